@@ -25,6 +25,8 @@ void StubHttpServer::start(bool tls) {
   if (!server_) server_ = std::make_unique<httplib::Server>();
   if (!server_->is_valid()) throw std::runtime_error("stub HTTP server: invalid setup");
   auto serve = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
+  // stop() waits for idle kept-alive connections: keep them short.
+  server_->set_keep_alive_timeout(1);
   server_->Get(".*", serve);
   server_->Post(".*", serve);
   port_ = server_->bind_to_any_port("127.0.0.1");
