@@ -6,9 +6,9 @@
 namespace engine {
 
 struct ZipResult {
-  bool ok = false;
-  std::string error;               // empty on success
-  std::vector<std::string> files;  // entries written, relative to the target
+    bool ok = false;
+    std::string error; // empty on success
+    std::vector<std::string> files; // entries written, relative to the target
 };
 
 // Unpacks zip archives with minizip.
@@ -18,8 +18,8 @@ struct ZipResult {
 // an encrypted entry refuses the archive. Data that fails to inflate or its CRC check is an
 // error. Each file is written to a temporary name and renamed into place once complete.
 class ZipExtractor {
- public:
-  static ZipResult extract(const std::string& archivePath, const std::string& targetDirectory);
+public:
+    static ZipResult extract(const std::string& archivePath, const std::string& targetDirectory);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,4 +11,4 @@ int jniOnLoadCount();
 // Texts received through Native.deliver, in arrival order (from any thread).
 std::vector<std::string> deliveredTexts();
 
-}  // namespace zrntest
+} // namespace zrntest

@@ -53,6 +53,10 @@ public final class Shell {
         throw new IllegalStateException("scripted failure");
     }
 
+    public static String loneSurrogate() {
+        return "a\uD800b\uDC00";
+    }
+
     public static int utf16Length(String text) {
         return text.length();
     }
