@@ -3,6 +3,7 @@
 #include "jni/JniHelper.h"
 
 #include <gtest/gtest.h>
+#include <jvmti.h>
 
 #include <algorithm>
 #include <string>
@@ -180,6 +181,46 @@ TEST_F(JniBridgeTest, UnattachedThreadIsAttachedForTheCall)
     worker.join();
     EXPECT_EQ(fromWorker, 3);
     EXPECT_EQ(echoed, "worker");
+}
+
+// Local references held as roots by all threads, counted through JVMTI.
+int countLocalReferences(JavaVM* vm)
+{
+    jvmtiEnv* jvmti = nullptr;
+    if (vm->GetEnv(reinterpret_cast<void**>(&jvmti), JVMTI_VERSION_1_2) != JNI_OK)
+        return -1;
+    jvmtiCapabilities caps {};
+    caps.can_tag_objects = 1;
+    if (jvmti->AddCapabilities(&caps) != JVMTI_ERROR_NONE)
+        return -1;
+    jvmtiHeapCallbacks callbacks {};
+    callbacks.heap_reference_callback = [](jvmtiHeapReferenceKind kind,
+                                            const jvmtiHeapReferenceInfo*, jlong, jlong, jlong,
+                                            jlong*, jlong*, jint, void* data) -> jint {
+        if (kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL)
+            ++*static_cast<int*>(data);
+        return 0; // roots only: do not follow
+    };
+    int count = 0;
+    if (jvmti->FollowReferences(0, nullptr, nullptr, &callbacks, &count) != JVMTI_ERROR_NONE)
+        count = -1;
+    jvmti->DisposeEnvironment();
+    return count;
+}
+
+TEST_F(JniBridgeTest, CallsLeaveNoLocalReferencesBehind)
+{
+    // The test thread never returns to Java, so whatever a call leaks stays a root.
+    int before = countLocalReferences(java().vm);
+    ASSERT_GE(before, 0) << "JVMTI heap walk unavailable";
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_EQ(JniHelper::callStaticStringMethod(kShell, "join", "x", i, true),
+            "x:" + std::to_string(i) + ":true");
+        ASSERT_TRUE(JniHelper::callStaticVoidMethod(kShell, "record", "y"));
+        ASSERT_FALSE(JniHelper::callStaticIntMethod(kShell, "noSuchMethod").has_value());
+        ASSERT_FALSE(JniHelper::callStaticStringMethod(kShell, "fail").has_value());
+    }
+    EXPECT_EQ(countLocalReferences(java().vm), before);
 }
 
 TEST_F(JniBridgeTest, JavaCallsTheExportedNativeFunction)
