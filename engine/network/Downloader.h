@@ -16,7 +16,8 @@ class CurlWorker;
 // Downloads URLs to files on a worker thread. The data goes to "<path>.part", which is renamed
 // to the path only when the transfer completed with a 2xx status, so a failed download never
 // leaves a truncated file under the final name. Progress, success and error callbacks run on
-// the main thread; none runs after the downloader is destroyed. Main thread only.
+// the main thread; none runs after the downloader is destroyed. Destroy it before the
+// director, whose scheduler its transfers post to. Main thread only.
 class Downloader {
 public:
     struct Options {

@@ -15,7 +15,8 @@ class CurlWorker;
 // Sends HTTP requests on a worker thread (libcurl) and delivers every response on the main
 // thread, through the scheduler's main-thread queue at the start of a frame. A response is
 // dropped when the request's owner token is gone, or the client was destroyed, by then.
-// Only http and https addresses are fetched; https peers are verified.
+// Only http and https addresses are fetched; https peers are verified. Destroy the client
+// before the director: transfers post to the director's scheduler.
 class HttpClient {
 public:
     // Main thread.
