@@ -4,7 +4,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 build="${BUILD_DIR:-$root/build-test}"
-jobs="$(nproc)"
+# At most four jobs: the machines are shared.
+jobs="${JOBS:-$(( $(nproc) < 4 ? $(nproc) : 4 ))}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZRN_SANITIZE=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 cd "$build"

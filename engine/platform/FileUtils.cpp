@@ -1,0 +1,312 @@
+#include "platform/FileUtils.h"
+
+#include "base/Log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+FileUtils* s_instance = nullptr;
+
+std::string withSlash(std::string path)
+{
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    return path;
+}
+
+std::string currentDirectory()
+{
+    std::error_code ec;
+    fs::path cwd = fs::current_path(ec);
+    return ec ? std::string("./") : withSlash(cwd.string());
+}
+
+bool isRegularFile(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+FileUtils* FileUtils::getInstance()
+{
+    if (!s_instance)
+        s_instance = new FileUtils();
+    return s_instance;
+}
+
+void FileUtils::destroyInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+FileUtils::FileUtils() : m_resourceRoot(currentDirectory()) {}
+
+std::string FileUtils::resolveDirectory(const std::string& path) const
+{
+    if (isAbsolutePath(path))
+        return withSlash(path);
+    return withSlash(m_resourceRoot + path);
+}
+
+void FileUtils::setDefaultResourceRootPath(const std::string& path)
+{
+    std::string root = isAbsolutePath(path) ? path : currentDirectory() + path;
+    root = withSlash(root);
+    // Search paths relative to the old root follow the new one.
+    for (std::string& dir : m_searchPaths)
+        if (dir.compare(0, m_resourceRoot.size(), m_resourceRoot) == 0)
+            dir = root + dir.substr(m_resourceRoot.size());
+    m_resourceRoot = root;
+    purgeCachedEntries();
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front)
+{
+    std::string dir = resolveDirectory(path);
+    for (const std::string& existing : m_searchPaths)
+        if (existing == dir)
+            return;
+    if (front)
+        m_searchPaths.insert(m_searchPaths.begin(), dir);
+    else
+        m_searchPaths.push_back(dir);
+    purgeCachedEntries();
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
+{
+    m_searchPaths.clear();
+    for (const std::string& path : paths) {
+        std::string dir = resolveDirectory(path);
+        bool seen = false;
+        for (const std::string& existing : m_searchPaths)
+            seen = seen || existing == dir;
+        if (!seen)
+            m_searchPaths.push_back(dir);
+    }
+    purgeCachedEntries();
+}
+
+std::vector<std::string> FileUtils::getSearchPaths() const
+{
+    std::vector<std::string> result = m_searchPaths;
+    bool hasRoot = false;
+    for (const std::string& dir : result)
+        hasRoot = hasRoot || dir == m_resourceRoot;
+    if (!hasRoot)
+        result.push_back(m_resourceRoot);
+    return result;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) const
+{
+    if (filename.empty())
+        return std::string();
+    if (isAbsolutePath(filename))
+        return isRegularFile(filename) ? filename : std::string();
+    {
+        std::lock_guard<std::mutex> lock(m_cacheMutex);
+        auto it = m_fullPathCache.find(filename);
+        if (it != m_fullPathCache.end())
+            return it->second;
+    }
+    for (const std::string& dir : getSearchPaths()) {
+        std::string candidate = dir + filename;
+        if (isRegularFile(candidate)) {
+            std::lock_guard<std::mutex> lock(m_cacheMutex);
+            m_fullPathCache[filename] = candidate;
+            return candidate;
+        }
+    }
+    return std::string();
+}
+
+bool FileUtils::isFileExist(const std::string& filename) const
+{
+    return !fullPathForFilename(filename).empty();
+}
+
+bool FileUtils::isDirectoryExist(const std::string& path) const
+{
+    if (path.empty())
+        return false;
+    struct stat st;
+    if (isAbsolutePath(path))
+        return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    for (const std::string& dir : getSearchPaths()) {
+        std::string candidate = dir + path;
+        if (::stat(candidate.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            return true;
+    }
+    return false;
+}
+
+long FileUtils::getFileSize(const std::string& filename) const
+{
+    std::string full = fullPathForFilename(filename);
+    struct stat st;
+    if (full.empty() || ::stat(full.c_str(), &st) != 0)
+        return -1;
+    return static_cast<long>(st.st_size);
+}
+
+bool FileUtils::readBytes(const std::string& filename, std::string& out) const
+{
+    out.clear();
+    std::string full = fullPathForFilename(filename);
+    if (full.empty())
+        return false;
+    FILE* file = std::fopen(full.c_str(), "rb");
+    if (!file)
+        return false;
+    ++m_readCount;
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
+        out.append(buffer, n);
+    bool ok = !std::ferror(file);
+    std::fclose(file);
+    if (!ok)
+        out.clear();
+    return ok;
+}
+
+std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filename) const
+{
+    std::string bytes;
+    if (!readBytes(filename, bytes))
+        return {};
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
+
+std::string FileUtils::getStringFromFile(const std::string& filename) const
+{
+    std::string text;
+    readBytes(filename, text);
+    return text;
+}
+
+bool FileUtils::writeBytes(const char* data, std::size_t size, const std::string& fullPath) const
+{
+    if (fullPath.empty() || fullPath.back() == '/')
+        return false;
+    std::string tmp = fullPath + ".tmpXXXXXX";
+    std::vector<char> name(tmp.begin(), tmp.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        logf(LogLevel::Warning, "cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    // mkstemp creates 0600; give the file the usual mode for new files.
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    bool ok = true;
+    std::size_t written = 0;
+    while (ok && written < size) {
+        ssize_t n = ::write(fd, data + written, size - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            written += static_cast<std::size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(name.data(), fullPath.c_str()) == 0;
+    if (!ok) {
+        logf(LogLevel::Warning, "cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
+        ::unlink(name.data());
+    }
+    return ok;
+}
+
+bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const
+{
+    return writeBytes(reinterpret_cast<const char*>(data.data()), data.size(), fullPath);
+}
+
+bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const
+{
+    return writeBytes(text.data(), text.size(), fullPath);
+}
+
+bool FileUtils::createDirectory(const std::string& path) const
+{
+    if (path.empty())
+        return false;
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+bool FileUtils::removeDirectory(const std::string& path) const
+{
+    if (path.empty())
+        return false;
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(path, ec)))
+        return false;
+    fs::remove_all(path, ec);
+    return !ec;
+}
+
+bool FileUtils::removeFile(const std::string& path) const
+{
+    bool ok = ::unlink(path.c_str()) == 0;
+    if (ok)
+        purgeCachedEntries();
+    return ok;
+}
+
+bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& newFullPath) const
+{
+    bool ok = ::rename(oldFullPath.c_str(), newFullPath.c_str()) == 0;
+    if (ok)
+        purgeCachedEntries();
+    return ok;
+}
+
+bool FileUtils::renameFile(const std::string& directory, const std::string& oldName,
+                           const std::string& newName) const
+{
+    std::string dir = withSlash(directory);
+    return renameFile(dir + oldName, dir + newName);
+}
+
+void FileUtils::setWritablePath(const std::string& path)
+{
+    m_writablePath = path.empty() ? std::string() : withSlash(path);
+}
+
+std::string FileUtils::getWritablePath() const
+{
+    if (!m_writablePath.empty())
+        return m_writablePath;
+    std::error_code ec;
+    fs::path tmp = fs::temp_directory_path(ec);
+    return ec ? std::string("/tmp/") : withSlash(tmp.string());
+}
+
+void FileUtils::purgeCachedEntries() const
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    m_fullPathCache.clear();
+}
+
+} // namespace engine

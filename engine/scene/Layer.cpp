@@ -1,0 +1,11 @@
+#include "scene/Layer.h"
+
+namespace engine {
+
+bool Layer::init()
+{
+    fitToWindow();
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,11 @@
+#include "scene/Scene.h"
+
+namespace engine {
+
+bool Scene::init()
+{
+    fitToWindow();
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,128 @@
+#include "EngineFixture.h"
+
+#include "platform/FileUtils.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+using namespace engine;
+
+namespace {
+
+class FileUtilsTest : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        root = writablePath() + "res/";
+        patch = writablePath() + "external/";
+        fu()->createDirectory(root + "texture");
+        fu()->createDirectory(patch);
+        write(root + "a.txt", "root-a");
+        write(root + "texture/a.txt", "texture-a");
+        write(root + "texture/only.txt", "texture-only");
+        write(patch + "a.txt", "patch-a");
+        fu()->setDefaultResourceRootPath(root);
+    }
+    static FileUtils* fu() { return FileUtils::getInstance(); }
+    static void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+    std::string root, patch;
+};
+
+} // namespace
+
+TEST_F(FileUtilsTest, SearchPathsResolveInOrderWithPatchesFirst)
+{
+    EXPECT_EQ(fu()->fullPathForFilename("a.txt"), root + "a.txt");
+    fu()->addSearchPath("texture/");
+    EXPECT_EQ(fu()->fullPathForFilename("a.txt"), root + "texture/a.txt");
+    EXPECT_EQ(fu()->fullPathForFilename("only.txt"), root + "texture/only.txt");
+    fu()->addSearchPath(patch, true);
+    EXPECT_EQ(fu()->getStringFromFile("a.txt"), "patch-a");
+    EXPECT_EQ(fu()->getSearchPaths(), (std::vector<std::string>{patch, root + "texture/", root}));
+
+    fu()->setSearchPaths({"texture"});
+    EXPECT_EQ(fu()->getStringFromFile("a.txt"), "texture-a");
+    EXPECT_EQ(fu()->fullPathForFilename("missing.txt"), "");
+    EXPECT_EQ(fu()->fullPathForFilename(""), "");
+    EXPECT_EQ(fu()->fullPathForFilename("texture"), ""); // a directory is not a file
+    EXPECT_TRUE(fu()->isDirectoryExist("texture"));
+    EXPECT_EQ(fu()->fullPathForFilename(patch + "a.txt"), patch + "a.txt");
+    EXPECT_TRUE(fu()->isAbsolutePath("/x"));
+    EXPECT_FALSE(fu()->isAbsolutePath("x/"));
+}
+
+TEST_F(FileUtilsTest, NewFilesAreFoundAfterPurgingTheCache)
+{
+    fu()->addSearchPath(patch, true);
+    fu()->addSearchPath("texture/");
+    EXPECT_EQ(fu()->getStringFromFile("only.txt"), "texture-only");
+    write(patch + "only.txt", "patched");
+    fu()->purgeCachedEntries();
+    EXPECT_EQ(fu()->getStringFromFile("only.txt"), "patched");
+}
+
+TEST_F(FileUtilsTest, ReadsBytesByNameOrPathAndEmptyOnFailure)
+{
+    std::vector<unsigned char> expected = {'r', 'o', 'o', 't', '-', 'a'};
+    EXPECT_EQ(fu()->getDataFromFile("a.txt"), expected);
+    EXPECT_EQ(fu()->getDataFromFile(root + "a.txt"), expected);
+    EXPECT_TRUE(fu()->getDataFromFile("nope").empty());
+    EXPECT_EQ(fu()->getFileSize("a.txt"), 6);
+    EXPECT_EQ(fu()->getFileSize("nope"), -1);
+    unsigned reads = fu()->getReadCount();
+    fu()->getStringFromFile("a.txt");
+    EXPECT_EQ(fu()->getReadCount(), reads + 1);
+}
+
+TEST_F(FileUtilsTest, AtomicWriteReplacesWholeFileAndFailsCleanly)
+{
+    std::string target = writablePath() + "saved.bin";
+    std::vector<unsigned char> bytes = {0, 1, 2, 255};
+    ASSERT_TRUE(fu()->writeDataToFile(bytes, target));
+    EXPECT_EQ(fu()->getDataFromFile(target), bytes);
+    ASSERT_TRUE(fu()->writeStringToFile("second", target));
+    EXPECT_EQ(fu()->getStringFromFile(target), "second");
+    // Failure: missing directory; nothing is created, nothing else is touched.
+    EXPECT_FALSE(fu()->writeStringToFile("x", writablePath() + "no/such/dir/f"));
+    EXPECT_FALSE(fu()->writeStringToFile("x", writablePath()));
+    int entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(writablePath())) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 3); // res, external, saved.bin: no temporary files left behind
+}
+
+TEST_F(FileUtilsTest, DirectoryTreesAreCreatedAndRemovedWithoutFollowingLinks)
+{
+    std::string deep = writablePath() + "a/b/c";
+    EXPECT_TRUE(fu()->createDirectory(deep));
+    EXPECT_TRUE(fu()->isDirectoryExist(deep));
+    EXPECT_TRUE(fu()->createDirectory(deep)); // already there
+    write(deep + "/f.txt", "x");
+    std::string outside = writablePath() + "keep";
+    fu()->createDirectory(outside);
+    write(outside + "/precious.txt", "keep me");
+    ASSERT_EQ(::symlink(outside.c_str(), (writablePath() + "a/b/link").c_str()), 0);
+
+    EXPECT_TRUE(fu()->removeDirectory(writablePath() + "a"));
+    EXPECT_FALSE(fu()->isDirectoryExist(writablePath() + "a"));
+    EXPECT_EQ(fu()->getStringFromFile(outside + "/precious.txt"), "keep me");
+    EXPECT_FALSE(fu()->removeDirectory(writablePath() + "a"));
+    EXPECT_FALSE(fu()->removeDirectory(""));
+
+    EXPECT_TRUE(fu()->renameFile(outside, "precious.txt", "moved.txt"));
+    EXPECT_TRUE(fu()->isFileExist(outside + "/moved.txt"));
+    EXPECT_TRUE(fu()->removeFile(outside + "/moved.txt"));
+    EXPECT_FALSE(fu()->isFileExist(outside + "/moved.txt"));
+}
+
+TEST_F(FileUtilsTest, WritablePathEndsWithSlash)
+{
+    EXPECT_EQ(fu()->getWritablePath(), writablePath());
+    fu()->setWritablePath("/tmp/somewhere");
+    EXPECT_EQ(fu()->getWritablePath(), "/tmp/somewhere/");
+}
