@@ -16,6 +16,10 @@ ProgramState* ProgramState::create(ShaderProgram* program) {
     return s;
 }
 
+ProgramState::~ProgramState() {
+    if (m_program && m_program->m_defaultState == this) m_program->m_defaultState = nullptr;
+}
+
 ProgramState* ProgramState::getOrCreateWithProgram(ShaderProgram* program) {
     return program ? program->getDefaultProgramState() : nullptr;
 }

@@ -24,6 +24,7 @@ public:
     };
 
     static ProgramState* create(ShaderProgram* program);
+    ~ProgramState() override;
     // The program's shared state (ShaderProgram::getDefaultProgramState).
     static ProgramState* getOrCreateWithProgram(ShaderProgram* program);
 

@@ -127,7 +127,7 @@ void ShaderProgram::reset() { m_linked = false; }
 
 ProgramState* ShaderProgram::getDefaultProgramState() {
     if (!m_defaultState) m_defaultState = ProgramState::create(this);
-    return m_defaultState.get();
+    return m_defaultState;
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/Ref.h"
-#include "base/RefPtr.h"
 
 namespace engine {
 
@@ -40,7 +39,8 @@ public:
     const std::map<std::string, std::string>& getUniforms() const { return m_uniforms; }
     bool hasUniform(const std::string& name) const { return m_uniforms.count(name) > 0; }
 
-    // The program state shared by everything that draws with this program.
+    // The program state shared by everything that draws with this program; it lives while
+    // something holds it, and a new one is made after that.
     ProgramState* getDefaultProgramState();
 
 private:
@@ -50,7 +50,8 @@ private:
     std::string m_fragmentSource;
     bool m_linked = false;
     std::map<std::string, std::string> m_uniforms;
-    RefPtr<ProgramState> m_defaultState;
+    friend class ProgramState;
+    ProgramState* m_defaultState = nullptr;  // not retained: the state retains the program
 };
 
 }  // namespace engine
