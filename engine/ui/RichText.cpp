@@ -12,7 +12,13 @@ namespace engine {
 
 namespace {
 
-bool isBreakSpace(char c) { return c == ' ' || c == '\t'; }
+// The bytes of the space at `pos` where lines may break (as TextMetrics breaks them), or 0.
+std::size_t breakSpaceAt(const std::string& text, std::size_t pos)
+{
+    if (text[pos] == ' ' || text[pos] == '\t')
+        return 1;
+    return text.compare(pos, 3, "\xE3\x80\x80") == 0 ? 3 : 0; // U+3000
+}
 
 // The label that draws one piece of a text run. A one-line piece keeps its trailing spaces (a
 // label leaves them out of its width), so that the next run starts after them.
@@ -221,16 +227,21 @@ void RichText::formRowsAt(float width)
                 left -= metrics.measure(text);
                 break;
             }
-            const std::string& piece = lines.front().text;
+            std::string piece = lines.front().text;
+            // The next line starts after the piece, the spaces of the break and one "\n".
+            std::size_t next = text.compare(0, piece.size(), piece) == 0 ? piece.size() : 0;
+            while (next < text.size() && breakSpaceAt(text, next) > 0)
+                next += breakSpaceAt(text, next);
+            if (next < text.size() && text[next] == '\n')
+                ++next;
+            if (next == 0) {
+                // Never stall: a row takes at least one character.
+                piece = TextMetrics::truncateCharacters(text, 1);
+                next = piece.size();
+            }
             if (!piece.empty())
                 if (Node* renderer = createTextRenderer(run, piece))
                     m_elementRenders.back().pushBack(renderer);
-            // The next line starts after the piece, the spaces of the break and one "\n".
-            std::size_t next = text.compare(0, piece.size(), piece) == 0 ? piece.size() : 0;
-            while (next < text.size() && isBreakSpace(text[next]))
-                ++next;
-            if (next < text.size() && text[next] == '\n')
-                ++next;
             text.erase(0, next);
             newRow();
         }

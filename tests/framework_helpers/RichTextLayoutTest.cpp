@@ -129,6 +129,18 @@ TEST_F(RichTextLayoutTest, NothingReadsPastTheEndOfAnUnclosedRun)
     EXPECT_EQ(text->getRealSize(), Size(50.f, 30.f));
 }
 
+TEST_F(RichTextLayoutTest, RowsThatHoldOnlyBreakSpacesStillMoveOn)
+{
+    // Two ideographic spaces fill 48 of 50, "a" does not fit after them, and a break drops them.
+    ZRN_RichText* text = wrapping(50.f, 0.f);
+    text->setRichText("\u3000\u3000ab");
+    expectPieces(*text, {{"ab", 0, 0}});
+
+    // A long word is cut at the width, row after row.
+    text->setRichText(std::string(10, 'w'));
+    expectPieces(*text, {{"wwww", 0, 60}, {"wwww", 0, 30}, {"ww", 0, 0}});
+}
+
 TEST_F(RichTextLayoutTest, ProtectedChildrenFollowTheWidget)
 {
     engine::Scene* scene = runScene();
