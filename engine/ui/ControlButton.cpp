@@ -6,6 +6,8 @@
 #include "events/EventDispatcher.h"
 #include "scene/Director.h"
 #include "sprites/NineSliceSprite.h"
+#include "ui/ChildSlot.h"
+#include "ui/CreateMacros.h"
 #include "ui/Label.h"
 
 namespace engine {
@@ -22,13 +24,7 @@ ControlButton* ControlButton::create(const std::string& title, const std::string
 }
 
 ControlButton* ControlButton::create(Label* title, NineSliceSprite* background) {
-    ControlButton* b = new (std::nothrow) ControlButton();
-    if (b && b->initWithLabelAndBackgroundSprite(title, background)) {
-        b->autorelease();
-        return b;
-    }
-    delete b;
-    return nullptr;
+    ENGINE_RETURN_CREATED(ControlButton, initWithLabelAndBackgroundSprite(title, background));
 }
 
 ControlButton* ControlButton::create(NineSliceSprite* background) { return create(nullptr, background); }
@@ -106,22 +102,8 @@ void ControlButton::needsLayout() {
     const ControlState state = getState();
     Label* label = getTitleLabelForState(state);
     NineSliceSprite* bg = getBackgroundSpriteForState(state);
-    if (m_shownLabel.get() != label) {
-        if (m_shownLabel) removeChild(m_shownLabel.get(), true);
-        m_shownLabel = label;
-        if (label) {
-            if (label->getParent()) label->removeFromParent();
-            addChild(label, 1);
-        }
-    }
-    if (m_shownBackground.get() != bg) {
-        if (m_shownBackground) removeChild(m_shownBackground.get(), true);
-        m_shownBackground = bg;
-        if (bg) {
-            if (bg->getParent()) bg->removeFromParent();
-            addChild(bg, 0);
-        }
-    }
+    ChildSlot::replace(this, m_shownLabel, label, 1);
+    ChildSlot::replace(this, m_shownBackground, bg, 0);
     Size size = m_preferredSize;
     if (label) {
         label->setString(getTitleForState(state));
