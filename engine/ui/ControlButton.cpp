@@ -131,7 +131,10 @@ bool ControlButton::onTouchBegan(Touch* touch, Event* event) {
     if (!Control::onTouchBegan(touch, event)) return false;
     m_inside = true;
     setHighlighted(true);
-    if (m_zoomOnTouchDown) setScale(1.1f);
+    if (m_zoomOnTouchDown) {
+        m_unzoomedScale = getScale();
+        setScale(m_unzoomedScale * 1.1f);
+    }
     sendActionsForControlEvents(ControlEvent::TouchDown);
     return true;
 }
@@ -150,7 +153,7 @@ void ControlButton::onTouchMoved(Touch* touch, Event*) {
 
 void ControlButton::onTouchEnded(Touch* touch, Event*) {
     setHighlighted(false);
-    if (m_zoomOnTouchDown) setScale(1.0f);
+    unzoom();
     if (isTouchInside(touch)) {
         Director::getInstance()->getEventDispatcher()->notifyClick(getTag());
         sendActionsForControlEvents(ControlEvent::TouchUpInside);
@@ -161,8 +164,12 @@ void ControlButton::onTouchEnded(Touch* touch, Event*) {
 
 void ControlButton::onTouchCancelled(Touch*, Event*) {
     setHighlighted(false);
-    if (m_zoomOnTouchDown) setScale(1.0f);
+    unzoom();
     sendActionsForControlEvents(ControlEvent::TouchCancel);
+}
+
+void ControlButton::unzoom() {
+    if (m_zoomOnTouchDown) setScale(m_unzoomedScale);
 }
 
 }  // namespace engine
