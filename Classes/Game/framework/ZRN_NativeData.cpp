@@ -1,0 +1,3 @@
+#include "framework/ZRN_NativeData.h"
+
+ZRN_NativeData::~ZRN_NativeData() = default;

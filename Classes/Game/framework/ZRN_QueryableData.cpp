@@ -1,0 +1,3 @@
+#include "framework/ZRN_QueryableData.h"
+
+ZRN_QueryableData::~ZRN_QueryableData() = default;
