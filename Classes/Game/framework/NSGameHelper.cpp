@@ -4,7 +4,7 @@
 
 #include "base/Utf.h"
 #include "scene/Director.h"
-#include "sprites/NineSliceSprite.h"
+#include "sprites/NineSliceSprite.h" // ui/ControlButton.h holds its backgrounds by RefPtr
 #include "sprites/Sprite.h"
 #include "sprites/SpriteFrame.h"
 #include "sprites/SpriteFrameCache.h"
