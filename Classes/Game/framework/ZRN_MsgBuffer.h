@@ -1,0 +1,101 @@
+#ifndef ZRN_FRAMEWORK_ZRN_MSGBUFFER_H
+#define ZRN_FRAMEWORK_ZRN_MSGBUFFER_H
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One wire message. Frame layout, both directions:
+//   u16 BE  total length, counting these two bytes
+//   u8      flag, 0 in requests
+//   u16 BE  message number
+//   ...     body
+// Strings and blobs are a u16 BE count followed by the bytes; lists a u16 count and the
+// elements. A received frame is kept with its first two bytes holding length - 2; the flag,
+// number and body keep offsets 2, 3 and 5.
+//
+// Writers append at the end, readers read at the read position. A reader that lacks bytes
+// returns false and leaves its output and the position as they were. No writer lets the
+// buffer grow past kMaxFrameSize or writes a string longer than kMaxFieldSize: it refuses,
+// marks the buffer overflowed, and writeEnd() and the message client then refuse the frame.
+class ZRN_MsgBuffer
+{
+public:
+    static constexpr size_t kMaxFrameSize = 65535;
+    static constexpr size_t kMaxFieldSize = 65535;
+    static constexpr size_t kHeaderSize = 5;
+    static constexpr size_t kNumberOffset = 3;
+
+    ZRN_MsgBuffer();
+
+    // Building a request: writeBegin(), writeU8(0), writeU16(number), the body, writeEnd().
+    bool writeBegin();
+    bool writeEnd();
+    bool writeU8(uint8_t value);
+    bool writeU16(uint16_t value);
+    bool writeU32(uint32_t value);
+    bool writeU64(uint64_t value);
+    bool write(const void* bytes, size_t n);
+    bool write(const std::string& text);
+
+    // Signed fields travel in two's complement at the same widths.
+    bool readU8(uint8_t& out);
+    bool readU8(int8_t& out);
+    bool readU16(uint16_t& out);
+    bool readU16(int16_t& out);
+    bool readU32(uint32_t& out);
+    bool readU32(int32_t& out);
+    bool readU64(uint64_t& out);
+    bool readU64(int64_t& out);
+    // A raw run of n bytes, with no count before it.
+    bool read(void* dst, size_t n);
+    // False on a zero count (the count stays consumed) or a count beyond the bytes left.
+    bool readString(std::string& text);
+    // The same rules; a zero-terminated copy, or null.
+    std::unique_ptr<char[]> readString();
+
+    // Unchecked moves of the read position; a read past the end then fails.
+    ZRN_MsgBuffer& skipByte(uint32_t n);
+    ZRN_MsgBuffer& skipU8();
+    ZRN_MsgBuffer& skipU16();
+    ZRN_MsgBuffer& skipU32();
+    ZRN_MsgBuffer& skipU64();
+    ZRN_MsgBuffer& backSkipByte(uint32_t n);
+
+    // The u16 at offset 3, read once and cached; the read position does not move.
+    uint16_t getProtocolNumber();
+    // Bytes 1 and 2 of a raw buffer in memory order, without conversion.
+    static uint16_t readProtocolNumber(const unsigned char* bytes, uint16_t& out);
+
+    // Fills the buffer with the received form of a whole frame of n bytes (5..65535).
+    bool setReceivedFrame(const unsigned char* frame, size_t n);
+    // True when the bytes form one whole frame ready to send: 5..65535 bytes, the length
+    // field equal to the size, and no refused write.
+    bool isSendable() const;
+
+    const std::vector<unsigned char>& getBytes() const { return m_vBytes; }
+    size_t getSize() const { return m_vBytes.size(); }
+    size_t getRemaining() const;
+    uint32_t getReadPosition() const { return m_nReadPos; }
+    void setReadPosition(uint32_t position) { m_nReadPos = position; }
+    bool hasOverflowed() const { return m_bOverflow; }
+
+    // Compares the bytes only.
+    bool operator==(const ZRN_MsgBuffer& other) const;
+    bool operator!=(const ZRN_MsgBuffer& other) const { return !(*this == other); }
+
+private:
+    bool reserveForWrite(size_t n);
+    bool readRaw(void* dst, size_t n);
+    template <class T> bool writeBig(T value);
+    template <class T> bool readBig(T& out);
+
+    uint32_t m_nProtocolNumber;
+    std::vector<unsigned char> m_vBytes;
+    uint32_t m_nReadPos;
+    bool m_bOverflow;
+};
+
+#endif

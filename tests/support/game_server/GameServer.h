@@ -1,0 +1,94 @@
+#ifndef ZRN_TESTS_GAME_SERVER_GAMESERVER_H
+#define ZRN_TESTS_GAME_SERVER_GAMESERVER_H
+
+#include "GameFrame.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace zrntest
+{
+// A scriptable stand-in for the game server on 127.0.0.1, on a port the system picks. It
+// serves one client at a time (a new connection replaces the old one), records every frame
+// it receives, and answers frames by message number from a script. All socket work happens
+// on its own thread; the calls below post it there and wait until it is done, so a test's
+// writes reach the socket in the order the test made them.
+class GameServer
+{
+public:
+    using Duration = std::chrono::milliseconds;
+    // Builds the frames that answer one received frame.
+    using Script = std::function<std::vector<GameFrame>(const GameFrame& request)>;
+
+    GameServer();
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    uint16_t port() const { return m_port; }
+
+    void reply(uint16_t number, std::vector<GameFrame> frames);
+    void reply(uint16_t number, Script script);
+    // Silent: frames are still recorded, but nothing is ever answered.
+    void setSilent(bool silent);
+
+    // Writes to the current client; false when there is none or the write failed.
+    bool push(const GameFrame& frame);
+    bool sendRaw(const Bytes& bytes);
+    // Writes bytes in pieces of the given sizes (the rest in one last piece), pausing gap
+    // between pieces.
+    bool sendChunks(const Bytes& bytes, const std::vector<size_t>& chunkSizes, Duration gap);
+    // The server closes the current connection.
+    void closeClient();
+    // New connections are refused from now on; the port stays held so nothing else takes it.
+    void stopListening();
+
+    bool waitForConnections(size_t count, Duration timeout) const;
+    // Ends of accepted connections, whichever side closed.
+    bool waitForDisconnects(size_t count, Duration timeout) const;
+    bool waitForFrames(uint16_t number, size_t count, Duration timeout) const;
+    std::optional<GameFrame> waitForFrame(uint16_t number, Duration timeout) const;
+
+    std::vector<GameFrame> frames() const;
+    std::vector<GameFrame> framesOf(uint16_t number) const;
+    size_t connectionCount() const;
+    size_t disconnectCount() const;
+
+private:
+    bool runOnServerThread(std::function<bool()> task);
+    template <class Pred> bool waitFor(Duration timeout, Pred pred) const;
+    void serve();
+    void acceptClient();
+    void readClient();
+    void dropClient();
+    bool writeAll(const uint8_t* bytes, size_t n);
+    bool writeFrames(const std::vector<GameFrame>& frames);
+
+    uint16_t m_port = 0;
+    int m_listenFd = -1;
+    int m_holdFd = -1;
+    int m_clientFd = -1;
+    int m_wakeFds[2] = {-1, -1};
+    GameFrameReader m_reader;
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    std::map<uint16_t, Script> m_scripts;
+    bool m_silent = false;
+    std::vector<GameFrame> m_frames;
+    size_t m_connections = 0;
+    size_t m_disconnects = 0;
+    std::deque<std::function<void()>> m_tasks;
+    bool m_quit = false;
+
+    std::thread m_thread;
+};
+}
+
+#endif
