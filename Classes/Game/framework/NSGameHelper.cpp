@@ -1,6 +1,15 @@
 #include "framework/NSGameHelper.h"
 
+#include "framework/ZRN_LabelColorSource.h"
+
 #include "base/Utf.h"
+#include "scene/Director.h"
+#include "sprites/Sprite.h"
+#include "sprites/SpriteFrame.h"
+#include "sprites/SpriteFrameCache.h"
+#include "textures/TextureCache.h"
+#include "ui/Label.h"
+#include "ui/ProgressTimer.h"
 
 #include <algorithm>
 #include <climits>
@@ -35,6 +44,16 @@ int toInt(const char* begin, const char* end)
     return static_cast<int>(v);
 }
 
+engine::Label* createNumberAtlas(const char* image, float cellWidth, float cellHeight)
+{
+    engine::Label* label = engine::Label::createWithCharMap(image, cellWidth, cellHeight, U'0');
+    if (!label)
+        return nullptr;
+    label->setString("0");
+    label->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    return label;
+}
+
 const engine::Color4B kDarkerQuality[6] = {
     {140, 140, 140, 255}, {24, 173, 34, 255}, {35, 136, 238, 255},
     {152, 47, 219, 255},  {212, 133, 9, 255}, {211, 30, 30, 255},
@@ -65,6 +84,36 @@ bool FormatNumber(char* buffer, std::size_t size, uint64_t n, bool usePrefix, co
     std::memcpy(buffer, text.data(), text.size());
     buffer[text.size()] = '\0';
     return true;
+}
+
+void LabelFormatNumber(engine::Label* label, uint64_t n, bool usePrefix, const char* prefix)
+{
+    if (label)
+        label->setString(FormatNumber(n, usePrefix, prefix));
+}
+
+engine::Node* createDamageNumber(int64_t value, bool critical)
+{
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    cache->addSpriteFramesWithFile("number.plist");
+    const std::string digits = value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+    const char* base = value > 0 ? (critical ? "zp.png" : "pm.png") : (critical ? "cm.png" : "mm.png");
+
+    engine::Node* node = engine::Node::create();
+    float x = 0.f;
+    for (char c : digits)
+    {
+        std::string name = base;
+        name[1] = c == '-' ? 'm' : c == '+' ? 'p' : c;
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
+        if (!sprite)
+            continue;
+        sprite->setPosition(x, 0.f);
+        node->addChild(sprite);
+        x += 0.7f * sprite->getContentSize().width;
+    }
+    node->setPositionX(node->getPositionX() - x / 2.f);
+    return node;
 }
 
 bool resolvIntValueFromString(const char* text, int values[], uint16_t& count, uint16_t max)
@@ -166,6 +215,187 @@ bool queryColor(bool lighter, uint8_t quality, engine::Color4B& out)
     }
     out = (lighter ? kLighterQuality : kDarkerQuality)[quality - 1];
     return true;
+}
+
+void setLabelColor(engine::Label* label, LabelTextColor kind, uint8_t quality)
+{
+    const ZRN_LabelColorSource* table = ZRN_LabelColorSource::installed();
+    if (!label || !table)
+        return;
+    const uint16_t index = static_cast<uint16_t>(quality - 1);
+    switch (kind)
+    {
+    case LABEL_COLOR_LIGHTBG_ITEM:
+        label->setTextColor(table->getCorlorByLightBGItem(index));
+        break;
+    case LABEL_COLOR_DEEPBG_ITEM:
+        label->setTextColor(table->getCorlorByDeepBGItem(index));
+        break;
+    case LABEL_COLOR_LIGHTBG_TEXT:
+        label->setTextColor(table->getCorlorByLightBGText(index));
+        break;
+    case LABEL_COLOR_DEEPBG_TEXT:
+        label->setTextColor(table->getCorlorByDeepBGText(index));
+        break;
+    }
+}
+
+void setLabelOutLineColor(engine::Label* label, LabelOutLineColor row, uint8_t width)
+{
+    if (!label)
+        return;
+    if (width == 0)
+    {
+        label->disableEffect();
+        return;
+    }
+    if (const ZRN_LabelColorSource* table = ZRN_LabelColorSource::installed())
+        label->enableOutline(table->getCorlorByOutLine(row), width);
+}
+
+// ---------------------------------------------------------------- number labels
+
+engine::Label* creatVipLevelLabelAtlas()
+{
+    return createNumberAtlas("fonts/vip_num.png", 18, 23);
+}
+
+engine::Label* creatPowerLabelAtlas()
+{
+    return createNumberAtlas("fonts/power_num.png", 31, 32);
+}
+
+engine::Label* createPatnerLimitNum()
+{
+    return createNumberAtlas("fonts/partner_limit_num.png", 16, 24);
+}
+
+engine::Label* creatDamageRankNum()
+{
+    return createNumberAtlas("fonts/damage_rank_num.png", 47, 63);
+}
+
+engine::Label* creatPVPRankNum()
+{
+    return createNumberAtlas("fonts/pvp_rank_num.png", 22, 30);
+}
+
+engine::Label* createMammonRandom()
+{
+    return createNumberAtlas("fonts/mammon_random.png", 45, 34);
+}
+
+engine::Label* createLvNum()
+{
+    return createNumberAtlas("fonts/v3_num_lv.png", 26, 31);
+}
+
+// ---------------------------------------------------------------- sprite frames
+
+engine::SpriteFrame* createSpriteFrameWithFrameCache(const char* name)
+{
+    return name ? engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name) : nullptr;
+}
+
+bool setSpriteFrameWithFrameCache(engine::Sprite* sprite, const char* name)
+{
+    engine::SpriteFrame* frame = createSpriteFrameWithFrameCache(name);
+    if (!sprite || !frame)
+        return false;
+    sprite->setSpriteFrame(frame);
+    return true;
+}
+
+engine::SpriteFrame* createSpriteFrameWithPvrFile(const char* file)
+{
+    if (!file)
+        return nullptr;
+    engine::Texture* texture = engine::TextureCache::getInstance()->addImage(file);
+    if (!texture || texture->isPlaceholder())
+        return nullptr;
+    return engine::SpriteFrame::createWithTexture(texture, engine::Rect(engine::Vec2(0.f, 0.f), texture->getContentSize()));
+}
+
+engine::SpriteFrame* createSpriteFrame(const char* file)
+{
+    return createSpriteFrameWithPvrFile(file);
+}
+
+bool setSpriteFrameWithPvrFile(engine::Sprite* sprite, const char* file)
+{
+    if (!sprite || !file)
+        return false;
+    engine::SpriteFrame* frame = createSpriteFrameWithPvrFile(file);
+    if (!frame)
+        return false;
+    sprite->setSpriteFrame(frame);
+    return true;
+}
+
+bool setSpriteFrame(engine::Sprite* sprite, const char* file)
+{
+    return setSpriteFrameWithPvrFile(sprite, file);
+}
+
+void setMoneyIcon(engine::Sprite* sprite, uint8_t kind)
+{
+    setSpriteFrameWithFrameCache(sprite, format("icon_money_%02d.png", kind).c_str());
+}
+
+void setMaskSprite(engine::Sprite*, engine::Sprite*) {}
+
+// ---------------------------------------------------------------- layout
+
+bool adjustScrollNode(engine::Node* node, float factor)
+{
+    if (!node)
+        return false;
+    const float grow = (engine::Director::getInstance()->getWinSize().height - 960.f) * factor;
+    const engine::Size size = node->getContentSize();
+    node->setContentSize(engine::Size(size.width, size.height + grow));
+    return true;
+}
+
+void centerStars(engine::Sprite* const stars[], uint8_t count, uint8_t shown)
+{
+    if (!stars || shown >= count || count <= 1 || !stars[0])
+        return;
+    const float width = stars[0]->getContentSize().width * stars[0]->getScaleX();
+    const float shift = width * (count - shown) / 2.f;
+    for (uint8_t i = 0; i < count; ++i)
+    {
+        if (!stars[i])
+            continue;
+        if (i < shown)
+            stars[i]->setPositionX(stars[i]->getPositionX() + shift);
+        else
+            stars[i]->setVisible(false);
+    }
+}
+
+engine::ProgressTimer* makeProgressBar(engine::Sprite* sprite)
+{
+    if (!sprite || !sprite->getParent())
+        return nullptr;
+    engine::RefPtr<engine::Sprite> keep(sprite);
+    engine::Node* parent = sprite->getParent();
+    const engine::Vec2 position = sprite->getPosition();
+    const float scaleX = sprite->getScaleX();
+    const float scaleY = sprite->getScaleY();
+    sprite->removeFromParent();
+    sprite->setPosition(0.f, 0.f);
+
+    engine::ProgressTimer* bar = engine::ProgressTimer::create(sprite);
+    if (!bar)
+        return nullptr;
+    bar->setType(engine::ProgressTimer::Type::Bar);
+    bar->setScaleX(scaleX);
+    bar->setScaleY(scaleY);
+    bar->setMidpoint(engine::Vec2(0.f, 1.f));
+    bar->setBarChangeRate(engine::Vec2(1.f, 0.f));
+    bar->setPosition(position);
+    parent->addChild(bar);
+    return bar;
 }
 
 // ---------------------------------------------------------------- strings

@@ -8,6 +8,15 @@
 #include <string>
 #include <vector>
 
+namespace engine
+{
+class Label;
+class Node;
+class ProgressTimer;
+class Sprite;
+class SpriteFrame;
+} // namespace engine
+
 // Stateless helpers shared by every window: numbers and times in the game's wording, quality
 // colours, number and frame helpers, star rows, progress bars, table reloads, damage numbers
 // and string splitting. Main thread only.
@@ -21,6 +30,15 @@ std::string FormatNumber(uint64_t n, bool usePrefix, const char* prefix);
 // The same into a buffer of `size` bytes, zero-terminated and cut at a whole UTF-8 character
 // when it does not fit. False only for a null buffer or a size of 0.
 bool FormatNumber(char* buffer, std::size_t size, uint64_t n, bool usePrefix, const char* prefix);
+
+// FormatNumber's text into the label; nothing for a null label.
+void LabelFormatNumber(engine::Label* label, uint64_t n, bool usePrefix, const char* prefix);
+
+// A node of digit sprites from the sheet "number.plist", centred on the node's position: the
+// frames of a positive value are "pp.png" (sign) and "p<digit>.png", critical "zp.png" and
+// "z<digit>.png"; of zero and negative values "mm.png" (sign) and "m<digit>.png", critical
+// "cm.png" and "c<digit>.png". Each digit advances 0.7 times its sprite's width.
+engine::Node* createDamageNumber(int64_t value, bool critical);
 
 // Reads comma-separated integers into values[0 .. max). `count` becomes the number of parts
 // read; every counted part is written (an empty part, also a final one after a trailing
@@ -48,6 +66,63 @@ std::string convertDeltaTime2Data(int s);
 
 // The quality colour for quality 1 to 6, lighter or darker; white and false otherwise.
 bool queryColor(bool lighter, uint8_t quality, engine::Color4B& out);
+
+// Label colours from the colour table by background and use.
+enum LabelTextColor : uint8_t
+{
+    LABEL_COLOR_LIGHTBG_ITEM = 0,
+    LABEL_COLOR_DEEPBG_ITEM = 1,
+    LABEL_COLOR_LIGHTBG_TEXT = 2,
+    LABEL_COLOR_DEEPBG_TEXT = 3,
+};
+// A row of the colour table's outline colours.
+using LabelOutLineColor = uint16_t;
+
+// The label's text colour: the colour table's colour of that kind for the quality (1-based).
+// A kind above 3 or a null label changes nothing.
+void setLabelColor(engine::Label* label, LabelTextColor kind, uint8_t quality);
+// With a width, an outline of that width in the outline colour of the row; with 0, the
+// label's effects are removed.
+void setLabelOutLineColor(engine::Label* label, LabelOutLineColor row, uint8_t width);
+
+// ---------------------------------------------------------------- number labels
+
+// Character-map number labels showing "0", anchored at (0, 0), digits from '0' on.
+engine::Label* creatVipLevelLabelAtlas(); // "fonts/vip_num.png", 18 x 23
+engine::Label* creatPowerLabelAtlas();    // "fonts/power_num.png", 31 x 32
+engine::Label* createPatnerLimitNum();    // "fonts/partner_limit_num.png", 16 x 24
+engine::Label* creatDamageRankNum();      // "fonts/damage_rank_num.png", 47 x 63
+engine::Label* creatPVPRankNum();         // "fonts/pvp_rank_num.png", 22 x 30
+engine::Label* createMammonRandom();      // "fonts/mammon_random.png", 45 x 34
+engine::Label* createLvNum();             // "fonts/v3_num_lv.png", 26 x 31
+
+// ---------------------------------------------------------------- sprite frames
+
+// The frame of that name in the sprite-frame cache, or null.
+engine::SpriteFrame* createSpriteFrameWithFrameCache(const char* name);
+// False for a null sprite or a frame that is not cached.
+bool setSpriteFrameWithFrameCache(engine::Sprite* sprite, const char* name);
+// A frame covering the whole texture of an image file; null when the image cannot be loaded.
+engine::SpriteFrame* createSpriteFrameWithPvrFile(const char* file);
+engine::SpriteFrame* createSpriteFrame(const char* file);
+// False for a null sprite or file, or an image that cannot be loaded.
+bool setSpriteFrameWithPvrFile(engine::Sprite* sprite, const char* file);
+bool setSpriteFrame(engine::Sprite* sprite, const char* file);
+// The cached frame "icon_money_<kind, two digits>.png"; nothing for a null sprite.
+void setMoneyIcon(engine::Sprite* sprite, uint8_t kind);
+// Draws no mask; kept for its callers.
+void setMaskSprite(engine::Sprite* sprite, engine::Sprite* mask);
+
+// ---------------------------------------------------------------- layout
+
+// Grows the node's height by (screen height - 960) x factor; false for a null node.
+bool adjustScrollNode(engine::Node* node, float factor);
+// With `shown` of `count` stars in a row, moves the shown ones right by half the width of the
+// hidden ones and hides those; nothing when shown >= count or count <= 1.
+void centerStars(engine::Sprite* const stars[], uint8_t count, uint8_t shown);
+// Puts a bar progress timer, filling from left to right, in the sprite's place: same parent,
+// position and scales. Null for a null sprite or one without a parent.
+engine::ProgressTimer* makeProgressBar(engine::Sprite* sprite);
 
 // ---------------------------------------------------------------- strings
 
