@@ -65,6 +65,7 @@ struct LayoutTimelineDesc {
     std::string name;
     float duration = 0.0f;
     bool autoplay = false;
+    std::string next;  // timeline that follows when this one completes
     std::vector<LayoutTrackDesc> tracks;
     std::vector<LayoutCallbackDesc> callbacks;
     int line = 0;

@@ -176,7 +176,7 @@ private:
 
     bool timeline(const XMLElement* e, LayoutTimelineDesc& t) {
         t.line = e->GetLineNum();
-        if (!onlyAttributes(e, {"name", "duration", "autoplay"})) return false;
+        if (!onlyAttributes(e, {"name", "duration", "autoplay", "next"})) return false;
         const char* name = e->Attribute("name");
         if (!name || !*name) return fail(e, "<timeline> needs a \"name\"");
         t.name = name;
@@ -184,6 +184,7 @@ private:
         if (const char* ap = e->Attribute("autoplay")) {
             if (!LayoutValues::parseBool(ap, t.autoplay)) return fail(e, "property \"autoplay\" must be true or false");
         }
+        if (const char* next = e->Attribute("next")) t.next = next;
         for (const XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
             const std::string cname = c->Name();
             if (cname == "track") {
@@ -263,6 +264,11 @@ private:
                     return failAt(t.line, "only one timeline may play on load; \"" + autoplay->name + "\" already does");
                 }
                 autoplay = &t;
+            }
+            if (!t.next.empty()) {
+                bool found = false;
+                for (const auto& other : doc.timelines) found = found || other.name == t.next;
+                if (!found) return failAt(t.line, "the timeline \"" + t.next + "\" that should follow is not defined");
             }
             std::set<std::pair<std::string, std::string>> tracks;
             for (const auto& tr : t.tracks) {

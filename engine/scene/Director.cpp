@@ -1,10 +1,13 @@
 #include "scene/Director.h"
 
+#include "actions/ActionManager.h"
 #include "base/AutoreleasePool.h"
 #include "base/Log.h"
+#include "events/EventDispatcher.h"
 #include "scene/Renderer.h"
 #include "scene/Scene.h"
 #include "scene/Scheduler.h"
+#include "scene/TransitionScene.h"
 
 #include <cmath>
 
@@ -37,11 +40,19 @@ void Director::destroyInstance()
 }
 
 Director::Director()
-    : m_scheduler(RefPtr<Scheduler>::adopt(new Scheduler())), m_renderer(std::make_unique<Renderer>())
+    : m_scheduler(RefPtr<Scheduler>::adopt(new Scheduler())),
+      m_actionManager(RefPtr<ActionManager>::adopt(new ActionManager())),
+      m_eventDispatcher(RefPtr<EventDispatcher>::adopt(new EventDispatcher())),
+      m_renderer(std::make_unique<Renderer>())
 {
+    m_scheduler->scheduleUpdate(m_actionManager.get(), Scheduler::PRIORITY_SYSTEM, false);
 }
 
-Director::~Director() = default;
+Director::~Director()
+{
+    // Nodes may outlive the director and keep the scheduler: it must not call a dead manager.
+    m_scheduler->unscheduleUpdate(m_actionManager.get());
+}
 
 // ---------------------------------------------------------------- resolution
 
@@ -216,23 +227,35 @@ void Director::setNextScene()
 {
     RefPtr<Scene> previous = m_runningScene;
     RefPtr<Scene> next = m_nextScene;
-    m_nextScene = nullptr;
-    if (previous == next)
+    if (previous == next) {
+        m_nextScene = nullptr;
         return;
-    if (previous) {
+    }
+    auto* nextTransition = dynamic_cast<TransitionScene*>(next.get());
+    auto* previousTransition = dynamic_cast<TransitionScene*>(previous.get());
+    // A transition ends the old scene itself, when it is over.
+    if (previous && !nextTransition) {
         previous->onExitTransitionDidStart();
         previous->onExit();
         // A scene still on the stack was only covered by a push.
         if (!m_sceneStack.contains(previous.get()))
             previous->cleanup();
     }
+    m_nextScene = nullptr;
     m_runningScene = next;
-    if (next) {
+    if (!next)
+        return;
+    if (nextTransition) {
+        nextTransition->start(previous.get());
+        return;
+    }
+    // The incoming scene of a finished transition is running already.
+    if (!previousTransition || previousTransition->getInScene() != next.get()) {
         next->onEnter();
         next->onEnterTransitionDidFinish();
-        if (m_sceneChangeHook)
-            m_sceneChangeHook(next.get());
     }
+    if (m_sceneChangeHook)
+        m_sceneChangeHook(next.get());
 }
 
 // ---------------------------------------------------------------- loop
@@ -291,6 +314,8 @@ void Director::purge()
         scene->cleanup();
     stack.clear();
     m_scheduler->unscheduleAll();
+    m_actionManager->removeAllActions();
+    m_eventDispatcher->setEnabled(true);
     m_ended = true;
 }
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class ActionManager;
+class EventDispatcher;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -28,7 +30,8 @@ enum class ResolutionPolicy {
 //   1. functions posted with Scheduler::runOnMainThread;
 //   2. scheduler update with dt times the time scale (timers, updates, actions);
 //   3. a pending scene switch: onExit of the old running scene (and cleanup unless it is
-//      still on the stack, covered by a push), onEnter of the new one, then the hook;
+//      still on the stack, covered by a push), onEnter of the new one, then the hook
+//      (a TransitionScene defers the old scene's exit to its end);
 //   4. draw: the running scene is visited into the renderer;
 //   5. the autorelease pool is drained.
 // Scene switches asked for at any time are applied at step 3.
@@ -76,11 +79,14 @@ public:
     Scene* getNextScene() const { return m_nextScene.get(); }
     std::size_t getSceneStackSize() const { return m_sceneStack.size(); }
     bool isSceneInStack(const Scene* scene) const { return m_sceneStack.contains(scene); }
-    // Called after a new scene (never a transition) has become the running one.
+    // Called after a new scene has become the running one; with a transition, when the
+    // incoming scene takes over at its end (never with the transition itself).
     void setSceneChangeHook(std::function<void(Scene*)> hook) { m_sceneChangeHook = std::move(hook); }
 
     // --- engine objects ---
     Scheduler* getScheduler() const { return m_scheduler.get(); }
+    ActionManager* getActionManager() const { return m_actionManager.get(); }
+    EventDispatcher* getEventDispatcher() const { return m_eventDispatcher.get(); }
     Renderer* getRenderer() const { return m_renderer.get(); }
     void setRenderer(std::unique_ptr<Renderer> renderer);
 
@@ -122,6 +128,8 @@ private:
     std::function<void(Scene*)> m_sceneChangeHook;
 
     RefPtr<Scheduler> m_scheduler;
+    RefPtr<ActionManager> m_actionManager;
+    RefPtr<EventDispatcher> m_eventDispatcher;
     std::unique_ptr<Renderer> m_renderer;
 
     bool m_purgeInNextLoop = false;

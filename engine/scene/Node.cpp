@@ -1,6 +1,10 @@
 #include "scene/Node.h"
 
+#include "actions/Action.h"
+#include "actions/ActionManager.h"
 #include "base/Log.h"
+#include "events/EventDispatcher.h"
+#include "events/Touch.h"
 #include "scene/Director.h"
 #include "scene/Renderer.h"
 #include "scene/Scene.h"
@@ -23,14 +27,17 @@ Node::Node()
 {
     Director* director = Director::getInstance();
     m_scheduler = director->getScheduler();
+    m_actionManager = director->getActionManager();
+    m_eventDispatcher = director->getEventDispatcher();
 }
 
 Node::~Node()
 {
     for (Node* child : m_children)
         child->m_parent = nullptr;
-    if (m_scheduler)
-        m_scheduler->unscheduleAllForTarget(this);
+    m_eventDispatcher->removeEventListenersForTarget(this);
+    m_actionManager->removeAllActionsFromTarget(this);
+    m_scheduler->unscheduleAllForTarget(this);
 }
 
 // ---------------------------------------------------------------- tree
@@ -361,6 +368,16 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const
     return convertToWorldSpace(nodePoint + m_anchorPointInPoints);
 }
 
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const
+{
+    return convertToNodeSpace(touch->getLocation());
+}
+
+Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const
+{
+    return convertToNodeSpaceAR(touch->getLocation());
+}
+
 // ---------------------------------------------------------------- opacity and colour
 
 void Node::setOpacity(uint8_t opacity)
@@ -479,6 +496,7 @@ void Node::onExit()
 
 void Node::cleanup()
 {
+    stopAllActions();
     unscheduleAllCallbacks();
     RefVector<Node> children = m_children;
     for (Node* child : children)
@@ -488,11 +506,15 @@ void Node::cleanup()
 void Node::pause()
 {
     m_scheduler->pauseTarget(this);
+    m_actionManager->pauseTarget(this);
+    m_eventDispatcher->pauseEventListenersForTarget(this);
 }
 
 void Node::resume()
 {
     m_scheduler->resumeTarget(this);
+    m_actionManager->resumeTarget(this);
+    m_eventDispatcher->resumeEventListenersForTarget(this);
 }
 
 // ---------------------------------------------------------------- drawing
@@ -511,6 +533,44 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform)
 }
 
 void Node::draw(Renderer*, const Mat4&) {}
+
+// ---------------------------------------------------------------- actions
+
+Action* Node::runAction(Action* action)
+{
+    m_actionManager->addAction(action, this, !m_running);
+    return action;
+}
+
+void Node::stopAllActions()
+{
+    m_actionManager->removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(Action* action)
+{
+    m_actionManager->removeAction(action);
+}
+
+void Node::stopActionByTag(int tag)
+{
+    m_actionManager->removeActionByTag(tag, this);
+}
+
+void Node::stopAllActionsByTag(int tag)
+{
+    m_actionManager->removeAllActionsByTag(tag, this);
+}
+
+Action* Node::getActionByTag(int tag) const
+{
+    return m_actionManager->getActionByTag(tag, this);
+}
+
+std::size_t Node::getNumberOfRunningActions() const
+{
+    return m_actionManager->getNumberOfRunningActionsInTarget(this);
+}
 
 // ---------------------------------------------------------------- scheduling
 

@@ -11,14 +11,19 @@
 
 namespace engine {
 
+class Action;
+class ActionManager;
+class EventDispatcher;
 class Renderer;
 class Scene;
+class Touch;
 
 // The scene-graph node. Children are kept ordered by local z, then by arrival (the order
 // in which they were added or last reordered); children with z < 0 are drawn before their
 // parent, the others after it. A node is "running" while it is in the running scene:
-// onEnter resumes its schedules, actions and listeners, onExit pauses them, and cleanup
-// (on removal with cleanup, or destruction) stops them for good.
+// onEnter resumes its schedules, actions and listeners, onExit pauses them, cleanup (on
+// removal with cleanup) stops its actions and schedules for good, and destruction also
+// removes its listeners.
 class Node : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
@@ -111,6 +116,8 @@ public:
     // Relative to the anchor point.
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
 
     // --- opacity and colour; with cascading on, children show the product ---
     virtual void setOpacity(uint8_t opacity);
@@ -162,6 +169,18 @@ public:
     bool isScheduled(const std::string& key) const;
     Scheduler* getScheduler() const { return m_scheduler.get(); }
 
+    // --- actions on the director's action manager; paused while the node is not running ---
+    // Returns the action. It takes its first step in the next frame.
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    void stopAllActionsByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    std::size_t getNumberOfRunningActions() const;
+    ActionManager* getActionManager() const { return m_actionManager.get(); }
+    EventDispatcher* getEventDispatcher() const { return m_eventDispatcher.get(); }
+
     // --- user data ---
     void setUserData(void* data) { m_userData = data; }
     void* getUserData() const { return m_userData; }
@@ -207,6 +226,8 @@ protected:
     RefPtr<Ref> m_userObject;
 
     RefPtr<Scheduler> m_scheduler;
+    RefPtr<ActionManager> m_actionManager;
+    RefPtr<EventDispatcher> m_eventDispatcher;
 
 private:
     static unsigned nextOrderOfArrival();

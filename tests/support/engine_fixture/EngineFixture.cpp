@@ -3,7 +3,11 @@
 #include "base/AutoreleasePool.h"
 #include "base/Random.h"
 #include "base/Ref.h"
+#include "events/EventDispatcher.h"
+#include "events/EventKeyboard.h"
+#include "events/TouchInput.h"
 #include "platform/FileUtils.h"
+#include "platform/Settings.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 
@@ -19,11 +23,15 @@ namespace {
 void destroyEngineSingletons()
 {
     Director::destroyInstance();
+    Settings::destroyInstance();
     FileUtils::destroyInstance();
     AutoreleasePool::current()->clear();
 }
 
 } // namespace
+
+EngineFixture::EngineFixture() = default;
+EngineFixture::~EngineFixture() = default;
 
 void EngineFixture::SetUp()
 {
@@ -44,6 +52,7 @@ void EngineFixture::SetUp()
 void EngineFixture::TearDown()
 {
     destroyExtraSingletons();
+    m_touchInput.reset();
     destroyEngineSingletons();
     std::error_code ec;
     std::filesystem::remove_all(m_writablePath, ec);
@@ -87,4 +96,53 @@ bool EngineFixture::runUntil(const std::function<bool()>& predicate, int maxFram
         director()->mainLoop(dt);
     }
     return predicate();
+}
+
+TouchInput& EngineFixture::touchInput()
+{
+    if (!m_touchInput)
+        m_touchInput = std::make_unique<TouchInput>();
+    return *m_touchInput;
+}
+
+void EngineFixture::touchBegan(const Vec2& point, int id)
+{
+    touchInput().began(id, point);
+}
+
+void EngineFixture::touchMoved(const Vec2& point, int id)
+{
+    touchInput().moved(id, point);
+}
+
+void EngineFixture::touchEnded(const Vec2& point, int id)
+{
+    touchInput().ended(id, point);
+}
+
+void EngineFixture::touchCancelled(int id)
+{
+    touchInput().cancelled(id);
+}
+
+void EngineFixture::tap(const Vec2& point, int id)
+{
+    touchBegan(point, id);
+    touchEnded(point, id);
+}
+
+void EngineFixture::keyDown(EventKeyboard::KeyCode key)
+{
+    director()->getEventDispatcher()->dispatchEvent(EventKeyboard::create(key, true));
+}
+
+void EngineFixture::keyUp(EventKeyboard::KeyCode key)
+{
+    director()->getEventDispatcher()->dispatchEvent(EventKeyboard::create(key, false));
+}
+
+void EngineFixture::pressKey(EventKeyboard::KeyCode key)
+{
+    keyDown(key);
+    keyUp(key);
 }

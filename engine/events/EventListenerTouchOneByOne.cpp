@@ -1,0 +1,12 @@
+#include "events/EventListenerTouchOneByOne.h"
+
+namespace engine {
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create()
+{
+    auto* listener = new EventListenerTouchOneByOne();
+    listener->autorelease();
+    return listener;
+}
+
+} // namespace engine
