@@ -233,8 +233,10 @@ void Director::setNextScene()
     }
     auto* nextTransition = dynamic_cast<TransitionScene*>(next.get());
     auto* previousTransition = dynamic_cast<TransitionScene*>(previous.get());
-    // A transition ends the old scene itself, when it is over.
-    if (previous && !nextTransition) {
+    // A transition ends the old scene itself, when it is over; a transition cut short by
+    // another one is ended here like any scene.
+    bool exitDeferred = nextTransition && !previousTransition;
+    if (previous && !exitDeferred) {
         previous->onExitTransitionDidStart();
         previous->onExit();
         // A scene still on the stack was only covered by a push.
@@ -246,7 +248,7 @@ void Director::setNextScene()
     if (!next)
         return;
     if (nextTransition) {
-        nextTransition->start(previous.get());
+        nextTransition->start(exitDeferred ? previous.get() : nullptr);
         return;
     }
     // The incoming scene of a finished transition is running already.

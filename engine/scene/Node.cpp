@@ -78,9 +78,11 @@ void Node::insertChild(Node* child, int localZOrder)
         ENGINE_ASSERT_LOG(false, "addChild of a node that already has a parent");
         return;
     }
-    if (child == this) {
-        ENGINE_ASSERT_LOG(false, "addChild of a node to itself");
-        return;
+    for (const Node* ancestor = this; ancestor; ancestor = ancestor->m_parent) {
+        if (ancestor == child) {
+            ENGINE_ASSERT_LOG(false, "addChild of a node to itself or to one of its descendants");
+            return;
+        }
     }
     child->m_localZOrder = localZOrder;
     child->m_orderOfArrival = nextOrderOfArrival();

@@ -83,11 +83,13 @@ TEST_F(NodeTest, AddingTwiceOrToItselfIsRefused)
     Node* other = Node::create();
     other->addChild(b);
     a->addChild(nullptr);
+    b->addChild(a); // a cycle
     EXPECT_EQ(b->getParent(), a);
+    EXPECT_EQ(a->getParent(), nullptr);
     EXPECT_EQ(other->getChildrenCount(), 0u);
     EXPECT_EQ(b->getChildrenCount(), 0u);
     EXPECT_EQ(a->getChildrenCount(), 1u);
-    EXPECT_EQ(capture.count(LogLevel::Error, "addChild"), 3u);
+    EXPECT_EQ(capture.count(LogLevel::Error, "addChild"), 4u);
 }
 
 TEST_F(NodeTest, EnterExitAndCleanupFollowTheRunningTree)

@@ -108,3 +108,18 @@ TEST_F(TransitionTest, EndingTheDirectorMidTransitionExitsBothScenes)
     EXPECT_TRUE(director()->isEnded());
     EXPECT_EQ(journal, (std::vector<std::string>{"a.exit", "a.cleanup", "b.exit", "b.cleanup"}));
 }
+
+TEST_F(TransitionTest, ATransitionCutShortByAnotherEndsEverythingItHeld)
+{
+    JournalScene* a = JournalScene::create(&journal, "a");
+    runScene(a);
+    director()->replaceScene(TransitionFade::create(1.f, JournalScene::create(&journal, "b")));
+    runFrames(10);
+    journal.clear();
+    director()->replaceScene(TransitionFade::create(0.5f, JournalScene::create(&journal, "c")));
+    runFrames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.exit", "a.cleanup", "b.exit", "b.cleanup", "c.enter"}));
+    runFor(0.5f);
+    EXPECT_EQ(director()->getRunningScene()->getName(), "c");
+    EXPECT_TRUE(director()->getEventDispatcher()->isEnabled());
+}
