@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -99,6 +100,13 @@ bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds time
     return true;
 }
 
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 void pumpFrames(int n)
 {
     for (int i = 0; i < n; ++i)
@@ -181,6 +189,7 @@ TEST_F(ClientSocketTest, ReceiversGetOwnCopiesOnConsecutiveFramesInRegistrationO
     EXPECT_EQ(asked[0].flag, 0);
     EXPECT_EQ(asked[0].body, (Bytes{7, 8}));
     EXPECT_TRUE(engine::Director::getInstance()->getScheduler()->isTargetPaused(ZRN_ClientSocket::getInstance()));
+    EXPECT_EQ(ZRN_ClientSocket::getInstance()->getServerTime(), 0u); // no heartbeat yet
 }
 
 TEST_F(ClientSocketTest, LeavingReceiverNeverGetsItsQueuedReply)
@@ -283,6 +292,13 @@ TEST_F(ClientSocketTest, FrameSplitAtEveryOffsetIsDeliveredOnceWhole)
         ASSERT_TRUE(server.sendRaw(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut))));
         pumpFrames(10);
         EXPECT_EQ(recorder.got.size(), before);
+        if (cut == 3)
+        {
+            // Waiting for the rest of a frame costs no processor time.
+            const double cpuBefore = processCpuSeconds();
+            std::this_thread::sleep_for(300ms);
+            EXPECT_LT(processCpuSeconds() - cpuBefore, 0.15);
+        }
         ASSERT_TRUE(server.sendRaw(Bytes(whole.begin() + static_cast<std::ptrdiff_t>(cut), whole.end())));
         ASSERT_TRUE(pumpUntil([&] { return recorder.got.size() > before; }));
         EXPECT_EQ(recorder.got.back().body, body);
@@ -350,6 +366,22 @@ TEST_F(ClientSocketTest, ServerCloseSetsLostOnceDiscardsQueuedRequestsAndKeepsQu
     ASSERT_TRUE(pumpUntil([&] { return recorder.got.size() == 2; }));
     EXPECT_EQ(server.connectionCount(), 2u);
     EXPECT_TRUE(server.framesOf(kOther).empty());
+}
+
+TEST_F(ClientSocketTest, ServerThatNeverAnswersLeavesTheConnectionStanding)
+{
+    Recorder recorder;
+    recorder.msgRegister(kAnswer);
+    server.reply(kAsk, {GameFrame{kAnswer, 0, {}}});
+    server.setSilent(true);
+    connect();
+    ASSERT_TRUE(send(kAsk, {1}));
+    ASSERT_TRUE(server.waitForFrames(kAsk, 2, kDeadline));
+    pumpFrames(30);
+    EXPECT_TRUE(recorder.got.empty());
+    ZRN_ClientSocket* client = ZRN_ClientSocket::getInstance();
+    EXPECT_TRUE(client->isConnected());
+    EXPECT_FALSE(client->isConnectionLost());
 }
 
 TEST_F(ClientSocketTest, RefusedConnectionEndsTheAttempt)
