@@ -47,7 +47,8 @@ AnimationManager* AnimationManager::create(Node* root) {
     return m;
 }
 
-AnimationManager::~AnimationManager() { unscheduleTick(); }
+// The schedule holds the manager, so a manager that dies is never scheduled: nothing to undo.
+AnimationManager::~AnimationManager() = default;
 
 void AnimationManager::addTimeline(Timeline timeline) {
     std::stable_sort(timeline.callbacks.begin(), timeline.callbacks.end(),

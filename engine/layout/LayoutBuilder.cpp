@@ -13,11 +13,19 @@
 #include "sprites/SpriteFrameCache.h"
 #include "textures/TextureCache.h"
 #include "ui/ClippingNode.h"
+#include "ui/ControlButton.h"
 #include "ui/DrawNode.h"
+#include "ui/EditBox.h"
 #include "ui/Label.h"
+#include "ui/Menu.h"
+#include "ui/MenuItemImage.h"
+#include "ui/MenuItemLabel.h"
 #include "ui/ParticleSystem.h"
 #include "ui/ProgressTimer.h"
 #include "ui/RenderTexture.h"
+#include "ui/ScrollView.h"
+#include "ui/TableView.h"
+#include "ui/TextField.h"
 
 namespace engine {
 namespace {
@@ -192,7 +200,8 @@ Node* LayoutBuilder::buildNode(const LayoutNodeDesc& d, Node* parent, const Size
         if (!stencil) return nullptr;
         if (auto* clip = dynamic_cast<ClippingNode*>(node)) clip->setStencil(stencil);
     }
-    Node* container = node;
+    auto* scroll = dynamic_cast<ScrollView*>(node);
+    Node* container = scroll ? scroll->getContainer() : node;
     for (const LayoutNodeDesc& c : d.children) {
         if (!buildNode(c, container, container->getContentSize(), false)) return nullptr;
     }
@@ -204,6 +213,10 @@ void LayoutBuilder::applyCommon(Node* node, const LayoutNodeDesc& d, const Size&
         const Vec2 s = pair(*size, parentSize);
         if (auto* nine = dynamic_cast<NineSliceSprite*>(node)) {
             nine->setPreferredSize(Size(s.x, s.y));
+        } else if (auto* scroll = dynamic_cast<ScrollView*>(node)) {
+            scroll->setViewSize(Size(s.x, s.y));
+        } else if (auto* button = dynamic_cast<ControlButton*>(node)) {
+            button->setPreferredSize(Size(s.x, s.y));
         } else {
             node->setContentSize(Size(s.x, s.y));
         }
@@ -287,6 +300,32 @@ Node* LayoutBuilder::create(const LayoutNodeDesc& d) {
     if (k == "clipping-node") return ClippingNode::create();
     if (k == "draw-node") return DrawNode::create();
     if (k == "particle") return ParticleSystem::create(d.get("file"));
+    if (k == "menu") return Menu::create();
+    if (k == "menu-item-image") {
+        MenuItemImage* item = MenuItemImage::create();
+        item->setNormalSpriteFrame(frameFor(d, "normal", "normal-file"));
+        item->setSelectedSpriteFrame(frameFor(d, "selected", "selected-file"));
+        item->setDisabledSpriteFrame(frameFor(d, "disabled", "disabled-file"));
+        return item;
+    }
+    if (k == "menu-item-label") {
+        return MenuItemLabel::create(
+            Label::createWithSystemFont(d.get("text"), d.get("font"), number(d, "font-size", Label::kDefaultFontSize)));
+    }
+    if (k == "control-button") {
+        ControlButton* b = ControlButton::create(
+            Label::createWithSystemFont(d.get("title"), d.get("font"), number(d, "font-size", Label::kDefaultFontSize)),
+            nullptr);
+        applyButtonStates(b, d);
+        return b;
+    }
+    if (k == "scroll-view") return ScrollView::create(Size::ZERO);
+    if (k == "table-view") return TableView::create(nullptr, Size::ZERO);
+    if (k == "edit-box") {
+        SpriteFrame* bg = frameFor(d, "background", "background-file");
+        return EditBox::create(Size::ZERO, bg ? NineSliceSprite::createWithSpriteFrame(bg) : nullptr);
+    }
+    if (k == "text-field") return TextField::create(d.get("placeholder"), d.get("font"), number(d, "font-size", Label::kDefaultFontSize));
     if (k == "render-texture") {
         const Vec2 s = pair(d, "size", Vec2::ZERO);
         return RenderTexture::create(static_cast<int>(s.x), static_cast<int>(s.y));
@@ -317,6 +356,55 @@ void LayoutBuilder::applyKind(Node* node, const LayoutNodeDesc& d) {
     } else if (auto* c = dynamic_cast<ClippingNode*>(node)) {
         c->setInverted(flag(d, "inverted", false));
         c->setAlphaThreshold(number(d, "alpha-threshold", 1));
+    } else if (auto* menu = dynamic_cast<Menu*>(node)) {
+        menu->setEnabled(flag(d, "enabled", true));
+        if (d.has("swallow")) menu->setTouchesSwallows(flag(d, "swallow", true));
+    } else if (auto* item = dynamic_cast<MenuItem*>(node)) {
+        item->setEnabled(flag(d, "enabled", true));
+        if (d.has("style")) item->setActivationStyle(integer(d, "style", MenuItem::kDefaultActivationStyle));
+        if (auto* label = dynamic_cast<MenuItemLabel*>(item)) {
+            if (d.has("disabled-color")) label->setDisabledColor(color3(d, "disabled-color", Color3B::GRAY));
+        }
+    } else if (auto* button = dynamic_cast<ControlButton*>(node)) {
+        button->setEnabled(flag(d, "enabled", true));
+        button->setSelected(flag(d, "selected", false));
+        button->setZoomOnTouchDown(flag(d, "zoom-on-touch", false));
+    } else if (auto* table = dynamic_cast<TableView*>(node)) {
+        table->setDirection(d.get("direction", "vertical") == "horizontal" ? ScrollView::Direction::Horizontal
+                                                                            : ScrollView::Direction::Vertical);
+        table->setVerticalFillOrder(d.get("fill-order", "bottom-up") == "top-down" ? TableView::VerticalFillOrder::TopDown
+                                                                                   : TableView::VerticalFillOrder::BottomUp);
+        table->setBounceable(flag(d, "bounce", true));
+        table->setTouchEnabled(flag(d, "touch-enabled", true));
+    } else if (auto* scroll = dynamic_cast<ScrollView*>(node)) {
+        const std::string dir = d.get("direction", "both");
+        scroll->setDirection(dir == "horizontal" ? ScrollView::Direction::Horizontal
+                             : dir == "vertical" ? ScrollView::Direction::Vertical
+                                                 : ScrollView::Direction::Both);
+        if (d.has("container-size")) {
+            const Vec2 c = pair(d, "container-size", Vec2::ZERO);
+            scroll->setContentSize(Size(c.x, c.y));
+        }
+        if (d.has("offset")) scroll->setContentOffset(pair(d, "offset", Vec2::ZERO));
+        scroll->setBounceable(flag(d, "bounce", true));
+        scroll->setTouchEnabled(flag(d, "touch-enabled", true));
+    } else if (auto* box = dynamic_cast<EditBox*>(node)) {
+        applyEditBox(box, d);
+    } else if (auto* field = dynamic_cast<TextField*>(node)) {
+        field->setString(d.get("text"));
+        if (d.has("dimensions")) {
+            const Vec2 dims = pair(d, "dimensions", Vec2::ZERO);
+            field->ignoreContentAdaptWithSize(false);
+            field->setTextAreaSize(Size(dims.x, dims.y));
+        }
+        field->setTextHorizontalAlignment(hAlign(d));
+        field->setTextVerticalAlignment(vAlign(d));
+        if (d.has("text-color")) field->setTextColor(color4(d, "text-color", Color4B::WHITE));
+        if (d.has("placeholder-color")) field->setPlaceHolderColor(color4(d, "placeholder-color", Color4B::GRAY));
+        if (d.has("max-length")) {
+            field->setMaxLengthEnabled(true);
+            field->setMaxLength(integer(d, "max-length", 0));
+        }
     } else if (auto* ps = dynamic_cast<ParticleSystem*>(node)) {
         ps->setAutoRemoveOnFinish(flag(d, "auto-remove", false));
         if (!flag(d, "active", true)) ps->stopSystem();
@@ -358,8 +446,65 @@ void LayoutBuilder::resolveHandler(Node* node, const LayoutNodeDesc& d) {
     const std::string* name = d.find("handler");
     if (!name || !m_resolver) return;
     Ref* target = targetFor(d.get("handler-target", "owner"));
-    (void)node;
-    (void)target;
+    if (auto* item = dynamic_cast<MenuItem*>(node)) {
+        if (MenuHandler h = m_resolver->onResolveCCBCCMenuItemSelector(target, name->c_str())) item->setCallback(h);
+    } else if (auto* button = dynamic_cast<Control*>(node)) {
+        if (ControlHandler h = m_resolver->onResolveCCBCCControlSelector(target, name->c_str())) {
+            button->addHandlerForControlEvents(h, ControlEvent::TouchUpInside);
+        }
+    }
+}
+
+void LayoutBuilder::applyButtonStates(ControlButton* b, const LayoutNodeDesc& d) {
+    const std::pair<const char*, ControlState> states[] = {{"", ControlState::Normal},
+                                                          {"-highlighted", ControlState::Highlighted},
+                                                          {"-disabled", ControlState::Disabled},
+                                                          {"-selected", ControlState::Selected}};
+    for (const auto& st : states) {
+        const std::string suffix = st.first;
+        if (const std::string* title = d.find("title" + suffix)) b->setTitleForState(*title, st.second);
+        if (d.has("title-color" + suffix)) {
+            b->setTitleColorForState(color3(d, ("title-color" + suffix).c_str(), Color3B::WHITE), st.second);
+        }
+        const std::string bgAttr = "background" + suffix;
+        if (SpriteFrame* frame = frameFor(d, bgAttr.c_str(), nullptr)) {
+            NineSliceSprite* bg = NineSliceSprite::createWithSpriteFrame(frame);
+            if (d.has("insets")) {
+                float in[4];
+                LayoutValues::parseList(d.get("insets"), in, 4);
+                bg->setInsets({in[0], in[1], in[2], in[3]});
+            }
+            b->setBackgroundSpriteForState(bg, st.second);
+        }
+    }
+}
+
+void LayoutBuilder::applyEditBox(EditBox* box, const LayoutNodeDesc& d) {
+    static const std::map<std::string, EditBox::InputMode> modes = {
+        {"any", EditBox::InputMode::Any},          {"email", EditBox::InputMode::EmailAddress},
+        {"numeric", EditBox::InputMode::Numeric},  {"phone", EditBox::InputMode::PhoneNumber},
+        {"url", EditBox::InputMode::Url},          {"decimal", EditBox::InputMode::Decimal},
+        {"single-line", EditBox::InputMode::SingleLine}};
+    static const std::map<std::string, EditBox::InputFlag> flags = {
+        {"password", EditBox::InputFlag::Password},
+        {"sensitive", EditBox::InputFlag::Sensitive},
+        {"initial-caps-word", EditBox::InputFlag::InitialCapsWord},
+        {"initial-caps-sentence", EditBox::InputFlag::InitialCapsSentence},
+        {"initial-caps-all-characters", EditBox::InputFlag::InitialCapsAllCharacters}};
+    static const std::map<std::string, EditBox::KeyboardReturnType> returns = {
+        {"default", EditBox::KeyboardReturnType::Default}, {"done", EditBox::KeyboardReturnType::Done},
+        {"send", EditBox::KeyboardReturnType::Send},       {"search", EditBox::KeyboardReturnType::Search},
+        {"go", EditBox::KeyboardReturnType::Go}};
+    if (d.has("input-mode")) box->setInputMode(modes.at(d.get("input-mode")));
+    if (d.has("input-flag")) box->setInputFlag(flags.at(d.get("input-flag")));
+    if (d.has("return-type")) box->setReturnType(returns.at(d.get("return-type")));
+    if (d.has("font")) box->setFontName(d.get("font").c_str());
+    if (d.has("font-size")) box->setFontSize(static_cast<int>(number(d, "font-size", Label::kDefaultFontSize)));
+    if (d.has("font-color")) box->setFontColor(color3(d, "font-color", Color3B::WHITE));
+    if (d.has("placeholder-color")) box->setPlaceholderFontColor(color3(d, "placeholder-color", Color3B::GRAY));
+    if (d.has("max-length")) box->setMaxLength(integer(d, "max-length", 0));
+    box->setPlaceHolder(d.get("placeholder").c_str());
+    box->setText(d.get("text").c_str());
 }
 
 void LayoutBuilder::assignMember(Node* node, const LayoutNodeDesc& d) {

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class ControlButton;
+class EditBox;
 class LayoutMemberAssigner;
 class LayoutSelectorResolver;
 class Node;
@@ -34,6 +36,8 @@ private:
     void applyKind(Node* node, const LayoutNodeDesc& d);
     void addPrimitives(Node* node, const LayoutNodeDesc& d);
     void resolveHandler(Node* node, const LayoutNodeDesc& d);
+    void applyButtonStates(ControlButton* button, const LayoutNodeDesc& d);
+    void applyEditBox(EditBox* box, const LayoutNodeDesc& d);
     void assignMember(Node* node, const LayoutNodeDesc& d);
     Ref* targetFor(const std::string& which) const;
     // The frame named by `frameAttr` or the image named by `fileAttr`; a placeholder (logged)

@@ -104,6 +104,7 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     if (!frame) return;
+    m_frame = frame;
     m_unflippedOffset = frame->getOffset();
     setTexture(frame->getTexture());
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
@@ -121,6 +122,13 @@ bool Sprite::setSpriteFrame(const std::string& frameName) {
 SpriteFrame* Sprite::getSpriteFrame() const {
     if (!m_texture) return nullptr;
     return SpriteFrame::createWithTexture(m_texture.get(), m_rect, m_rectRotated, m_unflippedOffset, getContentSize());
+}
+
+void Sprite::setAnimationFrame(Ref* frame) { setSpriteFrame(dynamic_cast<SpriteFrame*>(frame)); }
+
+Ref* Sprite::getAnimationFrame() const {
+    if (m_frame && isFrameDisplayed(m_frame.get())) return m_frame.get();
+    return getSpriteFrame();
 }
 
 bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {

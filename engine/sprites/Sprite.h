@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/FrameAnimatable.h"
 #include "base/RefPtr.h"
 #include "scene/Node.h"
 #include "sprites/SpriteFrame.h"
@@ -16,7 +17,7 @@ namespace engine {
 
 // A textured quad. Every initialiser ends in initWithTexture(texture, rect, rotated).
 // A missing image shows the placeholder texture; a frame name that is not cached gives null.
-class Sprite : public Node {
+class Sprite : public Node, public FrameAnimatable {
 public:
     static Sprite* create();
     static Sprite* create(const std::string& file);
@@ -62,6 +63,10 @@ public:
     ProgramState* getProgramState() const { return m_programState.get(); }
     void setProgramState(ProgramState* state) { m_programState = state; }
 
+    // Frame animations show sprite frames.
+    void setAnimationFrame(Ref* frame) override;
+    Ref* getAnimationFrame() const override;
+
     // The quad in node space with the displayed colour and texture coordinates.
     const V3F_C4B_T2F_Quad& getQuad() const;
 
@@ -83,6 +88,7 @@ protected:
     BlendFunc m_blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     RefPtr<ProgramState> m_programState;
     std::string m_frameName;
+    RefPtr<SpriteFrame> m_frame;  // the frame last set, if any
     mutable V3F_C4B_T2F_Quad m_quad;
     TrianglesCommand m_command;
 };

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "base/RefPtr.h"
+#include "events/EventListenerTouchOneByOne.h"
 #include "scene/Layer.h"
 #include "ui/Handlers.h"
 
 namespace engine {
 
 class Event;
-class EventListenerTouchOneByOne;
+
 class Touch;
 
 enum class ControlState : unsigned { Normal = 1, Highlighted = 2, Disabled = 4, Selected = 8 };

@@ -71,6 +71,7 @@ Color3B ControlButton::getTitleColorForState(ControlState state) const {
 void ControlButton::setTitleLabelForState(Label* label, ControlState state) {
     if (!label) return;
     m_titleLabels[state] = label;
+    m_titles[state] = label->getString();  // a label installed for a state shows its own text
     needsLayout();
 }
 

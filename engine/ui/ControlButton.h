@@ -4,12 +4,14 @@
 #include <string>
 
 #include "base/RefPtr.h"
+#include "sprites/NineSliceSprite.h"
 #include "ui/Control.h"
+#include "ui/Label.h"
 
 namespace engine {
 
-class Label;
-class NineSliceSprite;
+
+
 class SpriteFrame;
 
 // A button with a title label and a nine-slice background per state; a state without its own

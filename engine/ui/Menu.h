@@ -3,12 +3,13 @@
 #include <initializer_list>
 
 #include "base/RefPtr.h"
+#include "events/EventListenerTouchOneByOne.h"
 #include "scene/Layer.h"
 
 namespace engine {
 
 class Event;
-class EventListenerTouchOneByOne;
+
 class MenuItem;
 class Touch;
 

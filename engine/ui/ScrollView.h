@@ -1,12 +1,13 @@
 #pragma once
 
 #include "base/RefPtr.h"
+#include "events/EventListenerTouchOneByOne.h"
 #include "scene/Layer.h"
 
 namespace engine {
 
 class Event;
-class EventListenerTouchOneByOne;
+
 class ScrollViewDelegate;
 class Touch;
 

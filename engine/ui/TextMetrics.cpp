@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/Utf.h"
+
 namespace engine {
 namespace {
 
@@ -65,14 +67,7 @@ TextMetrics TextMetrics::forGlyphTable(float lineHeight, std::map<char32_t, floa
 }
 
 bool TextMetrics::isWide(char32_t c) {
-    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) ||
-           (c >= 0x3041 && c <= 0x33FF) || (c >= 0x3400 && c <= 0x4DBF) ||
-           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
-           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F) ||
-           (c >= 0x1F900 && c <= 0x1F9FF) || (c >= 0x20000 && c <= 0x2FFFD) ||
-           (c >= 0x30000 && c <= 0x3FFFD);
+    return Utf::isWideCodePoint(c) || (c >= 0x1F300 && c <= 0x1F64F) || (c >= 0x1F900 && c <= 0x1F9FF);
 }
 
 bool TextMetrics::isZeroWidth(char32_t c) {

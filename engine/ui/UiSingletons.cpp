@@ -4,6 +4,7 @@
 #include "textures/Texture.h"
 #include "textures/TextureCache.h"
 #include "ui/GLCalls.h"
+#include "ui/ImeDispatcher.h"
 #include "ui/ShaderProgram.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ void UiSingletons::destroyAll() {
     SpriteFrameCache::destroyInstance();
     TextureCache::destroyInstance();
     ShaderProgram::destroyDefault();
+    ImeDispatcher::destroyInstance();
     GLCalls::clear();
     Texture::setDefaultAlphaPixelFormat(PixelFormat::RGBA8888);
 }
