@@ -4,9 +4,10 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 build="${BUILD_DIR:-$root/build-test}"
-# At most four jobs: the machines are shared.
-jobs="${JOBS:-$(( $(nproc) < 4 ? $(nproc) : 4 ))}"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZRN_SANITIZE=ON >/dev/null
+# At most four jobs on a shared developer machine; CI has the machine to itself.
+if [[ -n "${CI:-}" ]]; then default_jobs="$(nproc)"; else default_jobs="$(( $(nproc) < 4 ? $(nproc) : 4 ))"; fi
+jobs="${JOBS:-$default_jobs}"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZRN_SANITIZE=ON -DZRN_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 cd "$build"
 ctest --output-on-failure -j "$jobs" --timeout 300

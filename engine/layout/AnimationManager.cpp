@@ -39,16 +39,35 @@ uint8_t byteOf(float v) { return static_cast<uint8_t>(std::lround(std::max(0.0f,
 
 }  // namespace
 
+// The root's user object: holds the manager for the root and tells it when the root is gone.
+class AnimationRootLink : public Ref {
+public:
+    explicit AnimationRootLink(AnimationManager* manager) : m_manager(manager) {}
+    ~AnimationRootLink() override { m_manager->rootGone(); }
+
+private:
+    RefPtr<AnimationManager> m_manager;
+};
+
 AnimationManager* AnimationManager::create(Node* root) {
     if (!root) return nullptr;
     AnimationManager* m = new (std::nothrow) AnimationManager();
     m->m_root = root;
+    AnimationRootLink* link = new (std::nothrow) AnimationRootLink(m);
+    root->setUserObject(link);
+    link->release();
     m->autorelease();
     return m;
 }
 
-// The schedule holds the manager, so a manager that dies is never scheduled: nothing to undo.
-AnimationManager::~AnimationManager() = default;
+AnimationManager::~AnimationManager() { unscheduleTick(); }
+
+void AnimationManager::rootGone() {
+    ++m_runId;
+    m_current = nullptr;
+    m_running.clear();
+    m_root = nullptr;
+}
 
 void AnimationManager::addTimeline(Timeline timeline) {
     std::stable_sort(timeline.callbacks.begin(), timeline.callbacks.end(),
@@ -95,8 +114,9 @@ bool AnimationManager::runAnimationsForSequenceNamed(const std::string& name) {
 
 bool AnimationManager::runAnimationsForSequenceNamedTweenDuration(const std::string& name, float tweenDuration) {
     const Timeline* t = find(name);
-    if (!t) {
-        log(LogLevel::Warning, "timeline: no timeline named \"" + name + "\"");
+    if (!t || !m_root) {
+        log(LogLevel::Warning, t ? "timeline: \"" + name + "\" belongs to a layout that is gone"
+                                 : "timeline: no timeline named \"" + name + "\"");
         return false;
     }
     ++m_runId;
@@ -127,8 +147,7 @@ void AnimationManager::stopAnimations() {
 
 void AnimationManager::ensureScheduled() {
     if (m_root->isScheduled(kTickKey)) return;
-    RefPtr<AnimationManager> self(this);
-    m_root->schedule([self](float dt) { self->tick(dt); }, kTickKey);
+    m_root->schedule([this](float dt) { tick(dt); }, kTickKey);
 }
 
 void AnimationManager::unscheduleTick() {
@@ -158,7 +177,7 @@ bool AnimationManager::fireCallbacks(float upTo) {
     while (m_current && m_nextCallback < m_current->callbacks.size() &&
            m_current->callbacks[m_nextCallback].time <= upTo) {
         const CallFuncHandler handler = m_current->callbacks[m_nextCallback++].handler;
-        if (handler) handler(m_root.get());
+        if (handler) handler(m_root);
         if (run != m_runId) return false;  // the handler started or stopped a timeline
     }
     return true;
@@ -169,7 +188,7 @@ void AnimationManager::tick(float dt) {
         unscheduleTick();
         return;
     }
-    RefPtr<AnimationManager> keep(this);
+    RefPtr<AnimationManager> keep(this);  // a callback may release the window that holds it
     m_elapsed += dt;
     if (m_elapsed + kTimeEpsilon < m_tween) {
         const float f = static_cast<float>(m_elapsed / m_tween);
@@ -199,7 +218,7 @@ void AnimationManager::complete() {
         callback();
     }
     if (run != m_runId) return;  // the callback started another timeline
-    if (!next.empty() && runAnimationsForSequenceNamed(next)) return;
+    if (m_root && !next.empty() && runAnimationsForSequenceNamed(next)) return;
     unscheduleTick();
 }
 

@@ -60,6 +60,7 @@ public:
 protected:
     ControlButton() = default;
     void needsLayout() override;
+    void unzoom();
     template <class T>
     T* forState(const std::map<ControlState, T>& map, ControlState state) const;
 
@@ -71,6 +72,7 @@ protected:
     RefPtr<NineSliceSprite> m_shownBackground;
     Size m_preferredSize;
     bool m_zoomOnTouchDown = false;
+    float m_unzoomedScale = 1.0f;
     bool m_inside = false;
 };
 

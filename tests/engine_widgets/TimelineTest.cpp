@@ -211,3 +211,27 @@ TEST_F(ChainedTimelines, ALoopingEffectRunsWithoutAnOwnerUntilItsRootIsCleanedUp
     root->removeFromParent();  // with cleanup: the loop ends and nothing stays alive
     runFrames(2);
 }
+
+TEST_F(ChainedTimelines, ADroppedLayoutFreesItselfAndAManagerHeldPastItsRootDoesNothing) {
+    runScene();
+    const std::string xml = R"(<layout><node><node name="dot"/></node>
+      <timeline name="loop" duration="0.5" autoplay="true" next="loop">
+        <track node="dot" property="opacity"><key time="0" value="0"/><key time="0.5" value="255"/></track>
+      </timeline></layout>)";
+    const long before = Ref::liveCount();
+    RefPtr<AnimationManager> held;
+    {
+        LayoutReader reader;
+        ASSERT_NE(reader.readNodeGraphFromData(std::make_shared<const std::vector<unsigned char>>(xml.begin(), xml.end()),
+                                               nullptr, Size(100, 100)),
+                  nullptr);
+        held = reader.getAnimationManager();
+    }
+    runFrames(1);  // the pool lets go of the root, which was never shown
+    EXPECT_EQ(held->getRootNode(), nullptr);
+    Log::setSink([](LogLevel, const std::string&) {});
+    EXPECT_FALSE(held->runAnimationsForSequenceNamed("loop"));
+    Log::resetSink();
+    held = nullptr;
+    EXPECT_EQ(Ref::liveCount(), before);
+}

@@ -4,9 +4,14 @@
 #include "sprites/Sprite.h"
 #include "sprites/SpriteFrame.h"
 #include "sprites/SpriteFrameCache.h"
+#include "sprites/NineSliceSprite.h"
 #include "textures/TextureCache.h"
+#include "ui/ControlButton.h"
 #include "ui/Label.h"
 #include "ui/ProgressTimer.h"
+#include "ui/TableView.h"
+#include "ui/TableViewCell.h"
+#include "ui/TableViewDataSource.h"
 
 #include <gtest/gtest.h>
 
@@ -225,5 +230,74 @@ TEST_F(GameHelperNodeTest, SpriteFramesFromTheCacheAndFromImages)
     EXPECT_FALSE(setSpriteFrameWithPvrFile(sprite, nullptr));
     EXPECT_FALSE(setSpriteFrame(nullptr, "fonts/vip_num.png"));
     EXPECT_EQ(sprite->getContentSize(), Size(180.f, 23.f));
+}
+} // namespace
+
+namespace
+{
+// Rows 100 high, as many as `rows` says.
+class Rows : public engine::TableViewDataSource
+{
+public:
+    ssize_t rows = 0;
+
+    engine::Size cellSizeForTable(engine::TableView*) override { return engine::Size(320.f, 100.f); }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t) override
+    {
+        engine::TableViewCell* cell = table->dequeueCell();
+        return cell ? cell : engine::TableViewCell::create();
+    }
+    ssize_t numberOfCellsInTableView(engine::TableView*) override { return rows; }
+};
+
+struct ReloadCase
+{
+    const char* name;
+    ssize_t rowsBefore;
+    float scrolledTo; // -1: where the first reload left it
+    ssize_t rowsAfter;
+    float expected;
+};
+
+TEST_F(GameHelperNodeTest, ReloadKeepsTheRowsInViewAsATable)
+{
+    // A view of 400; the reload itself shows the top: offset 400 - content height.
+    const ReloadCase cases[] = {
+        {"grown while scrolled", 12, -300.f, 15, -600.f},
+        {"grown at the top", 12, -800.f, 13, -900.f},
+        {"shrunk to fit the view", 12, -300.f, 3, 100.f},
+        {"grown from a short list", 3, -1.f, 12, 0.f},
+        {"old offset below the new range", 12, -800.f, 6, -200.f},
+        // -201 + 1200 - 600 would leave the view empty: kept within [400 - 600, 0].
+        {"shrunk while scrolled", 12, -201.f, 6, 0.f},
+    };
+    for (const ReloadCase& c : cases)
+    {
+        Rows rows;
+        rows.rows = c.rowsBefore;
+        engine::TableView* table = engine::TableView::create(&rows, engine::Size(320.f, 400.f));
+        table->setDirection(engine::ScrollView::Direction::Vertical);
+        table->reloadData();
+        if (c.scrolledTo != -1.f)
+            table->setContentOffset(Vec2(0.f, c.scrolledTo));
+        rows.rows = c.rowsAfter;
+        EXPECT_TRUE(NSGameHelper::reloadTableViewNoChangePos(table));
+        EXPECT_FLOAT_EQ(table->getContentSize().height, 100.f * c.rowsAfter) << c.name;
+        EXPECT_FLOAT_EQ(table->getContentOffset().y, c.expected) << c.name;
+    }
+    EXPECT_FALSE(NSGameHelper::reloadTableViewNoChangePos(nullptr));
+}
+
+TEST_F(GameHelperNodeTest, ButtonTitleForEveryState)
+{
+    using engine::ControlState;
+    engine::ControlButton* button = engine::ControlButton::create("old", "", 20.f);
+    NSGameHelper::setControlButtonTitleAllState(button, "确定");
+    for (ControlState state :
+         {ControlState::Normal, ControlState::Highlighted, ControlState::Disabled, ControlState::Selected})
+        EXPECT_EQ(button->getTitleForState(state), "确定");
+    NSGameHelper::setControlButtonTitleAllState(button, nullptr);
+    NSGameHelper::setControlButtonTitleAllState(nullptr, "x");
+    EXPECT_EQ(button->getTitleForState(ControlState::Normal), "确定");
 }
 } // namespace

@@ -4,12 +4,15 @@
 
 #include "base/Utf.h"
 #include "scene/Director.h"
+#include "sprites/NineSliceSprite.h" // ui/ControlButton.h holds its backgrounds by RefPtr
 #include "sprites/Sprite.h"
 #include "sprites/SpriteFrame.h"
 #include "sprites/SpriteFrameCache.h"
 #include "textures/TextureCache.h"
+#include "ui/ControlButton.h"
 #include "ui/Label.h"
 #include "ui/ProgressTimer.h"
+#include "ui/TableView.h"
 
 #include <algorithm>
 #include <climits>
@@ -253,7 +256,17 @@ void setLabelOutLineColor(engine::Label* label, LabelOutLineColor row, uint8_t w
         label->enableOutline(table->getCorlorByOutLine(row), width);
 }
 
-// ---------------------------------------------------------------- number labels
+// ---------------------------------------------------------------- labels and buttons
+
+void setControlButtonTitleAllState(engine::ControlButton* button, const char* title)
+{
+    if (!button || !title)
+        return;
+    for (engine::ControlState state : {engine::ControlState::Normal, engine::ControlState::Highlighted,
+                                       engine::ControlState::Disabled, engine::ControlState::Selected})
+        button->setTitleForState(title, state);
+}
+
 
 engine::Label* creatVipLevelLabelAtlas()
 {
@@ -396,6 +409,23 @@ engine::ProgressTimer* makeProgressBar(engine::Sprite* sprite)
     bar->setPosition(position);
     parent->addChild(bar);
     return bar;
+}
+
+bool reloadTableViewNoChangePos(engine::TableView* table)
+{
+    if (!table)
+        return false;
+    const engine::Vec2 offset = table->getContentOffset();
+    const float oldHeight = table->getContentSize().height;
+    table->reloadData();
+    const float newHeight = table->getContentSize().height;
+    const float viewHeight = table->getViewSize().height;
+    if (newHeight <= viewHeight || viewHeight - newHeight - 1.f > offset.y)
+        return true;
+    // A shrunk content would move the rows out of view: the offset stays in range.
+    const float y = offset.y > 0.f ? 0.f : std::clamp(offset.y + oldHeight - newHeight, viewHeight - newHeight, 0.f);
+    table->setContentOffset(engine::Vec2(offset.x, y), false);
+    return true;
 }
 
 // ---------------------------------------------------------------- strings

@@ -10,11 +10,13 @@
 
 namespace engine
 {
+class ControlButton;
 class Label;
 class Node;
 class ProgressTimer;
 class Sprite;
 class SpriteFrame;
+class TableView;
 } // namespace engine
 
 // Stateless helpers shared by every window: numbers and times in the game's wording, quality
@@ -85,7 +87,12 @@ void setLabelColor(engine::Label* label, LabelTextColor kind, uint8_t quality);
 // label's effects are removed.
 void setLabelOutLineColor(engine::Label* label, LabelOutLineColor row, uint8_t width);
 
-// ---------------------------------------------------------------- number labels
+// ---------------------------------------------------------------- labels and buttons
+
+// The title of the normal, highlighted, disabled and selected states; nothing for a null
+// button or title.
+void setControlButtonTitleAllState(engine::ControlButton* button, const char* title);
+
 
 // Character-map number labels showing "0", anchored at (0, 0), digits from '0' on.
 engine::Label* creatVipLevelLabelAtlas(); // "fonts/vip_num.png", 18 x 23
@@ -123,6 +130,11 @@ void centerStars(engine::Sprite* const stars[], uint8_t count, uint8_t shown);
 // Puts a bar progress timer, filling from left to right, in the sprite's place: same parent,
 // position and scales. Null for a null sprite or one without a parent.
 engine::ProgressTimer* makeProgressBar(engine::Sprite* sprite);
+// Reloads the table and keeps the same rows in view while the content still scrolls: at the
+// offset y + old height - new height, kept within the scroll range, or at y 0 when the offset
+// was above 0. The reload's own offset stays when the content fits the view or the old offset
+// lies below the new range. False for a null table.
+bool reloadTableViewNoChangePos(engine::TableView* table);
 
 // ---------------------------------------------------------------- strings
 

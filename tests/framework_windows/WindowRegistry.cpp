@@ -1,0 +1,32 @@
+#include "WindowRegistry.h"
+
+#include "framework/ZRN_ConmanLayerDetail.h"
+#include "framework/ZRN_InputLayerEditbox.h"
+#include "framework/ZRN_LayerDialogMessage.h"
+#include "framework/ZRN_LayerFunctionRule.h"
+#include "framework/ZRN_LayerTipsMessage.h"
+#include "framework/ZRN_ShowLoadingWindow.h"
+#include "framework/ZRN_ShowMessageWindow.h"
+
+const std::vector<WindowRegistryEntry>& windowRegistry()
+{
+    static const std::vector<WindowRegistryEntry> entries = {
+        // Window framework and shared dialogs.
+        {"ZRN_ShowLoadingWindow", [] { return ZRN_ShowLoadingWindow::create(); }},
+        {"ZRN_ShowMessageWindow", [] { return ZRN_ShowMessageWindow::create("sweep"); }},
+        {"ZRN_LayerDialogMessage", [] { return ZRN_LayerDialogMessage::create(); }},
+        {"ZRN_LayerTipsMessage", [] { return ZRN_ResWindow::initialised(new ZRN_LayerTipsMessage()); }},
+        {"ZRN_ConmanLayerDetail", [] { return ZRN_ConmanLayerDetail::create(); }},
+        {"ZRN_InputLayerEditbox", [] { return ZRN_InputLayerEditbox::create(); }},
+        {"ZRN_LayerFunctionRule", [] { return ZRN_ResWindow::initialised(new ZRN_LayerFunctionRule()); }},
+    };
+    return entries;
+}
+
+const std::map<std::string, std::string>& windowsWithoutLayout()
+{
+    static const std::map<std::string, std::string> omitted = {
+        {"ZRN_MsgWindow", "base of the windows that read server replies themselves"},
+    };
+    return omitted;
+}
