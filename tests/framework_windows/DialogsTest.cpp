@@ -8,7 +8,6 @@
 #include "framework/ZRN_LayerTipsMessage.h"
 
 #include "scene/Scene.h"
-#include "sprites/NineSliceSprite.h"
 #include "ui/ControlButton.h"
 #include "ui/EditBox.h"
 #include "ui/Label.h"

@@ -8,7 +8,6 @@
 #include "platform/FileUtils.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
-#include "sprites/NineSliceSprite.h"
 #include "ui/ControlButton.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"

@@ -2,7 +2,6 @@
 
 #include "framework/ZRN_ResWindow.h"
 
-#include "sprites/NineSliceSprite.h"
 #include "ui/ControlButton.h"
 #include "ui/Label.h"
 

@@ -186,7 +186,6 @@ TEST_F(ResWindowTest, UncachedLoadersReadTheirOwnSources)
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->getAutoPlaySequenceName(), "Default Timeline");
     EXPECT_EQ(owner->m_pBtnOk->getParent(), root) << "the owner's members were bound from the bytes";
-    root->cleanup(); // its autoplaying timeline never runs
 }
 
 TEST_F(ResWindowTest, ReloadingFromAMissingFileDropsTheOldAnimationManager)

@@ -113,9 +113,7 @@ TEST_F(WindowSweepTest, EveryRegisteredWindowBuildsFromItsShippedLayout)
 
         auto bytes = std::make_shared<const std::vector<unsigned char>>(FileUtils::getInstance()->getDataFromFile(path));
         RefPtr<BindingProbe> probe = RefPtr<BindingProbe>::adopt(new BindingProbe(window));
-        Node* probeRoot = ZRN_ResWindow::loadWindowWithData(bytes, nullptr, probe.get());
-        ASSERT_NE(probeRoot, nullptr);
-        probeRoot->cleanup(); // its autoplaying timeline never runs
+        ASSERT_NE(ZRN_ResWindow::loadWindowWithData(bytes, nullptr, probe.get()), nullptr);
         EXPECT_TRUE(probe->missing.empty()) << window->getResPath() << " names what the window does not bind: "
                                             << joined(probe->missing);
         window->popWindow();

@@ -1,8 +1,5 @@
 #include "framework/ZRN_InputLayerEditbox.h"
 
-// ControlButton.h needs its members' types complete.
-#include "sprites/NineSliceSprite.h"
-#include "ui/Label.h"
 #include "ui/ControlButton.h"
 #include "ui/EditBox.h"
 

@@ -3,8 +3,6 @@
 #include "framework/NSGameHelper.h"
 #include "framework/ZRN_ScrollContent.h"
 
-// ControlButton.h needs its members' types complete.
-#include "sprites/NineSliceSprite.h"
 #include "ui/ControlButton.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"

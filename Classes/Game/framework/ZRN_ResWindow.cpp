@@ -87,13 +87,7 @@ ZRN_LayerDialogMessage* openMessageBox(const char* title, const std::function<vo
 
 } // namespace
 
-ZRN_ResWindow::~ZRN_ResWindow()
-{
-    // A timeline started while the window never ran keeps a schedule that holds its manager
-    // (and the layout): stop it, so both go with the window.
-    if (m_pAnimationManager)
-        m_pAnimationManager->stopAnimations();
-}
+ZRN_ResWindow::~ZRN_ResWindow() = default;
 
 bool ZRN_ResWindow::init()
 {
