@@ -7,6 +7,8 @@
 #include "framework/ZRN_LayerTipsMessage.h"
 #include "framework/ZRN_ShowLoadingWindow.h"
 #include "framework/ZRN_ShowMessageWindow.h"
+#include "player/ZRN_LayerMainMenu.h"
+#include "social/ZRN_LayerSystemMsg.h"
 
 const std::vector<WindowRegistryEntry>& windowRegistry()
 {
@@ -19,6 +21,9 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ConmanLayerDetail", [] { return ZRN_ConmanLayerDetail::create(); }},
         {"ZRN_InputLayerEditbox", [] { return ZRN_InputLayerEditbox::create(); }},
         {"ZRN_LayerFunctionRule", [] { return ZRN_ResWindow::initialised(new ZRN_LayerFunctionRule()); }},
+        // Main scene.
+        {"ZRN_LayerMainMenu", [] { return ZRN_LayerMainMenu::create(); }},
+        {"ZRN_LayerSystemMsg", [] { return ZRN_LayerSystemMsg::create(); }},
     };
     return entries;
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "EngineFixture.h"
+#include "base/RefPtr.h"
+#include "framework/ZRN_MainSceneMsgQueue.h"
+#include "framework/ZRN_SceneMain.h"
+#include "platform/FileUtils.h"
+#include "ui/UiSingletons.h"
+
+// The shipped Resources/ as the resource root, with the suite's fixtures searched first.
+class SceneFixture : public EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setDefaultResourceRootPath(ZRN_RESOURCES_DIR);
+        files->addSearchPath(ZRN_TESTS_DIR "/framework_scene/fixtures", true);
+    }
+
+    void destroyExtraSingletons() override
+    {
+        ZRN_MainSceneMsgQueue::destroyInstance();
+        engine::UiSingletons::destroyAll();
+    }
+
+    // A main scene made the way the data centre makes it, running after one frame.
+    ZRN_SceneMain* runMainScene(int functionType = ZRN_SceneMain::kHomeFunction)
+    {
+        ZRN_SceneMain* main = ZRN_SceneMain::scene(functionType);
+        runScene(main);
+        return main;
+    }
+};
