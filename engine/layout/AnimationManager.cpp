@@ -70,6 +70,13 @@ void AnimationManager::rootGone() {
 }
 
 void AnimationManager::addTimeline(Timeline timeline) {
+    // A track on the root must not retain it: the root's user object holds this manager.
+    for (Track& tr : timeline.tracks) {
+        if (nodeOf(tr) == m_root) {
+            tr.onRoot = true;
+            tr.node.reset();
+        }
+    }
     std::stable_sort(timeline.callbacks.begin(), timeline.callbacks.end(),
                      [](const Callback& a, const Callback& b) { return a.time < b.time; });
     m_timelines.push_back(std::move(timeline));
@@ -80,12 +87,12 @@ void AnimationManager::captureBaseValues() {
     m_baseNodes.clear();
     for (const Timeline& t : m_timelines) {
         for (const Track& tr : t.tracks) {
-            const auto key = std::make_pair(tr.node.get(), tr.property);
+            const auto key = std::make_pair(nodeOf(tr), tr.property);
             bool seen = false;
             for (const auto& b : m_base) seen = seen || b.first == key;
             if (seen) continue;
-            m_base.emplace_back(key, read(tr.node.get(), tr.property));
-            m_baseNodes.emplace_back(tr.node);
+            m_base.emplace_back(key, read(nodeOf(tr), tr.property));
+            if (!tr.onRoot) m_baseNodes.emplace_back(tr.node);
         }
     }
 }
@@ -128,11 +135,11 @@ bool AnimationManager::runAnimationsForSequenceNamedTweenDuration(const std::str
     // Properties other timelines animate and this one does not go back to their file values.
     for (const auto& b : m_base) {
         bool animated = false;
-        for (const Track& tr : t->tracks) animated = animated || (tr.node.get() == b.first.first && tr.property == b.first.second);
+        for (const Track& tr : t->tracks) animated = animated || (nodeOf(tr) == b.first.first && tr.property == b.first.second);
         if (!animated) apply(b.first.first, b.first.second, b.second);
     }
     m_tweenFrom.clear();
-    for (const Track& tr : t->tracks) m_tweenFrom.push_back(read(tr.node.get(), tr.property));
+    for (const Track& tr : t->tracks) m_tweenFrom.push_back(read(nodeOf(tr), tr.property));
     if (m_tween <= 0.0f) showTime(0.0f);
     ensureScheduled();
     return true;
@@ -169,7 +176,7 @@ AnimationManager::Value AnimationManager::valueAt(const Track& track, float t) {
 }
 
 void AnimationManager::showTime(float t) {
-    for (const Track& tr : m_current->tracks) apply(tr.node.get(), tr.property, valueAt(tr, t));
+    for (const Track& tr : m_current->tracks) apply(nodeOf(tr), tr.property, valueAt(tr, t));
 }
 
 bool AnimationManager::fireCallbacks(float upTo) {
@@ -195,7 +202,7 @@ void AnimationManager::tick(float dt) {
         for (size_t i = 0; i < m_current->tracks.size(); ++i) {
             const Track& tr = m_current->tracks[i];
             const Value target = valueAt(tr, 0.0f);
-            apply(tr.node.get(), tr.property, isStep(tr.property) ? m_tweenFrom[i] : mix(m_tweenFrom[i], target, f));
+            apply(nodeOf(tr), tr.property, isStep(tr.property) ? m_tweenFrom[i] : mix(m_tweenFrom[i], target, f));
         }
         return;
     }

@@ -34,9 +34,10 @@ public:
         float rate = 2.0f;
     };
     struct Track {
-        RefPtr<Node> node;
+        RefPtr<Node> node;  // released by addTimeline when it is the root, which holds the manager
         Property property = Property::Position;
         std::vector<Key> keys;
+        bool onRoot = false;  // set by addTimeline
     };
     struct Callback {
         float time = 0.0f;
@@ -93,6 +94,7 @@ private:
     friend class AnimationRootLink;
     AnimationManager() = default;
     void rootGone();
+    Node* nodeOf(const Track& track) const { return track.onRoot ? m_root : track.node.get(); }
     const Timeline* find(const std::string& name) const;
     void tick(float dt);
     void showTime(float t);

@@ -235,3 +235,27 @@ TEST_F(ChainedTimelines, ADroppedLayoutFreesItselfAndAManagerHeldPastItsRootDoes
     held = nullptr;
     EXPECT_EQ(Ref::liveCount(), before);
 }
+
+TEST_F(WidgetFixture, ALayoutWhoseTimelineAnimatesItsRootIsFreedWithIt) {
+    runScene();
+    const long before = Ref::liveCount();
+    {
+        const std::string xml = R"(<layout>
+  <layer name="panel" size="100%,100%" opacity="0"/>
+  <timeline name="Default Timeline" duration="0.5" autoplay="true">
+    <track node="panel" property="opacity"><key time="0" value="0"/><key time="0.5" value="255"/></track>
+  </timeline>
+</layout>)";
+        RefPtr<RecordingOwner> owner = RecordingOwner::create();
+        LayoutReader reader;
+        Node* root = reader.readNodeGraphFromData(std::make_shared<const std::vector<unsigned char>>(xml.begin(), xml.end()),
+                                                  owner.get(), Size(640, 1136), "res/root_track.ccbi");
+        ASSERT_NE(root, nullptr) << reader.getLastError();
+        director()->getRunningScene()->addChild(root);
+        runFrames(40);
+        EXPECT_EQ(root->getOpacity(), 255);
+        root->removeFromParent();
+    }
+    runFrames(2);
+    EXPECT_EQ(Ref::liveCount(), before);
+}
