@@ -1,5 +1,10 @@
 #include "WindowFixture.h"
 
+#include "framework/ZRN_ClientSocket.h"
+#include "framework/ZRN_FunctionConfigure.h"
+#include "framework/ZRN_FunctionManager.h"
+#include "player/ZRN_RoleData.h"
+
 #include "events/EventDispatcher.h"
 #include "events/EventListenerTouchOneByOne.h"
 #include "platform/FileUtils.h"
@@ -59,6 +64,12 @@ void WindowFixture::TearDown()
 
 void WindowFixture::destroyExtraSingletons()
 {
+    // What the feature windows read: the function table and the player record.
+    ZRN_FunctionManager::destroyInstance();
+    ZRN_FunctionConfigure::destroyInstance();
+    ZRN_RoleData::destroyInstance();
+    if (ZRN_ClientSocket::isAlive())
+        ZRN_ClientSocket::destroyInstance();
     UiSingletons::destroyAll();
 }
 

@@ -2,6 +2,7 @@
 
 #include "account/ZRN_LoginBackground.h"
 #include "framework/ZRN_ConmanLayerDetail.h"
+#include "framework/ZRN_FunctionEntrance.h"
 #include "framework/ZRN_InputLayerEditbox.h"
 #include "framework/ZRN_LayerDialogMessage.h"
 #include "framework/ZRN_LayerFunctionRule.h"
@@ -10,6 +11,7 @@
 #include "framework/ZRN_ShowLoadingWindow.h"
 #include "framework/ZRN_ShowMessageWindow.h"
 #include "player/ZRN_LayerMainMenu.h"
+#include "player/ZRN_RoleLayerLevelUp.h"
 #include "social/ZRN_LayerSystemMsg.h"
 
 const std::vector<WindowRegistryEntry>& windowRegistry()
@@ -29,6 +31,9 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         // Main scene.
         {"ZRN_LayerMainMenu", [] { return ZRN_LayerMainMenu::create(); }},
         {"ZRN_LayerSystemMsg", [] { return ZRN_LayerSystemMsg::create(); }},
+        // Feature framework.
+        {"ZRN_FunctionEntrance", [] { return ZRN_FunctionEntrance::create(nullptr); }},
+        {"ZRN_RoleLayerLevelUp", [] { return ZRN_RoleLayerLevelUp::create(); }},
     };
     return entries;
 }
@@ -37,6 +42,10 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
 {
     static const std::map<std::string, std::string> omitted = {
         {"ZRN_MsgWindow", "base of the windows that read server replies themselves"},
+        {"ZRN_FunctionAblity", "base of the windows a feature opens"},
+        {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
+        {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},
+        {"ZRN_AdventureLayerChapter", "the campaign's chapter window; its layout comes with the campaign"},
     };
     return omitted;
 }
