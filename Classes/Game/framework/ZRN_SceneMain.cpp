@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "framework/ZRN_FunctionManager.h"
 #include "framework/ZRN_MainSceneMsgQueue.h"
 #include "player/ZRN_LayerMainMenu.h"
 #include "social/ZRN_LayerSystemMsg.h"
+#include "social/ZRN_NoticeData.h"
+#include "social/ZRN_NoticeMain.h"
 #include "sprites/SpriteFrameCache.h"
 #include "textures/TextureCache.h"
 
@@ -87,6 +90,18 @@ void ZRN_SceneMain::onInitialized()
 void ZRN_SceneMain::onEnter()
 {
     engine::Scene::onEnter();
+    if (m_nPendingFunctionType != kNoPendingFunction)
+    {
+        // Once, on the first entry; a scene popped off this one finds it already done.
+        const int type = m_nPendingFunctionType;
+        m_nPendingFunctionType = kNoPendingFunction;
+        ZRN_FunctionManager::getInstance()->enterFunction(type, this, nullptr, nullptr, true);
+    }
+    if (m_bShowNotice)
+    {
+        m_bShowNotice = false;
+        pushDetailWindow(ZRN_NoticeData::getInstance()->createMainWindow());
+    }
     ZRN_MainSceneMsgQueue::getInstance()->onEnterScene();
     releaseSkillEffectSheets();
 }
