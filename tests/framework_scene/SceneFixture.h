@@ -9,6 +9,7 @@
 #include "framework/ZRN_SceneMain.h"
 #include "platform/FileUtils.h"
 #include "player/ZRN_RoleData.h"
+#include "player/ZRN_SystemAudio.h"
 #include "social/ZRN_NoticeData.h"
 #include "ui/UiSingletons.h"
 
@@ -27,6 +28,7 @@ protected:
     void destroyExtraSingletons() override
     {
         ZRN_MainSceneMsgQueue::destroyInstance();
+        ZRN_Singleton<ZRN_SystemAudio>::destroyInstance();
         ZRN_NoticeData::destroyInstance();
         ZRN_FunctionManager::destroyInstance();
         ZRN_FunctionConfigure::destroyInstance();

@@ -199,8 +199,10 @@ TEST_F(SceneMainTest, CurrentInstanceIsClearedOnlyByTheSceneItPointsTo)
     EXPECT_EQ(ZRN_SceneMain::getCurrentInstance(), nullptr);
 }
 
-TEST_F(SceneMainTest, EveryEntryShowsOneQueuedPopup)
+TEST_F(SceneMainTest, EveryEntryShowsOneQueuedPopupAndPlaysMusic0)
 {
+    ZRN_SystemAudio* audio = ZRN_Singleton<ZRN_SystemAudio>::getInstance();
+    audio->load();
     ZRN_MainSceneMsgQueue* queue = ZRN_MainSceneMsgQueue::getInstance();
     engine::Node* first = engine::Node::create();
     engine::Node* second = engine::Node::create();
@@ -210,14 +212,17 @@ TEST_F(SceneMainTest, EveryEntryShowsOneQueuedPopup)
     ZRN_SceneMain* main = runMainScene(ZRN_SceneMain::kNoPendingFunction);
     EXPECT_EQ(first->getParent(), main->getMsgLayer());
     EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_EQ(audio->getCurrentMusicId(), 0);
 
-    // A scene pushed over the main scene and popped again: a second entry.
+    // A battle pushed over the main scene with its own music, then popped: a second entry.
     director()->pushScene(engine::Scene::create());
     runFrames(1);
+    audio->playMusic(1, true);
     director()->popScene();
     runFrames(1);
     EXPECT_EQ(second->getParent(), main->getMsgLayer());
     EXPECT_EQ(queue->getMessageCount(), 0u);
+    EXPECT_EQ(audio->getCurrentMusicId(), 0);
 }
 
 TEST_F(SceneMainTest, EveryEntryFreesTheSkillEffectSheets)

@@ -5,6 +5,7 @@
 #include "framework/ZRN_FunctionManager.h"
 #include "framework/ZRN_MainSceneMsgQueue.h"
 #include "player/ZRN_LayerMainMenu.h"
+#include "player/ZRN_SystemAudio.h"
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_NoticeData.h"
 #include "social/ZRN_NoticeMain.h"
@@ -104,6 +105,7 @@ void ZRN_SceneMain::onEnter()
     }
     ZRN_MainSceneMsgQueue::getInstance()->onEnterScene();
     releaseSkillEffectSheets();
+    ZRN_Singleton<ZRN_SystemAudio>::getInstance()->playMusic(ZRN_SystemAudio::kMusicHome, true);
 }
 
 void ZRN_SceneMain::releaseSkillEffectSheets()
