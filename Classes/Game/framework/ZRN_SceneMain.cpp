@@ -18,11 +18,12 @@ namespace
 {
 // The battle playback loads these sheets; every entry of the main scene frees them again.
 const char* const kSkillEffectSheets[] = {
-    "vq_skill/bian",     "vq_skill/buff",      "vq_skill/com_ceng", "vq_skill/com_hb",   "vq_skill/com_huang",
-    "vq_skill/com_lan",  "vq_skill/com_lv",    "vq_skill/com_stone", "vq_skill/pelmora", "vq_skill/heidao",
-    "vq_skill/heti",     "vq_skill/huolongjuan", "vq_skill/jian",   "vq_skill/jiaxue",   "vq_skill/kuaijian",
-    "vq_skill/one",      "vq_skill/qishou",    "vq_skill/quality",  "vq_skill/quan",     "vq_skill/shouji",
-    "vq_skill/shuizhu",  "vq_skill/xiao",      "vq_skill/yunshi",   "vq_skill/zhongjian",
+    "vq_skill/bian", "vq_skill/buff", "vq_skill/com_ceng", "vq_skill/com_hb",
+    "vq_skill/com_huang", "vq_skill/com_lan", "vq_skill/com_lv", "vq_skill/com_stone",
+    "vq_skill/pelmora", "vq_skill/heidao", "vq_skill/heti", "vq_skill/huolongjuan",
+    "vq_skill/jian", "vq_skill/jiaxue", "vq_skill/kuaijian", "vq_skill/one",
+    "vq_skill/qishou", "vq_skill/quality", "vq_skill/quan", "vq_skill/shouji",
+    "vq_skill/shuizhu", "vq_skill/xiao", "vq_skill/yunshi", "vq_skill/zhongjian",
 };
 } // namespace
 
