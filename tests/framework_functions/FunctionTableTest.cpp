@@ -4,13 +4,18 @@
 
 #include "activities/ZRN_FunctionQixia.h"
 #include "activities/ZRN_QixiaInfo.h"
+#include "base/RefArray.h"
+#include "framework/ZRN_ActivatyRestrict.h"
 #include "framework/ZRN_FunctionConfigure.h"
 #include "framework/ZRN_FunctionManager.h"
 #include "framework/ZRN_LayerFunctionRule.h"
 #include "framework/ZRN_RichText.h"
+#include "framework/ZRN_XmlNode.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
+
+#include <tinyxml2.h>
 
 namespace
 {
@@ -204,5 +209,31 @@ TEST_F(FunctionTableTest, RuleWindowShowsTheRuleBuiltToItsView)
     EXPECT_EQ(label->getString(), "演武场每日开放，挑战胜利可获得声望。");
     EXPECT_EQ(label->getMaxLineWidth(), window->getViewSize().width);
     EXPECT_GT(window->getViewSize().width, 0.f);
+}
+TEST_F(FunctionTableTest, RestrictionNeedsBothTheLevelAndTheVipLevel)
+{
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse(R"(<restrict type="5" level="10" vip="2"/>)"), tinyxml2::XML_SUCCESS);
+    engine::RefArray* nodes = engine::RefArray::create();
+    ASSERT_TRUE(ZRN_XmlNode::appendConverted(document.RootElement(), nodes));
+    ZRN_ActivatyRestrict* restrict = ZRN_ActivatyRestrict::create(static_cast<ZRN_XmlNode*>(nodes->objectAtIndex(0)));
+    ASSERT_NE(restrict, nullptr);
+    EXPECT_EQ(restrict->getType(), 5);
+    EXPECT_EQ(restrict->getRestrictRoleLevel(), 10);
+    EXPECT_EQ(restrict->getRestrictVipLevel(), 2);
+    EXPECT_EQ(ZRN_ActivatyRestrict::create(nullptr), nullptr);
+
+    struct Player
+    {
+        uint16_t level;
+        uint8_t vip;
+        bool activated;
+    };
+    for (const Player& player : {Player{10, 1, false}, Player{9, 2, false}, Player{10, 2, true}, Player{30, 5, true}})
+    {
+        pushRoleLevel(player.level);
+        pushRoleVip(player.vip);
+        EXPECT_EQ(restrict->isActivated(), player.activated) << player.level << "/" << int(player.vip);
+    }
 }
 } // namespace
