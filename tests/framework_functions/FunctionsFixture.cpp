@@ -12,6 +12,7 @@
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "platform/FileUtils.h"
 #include "player/ZRN_RoleData.h"
+#include "player/ZRN_SystemAudio.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "ui/Label.h"
@@ -41,6 +42,8 @@ void FunctionsFixture::destroyExtraSingletons()
     ZRN_FunctionConfigure::destroyInstance();
     ZRN_PartnerTemplateData::destroyInstance();
     ZRN_MainSceneMsgQueue::destroyInstance();
+    // The main scene plays its music on entry.
+    ZRN_Singleton<ZRN_SystemAudio>::destroyInstance();
     if (ZRN_ClientSocket::isAlive())
         ZRN_ClientSocket::destroyInstance();
     engine::UiSingletons::destroyAll();

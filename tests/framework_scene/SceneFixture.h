@@ -2,9 +2,15 @@
 
 #include "EngineFixture.h"
 #include "base/RefPtr.h"
+#include "framework/ZRN_ClientSocket.h"
+#include "framework/ZRN_FunctionConfigure.h"
+#include "framework/ZRN_FunctionManager.h"
 #include "framework/ZRN_MainSceneMsgQueue.h"
 #include "framework/ZRN_SceneMain.h"
 #include "platform/FileUtils.h"
+#include "player/ZRN_RoleData.h"
+#include "player/ZRN_SystemAudio.h"
+#include "social/ZRN_NoticeData.h"
 #include "ui/UiSingletons.h"
 
 // The shipped Resources/ as the resource root, with the suite's fixtures searched first.
@@ -22,6 +28,13 @@ protected:
     void destroyExtraSingletons() override
     {
         ZRN_MainSceneMsgQueue::destroyInstance();
+        ZRN_Singleton<ZRN_SystemAudio>::destroyInstance();
+        ZRN_NoticeData::destroyInstance();
+        ZRN_FunctionManager::destroyInstance();
+        ZRN_FunctionConfigure::destroyInstance();
+        ZRN_RoleData::destroyInstance();
+        if (ZRN_ClientSocket::isAlive())
+            ZRN_ClientSocket::destroyInstance();
         engine::UiSingletons::destroyAll();
     }
 

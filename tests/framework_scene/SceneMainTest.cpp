@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include "framework/ZRN_Function.h"
+#include "framework/ZRN_FunctionEntrance.h"
+#include "framework/ZRN_RichText.h"
+#include "social/ZRN_NoticeMain.h"
+#include "ui/ScrollView.h"
 #include "player/ZRN_LayerMainMenu.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -15,6 +20,38 @@
 
 namespace
 {
+// A controller whose main window and entrance the test counts.
+class CountingFunction : public ZRN_Function
+{
+public:
+    explicit CountingFunction(int type) : m_nType(type) {}
+
+    ZRN_Window* createMainWindow(void*) override
+    {
+        ++m_nWindows;
+        return ZRN_Window::create();
+    }
+    engine::Node* createEntrance() override { return ZRN_FunctionEntrance::create(this); }
+    int getFunctionType() const override { return m_nType; }
+
+    int m_nWindows = 0;
+
+private:
+    int m_nType;
+};
+
+// Registers a counting controller of the type in place of the game's own.
+CountingFunction* countingFunction(int type)
+{
+    ZRN_FunctionManager* functions = ZRN_FunctionManager::getInstance();
+    functions->deleteFunction(type);
+    auto* function = new CountingFunction(type);
+    if (functions->pushFunction(function))
+        return function;
+    delete function;
+    return nullptr;
+}
+
 template <class T>
 T* firstChildOf(engine::Node* parent)
 {
@@ -162,8 +199,10 @@ TEST_F(SceneMainTest, CurrentInstanceIsClearedOnlyByTheSceneItPointsTo)
     EXPECT_EQ(ZRN_SceneMain::getCurrentInstance(), nullptr);
 }
 
-TEST_F(SceneMainTest, EveryEntryShowsOneQueuedPopup)
+TEST_F(SceneMainTest, EveryEntryShowsOneQueuedPopupAndPlaysMusic0)
 {
+    ZRN_SystemAudio* audio = ZRN_Singleton<ZRN_SystemAudio>::getInstance();
+    audio->load();
     ZRN_MainSceneMsgQueue* queue = ZRN_MainSceneMsgQueue::getInstance();
     engine::Node* first = engine::Node::create();
     engine::Node* second = engine::Node::create();
@@ -173,14 +212,17 @@ TEST_F(SceneMainTest, EveryEntryShowsOneQueuedPopup)
     ZRN_SceneMain* main = runMainScene(ZRN_SceneMain::kNoPendingFunction);
     EXPECT_EQ(first->getParent(), main->getMsgLayer());
     EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_EQ(audio->getCurrentMusicId(), 0);
 
-    // A scene pushed over the main scene and popped again: a second entry.
+    // A battle pushed over the main scene with its own music, then popped: a second entry.
     director()->pushScene(engine::Scene::create());
     runFrames(1);
+    audio->playMusic(1, true);
     director()->popScene();
     runFrames(1);
     EXPECT_EQ(second->getParent(), main->getMsgLayer());
     EXPECT_EQ(queue->getMessageCount(), 0u);
+    EXPECT_EQ(audio->getCurrentMusicId(), 0);
 }
 
 TEST_F(SceneMainTest, EveryEntryFreesTheSkillEffectSheets)
@@ -207,4 +249,85 @@ TEST_F(SceneMainTest, EveryEntryFreesTheSkillEffectSheets)
     runFrames(1);
     EXPECT_EQ(frames->getSpriteFrameByName("buff_01.png"), nullptr);
     EXPECT_EQ(textures->getTextureForKey("vq_skill/zhongjian.pvr.ccz"), nullptr);
+}
+
+TEST_F(SceneMainTest, ASecondEntryEntersNoFunctionAndShowsNoSecondNotice)
+{
+    constexpr int kType = 9001;
+    CountingFunction* function = countingFunction(kType);
+    ASSERT_NE(function, nullptr);
+    ZRN_SceneMain* main = ZRN_SceneMain::scene(kType);
+    main->showGameNotice();
+    runScene(main);
+
+    EXPECT_EQ(function->m_nWindows, 1);
+    EXPECT_EQ(main->getPendingFunctionType(), ZRN_SceneMain::kNoPendingFunction);
+    ASSERT_NE(main->getCurrentFunctionWindow(), nullptr);
+    EXPECT_EQ(ZRN_FunctionManager::getInstance()->getCurrentFunction(), kType);
+    ZRN_NoticeMain* notice = firstChildOf<ZRN_NoticeMain>(main->getChildren().at(6));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(ZRN_NoticeData::getInstance()->isShown());
+
+    director()->pushScene(engine::Scene::create());
+    runFrames(1);
+    director()->popScene();
+    runFrames(1);
+    EXPECT_EQ(function->m_nWindows, 1);
+    EXPECT_EQ(main->getChildren().at(6)->getChildrenCount(), 1u);
+
+    // Asked again, the notice comes once more on the next entry.
+    main->showGameNotice();
+    director()->pushScene(engine::Scene::create());
+    runFrames(1);
+    director()->popScene();
+    runFrames(1);
+    EXPECT_EQ(main->getChildren().at(6)->getChildrenCount(), 2u);
+}
+
+TEST_F(SceneMainTest, AnUnknownFunctionTypeLeavesTheFunctionLayerEmpty)
+{
+    ZRN_SceneMain* main = runMainScene(9999);
+    EXPECT_EQ(main->getPendingFunctionType(), ZRN_SceneMain::kNoPendingFunction);
+    EXPECT_EQ(main->getCurrentFunctionWindow(), nullptr);
+    EXPECT_EQ(main->getChildren().at(0)->getChildrenCount(), 0u);
+}
+
+TEST_F(SceneMainTest, TheBottomBarHoldsTheEntrancesOfItsFiveFunctions)
+{
+    const int types[] = {101, 102, 103, 205, 104};
+    for (int type : types)
+        countingFunction(type);
+    ZRN_LayerMainMenu* bar = ZRN_LayerMainMenu::create();
+    ASSERT_NE(bar, nullptr);
+    for (int slot = 0; slot < ZRN_LayerMainMenu::kEntranceCount; ++slot)
+    {
+        engine::Node* holder = bar->getEntranceHolder(slot);
+        ASSERT_NE(holder, nullptr) << slot;
+        ASSERT_EQ(holder->getChildrenCount(), 1u) << slot;
+        auto* entrance = dynamic_cast<ZRN_FunctionEntrance*>(holder->getChildren().at(0));
+        ASSERT_NE(entrance, nullptr) << slot;
+        EXPECT_EQ(entrance->getTag(), types[slot]);
+        ASSERT_NE(entrance->getNodeFlag(), nullptr);
+        EXPECT_EQ(entrance->getNodeFlag()->getPosition(), engine::Vec2(27.f, 27.f));
+    }
+    EXPECT_EQ(bar->getEntranceHolder(5), nullptr);
+}
+
+TEST_F(SceneMainTest, TheNoticeShowsTheStoredTextFromItsTopAndItsButtonClosesIt)
+{
+    runScene();
+    ZRN_NoticeData::getInstance()->setNotice("{ff0000|停服维护}公告 第一行");
+    ZRN_NoticeMain* notice = ZRN_NoticeData::getInstance()->createMainWindow();
+    ASSERT_NE(notice, nullptr);
+    director()->getRunningScene()->addChild(notice);
+    engine::ScrollView* view = notice->getScrollView();
+    ASSERT_NE(view, nullptr);
+    auto* text = dynamic_cast<ZRN_RichText*>(view->getContainer());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getElements().size(), 2u);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, view->getViewSize().height - text->getRealSize().height);
+
+    notice->onNextClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(notice->getParent(), nullptr);
+    runFrames(1);
 }

@@ -4,6 +4,7 @@
 #include "framework/ZRN_FunctionConfigure.h"
 #include "framework/ZRN_FunctionManager.h"
 #include "player/ZRN_RoleData.h"
+#include "social/ZRN_NoticeData.h"
 
 #include "events/EventDispatcher.h"
 #include "events/EventListenerTouchOneByOne.h"
@@ -64,10 +65,11 @@ void WindowFixture::TearDown()
 
 void WindowFixture::destroyExtraSingletons()
 {
-    // What the feature windows read: the function table and the player record.
+    // What the feature windows read: the function table, the player record and the notice.
     ZRN_FunctionManager::destroyInstance();
     ZRN_FunctionConfigure::destroyInstance();
     ZRN_RoleData::destroyInstance();
+    ZRN_NoticeData::destroyInstance();
     if (ZRN_ClientSocket::isAlive())
         ZRN_ClientSocket::destroyInstance();
     UiSingletons::destroyAll();

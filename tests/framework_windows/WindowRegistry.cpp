@@ -13,6 +13,7 @@
 #include "player/ZRN_LayerMainMenu.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
 #include "social/ZRN_LayerSystemMsg.h"
+#include "social/ZRN_NoticeMain.h"
 
 const std::vector<WindowRegistryEntry>& windowRegistry()
 {
@@ -31,6 +32,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         // Main scene.
         {"ZRN_LayerMainMenu", [] { return ZRN_LayerMainMenu::create(); }},
         {"ZRN_LayerSystemMsg", [] { return ZRN_LayerSystemMsg::create(); }},
+        {"ZRN_NoticeMain", [] { return ZRN_NoticeMain::create(); }},
         // Feature framework.
         {"ZRN_FunctionEntrance", [] { return ZRN_FunctionEntrance::create(nullptr); }},
         {"ZRN_RoleLayerLevelUp", [] { return ZRN_RoleLayerLevelUp::create(); }},

@@ -43,6 +43,11 @@ ZRN_ClientSocket* ZRN_ClientSocket::getInstance()
     return s_pInstance;
 }
 
+ZRN_ClientSocket* ZRN_ClientSocket::peekInstance()
+{
+    return s_pInstance;
+}
+
 void ZRN_ClientSocket::destroyInstance()
 {
     ZRN_ClientSocket* client = s_pInstance;

@@ -24,6 +24,8 @@ class ZRN_ClientSocket : public engine::Ref
 {
 public:
     static ZRN_ClientSocket* getInstance();
+    // The client when one exists; never creates it.
+    static ZRN_ClientSocket* peekInstance();
     // Stops both threads, drops every queued request and reply, and releases the client.
     static void destroyInstance();
     static bool isAlive();

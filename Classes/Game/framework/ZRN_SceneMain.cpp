@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "framework/ZRN_FunctionManager.h"
 #include "framework/ZRN_MainSceneMsgQueue.h"
 #include "player/ZRN_LayerMainMenu.h"
+#include "player/ZRN_SystemAudio.h"
 #include "social/ZRN_LayerSystemMsg.h"
+#include "social/ZRN_NoticeData.h"
+#include "social/ZRN_NoticeMain.h"
 #include "sprites/SpriteFrameCache.h"
 #include "textures/TextureCache.h"
 
@@ -14,11 +18,12 @@ namespace
 {
 // The battle playback loads these sheets; every entry of the main scene frees them again.
 const char* const kSkillEffectSheets[] = {
-    "vq_skill/bian",     "vq_skill/buff",      "vq_skill/com_ceng", "vq_skill/com_hb",   "vq_skill/com_huang",
-    "vq_skill/com_lan",  "vq_skill/com_lv",    "vq_skill/com_stone", "vq_skill/pelmora", "vq_skill/heidao",
-    "vq_skill/heti",     "vq_skill/huolongjuan", "vq_skill/jian",   "vq_skill/jiaxue",   "vq_skill/kuaijian",
-    "vq_skill/one",      "vq_skill/qishou",    "vq_skill/quality",  "vq_skill/quan",     "vq_skill/shouji",
-    "vq_skill/shuizhu",  "vq_skill/xiao",      "vq_skill/yunshi",   "vq_skill/zhongjian",
+    "vq_skill/bian", "vq_skill/buff", "vq_skill/com_ceng", "vq_skill/com_hb",
+    "vq_skill/com_huang", "vq_skill/com_lan", "vq_skill/com_lv", "vq_skill/com_stone",
+    "vq_skill/pelmora", "vq_skill/heidao", "vq_skill/heti", "vq_skill/huolongjuan",
+    "vq_skill/jian", "vq_skill/jiaxue", "vq_skill/kuaijian", "vq_skill/one",
+    "vq_skill/qishou", "vq_skill/quality", "vq_skill/quan", "vq_skill/shouji",
+    "vq_skill/shuizhu", "vq_skill/xiao", "vq_skill/yunshi", "vq_skill/zhongjian",
 };
 } // namespace
 
@@ -87,8 +92,21 @@ void ZRN_SceneMain::onInitialized()
 void ZRN_SceneMain::onEnter()
 {
     engine::Scene::onEnter();
+    if (m_nPendingFunctionType != kNoPendingFunction)
+    {
+        // Once, on the first entry; a scene popped off this one finds it already done.
+        const int type = m_nPendingFunctionType;
+        m_nPendingFunctionType = kNoPendingFunction;
+        ZRN_FunctionManager::getInstance()->enterFunction(type, this, nullptr, nullptr, true);
+    }
+    if (m_bShowNotice)
+    {
+        m_bShowNotice = false;
+        pushDetailWindow(ZRN_NoticeData::getInstance()->createMainWindow());
+    }
     ZRN_MainSceneMsgQueue::getInstance()->onEnterScene();
     releaseSkillEffectSheets();
+    ZRN_Singleton<ZRN_SystemAudio>::getInstance()->playMusic(ZRN_SystemAudio::kMusicHome, true);
 }
 
 void ZRN_SceneMain::releaseSkillEffectSheets()

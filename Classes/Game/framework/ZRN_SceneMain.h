@@ -5,9 +5,9 @@
 #include "scene/Scene.h"
 
 // The scene the player spends the game in: ten window layers in a fixed stacking order, one
-// operation per layer to fill it. On every entry it shows one queued pop-up and frees the
-// battle's skill-effect sheets; on the first entry it also opens the function it was made for,
-// and after showGameNotice the game notice.
+// operation per layer to fill it. On every entry it shows one queued pop-up, frees the battle's
+// skill-effect sheets and plays music 0; on the first entry it also opens the function it was
+// made for, and after showGameNotice the game notice.
 //
 // Layers and z orders (added in this order, so the message layer lies above the bar):
 //   function windows 1, main menu 2, system-message bar 4, role header 5, detail windows 7,

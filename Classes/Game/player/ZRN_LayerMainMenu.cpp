@@ -4,6 +4,11 @@
 #include "ui/MenuItem.h"
 #include "ui/Menu.h"
 
+#include "framework/ZRN_FunctionEntrance.h"
+#include "framework/ZRN_FunctionManager.h"
+
+const int ZRN_LayerMainMenu::kEntranceTypes[kEntranceCount] = {101, 102, 103, 205, 104};
+
 ZRN_LayerMainMenu* ZRN_LayerMainMenu::create()
 {
     return initialised(new (std::nothrow) ZRN_LayerMainMenu());
@@ -20,6 +25,16 @@ void ZRN_LayerMainMenu::onFinishedInitialize()
 {
     if (m_pMenuAdventureUntouch)
         m_pMenuAdventureUntouch->setTouchesSwallows(true);
+    ZRN_FunctionManager* functions = ZRN_FunctionManager::getInstance();
+    for (int slot = 0; slot < kEntranceCount; ++slot)
+    {
+        engine::Node* entrance = functions->bindFunction2Node(getEntranceHolder(slot), kEntranceTypes[slot]);
+        if (!entrance)
+            continue;
+        entrance->setTag(kEntranceTypes[slot]);
+        if (auto* functionEntrance = dynamic_cast<ZRN_FunctionEntrance*>(entrance))
+            functionEntrance->setFlagNodePos(engine::Vec2(27.f, 27.f));
+    }
     onResetWnd();
 }
 

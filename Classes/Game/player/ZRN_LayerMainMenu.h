@@ -13,10 +13,14 @@ class Menu;
 //   m_pNode1 .. m_pNode5     node  holders of the five entrances (home, formation, campaign,
 //                                  challenge hall, storehouse)
 //   m_pMenuAdventureUntouch  menu  swallows the touches that reach the bar
+// Each holder receives its function's entrance from the function manager, when the function
+// gives one.
 class ZRN_LayerMainMenu : public ZRN_ResWindow
 {
 public:
     static constexpr int kEntranceCount = 5;
+    // The function types of the slots; each entrance bears its type as its tag.
+    static const int kEntranceTypes[kEntranceCount];
 
     static ZRN_LayerMainMenu* create();
 
