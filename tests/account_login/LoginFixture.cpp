@@ -13,8 +13,7 @@
 #include "framework/ZRN_SocketConnection.h"
 #include "network/HttpClient.h"
 #include "platform/FileUtils.h"
-#include "player/ZRN_RoleData.h"
-#include "player/ZRN_TutorialSystem.h"
+#include "player/ZRN_SystemAudio.h"
 #include "scene/Director.h"
 #include "ui/UiSingletons.h"
 
@@ -32,12 +31,15 @@ void LoginFixture::destroyExtraSingletons()
 {
     if (recording != nullptr)
         recording->setDelegate(nullptr);
-    // Receivers unregister through the client when they go, so the client goes last.
-    ZRN_SdkManager::destroyInstance();
+    // The player's stores and the tables go as at logout. Receivers unregister through the
+    // client when they go, so the client goes last.
+    ZRN_DataCenter* dataCenter = ZRN_Singleton<ZRN_DataCenter>::getInstance();
+    dataCenter->destroyLoadingInstance();
+    dataCenter->destroyAllNativateData();
     ZRN_Singleton<ZRN_DataCenter>::destroyInstance();
-    ZRN_Singleton<ZRN_TutorialSystem>::destroyInstance();
-    ZRN_Singleton<ZRN_RoleData>::destroyInstance();
+    ZRN_SdkManager::destroyInstance();
     ZRN_TalkingdataCenter::destroyInstance();
+    ZRN_Singleton<ZRN_SystemAudio>::destroyInstance();
     ZRN_ServerList::destroyInstance();
     engine::HttpClient::destroyInstance();
     ZRN_ClientSocket::destroyInstance();
