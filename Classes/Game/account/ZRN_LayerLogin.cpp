@@ -185,6 +185,8 @@ void ZRN_LayerLogin::onClickInputAccount(Ref*, ControlEvent)
 
 std::string ZRN_LayerLogin::noticeContent()
 {
+    // The update check of the start scene holds the service's notice; without one there is
+    // nothing to show.
     return std::string();
 }
 
