@@ -1,23 +1,19 @@
 #include "sdl/SdlLibraries.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 namespace engine {
 
+// Every start here is counted by SDL and SDL_ttf, so several instances may live at once
+// (a program's and a test's) and each ends only what it started.
 SdlLibraries::SdlLibraries()
 {
-    if (SDL_Init(0) != 0) {
-        m_error = std::string("SDL: ") + SDL_GetError();
-        return;
-    }
     if (TTF_Init() != 0) {
         m_error = std::string("SDL_ttf: ") + TTF_GetError();
         return;
     }
     m_ttf = true;
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     m_ok = true;
 }
 
@@ -27,10 +23,8 @@ SdlLibraries::~SdlLibraries()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (m_video)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    IMG_Quit();
     if (m_ttf)
         TTF_Quit();
-    SDL_Quit();
 }
 
 bool SdlLibraries::startVideo(std::string& error)

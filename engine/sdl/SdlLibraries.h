@@ -4,9 +4,9 @@
 
 namespace engine {
 
-// SDL, SDL_ttf and SDL_image for the life of a program or a test; video and audio start on
-// demand so that a run without a display or a sound device can still draw offscreen.
-// Create it before any SDL back end and destroy it after the last one.
+// SDL_ttf and the SDL subsystems for the life of a program or a test: drawing offscreen needs
+// only SDL_ttf; video and audio start on demand, so a run without a display or a sound device
+// still draws. Create it before any SDL back end and destroy it after the last one.
 class SdlLibraries {
 public:
     SdlLibraries();
@@ -14,7 +14,7 @@ public:
     SdlLibraries(const SdlLibraries&) = delete;
     SdlLibraries& operator=(const SdlLibraries&) = delete;
 
-    // False (with the reason in error()) when SDL or SDL_ttf did not start.
+    // False (with the reason in error()) when SDL_ttf did not start.
     bool ok() const { return m_ok; }
     const std::string& error() const { return m_error; }
 
