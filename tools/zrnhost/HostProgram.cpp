@@ -41,7 +41,7 @@ std::size_t countNodes(const Node* node)
 // The per-user data directory (XDG_DATA_HOME/zrnclient/ or ~/.local/share/zrnclient/).
 std::string userDataDirectory()
 {
-    char* path = SDL_GetPrefPath("zrn", kTitle);
+    char* path = SDL_GetPrefPath("", kTitle);
     if (!path)
         return std::string();
     std::string out = path;
