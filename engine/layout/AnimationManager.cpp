@@ -39,17 +39,44 @@ uint8_t byteOf(float v) { return static_cast<uint8_t>(std::lround(std::max(0.0f,
 
 }  // namespace
 
+// The root's user object: holds the manager for the root and tells it when the root is gone.
+class AnimationRootLink : public Ref {
+public:
+    explicit AnimationRootLink(AnimationManager* manager) : m_manager(manager) {}
+    ~AnimationRootLink() override { m_manager->rootGone(); }
+
+private:
+    RefPtr<AnimationManager> m_manager;
+};
+
 AnimationManager* AnimationManager::create(Node* root) {
     if (!root) return nullptr;
     AnimationManager* m = new (std::nothrow) AnimationManager();
     m->m_root = root;
+    AnimationRootLink* link = new (std::nothrow) AnimationRootLink(m);
+    root->setUserObject(link);
+    link->release();
     m->autorelease();
     return m;
 }
 
 AnimationManager::~AnimationManager() { unscheduleTick(); }
 
+void AnimationManager::rootGone() {
+    ++m_runId;
+    m_current = nullptr;
+    m_running.clear();
+    m_root = nullptr;
+}
+
 void AnimationManager::addTimeline(Timeline timeline) {
+    // A track on the root must not retain it: the root's user object holds this manager.
+    for (Track& tr : timeline.tracks) {
+        if (nodeOf(tr) == m_root) {
+            tr.onRoot = true;
+            tr.node.reset();
+        }
+    }
     std::stable_sort(timeline.callbacks.begin(), timeline.callbacks.end(),
                      [](const Callback& a, const Callback& b) { return a.time < b.time; });
     m_timelines.push_back(std::move(timeline));
@@ -60,12 +87,12 @@ void AnimationManager::captureBaseValues() {
     m_baseNodes.clear();
     for (const Timeline& t : m_timelines) {
         for (const Track& tr : t.tracks) {
-            const auto key = std::make_pair(tr.node.get(), tr.property);
+            const auto key = std::make_pair(nodeOf(tr), tr.property);
             bool seen = false;
             for (const auto& b : m_base) seen = seen || b.first == key;
             if (seen) continue;
-            m_base.emplace_back(key, read(tr.node.get(), tr.property));
-            m_baseNodes.emplace_back(tr.node);
+            m_base.emplace_back(key, read(nodeOf(tr), tr.property));
+            if (!tr.onRoot) m_baseNodes.emplace_back(tr.node);
         }
     }
 }
@@ -94,8 +121,9 @@ bool AnimationManager::runAnimationsForSequenceNamed(const std::string& name) {
 
 bool AnimationManager::runAnimationsForSequenceNamedTweenDuration(const std::string& name, float tweenDuration) {
     const Timeline* t = find(name);
-    if (!t) {
-        log(LogLevel::Warning, "timeline: no timeline named \"" + name + "\"");
+    if (!t || !m_root) {
+        log(LogLevel::Warning, t ? "timeline: \"" + name + "\" belongs to a layout that is gone"
+                                 : "timeline: no timeline named \"" + name + "\"");
         return false;
     }
     ++m_runId;
@@ -107,11 +135,11 @@ bool AnimationManager::runAnimationsForSequenceNamedTweenDuration(const std::str
     // Properties other timelines animate and this one does not go back to their file values.
     for (const auto& b : m_base) {
         bool animated = false;
-        for (const Track& tr : t->tracks) animated = animated || (tr.node.get() == b.first.first && tr.property == b.first.second);
+        for (const Track& tr : t->tracks) animated = animated || (nodeOf(tr) == b.first.first && tr.property == b.first.second);
         if (!animated) apply(b.first.first, b.first.second, b.second);
     }
     m_tweenFrom.clear();
-    for (const Track& tr : t->tracks) m_tweenFrom.push_back(read(tr.node.get(), tr.property));
+    for (const Track& tr : t->tracks) m_tweenFrom.push_back(read(nodeOf(tr), tr.property));
     if (m_tween <= 0.0f) showTime(0.0f);
     ensureScheduled();
     return true;
@@ -126,8 +154,7 @@ void AnimationManager::stopAnimations() {
 
 void AnimationManager::ensureScheduled() {
     if (m_root->isScheduled(kTickKey)) return;
-    RefPtr<AnimationManager> self(this);
-    m_root->schedule([self](float dt) { self->tick(dt); }, kTickKey);
+    m_root->schedule([this](float dt) { tick(dt); }, kTickKey);
 }
 
 void AnimationManager::unscheduleTick() {
@@ -149,7 +176,7 @@ AnimationManager::Value AnimationManager::valueAt(const Track& track, float t) {
 }
 
 void AnimationManager::showTime(float t) {
-    for (const Track& tr : m_current->tracks) apply(tr.node.get(), tr.property, valueAt(tr, t));
+    for (const Track& tr : m_current->tracks) apply(nodeOf(tr), tr.property, valueAt(tr, t));
 }
 
 bool AnimationManager::fireCallbacks(float upTo) {
@@ -157,7 +184,7 @@ bool AnimationManager::fireCallbacks(float upTo) {
     while (m_current && m_nextCallback < m_current->callbacks.size() &&
            m_current->callbacks[m_nextCallback].time <= upTo) {
         const CallFuncHandler handler = m_current->callbacks[m_nextCallback++].handler;
-        if (handler) handler(m_root.get());
+        if (handler) handler(m_root);
         if (run != m_runId) return false;  // the handler started or stopped a timeline
     }
     return true;
@@ -168,14 +195,14 @@ void AnimationManager::tick(float dt) {
         unscheduleTick();
         return;
     }
-    RefPtr<AnimationManager> keep(this);
+    RefPtr<AnimationManager> keep(this);  // a callback may release the window that holds it
     m_elapsed += dt;
     if (m_elapsed + kTimeEpsilon < m_tween) {
         const float f = static_cast<float>(m_elapsed / m_tween);
         for (size_t i = 0; i < m_current->tracks.size(); ++i) {
             const Track& tr = m_current->tracks[i];
             const Value target = valueAt(tr, 0.0f);
-            apply(tr.node.get(), tr.property, isStep(tr.property) ? m_tweenFrom[i] : mix(m_tweenFrom[i], target, f));
+            apply(nodeOf(tr), tr.property, isStep(tr.property) ? m_tweenFrom[i] : mix(m_tweenFrom[i], target, f));
         }
         return;
     }
@@ -198,7 +225,7 @@ void AnimationManager::complete() {
         callback();
     }
     if (run != m_runId) return;  // the callback started another timeline
-    if (!next.empty() && runAnimationsForSequenceNamed(next)) return;
+    if (m_root && !next.empty() && runAnimationsForSequenceNamed(next)) return;
     unscheduleTick();
 }
 

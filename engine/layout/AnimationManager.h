@@ -14,10 +14,11 @@
 
 namespace engine {
 
-// The timelines of a loaded layout (layout-format.md, "Timelines"). It holds its root and the
-// nodes its tracks animate. The running timeline is a schedule of the root: it advances with
-// the scheduler's scaled time while the root is running, and stops when the root is cleaned up.
-// While a timeline runs the manager keeps itself alive.
+// The timelines of a loaded layout (layout-format.md, "Timelines"). The root holds its manager
+// (through the root's user object), so the manager lives at least as long as the root; the
+// manager holds the nodes its tracks animate. After the root is gone a manager that someone
+// still holds does nothing. The running timeline is a schedule of the root: it advances with the
+// scheduler's scaled time while the root is running, and stops when the root is cleaned up.
 class AnimationManager : public Ref {
 public:
     enum class Property { Position, Scale, Rotation, Opacity, Color, Visible, Frame };
@@ -33,9 +34,10 @@ public:
         float rate = 2.0f;
     };
     struct Track {
-        RefPtr<Node> node;
+        RefPtr<Node> node;  // released by addTimeline when it is the root, which holds the manager
         Property property = Property::Position;
         std::vector<Key> keys;
+        bool onRoot = false;  // set by addTimeline
     };
     struct Callback {
         float time = 0.0f;
@@ -49,6 +51,7 @@ public:
         std::vector<Callback> callbacks;  // in time order
     };
 
+    // Becomes the root's user object.
     static AnimationManager* create(Node* root);
     ~AnimationManager() override;
 
@@ -71,7 +74,8 @@ public:
     std::vector<std::string> getSequenceNames() const;
     // -1 for an unknown name.
     float getSequenceDuration(const std::string& name) const;
-    Node* getRootNode() const { return m_root.get(); }
+    // Null once the root is gone.
+    Node* getRootNode() const { return m_root; }
 
     // Called after a timeline completes; may start another timeline. Empty to clear.
     void setAnimationCompletedCallback(std::function<void()> callback) { m_completed = std::move(callback); }
@@ -87,7 +91,10 @@ public:
     static void apply(Node* node, Property property, const Value& value);
 
 private:
+    friend class AnimationRootLink;
     AnimationManager() = default;
+    void rootGone();
+    Node* nodeOf(const Track& track) const { return track.onRoot ? m_root : track.node.get(); }
     const Timeline* find(const std::string& name) const;
     void tick(float dt);
     void showTime(float t);
@@ -96,7 +103,7 @@ private:
     void ensureScheduled();
     void unscheduleTick();
 
-    RefPtr<Node> m_root;
+    Node* m_root = nullptr;  // not retained: the root holds the manager
     std::vector<Timeline> m_timelines;
     std::string m_autoPlay;
     std::vector<std::pair<std::pair<Node*, Property>, Value>> m_base;

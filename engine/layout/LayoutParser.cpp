@@ -72,55 +72,55 @@ private:
         return true;
     }
 
-    // Reads and checks the attributes of an element against a spec.
-    bool attributes(const XMLElement* e, const LayoutKindSpec& spec, std::vector<LayoutAttribute>& out) {
+    // Reads and checks the attributes of an element against a rule.
+    bool attributes(const XMLElement* e, const LayoutKindRule& rule, std::vector<LayoutAttribute>& out) {
         for (const XMLAttribute* at = e->FirstAttribute(); at; at = at->Next()) {
-            const LayoutAttributeSpec* as = spec.attribute(at->Name());
+            const LayoutAttributeRule* as = rule.attribute(at->Name());
             if (!as) {
-                return fail(e, std::string("unknown property \"") + at->Name() + "\" of <" + spec.element + ">");
+                return fail(e, std::string("unknown property \"") + at->Name() + "\" of <" + rule.element + ">");
             }
             std::string why;
             if (!LayoutSchema::checkValue(*as, at->Value(), why)) {
-                return fail(e, std::string("property \"") + at->Name() + "\" of <" + spec.element + "> must be " +
+                return fail(e, std::string("property \"") + at->Name() + "\" of <" + rule.element + "> must be " +
                                    why + ", not \"" + at->Value() + "\"");
             }
             out.push_back({at->Name(), at->Value()});
         }
-        for (const auto& as : spec.attributes) {
+        for (const auto& as : rule.attributes) {
             if (as.required && !e->Attribute(as.name.c_str())) {
-                return fail(e, "<" + spec.element + "> needs the property \"" + as.name + "\"");
+                return fail(e, "<" + rule.element + "> needs the property \"" + as.name + "\"");
             }
         }
-        for (const auto& group : spec.oneOf) {
+        for (const auto& group : rule.oneOf) {
             bool any = false;
             std::string names;
             for (const auto& n : group) {
                 any = any || e->Attribute(n.c_str());
                 names += (names.empty() ? "\"" : " or \"") + n + "\"";
             }
-            if (!any) return fail(e, "<" + spec.element + "> needs " + names);
+            if (!any) return fail(e, "<" + rule.element + "> needs " + names);
         }
         return true;
     }
 
-    bool node(const XMLElement* e, LayoutNodeDesc& out, const LayoutKindSpec* parent) {
-        const LayoutKindSpec* spec = LayoutSchema::kind(e->Name());
-        if (!spec) {
+    bool node(const XMLElement* e, LayoutNodeDesc& out, const LayoutKindRule* parent) {
+        const LayoutKindRule* rule = LayoutSchema::kind(e->Name());
+        if (!rule) {
             if (LayoutSchema::shape(e->Name())) {
                 return fail(e, std::string("<") + e->Name() + "> is a shape and belongs in a <draw-node>");
             }
             return fail(e, std::string("unknown node kind <") + e->Name() + ">");
         }
-        if (parent && parent->children == LayoutKindSpec::Children::None) {
+        if (parent && parent->children == LayoutKindRule::Children::None) {
             return fail(e, "<" + parent->element + "> takes no child nodes");
         }
-        if (spec->menuItem != (parent && parent->children == LayoutKindSpec::Children::MenuItems)) {
-            return fail(e, spec->menuItem ? "<" + spec->element + "> must be a child of a <menu>"
-                                          : "a <menu> holds only menu items, not <" + spec->element + ">");
+        if (rule->menuItem != (parent && parent->children == LayoutKindRule::Children::MenuItems)) {
+            return fail(e, rule->menuItem ? "<" + rule->element + "> must be a child of a <menu>"
+                                          : "a <menu> holds only menu items, not <" + rule->element + ">");
         }
-        out.kind = spec->element;
+        out.kind = rule->element;
         out.line = e->GetLineNum();
-        if (!attributes(e, *spec, out.attributes)) return false;
+        if (!attributes(e, *rule, out.attributes)) return false;
         if (const std::string* name = out.find("name")) {
             if (name->empty()) return fail(e, "a node name must not be empty");
             if (!names_.emplace(*name, out.kind).second) {
@@ -128,12 +128,12 @@ private:
             }
         }
         if (e->GetText() && std::string(e->GetText()).find_first_not_of(" \t\r\n") != std::string::npos) {
-            return fail(e, "<" + spec->element + "> holds text; texts go into a \"text\" property");
+            return fail(e, "<" + rule->element + "> holds text; texts go into a \"text\" property");
         }
         for (const XMLElement* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) {
             const std::string cname = c->Name();
             if (cname == "stencil") {
-                if (!spec->stencil) return fail(c, "<stencil> belongs only in a <clipping-node>");
+                if (!rule->stencil) return fail(c, "<stencil> belongs only in a <clipping-node>");
                 if (out.stencil) return fail(c, "a <clipping-node> has one <stencil>");
                 const XMLElement* s = c->FirstChildElement();
                 if (!s || s->NextSiblingElement() || c->FirstAttribute()) {
@@ -141,8 +141,8 @@ private:
                 }
                 out.stencil.reset(new LayoutNodeDesc());
                 if (!node(s, *out.stencil, nullptr)) return false;
-            } else if (const LayoutKindSpec* shape = LayoutSchema::shape(cname)) {
-                if (!spec->primitives) return fail(c, "<" + cname + "> is a shape and belongs in a <draw-node>");
+            } else if (const LayoutKindRule* shape = LayoutSchema::shape(cname)) {
+                if (!rule->primitives) return fail(c, "<" + cname + "> is a shape and belongs in a <draw-node>");
                 LayoutPrimitiveDesc p;
                 p.shape = cname;
                 p.line = c->GetLineNum();
@@ -150,7 +150,7 @@ private:
                 out.primitives.push_back(std::move(p));
             } else {
                 out.children.emplace_back();
-                if (!node(c, out.children.back(), spec)) return false;
+                if (!node(c, out.children.back(), rule)) return false;
             }
         }
         return true;
@@ -278,7 +278,7 @@ private:
                     if (it == names_.end()) return failAt(tr.line, "the track names no node called \"" + tr.node + "\"");
                     kind = it->second;
                 }
-                const LayoutAttributeSpec* prop = LayoutSchema::animatedProperty(tr.property, kind);
+                const LayoutAttributeRule* prop = LayoutSchema::animatedProperty(tr.property, kind);
                 if (!prop) {
                     return failAt(tr.line, "unknown property \"" + tr.property + "\" for a track of <" + kind + ">");
                 }

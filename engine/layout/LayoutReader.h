@@ -25,8 +25,8 @@ public:
                                 const Size& parentSize, const std::string& sourceName = "<memory>");
     Node* readNodeGraphFromDocument(const LayoutDocument& doc, Ref* owner, const Size& parentSize);
 
-    // The animation manager of the last layout read (null after a failure); autoreleased, so
-    // retain it to keep it.
+    // The animation manager of the last layout read (null after a failure). The root holds it;
+    // retain it to use it from elsewhere.
     AnimationManager* getAnimationManager() const { return m_manager.get(); }
     const std::string& getLastError() const { return m_error; }
 

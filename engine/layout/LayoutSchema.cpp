@@ -8,10 +8,10 @@ namespace engine {
 namespace {
 
 using T = LayoutValueType;
-using Attrs = std::vector<LayoutAttributeSpec>;
+using Attrs = std::vector<LayoutAttributeRule>;
 
-LayoutAttributeSpec a(const char* name, T type, bool required = false) { return {name, type, {}, required}; }
-LayoutAttributeSpec choice(const char* name, std::vector<std::string> choices) {
+LayoutAttributeRule a(const char* name, T type, bool required = false) { return {name, type, {}, required}; }
+LayoutAttributeRule choice(const char* name, std::vector<std::string> choices) {
     return {name, T::Enum, std::move(choices), false};
 }
 
@@ -59,13 +59,13 @@ Attrs buttonAttrs() {
     return attrs + handler() + sized();
 }
 
-std::map<std::string, LayoutKindSpec> buildKinds() {
-    std::map<std::string, LayoutKindSpec> k;
-    auto add = [&](const char* element, Attrs own) -> LayoutKindSpec& {
-        LayoutKindSpec& spec = k[element];
-        spec.element = element;
-        spec.attributes = common() + own;
-        return spec;
+std::map<std::string, LayoutKindRule> buildKinds() {
+    std::map<std::string, LayoutKindRule> k;
+    auto add = [&](const char* element, Attrs own) -> LayoutKindRule& {
+        LayoutKindRule& rule = k[element];
+        rule.element = element;
+        rule.attributes = common() + own;
+        return rule;
     };
     add("node", sized());
     add("layer", sized());
@@ -82,9 +82,9 @@ std::map<std::string, LayoutKindSpec> buildKinds() {
     add("label-atlas", Attrs{a("text", T::String), a("char-map", T::String, true), a("char-width", T::Float, true),
                              a("char-height", T::Float, true), a("start-char", T::Char, true)});
     add("menu", sized() + Attrs{a("enabled", T::Bool), a("swallow", T::Bool)}).children =
-        LayoutKindSpec::Children::MenuItems;
+        LayoutKindRule::Children::MenuItems;
     {
-        LayoutKindSpec& s = add("menu-item-image",
+        LayoutKindRule& s = add("menu-item-image",
                                 Attrs{a("normal", T::String), a("selected", T::String), a("disabled", T::String),
                                       a("normal-file", T::String), a("selected-file", T::String),
                                       a("disabled-file", T::String), a("sheet", T::String), a("enabled", T::Bool),
@@ -99,7 +99,7 @@ std::map<std::string, LayoutKindSpec> buildKinds() {
         .menuItem = true;
     add("control-button", buttonAttrs());
     {
-        LayoutKindSpec& s = add("progress-timer",
+        LayoutKindRule& s = add("progress-timer",
                                 frameSource() + Attrs{choice("type", {"bar", "radial"}), a("percentage", T::Float),
                                                       a("midpoint", T::Pair), a("bar-change-rate", T::Pair),
                                                       a("reverse", T::Bool)});
@@ -114,7 +114,7 @@ std::map<std::string, LayoutKindSpec> buildKinds() {
     add("table-view", sized(true) + Attrs{choice("direction", {"horizontal", "vertical"}),
                                            choice("fill-order", {"top-down", "bottom-up"}), a("bounce", T::Bool),
                                            a("touch-enabled", T::Bool)})
-        .children = LayoutKindSpec::Children::None;
+        .children = LayoutKindRule::Children::None;
     add("edit-box",
         sized(true) + Attrs{a("background", T::String), a("background-file", T::String), a("sheet", T::String),
                             a("text", T::String), a("placeholder", T::String), a("font", T::String),
@@ -132,14 +132,14 @@ std::map<std::string, LayoutKindSpec> buildKinds() {
     return k;
 }
 
-const std::map<std::string, LayoutKindSpec>& kinds() {
-    static const std::map<std::string, LayoutKindSpec> table = buildKinds();
+const std::map<std::string, LayoutKindRule>& kinds() {
+    static const std::map<std::string, LayoutKindRule> table = buildKinds();
     return table;
 }
 
-const std::map<std::string, LayoutKindSpec>& shapes() {
-    static const std::map<std::string, LayoutKindSpec> table = [] {
-        std::map<std::string, LayoutKindSpec> s;
+const std::map<std::string, LayoutKindRule>& shapes() {
+    static const std::map<std::string, LayoutKindRule> table = [] {
+        std::map<std::string, LayoutKindRule> s;
         auto add = [&](const char* element, Attrs attrs) {
             s[element].element = element;
             s[element].attributes = std::move(attrs);
@@ -157,19 +157,19 @@ const std::map<std::string, LayoutKindSpec>& shapes() {
 
 }  // namespace
 
-const LayoutAttributeSpec* LayoutKindSpec::attribute(const std::string& name) const {
+const LayoutAttributeRule* LayoutKindRule::attribute(const std::string& name) const {
     for (const auto& s : attributes) {
         if (s.name == name) return &s;
     }
     return nullptr;
 }
 
-const LayoutKindSpec* LayoutSchema::kind(const std::string& element) {
+const LayoutKindRule* LayoutSchema::kind(const std::string& element) {
     auto it = kinds().find(element);
     return it == kinds().end() ? nullptr : &it->second;
 }
 
-const LayoutKindSpec* LayoutSchema::shape(const std::string& element) {
+const LayoutKindRule* LayoutSchema::shape(const std::string& element) {
     auto it = shapes().find(element);
     return it == shapes().end() ? nullptr : &it->second;
 }
@@ -180,7 +180,7 @@ std::vector<std::string> LayoutSchema::kindNames() {
     return names;
 }
 
-const LayoutAttributeSpec* LayoutSchema::animatedProperty(const std::string& property, const std::string& kind) {
+const LayoutAttributeRule* LayoutSchema::animatedProperty(const std::string& property, const std::string& kind) {
     static const Attrs props = {a("position", T::PairPct), a("scale", T::Scale), a("rotation", T::Float),
                                 a("opacity", T::Opacity), a("color", T::Color3), a("visible", T::Bool),
                                 a("frame", T::String)};
@@ -192,7 +192,7 @@ const LayoutAttributeSpec* LayoutSchema::animatedProperty(const std::string& pro
     return nullptr;
 }
 
-bool LayoutSchema::checkValue(const LayoutAttributeSpec& spec, const std::string& v, std::string& why) {
+bool LayoutSchema::checkValue(const LayoutAttributeRule& rule, const std::string& v, std::string& why) {
     float f = 0, g = 0, list[4];
     int i = 0;
     bool b = false;
@@ -200,7 +200,7 @@ bool LayoutSchema::checkValue(const LayoutAttributeSpec& spec, const std::string
     unsigned char rgba[4];
     std::vector<float> points;
     char32_t c = 0;
-    switch (spec.type) {
+    switch (rule.type) {
         case T::String:
             return true;
         case T::Int:
@@ -244,7 +244,7 @@ bool LayoutSchema::checkValue(const LayoutAttributeSpec& spec, const std::string
             return LayoutValues::parseChar(v, c);
         case T::Enum: {
             why = "one of";
-            for (const std::string& s : spec.choices) {
+            for (const std::string& s : rule.choices) {
                 why += (why.size() > 6 ? ", " : " ") + s;
                 if (s == v) return true;
             }

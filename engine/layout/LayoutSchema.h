@@ -23,7 +23,7 @@ enum class LayoutValueType {
     Enum,
 };
 
-struct LayoutAttributeSpec {
+struct LayoutAttributeRule {
     std::string name;
     LayoutValueType type = LayoutValueType::String;
     std::vector<std::string> choices;  // Enum only
@@ -31,11 +31,11 @@ struct LayoutAttributeSpec {
 };
 
 // What one element of the format may carry.
-struct LayoutKindSpec {
+struct LayoutKindRule {
     enum class Children { Any, MenuItems, None };
 
     std::string element;
-    std::vector<LayoutAttributeSpec> attributes;
+    std::vector<LayoutAttributeRule> attributes;
     Children children = Children::Any;
     bool menuItem = false;
     bool stencil = false;     // takes one <stencil> child
@@ -43,19 +43,19 @@ struct LayoutKindSpec {
     // Groups of attributes of which at least one must be present.
     std::vector<std::vector<std::string>> oneOf;
 
-    const LayoutAttributeSpec* attribute(const std::string& name) const;
+    const LayoutAttributeRule* attribute(const std::string& name) const;
 };
 
 // The node kinds, shapes and animated properties of the layout format (layout-format.md).
 class LayoutSchema {
 public:
-    static const LayoutKindSpec* kind(const std::string& element);
-    static const LayoutKindSpec* shape(const std::string& element);
+    static const LayoutKindRule* kind(const std::string& element);
+    static const LayoutKindRule* shape(const std::string& element);
     static std::vector<std::string> kindNames();
-    // The spec of a property a timeline track may animate on a node of `kind`; null if none.
-    static const LayoutAttributeSpec* animatedProperty(const std::string& property, const std::string& kind);
+    // The rule for a property a timeline track may animate on a node of `kind`; null if none.
+    static const LayoutAttributeRule* animatedProperty(const std::string& property, const std::string& kind);
     // Checks a value against its type; `why` says what is expected.
-    static bool checkValue(const LayoutAttributeSpec& spec, const std::string& value, std::string& why);
+    static bool checkValue(const LayoutAttributeRule& rule, const std::string& value, std::string& why);
 };
 
 }  // namespace engine

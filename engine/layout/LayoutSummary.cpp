@@ -9,8 +9,8 @@ LayoutSummary LayoutSummary::of(const LayoutDocument& doc) {
     LayoutSummary s;
     doc.forEachNode([&](const LayoutNodeDesc& n) {
         if (const std::string* handler = n.find("handler")) {
-            const LayoutKindSpec* spec = LayoutSchema::kind(n.kind);
-            s.handlers.push_back({*handler, spec && spec->menuItem ? "menu" : "control",
+            const LayoutKindRule* rule = LayoutSchema::kind(n.kind);
+            s.handlers.push_back({*handler, rule && rule->menuItem ? "menu" : "control",
                                   n.get("handler-target", "owner"), n.line});
         }
         if (const std::string* member = n.find("member")) {

@@ -200,7 +200,7 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const
     return text;
 }
 
-bool FileUtils::writeBytes(const char* data, std::size_t size, const std::string& fullPath) const
+bool FileUtils::writeBytes(const char* data, std::size_t size, const std::string& fullPath, bool ownerOnly) const
 {
     if (fullPath.empty() || fullPath.back() == '/')
         return false;
@@ -212,10 +212,12 @@ bool FileUtils::writeBytes(const char* data, std::size_t size, const std::string
         logf(LogLevel::Warning, "cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
         return false;
     }
-    // mkstemp creates 0600; give the file the usual mode for new files.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    // mkstemp creates 0600; unless the file is private, give it the usual mode for new files.
+    if (!ownerOnly) {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
     bool ok = true;
     std::size_t written = 0;
     while (ok && written < size) {
@@ -244,6 +246,11 @@ bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const st
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const
 {
     return writeBytes(text.data(), text.size(), fullPath);
+}
+
+bool FileUtils::writePrivateDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const
+{
+    return writeBytes(reinterpret_cast<const char*>(data.data()), data.size(), fullPath, true);
 }
 
 bool FileUtils::createDirectory(const std::string& path) const

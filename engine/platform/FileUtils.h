@@ -44,6 +44,8 @@ public:
     // The directory must exist.
     bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const;
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
+    // The same, but the file is readable and writable by its owner only (saved credentials).
+    bool writePrivateDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const;
 
     // Creates the whole tree; true when the directory exists afterwards.
     bool createDirectory(const std::string& path) const;
@@ -66,7 +68,7 @@ public:
 private:
     FileUtils();
     std::string resolveDirectory(const std::string& path) const;
-    bool writeBytes(const char* data, std::size_t size, const std::string& fullPath) const;
+    bool writeBytes(const char* data, std::size_t size, const std::string& fullPath, bool ownerOnly = false) const;
     bool readBytes(const std::string& filename, std::string& out) const;
 
     std::string m_resourceRoot;

@@ -4,6 +4,7 @@
 #include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "events/EventDispatcher.h"
+#include "platform/GLView.h"
 #include "scene/Renderer.h"
 #include "scene/Scene.h"
 #include "scene/Scheduler.h"
@@ -55,6 +56,11 @@ Director::~Director()
 }
 
 // ---------------------------------------------------------------- resolution
+
+void Director::setOpenGLView(GLView* view)
+{
+    m_openGLView = view;
+}
 
 void Director::setFrameSize(const Size& frameSize)
 {

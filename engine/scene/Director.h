@@ -12,6 +12,7 @@ namespace engine {
 
 class ActionManager;
 class EventDispatcher;
+class GLView;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -44,6 +45,9 @@ public:
     static bool hasInstance();
 
     // --- window and resolution ---
+    // The view the application created; null until one is set.
+    GLView* getOpenGLView() const { return m_openGLView.get(); }
+    void setOpenGLView(GLView* view);
     void setFrameSize(const Size& frameSize);
     const Size& getFrameSize() const { return m_frameSize; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
@@ -122,6 +126,7 @@ private:
     double m_animationInterval = 1.0 / 60.0;
     bool m_displayStats = false;
 
+    RefPtr<GLView> m_openGLView;
     RefPtr<Scene> m_runningScene;
     RefPtr<Scene> m_nextScene;
     RefVector<Scene> m_sceneStack;

@@ -243,13 +243,17 @@ void Scheduler::unscheduleAllForTarget(void* target)
     auto entry = findTarget(target);
     if (!entry)
         return;
-    for (auto& timer : entry->timers)
-        timer->cancelled = true;
+    // The callbacks die only after the bookkeeping is consistent: a captured object's
+    // destructor may call back into the scheduler for the same target.
+    auto doomed = std::move(entry->timers);
     entry->timers.clear();
-    if (entry->update) {
-        entry->update->cancelled = true;
-        m_updates.erase(std::remove(m_updates.begin(), m_updates.end(), entry->update), m_updates.end());
-        entry->update.reset();
+    for (auto& timer : doomed)
+        timer->cancelled = true;
+    auto doomedUpdate = std::move(entry->update);
+    entry->update.reset();
+    if (doomedUpdate) {
+        doomedUpdate->cancelled = true;
+        m_updates.erase(std::remove(m_updates.begin(), m_updates.end(), doomedUpdate), m_updates.end());
     }
     dropTargetIfEmpty(entry);
 }
@@ -262,13 +266,18 @@ void Scheduler::unscheduleAll()
 void Scheduler::unscheduleAllWithMinPriority(int minPriority)
 {
     auto targets = m_targetOrder;
+    std::vector<std::shared_ptr<Timer>> doomed;
+    std::vector<std::shared_ptr<UpdateEntry>> doomedUpdates;
     for (auto& entry : targets) {
-        for (auto& timer : entry->timers)
+        for (auto& timer : entry->timers) {
             timer->cancelled = true;
+            doomed.push_back(std::move(timer));
+        }
         entry->timers.clear();
         if (entry->update && entry->update->priority >= minPriority) {
             entry->update->cancelled = true;
             m_updates.erase(std::remove(m_updates.begin(), m_updates.end(), entry->update), m_updates.end());
+            doomedUpdates.push_back(std::move(entry->update));
             entry->update.reset();
         }
         dropTargetIfEmpty(entry);

@@ -1,7 +1,7 @@
 #include "sprites/NineSliceSprite.h"
 
 #include <algorithm>
-#include <new>
+#include "ui/CreateMacros.h"
 
 #include "sprites/SpriteFrameCache.h"
 #include "textures/TextureCache.h"
@@ -14,13 +14,7 @@ NineSliceSprite* NineSliceSprite::create(const std::string& file) {
 }
 
 NineSliceSprite* NineSliceSprite::createWithSpriteFrame(SpriteFrame* frame) {
-    NineSliceSprite* s = new (std::nothrow) NineSliceSprite();
-    if (s && s->initWithSpriteFrame(frame)) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
+    ENGINE_RETURN_CREATED(NineSliceSprite, initWithSpriteFrame(frame));
 }
 
 NineSliceSprite* NineSliceSprite::createWithSpriteFrameName(const std::string& name) {

@@ -1,6 +1,6 @@
 #include "sprites/Sprite.h"
 
-#include <new>
+#include "ui/CreateMacros.h"
 
 #include "sprites/SpriteFrameCache.h"
 #include "textures/TextureCache.h"
@@ -15,39 +15,22 @@ const unsigned short kQuadIndices[6] = {0, 1, 2, 3, 2, 1};
 
 }  // namespace
 
-template <class F>
-Sprite* Sprite::make(F&& init) {
-    Sprite* s = new (std::nothrow) Sprite();
-    if (s && init(s)) {
-        s->autorelease();
-        return s;
-    }
-    delete s;
-    return nullptr;
-}
+Sprite* Sprite::create() { ENGINE_RETURN_CREATED(Sprite, init()); }
 
-Sprite* Sprite::create() { return make([](Sprite* s) { return s->init(); }); }
+Sprite* Sprite::create(const std::string& file) { ENGINE_RETURN_CREATED(Sprite, initWithFile(file)); }
 
-Sprite* Sprite::create(const std::string& file) { return make([&](Sprite* s) { return s->initWithFile(file); }); }
+Sprite* Sprite::create(const std::string& file, const Rect& rect) { ENGINE_RETURN_CREATED(Sprite, initWithFile(file, rect)); }
 
-Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-    return make([&](Sprite* s) { return s->initWithFile(file, rect); });
-}
-
-Sprite* Sprite::createWithTexture(Texture* texture) {
-    return make([&](Sprite* s) { return s->initWithTexture(texture); });
-}
+Sprite* Sprite::createWithTexture(Texture* texture) { ENGINE_RETURN_CREATED(Sprite, initWithTexture(texture)); }
 
 Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect, bool rotated) {
-    return make([&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
+    ENGINE_RETURN_CREATED(Sprite, initWithTexture(texture, rect, rotated));
 }
 
-Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return make([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
-}
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) { ENGINE_RETURN_CREATED(Sprite, initWithSpriteFrame(frame)); }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-    return make([&](Sprite* s) { return s->initWithSpriteFrameName(name); });
+    ENGINE_RETURN_CREATED(Sprite, initWithSpriteFrameName(name));
 }
 
 bool Sprite::init() { return initWithTexture(nullptr, Rect::ZERO, false); }

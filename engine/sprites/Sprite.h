@@ -75,8 +75,6 @@ public:
 
 protected:
     Sprite() = default;
-    template <class F>
-    static Sprite* make(F&& init);
 
     RefPtr<Texture> m_texture;
     Rect m_rect;

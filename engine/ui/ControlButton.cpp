@@ -6,6 +6,8 @@
 #include "events/EventDispatcher.h"
 #include "scene/Director.h"
 #include "sprites/NineSliceSprite.h"
+#include "ui/ChildSlot.h"
+#include "ui/CreateMacros.h"
 #include "ui/Label.h"
 
 namespace engine {
@@ -22,13 +24,7 @@ ControlButton* ControlButton::create(const std::string& title, const std::string
 }
 
 ControlButton* ControlButton::create(Label* title, NineSliceSprite* background) {
-    ControlButton* b = new (std::nothrow) ControlButton();
-    if (b && b->initWithLabelAndBackgroundSprite(title, background)) {
-        b->autorelease();
-        return b;
-    }
-    delete b;
-    return nullptr;
+    ENGINE_RETURN_CREATED(ControlButton, initWithLabelAndBackgroundSprite(title, background));
 }
 
 ControlButton* ControlButton::create(NineSliceSprite* background) { return create(nullptr, background); }
@@ -71,6 +67,7 @@ Color3B ControlButton::getTitleColorForState(ControlState state) const {
 void ControlButton::setTitleLabelForState(Label* label, ControlState state) {
     if (!label) return;
     m_titleLabels[state] = label;
+    m_titles[state] = label->getString();  // a label installed for a state shows its own text
     needsLayout();
 }
 
@@ -105,22 +102,8 @@ void ControlButton::needsLayout() {
     const ControlState state = getState();
     Label* label = getTitleLabelForState(state);
     NineSliceSprite* bg = getBackgroundSpriteForState(state);
-    if (m_shownLabel.get() != label) {
-        if (m_shownLabel) removeChild(m_shownLabel.get(), true);
-        m_shownLabel = label;
-        if (label) {
-            if (label->getParent()) label->removeFromParent();
-            addChild(label, 1);
-        }
-    }
-    if (m_shownBackground.get() != bg) {
-        if (m_shownBackground) removeChild(m_shownBackground.get(), true);
-        m_shownBackground = bg;
-        if (bg) {
-            if (bg->getParent()) bg->removeFromParent();
-            addChild(bg, 0);
-        }
-    }
+    ChildSlot::replace(this, m_shownLabel, label, 1);
+    ChildSlot::replace(this, m_shownBackground, bg, 0);
     Size size = m_preferredSize;
     if (label) {
         label->setString(getTitleForState(state));
@@ -148,7 +131,10 @@ bool ControlButton::onTouchBegan(Touch* touch, Event* event) {
     if (!Control::onTouchBegan(touch, event)) return false;
     m_inside = true;
     setHighlighted(true);
-    if (m_zoomOnTouchDown) setScale(1.1f);
+    if (m_zoomOnTouchDown) {
+        m_unzoomedScale = getScale();
+        setScale(m_unzoomedScale * 1.1f);
+    }
     sendActionsForControlEvents(ControlEvent::TouchDown);
     return true;
 }
@@ -167,7 +153,7 @@ void ControlButton::onTouchMoved(Touch* touch, Event*) {
 
 void ControlButton::onTouchEnded(Touch* touch, Event*) {
     setHighlighted(false);
-    if (m_zoomOnTouchDown) setScale(1.0f);
+    unzoom();
     if (isTouchInside(touch)) {
         Director::getInstance()->getEventDispatcher()->notifyClick(getTag());
         sendActionsForControlEvents(ControlEvent::TouchUpInside);
@@ -178,8 +164,12 @@ void ControlButton::onTouchEnded(Touch* touch, Event*) {
 
 void ControlButton::onTouchCancelled(Touch*, Event*) {
     setHighlighted(false);
-    if (m_zoomOnTouchDown) setScale(1.0f);
+    unzoom();
     sendActionsForControlEvents(ControlEvent::TouchCancel);
+}
+
+void ControlButton::unzoom() {
+    if (m_zoomOnTouchDown) setScale(m_unzoomedScale);
 }
 
 }  // namespace engine

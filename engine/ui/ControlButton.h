@@ -4,12 +4,14 @@
 #include <string>
 
 #include "base/RefPtr.h"
+#include "sprites/NineSliceSprite.h"
 #include "ui/Control.h"
+#include "ui/Label.h"
 
 namespace engine {
 
-class Label;
-class NineSliceSprite;
+
+
 class SpriteFrame;
 
 // A button with a title label and a nine-slice background per state; a state without its own
@@ -58,6 +60,7 @@ public:
 protected:
     ControlButton() = default;
     void needsLayout() override;
+    void unzoom();
     template <class T>
     T* forState(const std::map<ControlState, T>& map, ControlState state) const;
 
@@ -69,6 +72,7 @@ protected:
     RefPtr<NineSliceSprite> m_shownBackground;
     Size m_preferredSize;
     bool m_zoomOnTouchDown = false;
+    float m_unzoomedScale = 1.0f;
     bool m_inside = false;
 };
 

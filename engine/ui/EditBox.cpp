@@ -1,6 +1,6 @@
 #include "ui/EditBox.h"
 
-#include <new>
+#include "ui/CreateMacros.h"
 
 #include "events/Touch.h"
 #include "sprites/NineSliceSprite.h"
@@ -23,13 +23,7 @@ TextInputRules::Charset charsetOf(EditBox::InputMode mode) {
 }  // namespace
 
 EditBox* EditBox::create(const Size& size, NineSliceSprite* background) {
-    EditBox* box = new (std::nothrow) EditBox();
-    if (box && box->initWithSizeAndBackgroundSprite(size, background)) {
-        box->autorelease();
-        return box;
-    }
-    delete box;
-    return nullptr;
+    ENGINE_RETURN_CREATED(EditBox, initWithSizeAndBackgroundSprite(size, background));
 }
 
 bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, NineSliceSprite* background) {

@@ -3,14 +3,16 @@
 #include <string>
 
 #include "base/RefPtr.h"
+#include "sprites/NineSliceSprite.h"
 #include "ui/Control.h"
+#include "ui/Label.h"
 #include "ui/ImeDelegate.h"
 
 namespace engine {
 
 class EditBoxDelegate;
-class Label;
-class NineSliceSprite;
+
+
 
 // A one-line text input. A tap opens the keyboard (the input method, ImeDispatcher); typed text
 // is filtered by the input mode (numeric: digits; decimal: digits and one point; phone: digits

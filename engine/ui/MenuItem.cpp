@@ -1,6 +1,6 @@
 #include "ui/MenuItem.h"
 
-#include <new>
+#include "ui/CreateMacros.h"
 
 #include "base/RefPtr.h"
 #include "events/EventDispatcher.h"
@@ -9,13 +9,7 @@
 namespace engine {
 
 MenuItem* MenuItem::create(const MenuHandler& handler) {
-    MenuItem* item = new (std::nothrow) MenuItem();
-    if (item && item->initWithCallback(handler)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    ENGINE_RETURN_CREATED(MenuItem, initWithCallback(handler));
 }
 
 bool MenuItem::init() { return initWithCallback(nullptr); }

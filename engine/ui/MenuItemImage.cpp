@@ -1,6 +1,6 @@
 #include "ui/MenuItemImage.h"
 
-#include <new>
+#include "ui/CreateMacros.h"
 
 #include "sprites/Sprite.h"
 
@@ -20,13 +20,7 @@ MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::s
 
 MenuItemImage* MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
                                      const std::string& disabledFile, const MenuHandler& handler) {
-    MenuItemImage* item = new (std::nothrow) MenuItemImage();
-    if (item && item->initWithNormalImage(normalFile, selectedFile, disabledFile, handler)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    ENGINE_RETURN_CREATED(MenuItemImage, initWithNormalImage(normalFile, selectedFile, disabledFile, handler));
 }
 
 bool MenuItemImage::initWithNormalImage(const std::string& normalFile, const std::string& selectedFile,

@@ -1,19 +1,14 @@
 #include "ui/MenuItemLabel.h"
 
-#include <new>
+#include "ui/ChildSlot.h"
+#include "ui/CreateMacros.h"
 
 #include "ui/Label.h"
 
 namespace engine {
 
 MenuItemLabel* MenuItemLabel::create(Label* label, const MenuHandler& handler) {
-    MenuItemLabel* item = new (std::nothrow) MenuItemLabel();
-    if (item && item->initWithLabel(label, handler)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    ENGINE_RETURN_CREATED(MenuItemLabel, initWithLabel(label, handler));
 }
 
 bool MenuItemLabel::initWithLabel(Label* label, const MenuHandler& handler) {
@@ -23,11 +18,8 @@ bool MenuItemLabel::initWithLabel(Label* label, const MenuHandler& handler) {
 }
 
 void MenuItemLabel::setLabel(Label* label) {
-    if (m_label) removeChild(m_label.get(), true);
-    m_label = label;
+    ChildSlot::replace(this, m_label, label, 0);
     if (!label) return;
-    if (label->getParent()) label->removeFromParent();
-    addChild(label);
     label->setAnchorPoint(Vec2::ZERO);
     label->setPosition(Vec2::ZERO);
     m_labelColor = label->getColor();

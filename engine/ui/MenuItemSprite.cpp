@@ -1,6 +1,7 @@
 #include "ui/MenuItemSprite.h"
 
-#include <new>
+#include "ui/ChildSlot.h"
+#include "ui/CreateMacros.h"
 
 namespace engine {
 
@@ -9,13 +10,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, const MenuH
 }
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, const MenuHandler& handler) {
-    MenuItemSprite* item = new (std::nothrow) MenuItemSprite();
-    if (item && item->initWithNormalSprite(normal, selected, disabled, handler)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    ENGINE_RETURN_CREATED(MenuItemSprite, initWithNormalSprite(normal, selected, disabled, handler));
 }
 
 bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, const MenuHandler& handler) {
@@ -27,12 +22,8 @@ bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* di
 }
 
 void MenuItemSprite::replaceImage(RefPtr<Node>& slot, Node* image) {
-    if (slot == image) return;
-    if (slot) removeChild(slot.get(), true);
-    slot = image;
+    ChildSlot::replace<Node>(this, slot, image, 0);
     if (image) {
-        if (image->getParent()) image->removeFromParent();
-        addChild(image);
         image->setAnchorPoint(Vec2::ZERO);
         image->setPosition(Vec2::ZERO);
     }

@@ -1,7 +1,7 @@
 #include "ui/ProgressTimer.h"
 
 #include <algorithm>
-#include <new>
+#include "ui/CreateMacros.h"
 
 namespace engine {
 namespace {
@@ -12,13 +12,7 @@ float clamp01(float v) { return std::max(0.f, std::min(1.f, v)); }
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     if (!sprite) return nullptr;
-    ProgressTimer* p = new (std::nothrow) ProgressTimer();
-    if (p && p->initWithSprite(sprite)) {
-        p->autorelease();
-        return p;
-    }
-    delete p;
-    return nullptr;
+    ENGINE_RETURN_CREATED(ProgressTimer, initWithSprite(sprite));
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {

@@ -1,19 +1,13 @@
 #include "ui/RenderTexture.h"
 
-#include <new>
+#include "ui/CreateMacros.h"
 
 #include "base/Log.h"
 
 namespace engine {
 
 RenderTexture* RenderTexture::create(int width, int height, PixelFormat format) {
-    RenderTexture* r = new (std::nothrow) RenderTexture();
-    if (r && r->initWithSize(width, height, format)) {
-        r->autorelease();
-        return r;
-    }
-    delete r;
-    return nullptr;
+    ENGINE_RETURN_CREATED(RenderTexture, initWithSize(width, height, format));
 }
 
 bool RenderTexture::initWithSize(int width, int height, PixelFormat format) {

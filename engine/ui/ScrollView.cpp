@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "events/Touch.h"
+#include "ui/CreateMacros.h"
 #include "ui/ScrollViewDelegate.h"
 #include "ui/TouchListenerBinder.h"
 
@@ -18,13 +19,7 @@ constexpr float kStopSpeed = 1.0f;
 }  // namespace
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
-    ScrollView* v = new (std::nothrow) ScrollView();
-    if (v && v->initWithViewSize(viewSize, container)) {
-        v->autorelease();
-        return v;
-    }
-    delete v;
-    return nullptr;
+    ENGINE_RETURN_CREATED(ScrollView, initWithViewSize(viewSize, container));
 }
 
 bool ScrollView::init() { return initWithViewSize(Size(200, 200), nullptr); }

@@ -1,6 +1,8 @@
 #include "ui/ShaderProgram.h"
 
 #include <new>
+
+#include "ui/CreateMacros.h"
 #include <sstream>
 
 #include "base/Log.h"
@@ -66,13 +68,7 @@ const char* const ShaderProgram::kPositionTextureColorFrag =
     "}\n";
 
 ShaderProgram* ShaderProgram::createWithByteArrays(const std::string& vertexSource, const std::string& fragmentSource) {
-    ShaderProgram* p = new (std::nothrow) ShaderProgram();
-    if (!p->initWithByteArrays(vertexSource, fragmentSource)) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
+    ENGINE_RETURN_CREATED(ShaderProgram, initWithByteArrays(vertexSource, fragmentSource));
 }
 
 ShaderProgram* ShaderProgram::createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile) {

@@ -1,7 +1,7 @@
 #include "ui/TableView.h"
 
 #include <algorithm>
-#include <new>
+#include "ui/CreateMacros.h"
 
 #include "events/Touch.h"
 #include "ui/TableViewDataSource.h"
@@ -10,16 +10,15 @@
 namespace engine {
 
 TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSize) {
-    TableView* t = new (std::nothrow) TableView();
-    if (t && t->initWithViewSize(viewSize, nullptr)) {
-        t->m_dataSource = dataSource;
-        t->updateCellPositions();
-        t->updateContentSize();
-        t->autorelease();
-        return t;
-    }
-    delete t;
-    return nullptr;
+    ENGINE_RETURN_CREATED(TableView, initWithDataSource(dataSource, viewSize));
+}
+
+bool TableView::initWithDataSource(TableViewDataSource* dataSource, const Size& viewSize) {
+    if (!initWithViewSize(viewSize, nullptr)) return false;
+    m_dataSource = dataSource;
+    updateCellPositions();
+    updateContentSize();
+    return true;
 }
 
 bool TableView::initWithViewSize(const Size& viewSize, Node* container) {

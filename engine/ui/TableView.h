@@ -25,6 +25,7 @@ public:
     enum class VerticalFillOrder { TopDown, BottomUp };
 
     static TableView* create(TableViewDataSource* dataSource, const Size& viewSize);
+    bool initWithDataSource(TableViewDataSource* dataSource, const Size& viewSize);
     bool initWithViewSize(const Size& viewSize, Node* container) override;
 
     void setDataSource(TableViewDataSource* source) { m_dataSource = source; }

@@ -96,6 +96,21 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesWholeFileAndFailsCleanly)
     EXPECT_EQ(entries, 3); // res, external, saved.bin: no temporary files left behind
 }
 
+TEST_F(FileUtilsTest, PrivateWriteLeavesOnlyTheOwnerAccess)
+{
+    namespace fs = std::filesystem;
+    std::string target = writablePath() + "private.bin";
+    // Replacing a file that others could read leaves it readable by its owner only.
+    ASSERT_TRUE(fu()->writeStringToFile("open", target));
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::others_read);
+    std::vector<unsigned char> bytes = {'s', 'e', 'c'};
+    ASSERT_TRUE(fu()->writePrivateDataToFile(bytes, target));
+    EXPECT_EQ(fu()->getDataFromFile(target), bytes);
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(FileUtilsTest, DirectoryTreesAreCreatedAndRemovedWithoutFollowingLinks)
 {
     std::string deep = writablePath() + "a/b/c";

@@ -251,3 +251,37 @@ TEST_F(SchedulerTest, NodeSchedulesWaitUntilTheNodeRuns)
     node->unschedule(ENGINE_SCHEDULE_SELECTOR(Counter::tick));
     EXPECT_FALSE(node->isScheduled(ENGINE_SCHEDULE_SELECTOR(Counter::tick)));
 }
+
+TEST_F(SchedulerTest, ACallbackWhoseStateUnschedulesItsTargetWhenDestroyedIsFreedOnce)
+{
+    // Captured state that cancels the rest of its target's schedules when it dies, as an
+    // effect object owned by a timer might.
+    struct Canceller {
+        Canceller(Scheduler* s, void* t, int* d) : scheduler(s), target(t), destroyed(d) {}
+        Scheduler* scheduler;
+        void* target;
+        int* destroyed;
+        ~Canceller()
+        {
+            ++*destroyed;
+            scheduler->unscheduleAllForTarget(target);
+        }
+    };
+    int destroyed = 0;
+    int target = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto state = std::make_shared<Canceller>(scheduler(), &target, &destroyed);
+        scheduler()->schedule([state](float) {}, &target, 0.f, false, "k" + std::to_string(i));
+    }
+    runFrames(1);
+    scheduler()->unscheduleAllForTarget(&target);
+    EXPECT_EQ(destroyed, 3);
+    EXPECT_FALSE(scheduler()->isScheduled("k0", &target));
+
+    for (int i = 0; i < 2; ++i) {
+        auto state = std::make_shared<Canceller>(scheduler(), &target, &destroyed);
+        scheduler()->schedule([state](float) {}, &target, 0.f, false, "again" + std::to_string(i));
+    }
+    scheduler()->unscheduleAll();
+    EXPECT_EQ(destroyed, 5);
+}

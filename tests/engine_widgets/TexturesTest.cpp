@@ -2,7 +2,10 @@
 
 #include "WidgetFixture.h"
 #include "base/Log.h"
+#include "actions/Animate.h"
+#include "actions/Animation.h"
 #include "base/RefPtr.h"
+#include "scene/Scene.h"
 #include "sprites/NineSliceSprite.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteFrameCache.h"
@@ -147,4 +150,23 @@ TEST_F(Textures, NineSliceKeepsCornersAndStretchesTheMiddle) {
     EXPECT_EQ(r[0], Rect(0, 0, 4, 7));       // bottom-left corner
     EXPECT_EQ(r[4], Rect(4, 7, 90, 38));     // centre
     EXPECT_EQ(r[8], Rect(94, 45, 6, 5));     // top-right corner
+}
+
+TEST_F(Textures, FrameAnimationsShowSpriteFramesAndRestoreTheFirst) {
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile("sheets/ui.plist");
+    Scene* scene = runScene();
+    Sprite* s = Sprite::createWithSpriteFrameName("panel.png");
+    scene->addChild(s);
+    Animation* a = Animation::createWithFrames(
+        {frames->getSpriteFrameByName("btn_ok.png"), frames->getSpriteFrameByName("bar.png")}, 0.1f);
+    a->setRestoreOriginalFrame(true);
+    s->runAction(Animate::create(a));
+    runFor(0.05f);
+    EXPECT_EQ(s->getSpriteFrameName(), "btn_ok.png");
+    runFor(0.1f);
+    EXPECT_EQ(s->getSpriteFrameName(), "bar.png");
+    EXPECT_EQ(s->getContentSize(), Size(100, 10));
+    runFor(0.1f);
+    EXPECT_EQ(s->getSpriteFrameName(), "panel.png");
 }

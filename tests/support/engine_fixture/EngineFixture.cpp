@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "app/EngineSingletons.h"
 #include "base/AutoreleasePool.h"
 #include "base/Random.h"
 #include "base/Ref.h"
@@ -17,18 +18,6 @@
 #include <vector>
 
 using namespace engine;
-
-namespace {
-
-void destroyEngineSingletons()
-{
-    Director::destroyInstance();
-    Settings::destroyInstance();
-    FileUtils::destroyInstance();
-    AutoreleasePool::current()->clear();
-}
-
-} // namespace
 
 EngineFixture::EngineFixture() = default;
 EngineFixture::~EngineFixture() = default;

@@ -1,0 +1,41 @@
+#pragma once
+
+// Values fixed when the client is built. Each one can be replaced at configure time by
+// defining its macro (for example -DZRN_PASSWORD_SALT=\"...\" in CMAKE_CXX_FLAGS).
+
+#include <cstddef>
+
+// Own account service. The two salts enter the password digest and the login key; the
+// service keeps the same two texts. Anyone holding the library can read them: they are
+// shared values, not secrets, and no check may rest on them staying unknown.
+#ifndef ZRN_PASSWORD_SALT
+#define ZRN_PASSWORD_SALT "ZRNstandinPwSalt.22chr"
+#endif
+#ifndef ZRN_LOGIN_KEY_SALT
+#define ZRN_LOGIN_KEY_SALT "ZRNstandinKeySalt19"
+#endif
+// The service's base address, ending with '/'.
+#ifndef ZRN_ACCOUNT_SERVICE_URL
+#define ZRN_ACCOUNT_SERVICE_URL "https://account.zrn.invalid/"
+#endif
+// The two constants of the byte mapping of the saved login file.
+#ifndef ZRN_USER_DATA_MASK_IN
+#define ZRN_USER_DATA_MASK_IN 0x5A
+#endif
+#ifndef ZRN_USER_DATA_MASK_OUT
+#define ZRN_USER_DATA_MASK_OUT 0xC3
+#endif
+
+namespace BuildSettings
+{
+inline constexpr char kPasswordSalt[] = ZRN_PASSWORD_SALT;
+inline constexpr char kLoginKeySalt[] = ZRN_LOGIN_KEY_SALT;
+inline constexpr char kAccountServiceUrl[] = ZRN_ACCOUNT_SERVICE_URL;
+inline constexpr unsigned char kUserDataMaskIn = ZRN_USER_DATA_MASK_IN;
+inline constexpr unsigned char kUserDataMaskOut = ZRN_USER_DATA_MASK_OUT;
+
+static_assert(sizeof(kPasswordSalt) - 1 == 22, "the password salt has 22 characters");
+static_assert(sizeof(kLoginKeySalt) - 1 == 19, "the login-key salt has 19 characters");
+static_assert(sizeof(kAccountServiceUrl) > 1 && kAccountServiceUrl[sizeof(kAccountServiceUrl) - 2] == '/',
+              "the account service address ends with '/'");
+} // namespace BuildSettings
