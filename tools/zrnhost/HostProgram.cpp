@@ -69,13 +69,17 @@ int HostProgram::run()
         }
     }
     int status = 1;
-    if (preparePaths() && startVideo()) {
-        startDirector();
-        startAudio();
-        if (startScene()) {
-            const int frames = runFrames();
-            status = saveScreenshot() ? 0 : 1;
-            printSummary(frames);
+    // As on the phone: the library's entry first, then the window, then the launch.
+    if (preparePaths()) {
+        m_demo = !GameEntry::load();
+        if (startVideo()) {
+            startDirector();
+            startAudio();
+            if (startScene()) {
+                const int frames = runFrames();
+                status = saveScreenshot() ? 0 : 1;
+                printSummary(frames);
+            }
         }
     }
     shutdown();
@@ -154,15 +158,14 @@ void HostProgram::startAudio()
 
 bool HostProgram::startScene()
 {
-    if (GameEntry::load()) {
-        if (!GameEntry::launch()) {
-            std::fprintf(stderr, "zrnhost: the game did not launch\n");
-            return false;
-        }
+    if (m_demo) {
+        Director::getInstance()->runWithScene(DemoScene::create());
         return true;
     }
-    m_demo = true;
-    Director::getInstance()->runWithScene(DemoScene::create());
+    if (!GameEntry::launch()) {
+        std::fprintf(stderr, "zrnhost: the game did not launch\n");
+        return false;
+    }
     return true;
 }
 

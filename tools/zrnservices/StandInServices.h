@@ -1,25 +1,31 @@
 #pragma once
 
+#include "AccountService.h"
 #include "GameServer.h"
-#include "StubHttpServer.h"
 
 #include <cstdint>
 #include <string>
 
 // The outside services the client talks to, as stand-ins on 127.0.0.1 at ports the system
-// picks: the game server over TCP and one HTTP server for the account, server-list and update
-// services. What each answers comes from the stand-ins in tests/support as they are built.
+// picks, wired to each other: the account service (accounts, guests, the server list, whose
+// one zone is this game server) and the game server answering the version check, the account
+// login (checking the account service's tickets) and the heartbeat. A sample account is there
+// from the start; guests are issued on request.
 class StandInServices {
 public:
-    StandInServices() = default;
+    static constexpr const char* kSampleAccount = "sample";
+    static constexpr const char* kSamplePassword = "sample1";
+    static constexpr const char* kZoneName = "一区";
+
+    StandInServices();
     StandInServices(const StandInServices&) = delete;
     StandInServices& operator=(const StandInServices&) = delete;
 
     uint16_t gamePort() const { return m_game.port(); }
-    // "http://127.0.0.1:<port>/", the base address of the HTTP services.
-    std::string httpBase() const { return m_http.baseUrl(); }
+    // The account service's base address, ending with '/'.
+    std::string accountBase() const { return m_account.baseUrl(); }
 
 private:
+    zrntest::AccountService m_account;
     zrntest::GameServer m_game;
-    zrntest::StubHttpServer m_http;
 };

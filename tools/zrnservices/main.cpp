@@ -12,8 +12,8 @@
 namespace {
 
 const char* kUsage = "usage: zrnservices\n"
-                     "  Starts the stand-in game server and HTTP services on 127.0.0.1 and prints their\n"
-                     "  addresses; stops on Ctrl-C or SIGTERM.\n";
+                     "  Starts the stand-in account service and game server on 127.0.0.1 and prints\n"
+                     "  their addresses; stops on Ctrl-C or SIGTERM.\n";
 
 } // namespace
 
@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     try {
         StandInServices services;
         std::printf("zrnservices: game server 127.0.0.1 %u\n", static_cast<unsigned>(services.gamePort()));
-        std::printf("zrnservices: http services %s\n", services.httpBase().c_str());
+        std::printf("zrnservices: account service %s\n", services.accountBase().c_str());
         std::printf("zrnservices: ready\n");
         std::fflush(stdout);
         int signal = 0;
