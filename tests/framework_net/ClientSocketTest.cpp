@@ -138,6 +138,9 @@ protected:
         ZRN_ClientSocket::setServerIP("127.0.0.1");
         ZRN_ClientSocket::setServerPort(server.port());
         ZRN_ClientSocket::setConnectingState(&connecting);
+        // These tests drive the client alone: its heartbeat would send 10013 and consume the
+        // connection-lost flag. The heartbeat has a suite of its own.
+        engine::Director::getInstance()->getScheduler()->pauseTarget(ZRN_ClientSocket::getInstance()->getHeartBit());
     }
 
     void destroyExtraSingletons() override
@@ -435,10 +438,10 @@ TEST_F(ClientSocketTest, DestroyingTheClientEndsBothThreadsAndDropsQueuedReplies
     EXPECT_TRUE(second->got.empty());
     EXPECT_EQ(first->got.size(), 1u);
 
-    // Receivers that outlive the client unregister from a new, idle client.
+    // Receivers that outlive the client leave without bringing it back.
     first.reset();
     second.reset();
-    EXPECT_TRUE(ZRN_ClientSocket::isAlive());
+    EXPECT_FALSE(ZRN_ClientSocket::isAlive());
     EXPECT_EQ(server.connectionCount(), 1u);
 }
 
@@ -456,5 +459,9 @@ TEST_F(ClientSocketTest, HandlerMayDestroyTheClient)
     pumpFrames(20);
     EXPECT_TRUE(second->got.empty());
     EXPECT_TRUE(server.waitForDisconnects(1, kDeadline));
+    // Receivers that outlive the client (as after a logout) leave without bringing it back.
+    first.reset();
+    second.reset();
+    EXPECT_FALSE(ZRN_ClientSocket::isAlive());
 }
 }

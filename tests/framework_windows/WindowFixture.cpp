@@ -1,5 +1,11 @@
 #include "WindowFixture.h"
 
+#include "framework/ZRN_ClientSocket.h"
+#include "framework/ZRN_FunctionConfigure.h"
+#include "framework/ZRN_FunctionManager.h"
+#include "player/ZRN_RoleData.h"
+#include "social/ZRN_NoticeData.h"
+
 #include "events/EventDispatcher.h"
 #include "events/EventListenerTouchOneByOne.h"
 #include "platform/FileUtils.h"
@@ -59,6 +65,13 @@ void WindowFixture::TearDown()
 
 void WindowFixture::destroyExtraSingletons()
 {
+    // What the feature windows read: the function table, the player record and the notice.
+    ZRN_FunctionManager::destroyInstance();
+    ZRN_FunctionConfigure::destroyInstance();
+    ZRN_RoleData::destroyInstance();
+    ZRN_NoticeData::destroyInstance();
+    if (ZRN_ClientSocket::isAlive())
+        ZRN_ClientSocket::destroyInstance();
     UiSingletons::destroyAll();
 }
 

@@ -1,12 +1,19 @@
 #include "WindowRegistry.h"
 
+#include "account/ZRN_LoginBackground.h"
 #include "framework/ZRN_ConmanLayerDetail.h"
+#include "framework/ZRN_FunctionEntrance.h"
 #include "framework/ZRN_InputLayerEditbox.h"
 #include "framework/ZRN_LayerDialogMessage.h"
 #include "framework/ZRN_LayerFunctionRule.h"
+#include "framework/ZRN_LayerSceneLoading.h"
 #include "framework/ZRN_LayerTipsMessage.h"
 #include "framework/ZRN_ShowLoadingWindow.h"
 #include "framework/ZRN_ShowMessageWindow.h"
+#include "player/ZRN_LayerMainMenu.h"
+#include "player/ZRN_RoleLayerLevelUp.h"
+#include "social/ZRN_LayerSystemMsg.h"
+#include "social/ZRN_NoticeMain.h"
 
 const std::vector<WindowRegistryEntry>& windowRegistry()
 {
@@ -19,6 +26,16 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ConmanLayerDetail", [] { return ZRN_ConmanLayerDetail::create(); }},
         {"ZRN_InputLayerEditbox", [] { return ZRN_InputLayerEditbox::create(); }},
         {"ZRN_LayerFunctionRule", [] { return ZRN_ResWindow::initialised(new ZRN_LayerFunctionRule()); }},
+        // Sign-in.
+        {"ZRN_LoginBackground", [] { return ZRN_LoginBackground::create(); }},
+        {"ZRN_LayerSceneLoading", [] { return ZRN_LayerSceneLoading::create(); }},
+        // Main scene.
+        {"ZRN_LayerMainMenu", [] { return ZRN_LayerMainMenu::create(); }},
+        {"ZRN_LayerSystemMsg", [] { return ZRN_LayerSystemMsg::create(); }},
+        {"ZRN_NoticeMain", [] { return ZRN_NoticeMain::create(); }},
+        // Feature framework.
+        {"ZRN_FunctionEntrance", [] { return ZRN_FunctionEntrance::create(nullptr); }},
+        {"ZRN_RoleLayerLevelUp", [] { return ZRN_RoleLayerLevelUp::create(); }},
     };
     return entries;
 }
@@ -27,6 +44,10 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
 {
     static const std::map<std::string, std::string> omitted = {
         {"ZRN_MsgWindow", "base of the windows that read server replies themselves"},
+        {"ZRN_FunctionAblity", "base of the windows a feature opens"},
+        {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
+        {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},
+        {"ZRN_AdventureLayerChapter", "the campaign's chapter window; its layout comes with the campaign"},
     };
     return omitted;
 }

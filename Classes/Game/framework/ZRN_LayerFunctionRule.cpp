@@ -1,5 +1,6 @@
 #include "framework/ZRN_LayerFunctionRule.h"
 
+#include "framework/ZRN_FunctionConfigure.h"
 #include "framework/ZRN_ScrollContent.h"
 
 #include "ui/Label.h"
@@ -14,6 +15,12 @@ ZRN_LayerFunctionRule::ZRN_LayerFunctionRule()
 }
 
 ZRN_LayerFunctionRule::~ZRN_LayerFunctionRule() = default;
+
+ZRN_LayerFunctionRule* ZRN_LayerFunctionRule::create(int type)
+{
+    ZRN_LayerFunctionRule* window = initialised(new ZRN_LayerFunctionRule());
+    return window && window->setRuleByFunctionType(type) ? window : nullptr;
+}
 
 void ZRN_LayerFunctionRule::onResetWnd() {}
 
@@ -50,6 +57,11 @@ bool ZRN_LayerFunctionRule::setRuleNode(Node* rule)
         return false;
     ZRN_ScrollContent::showFromTop(m_pScrollView.get(), rule);
     return true;
+}
+
+bool ZRN_LayerFunctionRule::setRuleByFunctionType(int type)
+{
+    return setRuleNode(ZRN_FunctionConfigure::getInstance()->createRuleNode(type, getViewSize()));
 }
 
 void ZRN_LayerFunctionRule::onCloseClick(Ref*, ControlEvent)

@@ -16,6 +16,9 @@ class ScrollView;
 //   a control button             handler onCloseClick
 class ZRN_LayerFunctionRule : public ZRN_ResWindow {
 public:
+    // The help box of a function type, filled with its rule; null when the type has no rule.
+    static ZRN_LayerFunctionRule* create(int type);
+
     ZRN_LayerFunctionRule();
     ~ZRN_LayerFunctionRule() override;
 
@@ -28,6 +31,8 @@ public:
     engine::Size getViewSize() const;
     // Shows a rule node from its top; false for null.
     bool setRuleNode(engine::Node* rule);
+    // Shows the function table's rule of the type, built to the view size; false without one.
+    bool setRuleByFunctionType(int type);
 
     void onCloseClick(engine::Ref* sender, engine::ControlEvent event);
 

@@ -31,9 +31,10 @@ void ZRN_MsgDeliver::removeAllProtocol()
 {
     if (m_vProtocols.empty())
         return;
-    ZRN_ClientSocket* client = ZRN_ClientSocket::getInstance();
-    for (int number : m_vProtocols)
-        client->unregisterResponseObject(static_cast<uint16_t>(number), this);
+    // After logout the client is gone and holds no registrations; do not bring it back.
+    if (ZRN_ClientSocket* client = ZRN_ClientSocket::peekInstance())
+        for (int number : m_vProtocols)
+            client->unregisterResponseObject(static_cast<uint16_t>(number), this);
     m_vProtocols.clear();
 }
 

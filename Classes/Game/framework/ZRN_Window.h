@@ -6,6 +6,9 @@
 // A layer that manages child windows: push, pop and replace.
 class ZRN_Window : public engine::Layer {
 public:
+    // An empty window (the main scene's layers, a placeholder child window).
+    ENGINE_CREATE_FUNC(ZRN_Window)
+
     // Adds `window` as a child with the default z order and tag.
     virtual void pushWindow(ZRN_Window* window);
     virtual void pushWindow(ZRN_Window* window, int z, int tag);

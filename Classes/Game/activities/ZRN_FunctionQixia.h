@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/RefPtr.h"
+#include "framework/ZRN_Function.h"
+
+class ZRN_QixiaInfo;
+
+// The controller of the partner-draw event (function type 314): the limited draw and the
+// points draw, each with its own event record. It has no window or entrance of its own; the
+// activity centre shows its sub-events.
+class ZRN_FunctionQixia : public ZRN_Function
+{
+public:
+    static constexpr int kFunctionType = 314;
+
+    ZRN_FunctionQixia();
+    ~ZRN_FunctionQixia() override;
+
+    ZRN_Window* createMainWindow(void* data) override;
+    engine::Node* createEntrance() override;
+    int getFunctionType() const override { return kFunctionType; }
+
+    // The limited draw's and the points draw's records; never null.
+    ZRN_QixiaInfo* getInfoQXLX() const { return m_pInfoQXLX.get(); }
+    ZRN_QixiaInfo* getInfoQXJF() const { return m_pInfoQXJF.get(); }
+
+private:
+    engine::RefPtr<ZRN_QixiaInfo> m_pInfoQXLX;
+    engine::RefPtr<ZRN_QixiaInfo> m_pInfoQXJF;
+};

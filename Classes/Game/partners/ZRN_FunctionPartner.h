@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/ZRN_Function.h"
+
+// The controller of the partners (function type 401).
+class ZRN_FunctionPartner : public ZRN_Function
+{
+public:
+    static constexpr int kFunctionType = 401;
+
+    ZRN_FunctionPartner();
+    ~ZRN_FunctionPartner() override;
+
+    ZRN_Window* createMainWindow(void* data) override;
+    engine::Node* createEntrance() override;
+    int getFunctionType() const override { return kFunctionType; }
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/ZRN_Function.h"
+
+// The controller of the home screen (function type 101).
+class ZRN_FunctionHome : public ZRN_Function
+{
+public:
+    static constexpr int kFunctionType = 101;
+
+    ZRN_FunctionHome();
+    ~ZRN_FunctionHome() override;
+
+    ZRN_Window* createMainWindow(void* data) override;
+    engine::Node* createEntrance() override;
+    int getFunctionType() const override { return kFunctionType; }
+};

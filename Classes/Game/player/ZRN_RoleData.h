@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/ZRN_MsgDeliver.h"
+#include "framework/ZRN_Singleton.h"
+
+// The signed-in player's role as the server last sent it. Only server messages change it.
+//
+// Messages read here:
+//   10107 push  u16 Level             -> onRoleLevelUp
+//   10113 push  u8  VipLevel          -> onRoleVipLevelUp
+class ZRN_RoleData : public ZRN_MsgDeliver, public ZRN_Singleton<ZRN_RoleData>
+{
+public:
+    static constexpr int kSettingBytes = 9;
+
+    ZRN_RoleData();
+    ~ZRN_RoleData() override;
+
+    void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
+
+    const uint8_t* getSettings() const { return m_szSettings; }
+
+    virtual uint16_t getSttingLength() const { return m_nSttingLength; }
+    virtual uint32_t getRoleID() const { return m_nRoleID; }
+    virtual std::string getRoleName() const { return m_strRoleName; }
+    virtual void setRoleName(const std::string& name) { m_strRoleName = name; }
+    virtual uint8_t getIsMale() const { return m_nIsMale; }
+    virtual std::string getDescription() const { return m_strDescription; }
+    virtual uint32_t getGuildID() const { return m_nGuildID; }
+    virtual uint16_t getLevel() const { return m_nLevel; }
+    virtual uint16_t getMaxLevel() const { return m_nMaxLevel; }
+    virtual uint64_t getExp() const { return m_nExp; }
+    virtual uint32_t getCoin() const { return m_nCoin; }
+    virtual uint32_t getBadge() const { return m_nBadge; }
+    virtual uint32_t getGold() const { return m_nGold; }
+    virtual uint32_t getGoldBonus() const { return m_nGoldBonus; }
+    virtual uint32_t getGoldUsed() const { return m_nGoldUsed; }
+    virtual uint8_t getVipLevel() const { return m_nVipLevel; }
+    virtual uint32_t getGoldTotalPaid() const { return m_nGoldTotalPaid; }
+    virtual uint16_t getEnergy() const { return m_nEnergy; }
+    virtual uint16_t getEnergyBuyTimes() const { return m_nEnergyBuyTimes; }
+    virtual uint32_t getNextEnergyTime() const { return m_nNextEnergyTime; }
+    virtual uint16_t getDiscoveryTimes() const { return m_nDiscoveryTimes; }
+    virtual uint32_t getNextDescoveryTime() const { return m_nNextDescoveryTime; }
+    virtual uint8_t getTitle() const { return m_nTitle; }
+    virtual uint8_t getIsPvpArenaPushOpen() const { return m_nIsPvpArenaPushOpen; }
+    virtual uint8_t getIsPushNightMute() const { return m_nIsPushNightMute; }
+    virtual uint16_t getDescoveryBuyTimes() const { return m_nDescoveryBuyTimes; }
+    virtual uint16_t getPvpArenaBuyTimes() const { return m_nPvpArenaBuyTimes; }
+    virtual uint16_t getCoinBuyTimes() const { return m_nCoinBuyTimes; }
+    virtual uint32_t getNextPvpArenaTime() const { return m_nNextPvpArenaTime; }
+    virtual uint32_t getHead() const { return m_nHead; }
+    virtual void setHead(uint32_t head) { m_nHead = head; }
+    virtual uint32_t getPayExtReward() const { return m_nPayExtReward; }
+    virtual uint32_t getBuyConinValue() const { return m_nBuyConinValue; }
+    virtual uint16_t getEnergyMax() const { return m_nEnergyMax; }
+    virtual uint8_t getDiscoveryTimesMax() const { return m_nDiscoveryTimesMax; }
+    virtual uint8_t getIsBindWeiBo() const { return m_nIsBindWeiBo; }
+    virtual uint8_t getIsInputInviteNumber() const { return m_nIsInputInviteNumber; }
+    virtual uint16_t getInviteCode() const { return m_nInviteCode; }
+    virtual std::string getInviter() const { return m_strInviter; }
+    virtual uint16_t getGetFirstPayRewardNum() const { return m_nGetFirstPayRewardNum; }
+    virtual void setGetFirstPayRewardNum(uint16_t n) { m_nGetFirstPayRewardNum = n; }
+    virtual uint32_t getPreEnergy() const { return m_nPreEnergy; }
+    virtual uint32_t getPreDiscoveryTimes() const { return m_nPreDiscoveryTimes; }
+    virtual uint32_t getPreLevel() const { return m_nPreLevel; }
+
+    void registerMsgProtocol();
+    // After a level push: tells every feature controller.
+    void onRoleLevelUp();
+    // After a VIP push: tells every feature controller.
+    void onRoleVipLevelUp();
+
+private:
+    uint8_t m_szSettings[kSettingBytes];
+    uint16_t m_nSttingLength;
+    uint32_t m_nRoleID;
+    std::string m_strRoleName;
+    uint8_t m_nIsMale;
+    std::string m_strDescription;
+    uint32_t m_nGuildID;
+    uint16_t m_nLevel;
+    uint16_t m_nMaxLevel;
+    uint64_t m_nExp;
+    uint32_t m_nCoin;
+    uint32_t m_nBadge;
+    uint32_t m_nGold;
+    uint32_t m_nGoldBonus;
+    uint32_t m_nGoldUsed;
+    uint8_t m_nVipLevel;
+    uint32_t m_nGoldTotalPaid;
+    uint16_t m_nEnergy;
+    uint16_t m_nEnergyBuyTimes;
+    uint32_t m_nNextEnergyTime;
+    uint16_t m_nDiscoveryTimes;
+    uint32_t m_nNextDescoveryTime;
+    uint8_t m_nTitle;
+    uint8_t m_nIsPvpArenaPushOpen;
+    uint8_t m_nIsPushNightMute;
+    uint16_t m_nDescoveryBuyTimes;
+    uint16_t m_nPvpArenaBuyTimes;
+    uint16_t m_nCoinBuyTimes;
+    uint32_t m_nNextPvpArenaTime;
+    uint32_t m_nHead;
+    uint32_t m_nPayExtReward;
+    uint32_t m_nBuyConinValue;
+    uint16_t m_nEnergyMax;
+    uint8_t m_nDiscoveryTimesMax;
+    uint8_t m_nIsBindWeiBo;
+    uint8_t m_nIsInputInviteNumber;
+    uint16_t m_nInviteCode;
+    std::string m_strInviter;
+    uint16_t m_nGetFirstPayRewardNum;
+    uint32_t m_nPreEnergy;
+    uint32_t m_nPreDiscoveryTimes;
+    uint32_t m_nPreLevel;
+    uint8_t m_nPvpArenaTimes;
+};

@@ -1,0 +1,121 @@
+#include "FunctionsFixture.h"
+
+#include "framework/ZRN_ClientSocket.h"
+#include "framework/ZRN_FunctionConfigure.h"
+#include "framework/ZRN_FunctionManager.h"
+#include "framework/ZRN_MainSceneMsgQueue.h"
+#include "framework/ZRN_MsgBuffer.h"
+#include "framework/ZRN_ResWindow.h"
+#include "framework/ZRN_SceneMain.h"
+#include "framework/ZRN_ShowMessageWindow.h"
+#include "framework/ZRN_Window.h"
+#include "partners/ZRN_PartnerTemplateData.h"
+#include "platform/FileUtils.h"
+#include "player/ZRN_RoleData.h"
+#include "player/ZRN_SystemAudio.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "ui/Label.h"
+#include "ui/UiSingletons.h"
+
+ZRN_Window* TestFunction::createMainWindow(void* data)
+{
+    m_pLastData = data;
+    return m_bMakesWindow ? ZRN_Window::create() : nullptr;
+}
+
+engine::Node* TestFunction::createEntrance()
+{
+    return m_entranceFactory ? m_entranceFactory() : nullptr;
+}
+
+void FunctionsFixture::SetUp()
+{
+    EngineFixture::SetUp();
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(ZRN_RESOURCES_DIR "/");
+}
+
+void FunctionsFixture::destroyExtraSingletons()
+{
+    ZRN_FunctionManager::destroyInstance();
+    ZRN_RoleData::destroyInstance();
+    ZRN_FunctionConfigure::destroyInstance();
+    ZRN_PartnerTemplateData::destroyInstance();
+    ZRN_MainSceneMsgQueue::destroyInstance();
+    // The main scene plays its music on entry.
+    ZRN_Singleton<ZRN_SystemAudio>::destroyInstance();
+    if (ZRN_ClientSocket::isAlive())
+        ZRN_ClientSocket::destroyInstance();
+    engine::UiSingletons::destroyAll();
+}
+
+void FunctionsFixture::useFixtureTables()
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setDefaultResourceRootPath(ZRN_RESOURCES_DIR "/");
+    files->setSearchPaths({ZRN_TESTS_DIR "/framework_functions/fixtures/", ZRN_RESOURCES_DIR "/"});
+}
+
+void FunctionsFixture::useNoFiles()
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setDefaultResourceRootPath(writablePath());
+    files->setSearchPaths({});
+}
+
+void FunctionsFixture::loadFunctionTable()
+{
+    ASSERT_TRUE(ZRN_FunctionConfigure::getInstance()->load());
+}
+
+void FunctionsFixture::pushRoleLevel(uint16_t level)
+{
+    ZRN_MsgBuffer body;
+    body.writeU16(level);
+    ZRN_RoleData::getInstance()->onMsgDeliver(10107, &body);
+}
+
+void FunctionsFixture::pushRoleVip(uint8_t vip)
+{
+    ZRN_MsgBuffer body;
+    body.writeU8(vip);
+    ZRN_RoleData::getInstance()->onMsgDeliver(10113, &body);
+}
+
+ZRN_SceneMain* FunctionsFixture::runMainScene()
+{
+    ZRN_SceneMain* scene = ZRN_SceneMain::scene(ZRN_SceneMain::kNoPendingFunction);
+    runScene(scene);
+    return scene;
+}
+
+namespace
+{
+ZRN_Window* layerAt(ZRN_SceneMain* scene, int z)
+{
+    for (engine::Node* child : scene->getChildren())
+        if (child->getLocalZOrder() == z)
+            return dynamic_cast<ZRN_Window*>(child);
+    return nullptr;
+}
+} // namespace
+
+ZRN_Window* FunctionsFixture::functionLayer(ZRN_SceneMain* scene)
+{
+    return layerAt(scene, ZRN_SceneMain::kZFunction);
+}
+
+ZRN_Window* FunctionsFixture::detailLayer(ZRN_SceneMain* scene)
+{
+    return layerAt(scene, ZRN_SceneMain::kZDetail);
+}
+
+std::vector<std::string> FunctionsFixture::floatingMessages() const
+{
+    std::vector<std::string> texts;
+    if (engine::Scene* scene = director()->getRunningScene())
+        for (engine::Node* child : scene->getChildren())
+            if (auto* message = dynamic_cast<ZRN_ShowMessageWindow*>(child))
+                texts.push_back(message->getTextLabel() ? message->getTextLabel()->getString() : "");
+    return texts;
+}
