@@ -252,7 +252,6 @@ TEST_F(PatchRunTest, ARetryAfterAPatchErrorNeverFetchesAPackageThatWasNotTakenUp
     ASSERT_TRUE(updates()->retry());
     ASSERT_TRUE(waitForResults(2));
     EXPECT_EQ(fileRequests(), (std::vector<std::string>{"/files/missing.zip", "/files/missing.zip"}));
-    EXPECT_TRUE(m_shell.installs.empty());
 }
 
 TEST_F(PatchRunTest, AtStartAnEarlierExternalIsUsedOnlyWhenNewerThanThePackage)

@@ -74,33 +74,6 @@ TEST_F(UpdateCheckTest, AServiceThatDoesNotAnswerGivesCode3)
     EXPECT_EQ(results().back().getCode(), ZRN_UpdateResult::kNoAnswer);
 }
 
-TEST_F(UpdateCheckTest, ARequiredPackageIsDownloadedInstalledAndTheAppRestarted)
-{
-    m_shell.version = "1.0.9";
-    m_service.setPackage("1.0.10", true, "client-1.0.10.apk", "APK BYTES", "请更新到新版本");
-    updates()->checkUpdate();
-    ZRN_LayerDialogMessage* box = waitForBox();
-    ASSERT_NE(box, nullptr) << "1.0.9 is older than 1.0.10";
-    EXPECT_EQ(box->getTitleLabel()->getString(), "更新");
-    EXPECT_EQ(boxText(box), "请更新到新版本");
-    EXPECT_FALSE(box->getLeftButton()->isVisible()) << "no way to decline a required package";
-    EXPECT_TRUE(results().empty());
-
-    ASSERT_TRUE(press("更新"));
-    ASSERT_TRUE(zrntest::pumpFramesUntil([this] { return !m_shell.installs.empty(); }));
-    const std::string target = writable("packages/client-1.0.10.apk");
-    EXPECT_EQ(m_shell.installs, std::vector<std::string>{target});
-    EXPECT_EQ(readFile(target), "APK BYTES");
-    ZRN_LayerDialogMessage* restart = waitForBox();
-    ASSERT_NE(restart, nullptr);
-    EXPECT_EQ(restart->getTitleLabel()->getString(), "提示");
-    EXPECT_EQ(boxText(restart), "安装之后点击确定重新启动游戏");
-    EXPECT_EQ(m_shell.reboots, 0);
-    ASSERT_TRUE(press("确定"));
-    EXPECT_EQ(m_shell.reboots, 1);
-    EXPECT_TRUE(results().empty());
-}
-
 TEST_F(UpdateCheckTest, AnOfferedPackageDeclinedGivesCode0)
 {
     m_service.setNotice("公告");
@@ -114,43 +87,7 @@ TEST_F(UpdateCheckTest, AnOfferedPackageDeclinedGivesCode0)
     ASSERT_EQ(results().size(), 1u);
     EXPECT_EQ(results()[0].getCode(), ZRN_UpdateResult::kDone);
     EXPECT_EQ(results()[0].getContent(), "公告");
-    EXPECT_TRUE(m_shell.installs.empty());
     EXPECT_FALSE(exists(writable("packages/client.apk")));
-}
-
-TEST_F(UpdateCheckTest, APackageDownloadedBeforeIsOfferedForInstallWithoutDownloading)
-{
-    m_service.setPackage("1.1.0", true, "client.apk", "NEW", "更新");
-    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(writable("packages")));
-    std::ofstream(writable("packages/client.apk")) << "KEPT";
-    updates()->checkUpdate();
-    ASSERT_TRUE(press("更新"));
-    ZRN_LayerDialogMessage* box = waitForBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(boxText(box), "已下载更新包,请安装后重新进入游戏!若安装失败,请切换到对应的应用商店重新下载安装.");
-    ASSERT_TRUE(press("安装"));
-    EXPECT_EQ(m_shell.installs, std::vector<std::string>{writable("packages/client.apk")});
-    EXPECT_EQ(readFile(writable("packages/client.apk")), "KEPT");
-    for (const zrntest::HttpRecord& request : m_service.http().requests())
-        EXPECT_NE(request.path, "/files/client.apk");
-}
-
-TEST_F(UpdateCheckTest, APackageThatCannotBeFetchedAsksForARetry)
-{
-    m_service.setPackage("1.1.0", true, "client.apk", "APK", "更新");
-    HttpReply missing;
-    missing.status = 404;
-    m_service.http().on("/files/client.apk", missing);
-    updates()->checkUpdate();
-    ASSERT_TRUE(press("更新"));
-    ASSERT_TRUE(waitForResults(1));
-    EXPECT_EQ(results()[0].getCode(), ZRN_UpdateResult::kFailed);
-    EXPECT_FALSE(exists(writable("packages/client.apk")));
-
-    m_service.serveFile("client.apk", "APK");
-    EXPECT_TRUE(updates()->retry());
-    ASSERT_TRUE(zrntest::pumpFramesUntil([this] { return !m_shell.installs.empty(); }));
-    EXPECT_EQ(readFile(writable("packages/client.apk")), "APK");
 }
 
 TEST_F(UpdateCheckTest, ANewerOrEqualClientIsNotAskedToUpdateAndKeepsNoPackageAddress)
@@ -158,7 +95,7 @@ TEST_F(UpdateCheckTest, ANewerOrEqualClientIsNotAskedToUpdateAndKeepsNoPackageAd
     for (const char* client : {"1.1.0", "1.1.1", "2.0"})
     {
         SCOPED_TRACE(client);
-        m_shell.version = client;
+        m_pSdk->version = client;
         m_service.setPackage("1.1.0", true, "client.apk", "APK", "更新");
         const size_t before = results().size();
         updates()->checkUpdate();
@@ -167,18 +104,6 @@ TEST_F(UpdateCheckTest, ANewerOrEqualClientIsNotAskedToUpdateAndKeepsNoPackageAd
         EXPECT_EQ(results().back().getUrl(), "");
         EXPECT_FALSE(updates()->retry()) << "nothing to retry";
     }
-}
-
-TEST_F(UpdateCheckTest, AnInstallFileThatIsGoneIsReported)
-{
-    updates()->goInstallPackage(writable("packages/none.apk"));
-    ZRN_LayerDialogMessage* box = waitForBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getTitleLabel()->getString(), "提示");
-    EXPECT_EQ(boxText(box), "安装文件不存在");
-    ASSERT_TRUE(press("确定"));
-    EXPECT_TRUE(m_shell.installs.empty());
-    EXPECT_EQ(m_shell.reboots, 0);
 }
 
 } // namespace

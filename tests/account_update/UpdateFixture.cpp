@@ -2,9 +2,11 @@
 
 #include "RealTimeWait.h"
 
+#include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UpdateSystem.h"
 #include "framework/ZRN_LayerDialogMessage.h"
 
+#include "network/HttpClient.h"
 #include "platform/FileUtils.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -23,12 +25,18 @@ void UpdateFixture::SetUp()
 {
     EngineFixture::SetUp();
     FileUtils::getInstance()->setDefaultResourceRootPath(ZRN_RESOURCES_DIR);
+    m_pSdk = new ScriptedSdk();
+    ZRN_SdkManager::setSdkInstance(m_pSdk);
+    m_pSdk->release();
     runScene();
 }
 
 void UpdateFixture::destroyExtraSingletons()
 {
     ZRN_UpdateSystem::destroyInstance();
+    HttpClient::destroyInstance();
+    ZRN_SdkManager::destroyInstance();
+    m_pSdk = nullptr;
 }
 
 ZRN_UpdateSystem* UpdateFixture::updates()
@@ -38,7 +46,6 @@ ZRN_UpdateSystem* UpdateFixture::updates()
     {
         m_initialised = true;
         system->setServiceUrl(m_service.baseUrl());
-        system->setShell(std::make_unique<RecordingUpdateShell>(m_shell));
         system->setUpdateComplateCallBack([this](const ZRN_UpdateResult& result) { m_results.push_back(result); });
         system->init();
     }

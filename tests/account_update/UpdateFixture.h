@@ -4,8 +4,8 @@
 #include "StandInZip.h"
 #include "UpdateService.h"
 
+#include "account/ZRN_AndroidSdkMain.h"
 #include "account/ZRN_UpdateResult.h"
-#include "account/ZRN_UpdateShell.h"
 
 #include <string>
 #include <vector>
@@ -13,34 +13,25 @@
 class ZRN_LayerDialogMessage;
 class ZRN_UpdateSystem;
 
-// The channel SDK object and the Java shell as a test sees them: scripted values, recorded calls.
-class RecordingUpdateShell : public ZRN_UpdateShell
+// The own-account SDK object with the values of the update request scripted. Installing and
+// restarting go to the Java shell as in the game.
+class ScriptedSdk : public ZRN_AndroidSdkMain
 {
 public:
-    struct Record
-    {
-        std::string projectName = "com.zrn.test";
-        std::string projectId = "7";
-        std::string version = "1.0.9";
-        int channel = 3;
-        std::vector<std::string> installs;
-        int reboots = 0;
-    };
+    std::string getProjectName() override { return projectName; }
+    std::string getProjectID() override { return projectId; }
+    std::string getVersion() override { return version; }
+    int getSdkSrcType() override { return channel; }
 
-    explicit RecordingUpdateShell(Record& record) : m_record(record) {}
-    std::string getProjectName() override { return m_record.projectName; }
-    std::string getProjectID() override { return m_record.projectId; }
-    std::string getVersion() override { return m_record.version; }
-    int getSdkSrcType() override { return m_record.channel; }
-    void installPackage(const std::string& path) override { m_record.installs.push_back(path); }
-    void rebootApp() override { ++m_record.reboots; }
-
-private:
-    Record& m_record;
+    std::string projectName = "com.zrn.test";
+    std::string projectId = "7";
+    std::string version = "1.0.9";
+    int channel = 3;
 };
 
 // The shipped resources (package resource version 1), a running scene for the boxes, the
-// stand-in update service, and the update system pointed at it with a recording shell.
+// stand-in update service, the scripted SDK object, and the update system pointed at the
+// service.
 class UpdateFixture : public EngineFixture
 {
 protected:
@@ -67,7 +58,7 @@ protected:
     static zrntest::StandInPatch patch(const std::string& resource, const std::string& name, const std::string& text);
 
     zrntest::UpdateService m_service;
-    RecordingUpdateShell::Record m_shell;
+    ScriptedSdk* m_pSdk = nullptr;
 
 private:
     std::vector<ZRN_UpdateResult> m_results;

@@ -1,10 +1,11 @@
 #include "account/ZRN_UpdateSystem.h"
 
+#include "account/ZRN_AndroidSdkProxy.h"
 #include "account/ZRN_DownloadFileName.h"
 #include "account/ZRN_ExternalResources.h"
 #include "account/ZRN_HttpQuery.h"
 #include "account/ZRN_JsonAnswer.h"
-#include "account/ZRN_UpdateShell.h"
+#include "account/ZRN_SdkManager.h"
 #include "account/ZRN_VersionNumber.h"
 #include "framework/BuildSettings.h"
 #include "framework/ZRN_LayoutCache.h"
@@ -117,34 +118,18 @@ void ZRN_UpdateSystem::adjustVersion()
     logInfo("downloaded resources not newer than the package's, deleted");
 }
 
-void ZRN_UpdateSystem::setShell(std::unique_ptr<ZRN_UpdateShell> shell)
-{
-    m_pShell = std::move(shell);
-}
-
-ZRN_UpdateShell* ZRN_UpdateSystem::getShell()
-{
-    return m_pShell.get();
-}
-
 void ZRN_UpdateSystem::checkUpdate()
 {
     m_result = ZRN_UpdateResult();
-    ZRN_UpdateShell* shell = getShell();
-    if (!shell)
-    {
-        logWarning("no shell to ask for the client's values");
-        complete(ZRN_UpdateResult::kNoAnswer);
-        return;
-    }
-    m_strClientVersion = shell->getVersion();
+    ZRN_UnitySdk* sdk = ZRN_SdkManager::getSdkInstance();
+    m_strClientVersion = sdk->getVersion();
     const ZRN_HttpQuery query = ZRN_HttpQuery()
-                                    .add("package_id", shell->getProjectName())
-                                    .add("project_id", shell->getProjectID())
+                                    .add("package_id", sdk->getProjectName())
+                                    .add("project_id", sdk->getProjectID())
                                     .add("cversion", m_strClientVersion)
                                     .add("rversion", m_strResourceVersion)
                                     .add("notice_type", "1")
-                                    .add("src_type", std::to_string(shell->getSdkSrcType()));
+                                    .add("src_type", std::to_string(sdk->getSdkSrcType()));
     engine::HttpRequest request;
     request.setRequestType(engine::HttpRequest::Type::Get);
     request.setUrl(m_strServiceUrl + "update_info?" + query.str());
@@ -279,17 +264,14 @@ void ZRN_UpdateSystem::goUpdate()
 
 void ZRN_UpdateSystem::goInstallPackage(const std::string& path)
 {
-    ZRN_UpdateShell* shell = getShell();
-    if (!shell || !engine::FileUtils::getInstance()->isFileExist(path))
+    if (!engine::FileUtils::getInstance()->isFileExist(path))
     {
         ZRN_ResWindow::showMessage(kTitleNotice, "安装文件不存在", "确定", ZRN_ResWindow::DialogCallback());
         return;
     }
-    shell->installPackage(path);
-    ZRN_ResWindow::showMessage(kTitleNotice, "安装之后点击确定重新启动游戏", "确定", [this](ZRN_LayerDialogMessage*) {
-        if (ZRN_UpdateShell* restart = getShell())
-            restart->rebootApp();
-    });
+    ZRN_AndroidSdkProxy::installPackage(path);
+    ZRN_ResWindow::showMessage(kTitleNotice, "安装之后点击确定重新启动游戏", "确定",
+                               [](ZRN_LayerDialogMessage*) { ZRN_AndroidSdkProxy::rebootApp(); });
 }
 
 bool ZRN_UpdateSystem::lazyInitializeDownloader()

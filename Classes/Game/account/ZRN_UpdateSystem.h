@@ -19,7 +19,6 @@ class HttpResponse;
 } // namespace engine
 
 class ZRN_JsonAnswer;
-class ZRN_UpdateShell;
 
 // The update check of the start scene: asks the update service whether the package or its
 // resources are out of date, downloads patches one at a time into "packages/" and unpacks
@@ -51,7 +50,8 @@ public:
     // otherwise.
     void adjustVersion();
 
-    // Sends the update request; the answer goes to recv_update_check.
+    // Sends the update request with the SDK object's product name, project id, client version
+    // and channel number; the answer goes to recv_update_check.
     void checkUpdate();
     void recv_update_check(engine::HttpClient* client, engine::HttpResponse* response);
     // Downloads the new package, or offers the one downloaded already.
@@ -82,9 +82,6 @@ public:
     const std::string& getGameVersion() const { return m_strGameVersion; }
     const std::string& getResourceVersion() const { return m_strResourceVersion; }
     const ZRN_UpdatePatchList::Patches& getPendingPatches() const { return m_listPatches; }
-    // The SDK object and the Java shell as the update check sees them.
-    void setShell(std::unique_ptr<ZRN_UpdateShell> shell);
-    ZRN_UpdateShell* getShell();
     // The update service's base address, ending with '/' (a build setting by default).
     void setServiceUrl(const std::string& base) { m_strServiceUrl = base; }
     const std::string& getServiceUrl() const { return m_strServiceUrl; }
@@ -113,6 +110,5 @@ private:
     // The client version sent with the last request, which the answer's version is compared with.
     std::string m_strClientVersion;
     std::string m_strServiceUrl;
-    std::unique_ptr<ZRN_UpdateShell> m_pShell;
     engine::CallbackToken m_requests;
 };
