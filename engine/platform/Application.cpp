@@ -1,28 +1,25 @@
 #include "platform/Application.h"
 
-#include "base/Log.h"
-
 namespace engine {
 
 namespace {
-Application* s_application = nullptr;
+Application* s_current = nullptr;
 } // namespace
+
+Application* Application::getInstance()
+{
+    return s_current;
+}
 
 Application::Application()
 {
-    ENGINE_ASSERT_LOG(!s_application, "a second application replaces the first");
-    s_application = this;
+    s_current = this;
 }
 
 Application::~Application()
 {
-    if (s_application == this)
-        s_application = nullptr;
-}
-
-Application* Application::getInstance()
-{
-    return s_application;
+    if (s_current == this)
+        s_current = nullptr;
 }
 
 } // namespace engine
