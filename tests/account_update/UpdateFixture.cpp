@@ -1,5 +1,6 @@
 #include "UpdateFixture.h"
 
+#include "DialogButtons.h"
 #include "RealTimeWait.h"
 
 #include "account/ZRN_SdkManager.h"
@@ -76,19 +77,12 @@ std::string UpdateFixture::boxText(ZRN_LayerDialogMessage* box)
 
 bool UpdateFixture::press(const std::string& title)
 {
-    ZRN_LayerDialogMessage* box = waitForBox();
-    if (!box)
+    Vec2 centre;
+    if (!DialogButtons::centreOf(waitForBox(), title, centre))
         return false;
-    for (ControlButton* button : {box->getLeftButton(), box->getRightButton(), box->getMiddleButton()})
-    {
-        if (!button || !button->isVisible() || button->getTitleForState(ControlState::Normal) != title)
-            continue;
-        const Size& size = button->getContentSize();
-        tap(button->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
-        runFrames(1);
-        return true;
-    }
-    return false;
+    tap(centre);
+    runFrames(1);
+    return true;
 }
 
 bool UpdateFixture::exists(const std::string& path)

@@ -1,5 +1,6 @@
 #include "WindowRegistry.h"
 
+#include "account/ZRN_LayerResourceUpdate.h"
 #include "account/ZRN_LoginBackground.h"
 #include "framework/ZRN_ConmanLayerDetail.h"
 #include "framework/ZRN_FunctionEntrance.h"
@@ -28,6 +29,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_LayerFunctionRule", [] { return ZRN_ResWindow::initialised(new ZRN_LayerFunctionRule()); }},
         // Sign-in.
         {"ZRN_LoginBackground", [] { return ZRN_LoginBackground::create(); }},
+        {"ZRN_LayerResourceUpdate", [] { return ZRN_LayerResourceUpdate::create(); }},
         {"ZRN_LayerSceneLoading", [] { return ZRN_LayerSceneLoading::create(); }},
         // Main scene.
         {"ZRN_LayerMainMenu", [] { return ZRN_LayerMainMenu::create(); }},

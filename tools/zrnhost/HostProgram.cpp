@@ -154,7 +154,7 @@ void HostProgram::startAudio()
 
 bool HostProgram::startScene()
 {
-    if (GameEntry::load()) {
+    if (!m_options.demo && GameEntry::load()) {
         if (!GameEntry::launch()) {
             std::fprintf(stderr, "zrnhost: the game did not launch\n");
             return false;

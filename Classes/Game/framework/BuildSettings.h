@@ -27,6 +27,10 @@
 #ifndef ZRN_CRASH_REPORTER_KEY
 #define ZRN_CRASH_REPORTER_KEY ""
 #endif
+// 1: the game starts in the developer's debug scene instead of the start scene.
+#ifndef ZRN_CODE_DEBUG
+#define ZRN_CODE_DEBUG 0
+#endif
 // The two constants of the byte mapping of the saved login file.
 #ifndef ZRN_USER_DATA_MASK_IN
 #define ZRN_USER_DATA_MASK_IN 0x5A
@@ -42,6 +46,7 @@ inline constexpr char kLoginKeySalt[] = ZRN_LOGIN_KEY_SALT;
 inline constexpr char kAccountServiceUrl[] = ZRN_ACCOUNT_SERVICE_URL;
 inline constexpr char kUpdateServiceUrl[] = ZRN_UPDATE_SERVICE_URL;
 inline constexpr char kCrashReporterKey[] = ZRN_CRASH_REPORTER_KEY;
+inline constexpr bool kCodeDebug = ZRN_CODE_DEBUG != 0;
 inline constexpr unsigned char kUserDataMaskIn = ZRN_USER_DATA_MASK_IN;
 inline constexpr unsigned char kUserDataMaskOut = ZRN_USER_DATA_MASK_OUT;
 
