@@ -108,9 +108,13 @@ TEST_F(LoginFlowTest, VersionThatMustBeUpdatedBlocksTheLogin)
     EXPECT_FALSE(PopUps::runningLoadingScene());
     EXPECT_FALSE(PopUps::runningLoginBackground());
 
-    // The box's button goes back to the start scene, where the update check runs again.
+    // The box's button goes back to the start scene, where the update check runs again and
+    // the player may sign in once more.
     ASSERT_TRUE(PopUps::pressTopBoxButton());
     ASSERT_TRUE(pumpUntil(PopUps::runningLoginBackground));
+    EXPECT_FALSE(sdk()->getMustUpdate());
+    accountLoginAnswered(1, true);
+    EXPECT_TRUE(sdk()->getIsLogined());
 }
 
 TEST_F(LoginFlowTest, RefusedAccountLoginShowsWhyOnTheStartScene)

@@ -2,6 +2,14 @@
 
 #include "account/ZRN_LayerResourceUpdate.h"
 #include "account/ZRN_LoginBackground.h"
+#include "account/ZRN_LayerAccountCenter.h"
+#include "account/ZRN_LayerLogin.h"
+#include "account/ZRN_LayerServerPanel.h"
+#include "account/ZRN_NodeServerItem.h"
+#include "account/ZRN_NodeServerZone.h"
+#include "account/ZRN_RoleLayerBindGuest.h"
+#include "account/ZRN_SdkManager.h"
+#include "account/ZRN_ServerList.h"
 #include "framework/ZRN_ConmanLayerDetail.h"
 #include "framework/ZRN_FunctionEntrance.h"
 #include "framework/ZRN_InputLayerEditbox.h"
@@ -11,10 +19,21 @@
 #include "framework/ZRN_LayerTipsMessage.h"
 #include "framework/ZRN_ShowLoadingWindow.h"
 #include "framework/ZRN_ShowMessageWindow.h"
+#include "network/HttpClient.h"
 #include "player/ZRN_LayerMainMenu.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_NoticeMain.h"
+
+namespace {
+// The SDK object, the zone list and the requests a sign-in window made.
+void destroySignInSingletons()
+{
+    engine::HttpClient::destroyInstance();
+    ZRN_ServerList::destroyInstance();
+    ZRN_SdkManager::destroyInstance();
+}
+} // namespace
 
 const std::vector<WindowRegistryEntry>& windowRegistry()
 {
@@ -38,6 +57,13 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         // Feature framework.
         {"ZRN_FunctionEntrance", [] { return ZRN_FunctionEntrance::create(nullptr); }},
         {"ZRN_RoleLayerLevelUp", [] { return ZRN_RoleLayerLevelUp::create(); }},
+        // Server list and the own accounts' windows.
+        {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},
+        {"ZRN_LayerLogin", [] { return ZRN_LayerLogin::create(); }, destroySignInSingletons},
+        {"ZRN_LayerAccountCenter", [] { return ZRN_LayerAccountCenter::create(); }, destroySignInSingletons},
+        {"ZRN_RoleLayerBindGuest", [] { return ZRN_RoleLayerBindGuest::create(); }, destroySignInSingletons},
+        {"ZRN_NodeServerItem", [] { return ZRN_NodeServerItem::create(1, "sweep", 2); }},
+        {"ZRN_NodeServerZone", [] { return ZRN_NodeServerZone::create(1, 10); }},
     };
     return entries;
 }

@@ -375,6 +375,7 @@ void ZRN_LoginModule::leaveSession(bool keepServerList)
     // The session is over: its sign-in and any reconnection of its connection with it.
     m_bIsLogined = false;
     m_bIsConnecting = false;
+    m_bMustUpdate = false;
     if (!keepServerList)
         ZRN_ServerList::destroyInstance();
     ZRN_ClientSocket::destroyInstance();
@@ -409,6 +410,8 @@ void ZRN_LoginModule::onMsgDeliver(int number, ZRN_MsgBuffer* body)
 
 void ZRN_LoginModule::goUpdate(engine::Ref*)
 {
+    // The block lasts until the start scene is entered again, where the update check runs.
+    m_bMustUpdate = false;
     returnToLoginBackground();
 }
 
