@@ -2,6 +2,7 @@
 
 #include "RealTimeWait.h"
 
+#include "account/ZRN_LayerLogin.h"
 #include "account/ZRN_LoginBackground.h"
 #include "account/ZRN_UpdateSystem.h"
 #include "framework/ZRN_ConmanLayerDetail.h"
@@ -62,6 +63,22 @@ protected:
         return zrntest::pumpFramesUntil(
             [this] { return !m_service.checks().empty() && !part("update_check")->isVisible(); });
     }
+    // The login window the start window opened, once.
+    ZRN_LayerLogin* login() const
+    {
+        int count = 0;
+        ZRN_LayerLogin* found = nullptr;
+        for (Node* child : m_window->getChildren())
+            if (auto* window = dynamic_cast<ZRN_LayerLogin*>(child))
+            {
+                found = window;
+                ++count;
+            }
+        EXPECT_LE(count, 1);
+        EXPECT_TRUE(!found || (found->getTag() == ZRN_LoginBackground::kLoginTag &&
+                               found->getLocalZOrder() == ZRN_LoginBackground::kLoginZOrder));
+        return found;
+    }
     ZRN_ConmanLayerDetail* notice() const
     {
         for (Node* child : m_window->getChildren())
@@ -104,6 +121,13 @@ TEST_F(StartSceneTest, NothingToUpdateGoesOnWithoutANotice)
     EXPECT_FALSE(part("update")->isVisible());
     EXPECT_EQ(notice(), nullptr) << "the notice follows applied patches only";
     EXPECT_EQ(floatingMessages("网络错误,版本检查失败"), 0);
+    ASSERT_NE(login(), nullptr);
+
+    // Entering the login again shows the window there is.
+    login()->setVisible(false);
+    m_window->enterLogin();
+    ASSERT_NE(login(), nullptr);
+    EXPECT_TRUE(login()->isVisible());
 }
 
 TEST_F(StartSceneTest, AServiceThatDoesNotAnswerIsReportedAndTheGameGoesOn)
@@ -113,6 +137,7 @@ TEST_F(StartSceneTest, AServiceThatDoesNotAnswerIsReportedAndTheGameGoesOn)
     ASSERT_TRUE(waitUntilChecked());
     EXPECT_EQ(floatingMessages("网络错误,版本检查失败"), 1);
     EXPECT_EQ(notice(), nullptr);
+    EXPECT_NE(login(), nullptr);
 }
 
 TEST_F(StartSceneTest, AppliedPatchesShowTheNewVersionTheProgressAndTheNotice)
@@ -127,6 +152,7 @@ TEST_F(StartSceneTest, AppliedPatchesShowTheNewVersionTheProgressAndTheNotice)
     EXPECT_EQ(label("percent")->getString(), "100.0%");
     EXPECT_FLOAT_EQ(m_window->getProgressBar()->getPercentage(), 100.f);
     EXPECT_FALSE(part("update")->isVisible()) << "hidden again when the login follows";
+    EXPECT_NE(login(), nullptr);
 
     ZRN_ConmanLayerDetail* detail = notice();
     ASSERT_NE(detail, nullptr);
@@ -160,6 +186,7 @@ TEST_F(StartSceneTest, AFailedDownloadOffersARetryThatResumesAndExitEndsTheProce
     EXPECT_EQ(boxText(box), "更新期间出现错误,是否重试");
     EXPECT_EQ(box->getLeftButton()->getTitleForState(ControlState::Normal), "退出");
     EXPECT_EQ(box->getRightButton()->getTitleForState(ControlState::Normal), "重试");
+    EXPECT_EQ(login(), nullptr) << "no login while the player decides";
     EXPECT_EXIT(press("退出"), testing::ExitedWithCode(0), "");
 
     m_service.serveFile(missing.fileName, missing.bytes);
@@ -179,6 +206,7 @@ TEST_F(StartSceneTest, ARetryWithNothingLeftGoesOnToTheLogin)
     m_window->onUpdateComplated(failed);
     ASSERT_TRUE(press("重试"));
     EXPECT_FALSE(part("update_check")->isVisible());
+    EXPECT_NE(login(), nullptr);
 }
 
 TEST_F(StartSceneTest, ProgressOfADownloadOfUnknownSizeShowsZero)

@@ -4,6 +4,7 @@
 #include "RealTimeWait.h"
 
 #include "account/ZRN_SdkManager.h"
+#include "account/ZRN_ServerList.h"
 #include "account/ZRN_UpdateSystem.h"
 #include "framework/ZRN_LayerDialogMessage.h"
 
@@ -36,6 +37,7 @@ void UpdateFixture::destroyExtraSingletons()
 {
     ZRN_UpdateSystem::destroyInstance();
     HttpClient::destroyInstance();
+    ZRN_ServerList::destroyInstance();
     ZRN_SdkManager::destroyInstance();
     m_pSdk = nullptr;
 }

@@ -169,9 +169,9 @@ TEST_F(HostProgram, WindowRunShowsTheSameFrame)
 {
     // SDL's dummy drivers: a window and sound without a display or a sound card.
     const ChildProcess::Env dummy{{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
-    ChildProcess::Result run = host({"--frames", "5", "--screenshot", m_dir + "window.png"}, dummy);
+    ChildProcess::Result run = host({"--demo", "--frames", "5", "--screenshot", m_dir + "window.png"}, dummy);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    run = host({"--headless", "--frames", "5", "--screenshot", m_dir + "headless.png"});
+    run = host({"--demo", "--headless", "--frames", "5", "--screenshot", m_dir + "headless.png"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::unique_ptr<SdlImage> window = image("window.png"), headless = image("headless.png");
     ASSERT_TRUE(window && headless);

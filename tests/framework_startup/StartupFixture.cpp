@@ -4,6 +4,7 @@
 
 #include "account/ZRN_AndroidSdkMain.h"
 #include "account/ZRN_SdkManager.h"
+#include "account/ZRN_ServerList.h"
 #include "account/ZRN_UpdateSystem.h"
 #include "framework/ZRN_DataCenter.h"
 #include "framework/ZRN_GameEventBoard.h"
@@ -45,6 +46,7 @@ void StartupFixture::destroyExtraSingletons()
         ZRN_Singleton<ZRN_DataCenter>::destroyInstance();
     }
     ZRN_Singleton<ZRN_SystemAudio>::destroyInstance();
+    ZRN_ServerList::destroyInstance();
     ZRN_SdkManager::destroyInstance();
     UiSingletons::destroyAll();
 }

@@ -1,12 +1,9 @@
 #include "WindowFixture.h"
 
-#include "account/ZRN_SdkManager.h"
-#include "account/ZRN_UpdateSystem.h"
 #include "framework/ZRN_ClientSocket.h"
 #include "framework/ZRN_FunctionConfigure.h"
 #include "framework/ZRN_FunctionManager.h"
 #include "player/ZRN_RoleData.h"
-#include "player/ZRN_SystemAudio.h"
 #include "social/ZRN_NoticeData.h"
 
 #include "events/EventDispatcher.h"
@@ -73,10 +70,6 @@ void WindowFixture::destroyExtraSingletons()
     ZRN_FunctionConfigure::destroyInstance();
     ZRN_RoleData::destroyInstance();
     ZRN_NoticeData::destroyInstance();
-    // What the start window's update check made.
-    ZRN_UpdateSystem::destroyInstance();
-    ZRN_SdkManager::destroyInstance();
-    ZRN_Singleton<ZRN_SystemAudio>::destroyInstance();
     if (ZRN_ClientSocket::isAlive())
         ZRN_ClientSocket::destroyInstance();
     UiSingletons::destroyAll();

@@ -1,5 +1,6 @@
 #include "account/ZRN_LoginBackground.h"
 
+#include "account/ZRN_LayerLogin.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
 #include "account/ZRN_UpdateResult.h"
@@ -177,5 +178,6 @@ void ZRN_LoginBackground::enterLogin()
         login->setVisible(true);
         return;
     }
-    // LOGIN-WINDOW: made here once the login window exists.
+    if (ZRN_LayerLogin* login = ZRN_LayerLogin::create())
+        pushWindow(login, kLoginZOrder, kLoginTag);
 }
