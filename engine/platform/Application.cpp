@@ -1,25 +1,28 @@
 #include "platform/Application.h"
 
+#include "base/Log.h"
+
 namespace engine {
 
 namespace {
-Application* s_current = nullptr;
+Application* s_application = nullptr;
 } // namespace
-
-Application* Application::getInstance()
-{
-    return s_current;
-}
 
 Application::Application()
 {
-    s_current = this;
+    ENGINE_ASSERT_LOG(!s_application, "a second application replaces the first");
+    s_application = this;
 }
 
 Application::~Application()
 {
-    if (s_current == this)
-        s_current = nullptr;
+    if (s_application == this)
+        s_application = nullptr;
+}
+
+Application* Application::getInstance()
+{
+    return s_application;
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "sdl/ClipMask.h"
 #include "sdl/Rasterizer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 CanvasSink::CanvasSink(SdlImage& canvas, const ClipMask* mask)
@@ -19,11 +21,40 @@ void CanvasSink::drawTriangles(const DrawVertex* v, std::size_t count, const Tex
         return;
     for (std::size_t i = 0; i + 2 < count; i += 3) {
         const DrawVertex &a = v[i], &b = v[i + 1], &c = v[i + 2];
-        Rasterizer::forEachPixel(a, b, c, bounds, [&](int x, int y, float w0, float w1, float w2) {
-            if (m_mask && !m_mask->passes(x, y))
+        const TriangleShader shader(a, b, c, texture);
+        const bool flat = shader.isFlat();
+        const uint32_t solid = SdlImage::pack(a.color);
+        const bool overwrite = flat && (blend == BlendMode::Replace || (blend == BlendMode::Normal && a.color.a == 255));
+        Rasterizer::forEachRun(a, b, c, bounds,
+                               [&](int y, int x0, int x1, const Rasterizer::Weights& w, const Rasterizer::Weights& step) {
+            uint32_t* row = m_canvas.row(y);
+            if (overwrite && !m_mask) {
+                std::fill(row + x0, row + x1, solid);
                 return;
-            uint32_t& dst = m_canvas.row(y)[x];
-            dst = Rasterizer::blend(dst, Rasterizer::shade(a, b, c, w0, w1, w2, texture), blend);
+            }
+            if (flat) {
+                for (int x = x0; x < x1; ++x) {
+                    if (!m_mask || m_mask->passes(x, y))
+                        row[x] = Rasterizer::blend(row[x], a.color, blend);
+                }
+                return;
+            }
+            TriangleShader::Run run(shader, w, step);
+            int tx = 0, ty = 0;
+            if (run.copiesTexels(tx, ty)) {
+                const TextureView& view = *texture;
+                const uint32_t* texels = view.image->row(std::clamp(ty, view.y0, view.y1 - 1));
+                for (int x = x0; x < x1; ++x, ++tx) {
+                    if (!m_mask || m_mask->passes(x, y))
+                        row[x] = Rasterizer::blend(row[x], SdlImage::unpack(texels[std::clamp(tx, view.x0, view.x1 - 1)]),
+                                                   blend);
+                }
+                return;
+            }
+            for (int x = x0; x < x1; ++x, run.advance()) {
+                if (!m_mask || m_mask->passes(x, y))
+                    row[x] = Rasterizer::blend(row[x], run.colour(), blend);
+            }
         });
     }
 }

@@ -4,6 +4,7 @@
 #include "sdl/PaintContext.h"
 #include "sdl/TextStore.h"
 #include "ui/Label.h"
+#include "ui/TextMetrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,9 @@ void LabelPainter::paint(const Label& label, const PaintContext& ctx)
     const bool ownFont = label.getLabelType() == Label::Type::TTF;
     const std::string font = ownFont ? label.getFontFile() : std::string();
     const bool bitmap = label.getLabelType() == Label::Type::BMFont || label.getLabelType() == Label::Type::CharMap;
-    const float points = bitmap ? label.getLineHeight() : label.getSystemFontSize();
+    // Bitmap labels get the font size whose lines would be as high as theirs.
+    const float points =
+        bitmap ? label.getLineHeight() / TextMetrics::forFont(1.f).lineHeight() : label.getSystemFontSize();
     const int pixels = std::clamp(static_cast<int>(std::lround(points * k)), 1, 512);
     const int outline = label.isOutlineEnabled() ? std::max(1, static_cast<int>(std::lround(label.getOutlineSize() * k))) : 0;
     const float lineHeight = label.getLineHeight();

@@ -17,8 +17,9 @@ void MaskSink::drawTriangles(const DrawVertex* v, std::size_t count, const Textu
     const float limit = m_threshold * 255.f;
     for (std::size_t i = 0; i + 2 < count; i += 3) {
         const DrawVertex &a = v[i], &b = v[i + 1], &c = v[i + 2];
-        Rasterizer::forEachPixel(a, b, c, bounds, [&](int x, int y, float w0, float w1, float w2) {
-            if (coverage || static_cast<float>(Rasterizer::shade(a, b, c, w0, w1, w2, texture).a) > limit)
+        const TriangleShader shader(a, b, c, texture);
+        Rasterizer::forEachPixel(a, b, c, bounds, [&](int x, int y, const Rasterizer::Weights& w) {
+            if (coverage || static_cast<float>(shader.at(w).a) > limit)
                 m_mask.set(x, y);
         });
     }

@@ -204,6 +204,31 @@ TEST_F(SdlRendering, LabelsDrawChineseTextInTheirColourInsideTheirBox)
     EXPECT_LT(litOutside, 10);
 }
 
+TEST_F(SdlRendering, LabelsWithoutTheirFontFileUseTheDefaultWithShadowAndOutline)
+{
+    Scene* scene = Scene::create();
+    Label* label = Label::createWithTTF("字A", "fonts/missing.ttf", 18);
+    label->setPosition(40, 30);
+    label->setTextColor(Color4B(255, 0, 0, 255));
+    label->enableShadow(Color4B(0, 0, 255, 255), Size(6, -6));
+    label->enableOutline(Color4B(0, 255, 0, 255), 2);
+    scene->addChild(label);
+    draw(scene);
+
+    int red = 0, green = 0, blue = 0;
+    for (int x = 0; x < kWidth; ++x) {
+        for (int y = 0; y < kHeight; ++y) {
+            const Color4B c = at(static_cast<float>(x), static_cast<float>(y));
+            red += c.r > 200 && c.g < 60 && c.b < 60;
+            green += c.g > 200 && c.r < 60 && c.b < 60;
+            blue += c.b > 200 && c.r < 60 && c.g < 60;
+        }
+    }
+    EXPECT_GT(red, 20);
+    EXPECT_GT(green, 20); // the outline around the glyphs
+    EXPECT_GT(blue, 5);   // the shadow where neither covers it
+}
+
 TEST_F(SdlRendering, ClippingNodeShowsChildrenOnlyWhereTheStencilDraws)
 {
     Scene* scene = Scene::create();

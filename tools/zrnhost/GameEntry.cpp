@@ -20,6 +20,8 @@ bool GameEntry::load()
     if (!loaded && hasEntry()) {
         loaded = true;
         JNI_OnLoad(nullptr, nullptr);
+        if (Application* app = Application::getInstance())
+            app->initGLContextAttrs();
     }
     return Application::getInstance() != nullptr;
 }

@@ -41,7 +41,7 @@ std::size_t countNodes(const Node* node)
 // The per-user data directory (XDG_DATA_HOME/zrnclient/ or ~/.local/share/zrnclient/).
 std::string userDataDirectory()
 {
-    char* path = SDL_GetPrefPath("zrn", kTitle);
+    char* path = SDL_GetPrefPath("", kTitle);
     if (!path)
         return std::string();
     std::string out = path;
@@ -69,13 +69,17 @@ int HostProgram::run()
         }
     }
     int status = 1;
-    if (preparePaths() && startVideo()) {
-        startDirector();
-        startAudio();
-        if (startScene()) {
-            const int frames = runFrames();
-            status = saveScreenshot() ? 0 : 1;
-            printSummary(frames);
+    // As on the phone: the library's entry first, then the window, then the launch.
+    if (preparePaths()) {
+        m_demo = m_options.demo || !GameEntry::load();
+        if (startVideo()) {
+            startDirector();
+            startAudio();
+            if (startScene()) {
+                const int frames = runFrames();
+                status = saveScreenshot() ? 0 : 1;
+                printSummary(frames);
+            }
         }
     }
     shutdown();
@@ -154,15 +158,14 @@ void HostProgram::startAudio()
 
 bool HostProgram::startScene()
 {
-    if (!m_options.demo && GameEntry::load()) {
-        if (!GameEntry::launch()) {
-            std::fprintf(stderr, "zrnhost: the game did not launch\n");
-            return false;
-        }
+    if (m_demo) {
+        Director::getInstance()->runWithScene(DemoScene::create());
         return true;
     }
-    m_demo = true;
-    Director::getInstance()->runWithScene(DemoScene::create());
+    if (!GameEntry::launch()) {
+        std::fprintf(stderr, "zrnhost: the game did not launch\n");
+        return false;
+    }
     return true;
 }
 
