@@ -6,6 +6,7 @@
 #include "account/ZRN_UpdateSystem.h"
 #include "framework/AppDelegate.h"
 #include "framework/NSCodeDebug.h"
+#include "framework/ZRN_DataCenter.h"
 #include "framework/NSGameStatus.h"
 #include "framework/ZRN_Singleton.h"
 #include "player/ZRN_SystemAudio.h"
@@ -151,6 +152,7 @@ TEST_F(LaunchTest, TheDebugSceneIsOffInThisBuildAndLoadsTheTables)
     RefPtr<Scene> scene(NSCodeDebug::scene());
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_TRUE(ZRN_Singleton<ZRN_DataCenter>::getInstance()->getTablesLoaded());
 }
 
 TEST(LibraryEntryTest, TheEntryCreatesTheApplicationOnce)

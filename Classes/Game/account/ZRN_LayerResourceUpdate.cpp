@@ -9,9 +9,10 @@
 
 namespace
 {
-// Outline of the two labels: row 1 of the colour table's outline colours, 2 points wide.
-constexpr NSGameHelper::LabelOutLineColor kOutlineRow = 1;
-constexpr uint8_t kOutlineWidth = 2;
+// Outline of the two labels. The window is one of the launch, before the colour table is
+// loaded: a colour of its own.
+const engine::Color4B kOutlineColor(0, 0, 0, 255);
+constexpr int kOutlineWidth = 2;
 } // namespace
 
 ZRN_LayerResourceUpdate::ZRN_LayerResourceUpdate()
@@ -23,8 +24,9 @@ ZRN_LayerResourceUpdate::~ZRN_LayerResourceUpdate() = default;
 
 void ZRN_LayerResourceUpdate::onFinishedInitialize()
 {
-    NSGameHelper::setLabelOutLineColor(m_pTextPercent.get(), kOutlineRow, kOutlineWidth);
-    NSGameHelper::setLabelOutLineColor(m_pUpdateDetail.get(), kOutlineRow, kOutlineWidth);
+    for (engine::Label* label : {m_pTextPercent.get(), m_pUpdateDetail.get()})
+        if (label)
+            label->enableOutline(kOutlineColor, kOutlineWidth);
     m_pProgressBar = NSGameHelper::makeProgressBar(m_pProgressBanner.get());
     setUpdateDetail("检查更新中...");
     setUpdatePercent(0);
