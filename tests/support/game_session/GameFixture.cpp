@@ -2,10 +2,12 @@
 
 #include "GameServer.h"
 
+#include "account/ZRN_LoginBackground.h"
 #include "account/ZRN_LoginModule.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_ServerList.h"
 #include "account/ZRN_TalkingdataCenter.h"
+#include "account/ZRN_UpdateSystem.h"
 #include "actions/ActionManager.h"
 #include "framework/ZRN_ClientSocket.h"
 #include "framework/ZRN_DataCenter.h"
@@ -17,6 +19,7 @@
 #include "platform/FileUtils.h"
 #include "player/ZRN_SystemAudio.h"
 #include "scene/Director.h"
+#include "scene/Scene.h"
 #include "ui/UiSingletons.h"
 
 #include <thread>
@@ -31,6 +34,11 @@ void GameFixture::SetUp()
 
 void GameFixture::destroyExtraSingletons()
 {
+    // The start window and its update check go first: nothing of theirs runs in the frames
+    // below, after the SDK object is gone.
+    if (engine::Scene* scene = director()->getRunningScene())
+        scene->removeChildByTag(ZRN_LoginBackground::kWindowTag, true);
+    ZRN_UpdateSystem::destroyInstance();
     // The frames below wait for socket threads; nothing a scene left queued may start then (a
     // loading scene would start the loading burst).
     director()->getActionManager()->removeAllActions();
