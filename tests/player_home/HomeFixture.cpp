@@ -1,0 +1,99 @@
+#include "HomeFixture.h"
+
+#include "framework/ZRN_FunctionEntrance.h"
+#include "framework/ZRN_FunctionManager.h"
+#include "framework/ZRN_SceneMain.h"
+#include "player/ZRN_FunctionBuildingEntrance.h"
+#include "player/ZRN_FunctionHome.h"
+#include "player/ZRN_LayerHome.h"
+#include "player/ZRN_NodeHoverEntry.h"
+#include "player/ZRN_SystemAudio.h"
+
+void HomeFixture::SetUp()
+{
+    FunctionsFixture::SetUp();
+    loadFunctionTable();
+    ZRN_Singleton<ZRN_SystemAudio>::getInstance()->load();
+    // A signed-in player has level 1 at least; the home screen needs it.
+    pushRoleLevel(1);
+    m_pScene = runMainScene();
+}
+
+TestFunction* HomeFixture::addFunction(int type, Kind kind)
+{
+    auto* function = new TestFunction(type);
+    switch (kind)
+    {
+    case Kind::Building:
+        function->m_entranceFactory = [function] { return ZRN_FunctionBuildingEntrance::create(function); };
+        break;
+    case Kind::Hover:
+        function->m_entranceFactory = [function] { return ZRN_NodeHoverEntry::create(function); };
+        break;
+    case Kind::Entrance:
+        function->m_entranceFactory = [function] { return ZRN_FunctionEntrance::create(function); };
+        break;
+    case Kind::None:
+        break;
+    }
+    // In place of the real controller of the type.
+    ZRN_FunctionManager::getInstance()->deleteFunction(type);
+    EXPECT_TRUE(ZRN_FunctionManager::getInstance()->pushFunction(function));
+    return function;
+}
+
+engine::Node* HomeFixture::enterHome()
+{
+    ZRN_FunctionManager* functions = ZRN_FunctionManager::getInstance();
+    if (!functions->queryFunctionByType(ZRN_FunctionHome::kFunctionType))
+    {
+        EXPECT_TRUE(functions->pushFunction(new ZRN_FunctionHome()));
+    }
+    if (!functions->enterFunction(ZRN_FunctionHome::kFunctionType, nullptr, nullptr, nullptr, true))
+        return nullptr;
+    ZRN_Window* layer = functionLayer(m_pScene);
+    if (layer)
+        for (engine::Node* child : layer->getChildren())
+            if (dynamic_cast<ZRN_LayerHome*>(child))
+                return child;
+    return nullptr;
+}
+
+void HomeFixture::click(engine::Node* entrance)
+{
+    if (auto* building = dynamic_cast<ZRN_FunctionBuildingEntrance*>(entrance))
+        building->onActivite(nullptr);
+    else if (auto* hover = dynamic_cast<ZRN_NodeHoverEntry*>(entrance))
+        hover->onEntranceClicked(nullptr);
+    else if (auto* icon = dynamic_cast<ZRN_FunctionEntrance*>(entrance))
+        icon->onEntranceClicked(nullptr);
+    else
+        ADD_FAILURE() << "not an entrance";
+}
+
+engine::Node* HomeFixture::findByName(engine::Node* root, const std::string& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->getName() == name)
+        return root;
+    for (engine::Node* child : root->getChildren())
+        if (engine::Node* found = findByName(child, name))
+            return found;
+    return nullptr;
+}
+
+engine::Node* HomeFixture::entranceIn(engine::Node* holder)
+{
+    if (!holder)
+        return nullptr;
+    for (engine::Node* child : holder->getChildren())
+        if (dynamic_cast<ZRN_FunctionWindow*>(child))
+            return child;
+    return holder->getChildren().empty() ? nullptr : holder->getChildren().back();
+}
+
+int HomeFixture::currentFunction() const
+{
+    return ZRN_FunctionManager::getInstance()->getCurrentFunction();
+}

@@ -1,0 +1,136 @@
+#include "HomeFixture.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "BodyWriter.h"
+#include "GameServer.h"
+#include "arena/ZRN_FunctionPvp.h"
+#include "framework/ZRN_ClientSocket.h"
+#include "framework/ZRN_SocketConnection.h"
+#include "player/ZRN_LayerHome.h"
+#include "player/ZRN_RoleLayerDetail1.h"
+#include "player/ZRN_RoleLayerDetail4.h"
+#include "player/ZRN_RoleLayerDetail5.h"
+#include "ui/Label.h"
+
+namespace
+{
+using namespace std::chrono_literals;
+
+// A strip that writes down each hook it runs.
+class RecordingStrip : public ZRN_RoleLayerDetail4
+{
+public:
+    static RecordingStrip* create() { return initialised(new RecordingStrip()); }
+
+    void onUpdateCoin() override { hooks.push_back("coin"); }
+    void onUpdateGold() override { hooks.push_back("gold"); }
+    void onUpdateRepu() override { hooks.push_back("repu"); }
+    void onUpdateTili() override { hooks.push_back("tili"); }
+    void onUpdateJingli() override { hooks.push_back("jingli"); }
+    void onUpdateLevel() override { hooks.push_back("level"); }
+    void onUpdateRoleHead() override { hooks.push_back("head"); }
+    void onUpdatePower() override { hooks.push_back("power"); }
+    void onUpdateExp() override { hooks.push_back("exp"); }
+    void onUpdateName() override { hooks.push_back("name"); }
+    void onUpdateVipLevel() override { hooks.push_back("vip"); }
+
+    std::vector<std::string> hooks;
+};
+
+// Role pushes from the stand-in game server on loopback.
+class ResourceStripTest : public HomeFixture
+{
+protected:
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        ZRN_ClientSocket::setServerIP("127.0.0.1");
+        ZRN_ClientSocket::setServerPort(m_server.port());
+        // The first request opens the connection.
+        ZRN_FunctionPvp::SendPvpList();
+        ASSERT_TRUE(m_server.waitForFrame(ZRN_FunctionPvp::kPvpListRequest, 3000ms).has_value());
+    }
+
+    void destroyExtraSingletons() override
+    {
+        HomeFixture::destroyExtraSingletons();
+        const auto deadline = std::chrono::steady_clock::now() + 3s;
+        while (ZRN_SocketConnection::liveCount() != 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        ZRN_ClientSocket::setServerIP("");
+        ZRN_ClientSocket::setServerPort(0);
+    }
+
+    // Pushes the frame and runs frames until the predicate holds.
+    bool push(const zrntest::GameFrame& frame, const std::function<bool()>& delivered)
+    {
+        return m_server.push(frame) && runUntil(delivered, 300);
+    }
+
+    zrntest::GameServer m_server;
+};
+
+TEST_F(ResourceStripTest, EachPushRunsItsHook)
+{
+    const std::vector<std::pair<uint16_t, std::string>> routes = {
+        {10114, "tili"}, {10186, "tili"},  {10109, "coin"},  {10111, "gold"},  {10112, "gold"},
+        {10120, "gold"}, {10142, "name"},  {10115, "jingli"}, {10107, "level"}, {10113, "vip"},
+        {10108, "exp"},  {10158, "head"},  {10440, "power"}, {10408, "power"}, {10405, "power"},
+    };
+    RecordingStrip* strip = RecordingStrip::create();
+    ASSERT_NE(strip, nullptr);
+    m_pScene->addChild(strip);
+    // The first check drew the strip's own values, in its order.
+    EXPECT_EQ(strip->hooks, (std::vector<std::string>{"coin", "gold", "vip", "name"}));
+
+    for (const auto& [number, hook] : routes)
+    {
+        strip->hooks.clear();
+        // Bodies long enough for the player record's own readers.
+        const zrntest::GameFrame frame = zrntest::BodyWriter().u32(1).u32(1).frame(number);
+        ASSERT_TRUE(push(frame, [strip] { return !strip->hooks.empty(); })) << number;
+        EXPECT_EQ(strip->hooks, std::vector<std::string>{hook}) << number;
+    }
+    // The reputation push is not among the strip's.
+    strip->hooks.clear();
+    ASSERT_TRUE(m_server.push(zrntest::BodyWriter().u32(5).frame(10110)));
+    runFrames(5);
+    EXPECT_TRUE(strip->hooks.empty());
+}
+
+// The record hears the level push first, so the strip draws the new level in the same frame.
+TEST_F(ResourceStripTest, LevelPushRedrawsTheStrip)
+{
+    ZRN_RoleLayerDetail1* strip = ZRN_RoleLayerDetail1::create();
+    ASSERT_NE(strip, nullptr);
+    m_pScene->addChild(strip);
+    engine::Label* level = dynamic_cast<engine::Label*>(findByName(strip, "level"));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getString(), "Lv1");
+    ASSERT_TRUE(push(zrntest::BodyWriter().u16(7).frame(10107), [level] { return level->getString() == "Lv7"; }));
+
+    // A strip made after the push starts from the record.
+    ZRN_RoleLayerDetail1* later = ZRN_RoleLayerDetail1::create();
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(findByName(later, "level"))->getString(), "Lv7");
+}
+
+// The home window alone hears the pushes and redraws its strip's values through it.
+TEST_F(ResourceStripTest, HomeForwardsPushesToItsStrip)
+{
+    auto* home = dynamic_cast<ZRN_LayerHome*>(enterHome());
+    ASSERT_NE(home, nullptr);
+    auto* strip = dynamic_cast<ZRN_RoleLayerDetail5*>(home->getStrip());
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->ZRN_RoleDetailBasic::protocolRegisted(10107));
+    EXPECT_TRUE(home->ZRN_RoleDetailBasic::protocolRegisted(10107));
+    engine::Label* level = dynamic_cast<engine::Label*>(findByName(home, "level"));
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(push(zrntest::BodyWriter().u16(12).frame(10107), [level] { return level->getString() == "12"; }));
+}
+} // namespace
