@@ -8,11 +8,14 @@
 #include "framework/ZRN_LayerTipsMessage.h"
 #include "framework/ZRN_ShowLoadingWindow.h"
 #include "framework/ZRN_ShowMessageWindow.h"
+#include "player/ZRN_FunctionBannerEntrance.h"
 #include "player/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_FunctionHome.h"
 #include "player/ZRN_HomeNodeEntry.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_LayerMainMenu.h"
+#include "player/ZRN_NodeBannerEntrance.h"
+#include "player/ZRN_NodeFunctionArchitecture.h"
 #include "player/ZRN_NodeHoverEntry.h"
 #include "player/ZRN_RoleLayerDetail0.h"
 #include "player/ZRN_RoleLayerDetail1.h"
@@ -55,6 +58,9 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_HomeNodeEntry", [] { return ZRN_HomeNodeEntry::create(nullptr); }},
         {"ZRN_WorldNodeEntrance", [] { return ZRN_WorldNodeEntrance::create(nullptr); }},
         {"ZRN_NodeHoverEntry", [] { return ZRN_NodeHoverEntry::create(nullptr); }},
+        {"ZRN_NodeBannerEntrance", [] { return ZRN_NodeBannerEntrance::create(nullptr); }},
+        {"ZRN_FunctionBannerEntrance", [] { return ZRN_FunctionBannerEntrance::create(nullptr); }},
+        {"ZRN_NodeFunctionArchitecture", [] { return ZRN_NodeFunctionArchitecture::create(nullptr); }},
     };
     return entries;
 }
@@ -66,6 +72,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_FunctionAblity", "base of the windows a feature opens"},
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
+        {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},
         {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},
         {"ZRN_AdventureLayerChapter", "the campaign's chapter window; its layout comes with the campaign"},
     };

@@ -1,5 +1,12 @@
 #include "HomeFixture.h"
 
+#include <chrono>
+#include <thread>
+
+#include "arena/ZRN_FunctionPvp.h"
+#include "framework/ZRN_ClientSocket.h"
+#include "framework/ZRN_SocketConnection.h"
+
 #include "framework/ZRN_FunctionEntrance.h"
 #include "framework/ZRN_FunctionManager.h"
 #include "framework/ZRN_SceneMain.h"
@@ -96,4 +103,32 @@ engine::Node* HomeFixture::entranceIn(engine::Node* holder)
 int HomeFixture::currentFunction() const
 {
     return ZRN_FunctionManager::getInstance()->getCurrentFunction();
+}
+
+void ServerFixture::SetUp()
+{
+    using namespace std::chrono_literals;
+    HomeFixture::SetUp();
+    ZRN_ClientSocket::setServerIP("127.0.0.1");
+    ZRN_ClientSocket::setServerPort(m_server.port());
+    // The first request opens the connection.
+    ZRN_FunctionPvp::SendPvpList();
+    ASSERT_TRUE(m_server.waitForFrame(ZRN_FunctionPvp::kPvpListRequest, 3000ms).has_value());
+}
+
+void ServerFixture::destroyExtraSingletons()
+{
+    using namespace std::chrono_literals;
+    HomeFixture::destroyExtraSingletons();
+    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    while (ZRN_SocketConnection::liveCount() != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(ZRN_SocketConnection::liveCount(), 0);
+    ZRN_ClientSocket::setServerIP("");
+    ZRN_ClientSocket::setServerPort(0);
+}
+
+bool ServerFixture::push(const zrntest::GameFrame& frame, const std::function<bool()>& delivered)
+{
+    return m_server.push(frame) && runUntil(delivered, 300);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "FunctionsFixture.h"
+#include "GameFrame.h"
+#include "GameServer.h"
 #include "framework/ZRN_SceneMain.h"
 
 namespace engine
@@ -39,4 +42,17 @@ protected:
     int currentFunction() const;
 
     ZRN_SceneMain* m_pScene = nullptr;
+};
+
+// The home fixture connected to the stand-in game server on loopback.
+class ServerFixture : public HomeFixture
+{
+protected:
+    void SetUp() override;
+    void destroyExtraSingletons() override;
+
+    // Pushes the frame and runs frames until the predicate holds.
+    bool push(const zrntest::GameFrame& frame, const std::function<bool()>& delivered);
+
+    zrntest::GameServer m_server;
 };

@@ -1,16 +1,10 @@
 #include "HomeFixture.h"
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "BodyWriter.h"
-#include "GameServer.h"
-#include "arena/ZRN_FunctionPvp.h"
-#include "framework/ZRN_ClientSocket.h"
-#include "framework/ZRN_SocketConnection.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_RoleLayerDetail1.h"
 #include "player/ZRN_RoleLayerDetail4.h"
@@ -19,8 +13,6 @@
 
 namespace
 {
-using namespace std::chrono_literals;
-
 // A strip that writes down each hook it runs.
 class RecordingStrip : public ZRN_RoleLayerDetail4
 {
@@ -42,38 +34,7 @@ public:
     std::vector<std::string> hooks;
 };
 
-// Role pushes from the stand-in game server on loopback.
-class ResourceStripTest : public HomeFixture
-{
-protected:
-    void SetUp() override
-    {
-        HomeFixture::SetUp();
-        ZRN_ClientSocket::setServerIP("127.0.0.1");
-        ZRN_ClientSocket::setServerPort(m_server.port());
-        // The first request opens the connection.
-        ZRN_FunctionPvp::SendPvpList();
-        ASSERT_TRUE(m_server.waitForFrame(ZRN_FunctionPvp::kPvpListRequest, 3000ms).has_value());
-    }
-
-    void destroyExtraSingletons() override
-    {
-        HomeFixture::destroyExtraSingletons();
-        const auto deadline = std::chrono::steady_clock::now() + 3s;
-        while (ZRN_SocketConnection::liveCount() != 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(1ms);
-        ZRN_ClientSocket::setServerIP("");
-        ZRN_ClientSocket::setServerPort(0);
-    }
-
-    // Pushes the frame and runs frames until the predicate holds.
-    bool push(const zrntest::GameFrame& frame, const std::function<bool()>& delivered)
-    {
-        return m_server.push(frame) && runUntil(delivered, 300);
-    }
-
-    zrntest::GameServer m_server;
-};
+using ResourceStripTest = ServerFixture;
 
 TEST_F(ResourceStripTest, EachPushRunsItsHook)
 {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "framework/ZRN_Function.h"
+#include "framework/ZRN_FunctionConfigure.h"
 #include "framework/ZRN_FunctionItem.h"
 #include "framework/ZRN_ResWindow.h"
 #include "player/ZRN_RoleData.h"
@@ -24,4 +26,13 @@ bool ZRN_EntranceGate::checkOrExplain(const ZRN_FunctionItem* item, bool fullWid
                              (fullWidth ? "，大侠快去提升等级吧！" : ",大侠快去提升等级吧!");
     ZRN_ResWindow::showMessage(text.c_str());
     return false;
+}
+
+ZRN_FunctionItem* ZRN_EntranceGate::functionItemOf(const ZRN_Function* function)
+{
+    if (!function)
+        return nullptr;
+    ZRN_FunctionConfigure* table = ZRN_FunctionConfigure::getInstance();
+    table->loadResource2SpriteCache();
+    return table->queryFunctionItemByType(function->getFunctionType());
 }

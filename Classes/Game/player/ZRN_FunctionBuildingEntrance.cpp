@@ -3,7 +3,6 @@
 #include "framework/NSGameHelper.h"
 #include "framework/ZRN_EntranceGate.h"
 #include "framework/ZRN_Function.h"
-#include "framework/ZRN_FunctionConfigure.h"
 #include "framework/ZRN_FunctionItem.h"
 #include "framework/ZRN_FunctionManager.h"
 #include "framework/ZRN_ResultDetail.h"
@@ -43,11 +42,7 @@ bool ZRN_FunctionBuildingEntrance::init()
     if (!ZRN_Window::init())
         return false;
     if (m_pTargetFunction)
-    {
-        ZRN_FunctionConfigure* table = ZRN_FunctionConfigure::getInstance();
-        table->loadResource2SpriteCache();
-        setFunctionDetail(table->queryFunctionItemByType(m_pTargetFunction->getFunctionType()));
-    }
+        setFunctionDetail(ZRN_EntranceGate::functionItemOf(m_pTargetFunction));
     return true;
 }
 

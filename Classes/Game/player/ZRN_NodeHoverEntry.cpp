@@ -3,7 +3,6 @@
 #include "framework/NSGameHelper.h"
 #include "framework/ZRN_EntranceGate.h"
 #include "framework/ZRN_Function.h"
-#include "framework/ZRN_FunctionConfigure.h"
 #include "framework/ZRN_FunctionItem.h"
 #include "framework/ZRN_FunctionManager.h"
 #include "framework/ZRN_ResultDetail.h"
@@ -66,12 +65,7 @@ void ZRN_NodeHoverEntry::onFinishedInitialize()
             node->setVisible(false);
     if (scroller)
         scroller->setTouchesSwallows(false);
-    if (m_pTargetFunction)
-    {
-        ZRN_FunctionConfigure* table = ZRN_FunctionConfigure::getInstance();
-        table->loadResource2SpriteCache();
-        m_pFunctionItem = table->queryFunctionItemByType(m_pTargetFunction->getFunctionType());
-    }
+    m_pFunctionItem = ZRN_EntranceGate::functionItemOf(m_pTargetFunction);
     onResetWnd();
 }
 
