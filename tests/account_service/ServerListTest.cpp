@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "account/ZRN_SdkManager.h"
 #include "account/ZRN_ServerList.h"
 #include "account/ZRN_ServerZoneDetail.h"
 
@@ -13,7 +14,12 @@ namespace
 class ServerListTest : public EngineFixture
 {
 protected:
-    void destroyExtraSingletons() override { ZRN_ServerList::destroyInstance(); }
+    // A new zone list reaches the SDK object, which offers a zone.
+    void destroyExtraSingletons() override
+    {
+        ZRN_ServerList::destroyInstance();
+        ZRN_SdkManager::destroyInstance();
+    }
     ZRN_ServerList* list() { return ZRN_ServerList::getInstance(); }
 
     std::vector<int> ids()

@@ -138,6 +138,9 @@ protected:
         ZRN_ClientSocket::setServerIP("127.0.0.1");
         ZRN_ClientSocket::setServerPort(server.port());
         ZRN_ClientSocket::setConnectingState(&connecting);
+        // These tests drive the client alone: its heartbeat would send 10013 and consume the
+        // connection-lost flag. The heartbeat has a suite of its own.
+        engine::Director::getInstance()->getScheduler()->pauseTarget(ZRN_ClientSocket::getInstance()->getHeartBit());
     }
 
     void destroyExtraSingletons() override

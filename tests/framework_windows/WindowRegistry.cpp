@@ -1,10 +1,12 @@
 #include "WindowRegistry.h"
 
+#include "account/ZRN_LoginBackground.h"
 #include "framework/ZRN_ConmanLayerDetail.h"
 #include "framework/ZRN_FunctionEntrance.h"
 #include "framework/ZRN_InputLayerEditbox.h"
 #include "framework/ZRN_LayerDialogMessage.h"
 #include "framework/ZRN_LayerFunctionRule.h"
+#include "framework/ZRN_LayerSceneLoading.h"
 #include "framework/ZRN_LayerTipsMessage.h"
 #include "framework/ZRN_ShowLoadingWindow.h"
 #include "framework/ZRN_ShowMessageWindow.h"
@@ -39,6 +41,9 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ConmanLayerDetail", [] { return ZRN_ConmanLayerDetail::create(); }},
         {"ZRN_InputLayerEditbox", [] { return ZRN_InputLayerEditbox::create(); }},
         {"ZRN_LayerFunctionRule", [] { return ZRN_ResWindow::initialised(new ZRN_LayerFunctionRule()); }},
+        // Sign-in.
+        {"ZRN_LoginBackground", [] { return ZRN_LoginBackground::create(); }},
+        {"ZRN_LayerSceneLoading", [] { return ZRN_LayerSceneLoading::create(); }},
         // Main scene.
         {"ZRN_LayerMainMenu", [] { return ZRN_LayerMainMenu::create(); }},
         {"ZRN_LayerSystemMsg", [] { return ZRN_LayerSystemMsg::create(); }},

@@ -1,7 +1,9 @@
 #include "account/ZRN_ServerList.h"
 
 #include "account/ZRN_Decimal.h"
+#include "account/ZRN_SdkManager.h"
 #include "account/ZRN_ServerZoneDetail.h"
+#include "account/ZRN_UnitySdk.h"
 
 
 ZRN_ServerList* ZRN_ServerList::s_pInstance = nullptr;
@@ -52,6 +54,8 @@ void ZRN_ServerList::resolvServerList(const std::string& text)
         zone->release();
         start = end + 1;
     }
+    // The SDK object offers a zone on the login screen.
+    ZRN_SdkManager::getSdkInstance()->onReceivedServerList();
 }
 
 void ZRN_ServerList::setLoginHistroy(const std::string& text)

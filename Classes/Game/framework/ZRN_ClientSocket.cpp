@@ -1,6 +1,7 @@
 #include "framework/ZRN_ClientSocket.h"
 
 #include "base/Log.h"
+#include "framework/SocketHeartBit.h"
 #include "framework/ZRN_ConnectingState.h"
 #include "framework/ZRN_SocketConnection.h"
 #include "framework/ZRN_SocketReplyQueue.h"
@@ -109,13 +110,15 @@ ZRN_ConnectingState* ZRN_ClientSocket::getConnectingState()
 }
 
 ZRN_ClientSocket::ZRN_ClientSocket()
-    : m_bClosed(false)
+    : m_pHeartBit(nullptr)
+    , m_bClosed(false)
 {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     scheduler->schedule(ENGINE_SCHEDULE_SELECTOR(ZRN_ClientSocket::dispatchResponseCallbacks), this, 0.0f, false);
     scheduler->pauseTarget(this);
     m_pReplies = std::make_shared<ZRN_SocketReplyQueue>(scheduler);
     m_pReplies->setWakeHandler([this] { resumeDispatcher(); });
+    m_pHeartBit = new SocketHeartBit(this);
 }
 
 ZRN_ClientSocket::~ZRN_ClientSocket()
@@ -130,6 +133,11 @@ void ZRN_ClientSocket::close()
     if (m_bClosed)
         return;
     m_bClosed = true;
+    if (m_pHeartBit != nullptr)
+    {
+        m_pHeartBit->release();
+        m_pHeartBit = nullptr;
+    }
     if (m_pConnection)
         m_pConnection->stop();
     m_pConnection.reset();
@@ -209,7 +217,7 @@ void ZRN_ClientSocket::dispatchResponseCallbacks(float)
 
 uint32_t ZRN_ClientSocket::getServerTime() const
 {
-    return 0;
+    return m_pHeartBit != nullptr ? m_pHeartBit->getServerTime() : 0;
 }
 
 void ZRN_ClientSocket::SendDisconnection()
@@ -244,4 +252,12 @@ void ZRN_ClientSocket::stopConnection()
 {
     if (m_pConnection)
         m_pConnection->stop();
+}
+
+void ZRN_ClientSocket::onAttemptEnded(const ZRN_SocketConnection* attempt)
+{
+    if (attempt == nullptr || s_pInstance == nullptr || s_pInstance->m_pConnection.get() != attempt)
+        return;
+    if (s_pConnectingState != nullptr)
+        s_pConnectingState->setIsConnecting(false);
 }

@@ -12,6 +12,7 @@ class ZRN_ConnectingState;
 class ZRN_SocketConnection;
 class ZRN_SocketReplyQueue;
 class ZRN_SocketRequest;
+class SocketHeartBit;
 
 // The single connection to the game server. Requests go out on a send thread, frames come in
 // on a receive thread, and every frame is handed, one per engine frame, to each receiver
@@ -54,6 +55,8 @@ public:
 
     // The heartbeat's server clock; 0 while the client has no heartbeat.
     uint32_t getServerTime() const;
+    // The client's heartbeat, made with it and destroyed with it.
+    SocketHeartBit* getHeartBit() const { return m_pHeartBit; }
     // The disconnect notice 10098, empty body, unforced.
     static void SendDisconnection();
 
@@ -64,6 +67,9 @@ public:
     void clearConnectionLost();
     // Ends the current attempt (forced logout); the next Send starts a new one.
     void stopConnection();
+    // An attempt's send thread has ended: when it is still the current client's attempt, the
+    // reconnection it carried is over.
+    static void onAttemptEnded(const ZRN_SocketConnection* attempt);
 
 private:
     ZRN_ClientSocket();
@@ -75,6 +81,7 @@ private:
 
     std::shared_ptr<ZRN_SocketReplyQueue> m_pReplies;
     std::shared_ptr<ZRN_SocketConnection> m_pConnection;
+    SocketHeartBit* m_pHeartBit;
     bool m_bClosed;
 };
 

@@ -1,7 +1,6 @@
 #include "framework/ZRN_SocketConnection.h"
 
 #include "framework/ZRN_ClientSocket.h"
-#include "framework/ZRN_ConnectingState.h"
 #include "framework/ZRN_FrameAssembler.h"
 #include "framework/ZRN_SocketReplyQueue.h"
 
@@ -206,11 +205,10 @@ void ZRN_SocketConnection::endSender()
         if (m_nSocket >= 0)
             ::shutdown(m_nSocket, SHUT_RDWR);
     }
-    // The next unforced request may start the next attempt.
-    m_pReplies->postToMainThread([] {
-        if (ZRN_ConnectingState* state = ZRN_ClientSocket::getConnectingState())
-            state->setIsConnecting(false);
-    });
+    // The next unforced request may start the next attempt. An attempt the client has
+    // already replaced must not end the reconnection its successor runs.
+    m_pReplies->postToMainThread(
+        [attempt = weak_from_this()] { ZRN_ClientSocket::onAttemptEnded(attempt.lock().get()); });
 }
 
 void ZRN_SocketConnection::runReceiver()

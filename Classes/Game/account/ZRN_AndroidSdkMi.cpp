@@ -1,0 +1,5 @@
+#include "account/ZRN_AndroidSdkMi.h"
+
+ZRN_AndroidSdkMi::ZRN_AndroidSdkMi() = default;
+
+ZRN_AndroidSdkMi::~ZRN_AndroidSdkMi() = default;

@@ -1,0 +1,97 @@
+#include "PopUps.h"
+
+#include "account/ZRN_LoginBackground.h"
+#include "framework/ZRN_LayerDialogMessage.h"
+#include "framework/ZRN_LayerSceneLoading.h"
+#include "framework/ZRN_ShowMessageWindow.h"
+#include "player/ZRN_TutorialLayerMain.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "ui/ControlButton.h"
+#include "ui/Label.h"
+#include "ui/ScrollView.h"
+
+namespace
+{
+engine::Scene* running()
+{
+    return engine::Director::getInstance()->getRunningScene();
+}
+
+template <class T>
+std::vector<T*> runningChildren()
+{
+    std::vector<T*> found;
+    if (engine::Scene* scene = running())
+        for (engine::Node* child : scene->getChildren())
+            if (T* typed = dynamic_cast<T*>(child))
+                found.push_back(typed);
+    return found;
+}
+
+std::string labelText(engine::Node* node)
+{
+    auto* label = dynamic_cast<engine::Label*>(node);
+    return label != nullptr ? label->getString() : std::string();
+}
+}
+
+namespace PopUps
+{
+bool hasLoading()
+{
+    return running() != nullptr && running()->getChildByTag(ZRN_ResWindow::kLoadingTag) != nullptr;
+}
+
+std::vector<std::string> floatingMessages()
+{
+    std::vector<std::string> texts;
+    for (ZRN_ShowMessageWindow* message : runningChildren<ZRN_ShowMessageWindow>())
+        texts.push_back(labelText(message->getTextLabel()));
+    return texts;
+}
+
+std::vector<Box> messageBoxes()
+{
+    std::vector<Box> boxes;
+    for (ZRN_LayerDialogMessage* box : runningChildren<ZRN_LayerDialogMessage>())
+    {
+        Box seen;
+        seen.title = labelText(box->getTitleLabel());
+        if (box->getScrollView() != nullptr)
+            seen.text = labelText(box->getScrollView()->getContainer());
+        if (box->getMiddleButton() != nullptr && box->getMiddleButton()->isVisible())
+            seen.button = box->getMiddleButton()->getTitleForState(engine::ControlState::Normal);
+        boxes.push_back(seen);
+    }
+    return boxes;
+}
+
+bool pressTopBoxButton()
+{
+    const std::vector<ZRN_LayerDialogMessage*> boxes = runningChildren<ZRN_LayerDialogMessage>();
+    if (boxes.empty())
+        return false;
+    boxes.back()->onConfirmClicked2(nullptr, engine::ControlEvent::TouchUpInside);
+    return true;
+}
+
+bool runningLoginBackground()
+{
+    return running() != nullptr &&
+           dynamic_cast<ZRN_LoginBackground*>(running()->getChildByTag(ZRN_LoginBackground::kWindowTag)) != nullptr;
+}
+
+bool runningLoadingScene()
+{
+    return !runningChildren<ZRN_LayerSceneLoading>().empty();
+}
+
+bool runningGuideScene()
+{
+    for (ZRN_TutorialLayerMain* layer : runningChildren<ZRN_TutorialLayerMain>())
+        if (layer->getLocalZOrder() == 19)
+            return true;
+    return false;
+}
+}

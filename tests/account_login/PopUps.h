@@ -1,0 +1,32 @@
+#ifndef ZRN_TESTS_ACCOUNT_LOGIN_POPUPS_H
+#define ZRN_TESTS_ACCOUNT_LOGIN_POPUPS_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the pop-up services put on the running scene, as a player would see it.
+namespace PopUps
+{
+struct Box
+{
+    std::string title;
+    std::string text;
+    std::string button;
+};
+
+bool hasLoading();
+// Every floating message on the running scene, oldest first.
+std::vector<std::string> floatingMessages();
+// The message boxes on the running scene, the topmost last.
+std::vector<Box> messageBoxes();
+// Presses the middle button of the topmost box; false when there is none.
+bool pressTopBoxButton();
+
+bool runningLoginBackground();
+bool runningLoadingScene();
+// An empty scene holding the guide's layer.
+bool runningGuideScene();
+}
+
+#endif
