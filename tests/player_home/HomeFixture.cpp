@@ -3,7 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include "BodyWriter.h"
 #include "arena/ZRN_FunctionPvp.h"
+#include "framework/SocketHeartBit.h"
 #include "framework/ZRN_ClientSocket.h"
 #include "framework/ZRN_SocketConnection.h"
 
@@ -109,6 +111,8 @@ void ServerFixture::SetUp()
 {
     using namespace std::chrono_literals;
     HomeFixture::SetUp();
+    // The client's heartbeat is answered, so no request stays waiting.
+    m_server.reply(SocketHeartBit::kHeartRequest, {zrntest::BodyWriter().u32(1).frame(SocketHeartBit::kHeartReply)});
     ZRN_ClientSocket::setServerIP("127.0.0.1");
     ZRN_ClientSocket::setServerPort(m_server.port());
     // The first request opens the connection.

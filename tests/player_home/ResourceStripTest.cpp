@@ -49,19 +49,23 @@ TEST_F(ResourceStripTest, EachPushRunsItsHook)
     // The first check drew the strip's own values, in its order.
     EXPECT_EQ(strip->hooks, (std::vector<std::string>{"coin", "gold", "vip", "name"}));
 
+    // All pushes in one burst, the reputation push (not among the strip's) in the middle; each
+    // reaches its hook, in order.
+    strip->hooks.clear();
+    std::vector<std::string> expected;
     for (const auto& [number, hook] : routes)
     {
-        strip->hooks.clear();
+        if (number == 10107)
+        {
+            ASSERT_TRUE(m_server.push(zrntest::BodyWriter().u32(5).frame(10110)));
+        }
         // Bodies long enough for the player record's own readers.
-        const zrntest::GameFrame frame = zrntest::BodyWriter().u32(1).u32(1).frame(number);
-        ASSERT_TRUE(push(frame, [strip] { return !strip->hooks.empty(); })) << number;
-        EXPECT_EQ(strip->hooks, std::vector<std::string>{hook}) << number;
+        ASSERT_TRUE(m_server.push(zrntest::BodyWriter().u32(1).u32(1).frame(number))) << number;
+        expected.push_back(hook);
     }
-    // The reputation push is not among the strip's.
-    strip->hooks.clear();
-    ASSERT_TRUE(m_server.push(zrntest::BodyWriter().u32(5).frame(10110)));
+    ASSERT_TRUE(runUntil([&] { return strip->hooks.size() >= expected.size(); }, 600));
     runFrames(5);
-    EXPECT_TRUE(strip->hooks.empty());
+    EXPECT_EQ(strip->hooks, expected);
 }
 
 // The record hears the level push first, so the strip draws the new level in the same frame.
