@@ -8,6 +8,7 @@
 #include "layout/AnimationManager.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_FunctionBuildingEntrance.h"
+#include "player/ZRN_ItemMenuImageProxy.h"
 #include "sprites/Sprite.h"
 
 namespace
@@ -210,5 +211,24 @@ TEST_F(HomeFixture, CommandReply)
     failure.setReadPosition(0);
     home->onMsgDeliver(ZRN_LayerHome::kCommandReply, &failure);
     EXPECT_NE(m_pScene->getChildByTag(ZRN_ResWindow::kMessageBoxTag), nullptr);
+}
+} // namespace
+
+namespace
+{
+// A building shows its table pictures from the home sheet, sized to its holder below it.
+TEST_F(HomeFixture, BuildingShowsItsTablePictures)
+{
+    addFunction(401, Kind::Building);
+    engine::Node* home = enterHome();
+    ASSERT_NE(home, nullptr);
+    engine::Node* holder = findByName(home, "partner");
+    auto* building = dynamic_cast<ZRN_FunctionBuildingEntrance*>(entranceIn(holder));
+    ASSERT_NE(building, nullptr);
+    ASSERT_NE(building->getImageProxy(), nullptr);
+    EXPECT_EQ(building->getImageProxy()->getShowSprite()->getSpriteFrameName(), "function_401_on.png");
+    EXPECT_EQ(building->getImageProxy()->getSelectSprite()->getSpriteFrameName(), "function_401_off.png");
+    EXPECT_EQ(building->getImageProxy()->getContentSize(), holder->getContentSize());
+    EXPECT_EQ(building->getLocalZOrder(), -1);
 }
 } // namespace
