@@ -9,6 +9,7 @@
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_ItemMenuImageProxy.h"
+#include "social/ZRN_FunctionMail.h"
 #include "sprites/Sprite.h"
 
 namespace
@@ -230,5 +231,30 @@ TEST_F(HomeFixture, BuildingShowsItsTablePictures)
     EXPECT_EQ(building->getImageProxy()->getSelectSprite()->getSpriteFrameName(), "function_401_off.png");
     EXPECT_EQ(building->getImageProxy()->getContentSize(), holder->getContentSize());
     EXPECT_EQ(building->getLocalZOrder(), -1);
+}
+} // namespace
+
+namespace
+{
+// The drawer's mark follows waiting mail on each mail-list reply.
+TEST_F(HomeFixture, MailListReplyUpdatesTheDrawerMark)
+{
+    auto* mail = dynamic_cast<ZRN_FunctionMail*>(
+        ZRN_FunctionManager::getInstance()->queryFunctionByType(ZRN_FunctionMail::kFunctionType));
+    ASSERT_NE(mail, nullptr);
+    mail->setReadCount(2);
+    auto* home = dynamic_cast<ZRN_LayerHome*>(enterHome());
+    ASSERT_NE(home, nullptr);
+    engine::Node* mark = findByName(home, "more_mark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+
+    mail->setReadCount(0);
+    ZRN_MsgBuffer body;
+    home->onMsgDeliver(11402, &body);
+    EXPECT_FALSE(mark->isVisible());
+    mail->setReadCount(1);
+    home->onMsgDeliver(11402, &body);
+    EXPECT_TRUE(mark->isVisible());
 }
 } // namespace
