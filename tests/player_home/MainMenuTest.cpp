@@ -5,8 +5,13 @@
 #include "framework/ZRN_FunctionEntrance.h"
 #include "framework/ZRN_FunctionManager.h"
 #include "framework/ZRN_SceneMain.h"
+#include "player/ZRN_FunctionHome.h"
+#include "player/ZRN_HomeNodeEntry.h"
+#include "player/ZRN_LayerHome.h"
 #include "player/ZRN_LayerMainMenu.h"
 #include "player/ZRN_SystemAudio.h"
+#include "sprites/Sprite.h"
+#include "ui/Menu.h"
 #include "ui/MenuItemImage.h"
 
 namespace
@@ -88,5 +93,31 @@ TEST_F(MainMenuEntry, NoBarOnlySetsTheMusic)
         EXPECT_EQ(ZRN_LayerMainMenu::getEntrance(slot), nullptr);
     ASSERT_TRUE(ZRN_FunctionManager::getInstance()->enterFunction(103, nullptr, nullptr, nullptr, true));
     EXPECT_EQ(ZRN_Singleton<ZRN_SystemAudio>::getInstance()->getCurrentMusicId(), 2);
+}
+} // namespace
+
+namespace
+{
+// The home controller makes the town window bound to itself and the bar's home button, which
+// shows no pressed look of its own and keeps its touches.
+TEST_F(HomeFixture, HomeControllerMakesItsWindowAndButton)
+{
+    ZRN_Function* home = ZRN_FunctionManager::getInstance()->queryFunctionByType(ZRN_FunctionHome::kFunctionType);
+    ASSERT_NE(home, nullptr);
+    auto* window = dynamic_cast<ZRN_LayerHome*>(enterHome());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getTargetFunction(), home);
+
+    engine::RefPtr<engine::Node> button = home->createEntrance();
+    auto* entry = dynamic_cast<ZRN_HomeNodeEntry*>(button.get());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getMenuIcon()->getActivationStyle(), 0);
+    EXPECT_TRUE(entry->getNodeMenu()->isTouchesSwallows());
+    auto* normal = dynamic_cast<engine::Sprite*>(entry->getMenuIcon()->getNormalImage());
+    auto* pressed = dynamic_cast<engine::Sprite*>(entry->getMenuIcon()->getSelectedImage());
+    ASSERT_NE(normal, nullptr);
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_EQ(normal->getSpriteFrameName(), "function_101_on.png");
+    EXPECT_EQ(pressed->getSpriteFrameName(), normal->getSpriteFrameName());
 }
 } // namespace

@@ -125,7 +125,11 @@ void ZRN_FunctionEntrance::useBarButtonLook()
 {
     if (m_pMenuIcon)
         if (auto* normal = dynamic_cast<engine::Sprite*>(m_pMenuIcon->getNormalImage()))
-            m_pMenuIcon->setSelectedSpriteFrame(normal->getSpriteFrame());
+        {
+            // The cached frame itself where it has one, so that it keeps its name.
+            engine::SpriteFrame* frame = frameNamed(normal->getSpriteFrameName());
+            m_pMenuIcon->setSelectedSpriteFrame(frame ? frame : normal->getSpriteFrame());
+        }
     setMenuStyle(0);
     if (m_pNodeMenu)
         m_pNodeMenu->setTouchesSwallows(true);
