@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the client and runs the host program. Extra arguments go to the host program
-# (see `bash scripts/run.sh --help`).
+# Builds the client and the stand-in services, starts the services on loopback and runs the
+# host program in a window. Extra arguments go to the host program
+# (see `bash scripts/run.sh --help`); the services stop when it ends.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -9,4 +10,15 @@ build="${BUILD_DIR:-$root/build}"
 jobs="${JOBS:-$(( $(nproc) < 4 ? $(nproc) : 4 ))}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$jobs"
-exec "$build/tools/zrnhost/zrnhost" --resources "$root/Resources" --writable "$build/writable" "$@"
+
+log="$build/zrnservices.log"
+"$build/tools/zrnservices/zrnservices" >"$log" 2>&1 &
+services=$!
+trap 'kill "$services" 2>/dev/null || true; wait "$services" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+  grep -q "zrnservices: ready" "$log" && break
+  kill -0 "$services" 2>/dev/null || { cat "$log" >&2; exit 1; }
+  sleep 0.1
+done
+grep "zrnservices:" "$log" || true
+"$build/tools/zrnhost/zrnhost" --resources "$root/Resources" "$@"

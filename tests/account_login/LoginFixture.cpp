@@ -104,8 +104,11 @@ void LoginFixture::pumpFrames(int frames)
 void LoginFixture::expectDefaultsOfAShellWithoutMethods()
 {
     // Channel 0 chooses the own accounts.
-    EXPECT_NE(dynamic_cast<ZRN_AndroidSdkMain*>(sdk()), nullptr);
-    EXPECT_EQ(sdk()->getSdkSrcType(), 0);
+    auto* main = dynamic_cast<ZRN_AndroidSdkMain*>(sdk());
+    ASSERT_NE(main, nullptr);
+    // The shell's channel number; the own accounts report channel 1 whatever it says.
+    EXPECT_EQ(main->ZRN_AndroidSdkProxy::getSdkSrcType(), 0);
+    EXPECT_EQ(sdk()->getSdkSrcType(), 1);
     EXPECT_EQ(sdk()->getUnistring(), "0");
     EXPECT_EQ(sdk()->getVersion(), "0.0.0");
     EXPECT_EQ(sdk()->getProjectID(), "0");
@@ -114,7 +117,7 @@ void LoginFixture::expectDefaultsOfAShellWithoutMethods()
     EXPECT_TRUE(sdk()->checkNetwork());
     // Calls are skipped: nothing breaks, nothing is shown, nothing waits.
     ZRN_LoginModule::setSdkInited(true);
-    sdk()->goLogin();
+    main->ZRN_AndroidSdkProxy::goLogin();
     sdk()->onLoginOut();
     sdk()->onEnterGame();
     sdk()->goUpdateUrl("http://127.0.0.1/update");

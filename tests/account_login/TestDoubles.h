@@ -36,8 +36,9 @@ public:
     std::vector<std::string> calls;
 };
 
-// The own-account SDK object with the channel's hooks recorded, and orders it can be given.
-class RecordingSdk : public ZRN_AndroidSdkMain
+// The Java channels' SDK object, answering as the own accounts do when asked, with the
+// channel's hooks recorded, and orders it can be given.
+class RecordingSdk : public ZRN_AndroidSdkProxy
 {
 public:
     bool isAppStore() override { return appStore; }

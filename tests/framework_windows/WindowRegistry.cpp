@@ -1,6 +1,14 @@
 #include "WindowRegistry.h"
 
 #include "account/ZRN_LoginBackground.h"
+#include "account/ZRN_LayerAccountCenter.h"
+#include "account/ZRN_LayerLogin.h"
+#include "account/ZRN_LayerServerPanel.h"
+#include "account/ZRN_NodeServerItem.h"
+#include "account/ZRN_NodeServerZone.h"
+#include "account/ZRN_RoleLayerBindGuest.h"
+#include "account/ZRN_SdkManager.h"
+#include "account/ZRN_ServerList.h"
 #include "framework/ZRN_ConmanLayerDetail.h"
 #include "framework/ZRN_FunctionEntrance.h"
 #include "framework/ZRN_InputLayerEditbox.h"
@@ -10,6 +18,7 @@
 #include "framework/ZRN_LayerTipsMessage.h"
 #include "framework/ZRN_ShowLoadingWindow.h"
 #include "framework/ZRN_ShowMessageWindow.h"
+#include "network/HttpClient.h"
 #include "player/ZRN_FunctionBannerEntrance.h"
 #include "player/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_FunctionHome.h"
@@ -29,6 +38,16 @@
 #include "player/ZRN_RoleLayerLevelUp.h"
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_NoticeMain.h"
+
+namespace {
+// The SDK object, the zone list and the requests a sign-in window made.
+void destroySignInSingletons()
+{
+    engine::HttpClient::destroyInstance();
+    ZRN_ServerList::destroyInstance();
+    ZRN_SdkManager::destroyInstance();
+}
+} // namespace
 
 const std::vector<WindowRegistryEntry>& windowRegistry()
 {
@@ -66,6 +85,13 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeBannerEntrance", [] { return ZRN_NodeBannerEntrance::create(nullptr); }},
         {"ZRN_FunctionBannerEntrance", [] { return ZRN_FunctionBannerEntrance::create(nullptr); }},
         {"ZRN_NodeFunctionArchitecture", [] { return ZRN_NodeFunctionArchitecture::create(nullptr); }},
+        // Server list and the own accounts' windows.
+        {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},
+        {"ZRN_LayerLogin", [] { return ZRN_LayerLogin::create(); }, destroySignInSingletons},
+        {"ZRN_LayerAccountCenter", [] { return ZRN_LayerAccountCenter::create(); }, destroySignInSingletons},
+        {"ZRN_RoleLayerBindGuest", [] { return ZRN_RoleLayerBindGuest::create(); }, destroySignInSingletons},
+        {"ZRN_NodeServerItem", [] { return ZRN_NodeServerItem::create(1, "sweep", 2); }},
+        {"ZRN_NodeServerZone", [] { return ZRN_NodeServerZone::create(1, 10); }},
     };
     return entries;
 }

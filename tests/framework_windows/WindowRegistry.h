@@ -14,6 +14,8 @@ struct WindowRegistryEntry {
     std::string className;
     // Builds the window (autoreleased) the way the game does; null when it cannot be built.
     std::function<ZRN_ResWindow*()> create;
+    // Destroys the game singletons the window made, once the window itself is gone.
+    std::function<void()> cleanup = nullptr;
 };
 
 const std::vector<WindowRegistryEntry>& windowRegistry();

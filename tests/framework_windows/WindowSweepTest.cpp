@@ -117,5 +117,9 @@ TEST_F(WindowSweepTest, EveryRegisteredWindowBuildsFromItsShippedLayout)
         EXPECT_TRUE(probe->missing.empty()) << window->getResPath() << " names what the window does not bind: "
                                             << joined(probe->missing);
         window->popWindow();
+        keep = nullptr;
+        runFrames(1);
+        if (entry.cleanup)
+            entry.cleanup();
     }
 }

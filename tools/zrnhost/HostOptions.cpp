@@ -27,15 +27,28 @@ bool parseSize(const char* text, float& width, float& height)
     return true;
 }
 
+bool endsWith(const std::string& text, const char* suffix)
+{
+    const std::size_t n = std::strlen(suffix);
+    return text.size() > n && text.compare(text.size() - n, n, suffix) == 0;
+}
+
 } // namespace
 
 const char* HostOptions::usage()
 {
-    return "usage: zrnhost [--frames N] [--frame-size WxH] [--resources DIR] [--writable DIR]\n"
-           "  --frames N        frames to run at the animation interval (default 120)\n"
-           "  --frame-size WxH  frame size in pixels (default 640x1136)\n"
-           "  --resources DIR   the package assets (default Resources)\n"
-           "  --writable DIR    the writable path, created when missing (default writable)\n";
+    return "usage: zrnhost [options]\n"
+           "  --headless          no window; without --frames runs 120 frames\n"
+           "  --frames N          frames to run at the animation interval (default: until the\n"
+           "                      window closes or the game ends)\n"
+           "  --screenshot F.png  after the last frame, save what the screen shows (offscreen\n"
+           "                      when headless)\n"
+           "  --script FILE       replay input: lines \"<frame> tap <x> <y>\", \"<frame> type <text>\",\n"
+           "                      \"<frame> back\" (x, y in frame pixels from the top-left corner)\n"
+           "  --frame-size WxH    the phone's frame in pixels (default 640x1136)\n"
+           "  --resources DIR     the package assets (default Resources)\n"
+           "  --writable DIR      the writable path, created when missing (default: the per-user\n"
+           "                      data directory)\n";
 }
 
 bool HostOptions::parse(int argc, char** argv, std::string& error)
@@ -44,6 +57,10 @@ bool HostOptions::parse(int argc, char** argv, std::string& error)
         const char* arg = argv[i];
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             help = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--headless") == 0) {
+            headless = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -58,9 +75,16 @@ bool HostOptions::parse(int argc, char** argv, std::string& error)
             ok = parseSize(value, frameWidth, frameHeight);
         else if (std::strcmp(arg, "--resources") == 0)
             resources = value;
-        else if (std::strcmp(arg, "--writable") == 0)
+        else if (std::strcmp(arg, "--writable") == 0) {
             writable = value;
-        else {
+            ok = !writable.empty();
+        } else if (std::strcmp(arg, "--screenshot") == 0) {
+            screenshot = value;
+            ok = endsWith(screenshot, ".png");
+        } else if (std::strcmp(arg, "--script") == 0) {
+            script = value;
+            ok = !script.empty();
+        } else {
             error = std::string("unknown option ") + arg;
             return false;
         }

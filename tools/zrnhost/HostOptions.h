@@ -4,14 +4,23 @@
 
 // Command line of the host program.
 struct HostOptions {
-    int frames = 120;
+    static constexpr int kHeadlessFrames = 120;
+
+    // 0: until the window closes or the game ends (kHeadlessFrames without a window).
+    int frames = 0;
     float frameWidth = 640.f;
     float frameHeight = 1136.f;
     std::string resources = "Resources";
-    std::string writable = "writable";
+    // "" for the per-user data directory.
+    std::string writable;
+    bool headless = false;
+    std::string screenshot;
+    std::string script;
     bool help = false;
 
     // False (with a message in `error`) on an unknown option or a bad value.
     bool parse(int argc, char** argv, std::string& error);
+    // The frames to run; 0 means no limit.
+    int frameLimit() const { return frames > 0 ? frames : (headless ? kHeadlessFrames : 0); }
     static const char* usage();
 };

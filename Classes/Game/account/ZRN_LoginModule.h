@@ -108,9 +108,10 @@ public:
     // The floating message of a refused account login.
     static const char* accountLoginText(int result);
 
-protected:
     // Base address of the account service, ending with '/'.
     virtual std::string accountServiceBase() const;
+
+protected:
     // Tears down the player's data and the connection and returns to the start scene; the
     // zone list stays only when asked to.
     void leaveSession(bool keepServerList);

@@ -1,15 +1,22 @@
 #include "account/ZRN_ServerList.h"
 
+#include "account/ZRN_AccountRequest.h"
 #include "account/ZRN_Decimal.h"
+#include "account/ZRN_JsonAnswer.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_ServerZoneDetail.h"
 #include "account/ZRN_UnitySdk.h"
+#include "base/Log.h"
+#include "framework/ZRN_ResWindow.h"
+#include "network/HttpClient.h"
 
 
 ZRN_ServerList* ZRN_ServerList::s_pInstance = nullptr;
 
 namespace
 {
+constexpr int kLoadingSeconds = 15;
+
 // A decimal server id; 0 for a missing or malformed one.
 int parseServerID(const std::string& text)
 {
@@ -39,6 +46,38 @@ ZRN_ServerList::ZRN_ServerList()
 }
 
 ZRN_ServerList::~ZRN_ServerList() = default;
+
+void ZRN_ServerList::send_request_server_list(int channel)
+{
+    ZRN_UnitySdk* sdk = ZRN_SdkManager::getSdkInstance();
+    engine::HttpRequest request = ZRN_AccountRequest::serverList(sdk->accountServiceBase(), channel, sdk->getVersion());
+    request.setOwner(m_httpOwner);
+    request.setResponseCallback([this](engine::HttpClient* client, engine::HttpResponse* response) {
+        recv_request_server_list(client, response);
+    });
+    ZRN_ResWindow::showLoading(kLoadingSeconds, nullptr);
+    engine::HttpClient::getInstance()->send(request);
+}
+
+void ZRN_ServerList::recv_request_server_list(engine::HttpClient*, engine::HttpResponse* response)
+{
+    ZRN_ResWindow::removeLoading();
+    ZRN_JsonAnswer answer;
+    if (!answer.read(response))
+    {
+        ZRN_ResWindow::showMessage("无法获取服务器列表");
+        return;
+    }
+    int result = -1;
+    std::string zones;
+    if (!answer.getInt("result", result) || result != 0 || !answer.getText("server_list", zones))
+    {
+        engine::logf(engine::LogLevel::Info, "server list refused, result %d", result);
+        ZRN_ResWindow::showMessage("服务器列表无法获取");
+        return;
+    }
+    resolvServerList(zones);
+}
 
 void ZRN_ServerList::resolvServerList(const std::string& text)
 {

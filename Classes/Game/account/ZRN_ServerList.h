@@ -2,9 +2,15 @@
 
 #include "base/Ref.h"
 #include "base/RefVector.h"
+#include "network/CallbackToken.h"
 
 #include <string>
 
+namespace engine
+{
+class HttpClient;
+class HttpResponse;
+}
 class ZRN_ServerZoneDetail;
 
 // The zones of the account service, the selected zone and the last two zones played.
@@ -14,6 +20,12 @@ class ZRN_ServerList : public engine::Ref
 public:
     static ZRN_ServerList* getInstance();
     static void destroyInstance();
+
+    // server_list?srctype&version, under the loading overlay.
+    void send_request_server_list(int channel);
+    // {"result": 0 success, "server_list": the zone lines}. A failed request or a refusal
+    // keeps the zones there are.
+    void recv_request_server_list(engine::HttpClient* client, engine::HttpResponse* response);
 
     // Replaces the zones with the lines of the text ("status,name,server id,address,port",
     // one per line). Lines that lack a field, hold a malformed number, an empty address or a
@@ -45,4 +57,6 @@ private:
     engine::RefVector<ZRN_ServerZoneDetail> m_vZones;
     int m_nLastLoginedServerID[2];
     int m_nSelectedServerID;
+    // Answers that arrive after the list is gone are dropped.
+    engine::CallbackToken m_httpOwner;
 };

@@ -11,8 +11,6 @@ class AccountBook;
 // result 1, the account's has-role flag and, when it is 1, two more bytes; otherwise the
 // result alone (2 key error, 3 key expired). An accepted login records the zone in the
 // account's login history.
-//   10001: u32 accid, u32 valid time, str name, str ticket, str mac, u16 zone, str device id,
-//          u16 channel
 GameServer::Script gameLoginScript(AccountBook& book);
 
 } // namespace zrntest

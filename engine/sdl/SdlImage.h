@@ -1,0 +1,59 @@
+#pragma once
+
+#include "base/Color.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// A picture in memory as the SDL back ends use it: 32-bit ARGB pixels with straight alpha,
+// rows top to bottom. Owns its SDL surface.
+class SdlImage {
+public:
+    // Null (with a message) when the surface cannot be made.
+    static std::unique_ptr<SdlImage> create(int width, int height, std::string& error);
+    // Decodes an image file's bytes (PNG and the other formats SDL_image reads).
+    static std::unique_ptr<SdlImage> decode(const std::vector<unsigned char>& bytes, std::string& error);
+    // Takes over a surface of any format (freed here either way).
+    static std::unique_ptr<SdlImage> adopt(SDL_Surface* surface, std::string& error);
+    ~SdlImage();
+    SdlImage(const SdlImage&) = delete;
+    SdlImage& operator=(const SdlImage&) = delete;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    uint32_t* row(int y) { return m_pixels + static_cast<std::size_t>(y) * m_stride; }
+    const uint32_t* row(int y) const { return m_pixels + static_cast<std::size_t>(y) * m_stride; }
+    // Row length in pixels (at least the width).
+    int stride() const { return m_stride; }
+    SDL_Surface* surface() const { return m_surface; }
+
+    Color4B pixel(int x, int y) const;
+    void fill(const Color4B& color);
+    bool savePng(const std::string& path, std::string& error) const;
+
+    static uint32_t pack(const Color4B& c)
+    {
+        return (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | uint32_t(c.b);
+    }
+    static Color4B unpack(uint32_t p)
+    {
+        return Color4B(uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24));
+    }
+
+private:
+    explicit SdlImage(SDL_Surface* surface);
+
+    SDL_Surface* m_surface;
+    uint32_t* m_pixels;
+    int m_width;
+    int m_height;
+    int m_stride;
+};
+
+} // namespace engine

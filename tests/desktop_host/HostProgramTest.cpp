@@ -1,0 +1,183 @@
+#include "ChildProcess.h"
+
+#include "base/Color.h"
+#include "sdl/SdlImage.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+namespace {
+
+const Color4B kBox(200, 160, 60, 255);
+
+bool near(const Color4B& a, const Color4B& b, int tolerance = 3)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+} // namespace
+
+// Runs of the host program (a test process starts it as a player would), headless and in a
+// window on SDL's dummy video driver, with its demo scene: the game library has no entry yet.
+class HostProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zrn-host-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern + "/";
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+
+    ChildProcess::Result host(std::vector<std::string> args, const ChildProcess::Env& env = {})
+    {
+        args.insert(args.begin(), {ZRN_HOST_PROGRAM, "--resources", ZRN_RESOURCES_DIR, "--writable", m_dir + "data"});
+        return ChildProcess::run(args, env, 120s);
+    }
+    std::string file(const std::string& name, const std::string& text)
+    {
+        std::ofstream(m_dir + name) << text;
+        return m_dir + name;
+    }
+    std::unique_ptr<SdlImage> image(const std::string& name)
+    {
+        std::string error;
+        std::unique_ptr<SdlImage> img = SdlImage::adopt(IMG_Load((m_dir + name).c_str()), error);
+        EXPECT_NE(img, nullptr) << error;
+        return img;
+    }
+
+    std::string m_dir;
+};
+
+TEST_F(HostProgram, HeadlessScreenshotShowsTheScene)
+{
+    const ChildProcess::Result run = host({"--headless", "--frames", "10", "--screenshot", m_dir + "shot.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran 10 frames"), std::string::npos) << run.output;
+    std::unique_ptr<SdlImage> shot = image("shot.png");
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->width(), 640);
+    ASSERT_EQ(shot->height(), 1136);
+    // Not blank: the gradient, the moving box and the title.
+    std::set<uint32_t> colours;
+    for (int y = 0; y < shot->height(); y += 8) {
+        for (int x = 0; x < shot->width(); x += 8)
+            colours.insert(shot->row(y)[x]);
+    }
+    EXPECT_GT(colours.size(), 20u);
+    EXPECT_TRUE(near(shot->pixel(350, 568), kBox)); // 10 frames along its way right
+    EXPECT_FALSE(near(shot->pixel(250, 568), kBox));
+    int title = 0;
+    for (int x = 220; x < 420; ++x) {
+        for (int y = 50; y < 110; ++y)
+            title += shot->pixel(x, y).r > 200 ? 1 : 0;
+    }
+    EXPECT_GT(title, 100);
+}
+
+TEST_F(HostProgram, ScriptedTapAndTextReachTheScene)
+{
+    const std::string script = file("input.txt", "# the box jumps to the tap\n"
+                                                 "2 tap 100 900\n"
+                                                 "\n"
+                                                 "2 type 测试文字\n");
+    ChildProcess::Result run =
+        host({"--headless", "--frames", "2", "--script", script, "--screenshot", m_dir + "typed.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = host({"--headless", "--frames", "2", "--screenshot", m_dir + "plain.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> typed = image("typed.png"), plain = image("plain.png");
+    ASSERT_TRUE(typed && plain);
+    EXPECT_TRUE(near(typed->pixel(100, 900), kBox));
+    EXPECT_FALSE(near(plain->pixel(100, 900), kBox));
+    EXPECT_TRUE(near(plain->pixel(320, 568), kBox));
+    // The text field (at y 160) shows the typed text instead of its placeholder.
+    int changed = 0;
+    for (int x = 200; x < 440; ++x) {
+        for (int y = 140; y < 180; ++y)
+            changed += typed->row(y)[x] != plain->row(y)[x] ? 1 : 0;
+    }
+    EXPECT_GT(changed, 50);
+}
+
+TEST_F(HostProgram, BackKeyEndsTheRun)
+{
+    const ChildProcess::Result run = host({"--headless", "--frames", "100", "--script", file("back.txt", "4 back\n")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran 4 frames"), std::string::npos) << run.output;
+}
+
+TEST_F(HostProgram, BadScriptsAreRefusedWithTheirLine)
+{
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"1 tap 10 10\n2 tep 1 2\n", ":2: unknown command \"tep\""},
+        {"0 back\n", ":1: bad frame number \"0\""},
+        {"x back\n", ":1: bad frame number \"x\""},
+        {"3 tap 640 10\n", ":1: tap point 640 10 is not inside the frame"},
+        {"3 tap -1 10\n", ":1: tap point -1 10 is not inside the frame"},
+        {"3 tap 10\n", ":1: tap needs x and y"},
+        {"3 type\n", ":1: type needs a text"},
+        {"3 type \xff\xfe\n", ":1: the text is not UTF-8"},
+        {"3 back now\n", ":1: back takes nothing more"},
+        {"3\n", ":1: missing command"},
+    };
+    for (const Case& c : cases) {
+        const ChildProcess::Result run = host({"--headless", "--script", file("bad.txt", c.script)});
+        EXPECT_EQ(run.exitCode, 2) << c.script;
+        EXPECT_NE(run.output.find(std::string("bad.txt") + c.message), std::string::npos) << run.output;
+    }
+    const ChildProcess::Result missing = host({"--headless", "--script", m_dir + "none.txt"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.output.find("cannot read the script"), std::string::npos) << missing.output;
+}
+
+TEST_F(HostProgram, WindowRunShowsTheSameFrame)
+{
+    // SDL's dummy drivers: a window and sound without a display or a sound card.
+    const ChildProcess::Env dummy{{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
+    ChildProcess::Result run = host({"--frames", "5", "--screenshot", m_dir + "window.png"}, dummy);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = host({"--headless", "--frames", "5", "--screenshot", m_dir + "headless.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> window = image("window.png"), headless = image("headless.png");
+    ASSERT_TRUE(window && headless);
+    for (int y = 0; y < 1136; y += 71) {
+        for (int x = 0; x < 640; x += 40)
+            ASSERT_EQ(window->row(y)[x], headless->row(y)[x]) << x << ", " << y;
+    }
+}
+
+TEST_F(HostProgram, NoDisplayFailsWithAHint)
+{
+    const ChildProcess::Result run = host({"--frames", "5"}, {{"SDL_VIDEODRIVER", "none-such"}});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("cannot open a window"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+TEST_F(HostProgram, BadOptionsAreRefused)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--frames", "0"}, {"--screenshot", "shot.bmp"}, {"--frame-size", "640"}, {"--colour"}}) {
+        const ChildProcess::Result run = host(args);
+        EXPECT_EQ(run.exitCode, 2) << args[0];
+        EXPECT_NE(run.output.find("usage: zrnhost"), std::string::npos) << run.output;
+    }
+}

@@ -1,0 +1,419 @@
+#include "SdlFixture.h"
+
+#include "base/RefPtr.h"
+#include "scene/Director.h"
+#include "scene/LayerColor.h"
+#include "scene/LayerGradient.h"
+#include "scene/Scene.h"
+#include "sdl/SdlRenderer.h"
+#include "sprites/NineSliceSprite.h"
+#include "sprites/Sprite.h"
+#include "textures/Texture.h"
+#include "ui/ClippingNode.h"
+#include "ui/DrawNode.h"
+#include "ui/Label.h"
+#include "ui/ProgressTimer.h"
+#include "ui/ScrollView.h"
+
+#include <SDL_image.h>
+
+using namespace engine;
+
+namespace {
+
+const Color4B kRed(255, 0, 0, 255);
+const Color4B kGreen(0, 255, 0, 255);
+const Color4B kBlue(0, 0, 255, 255);
+const Color4B kBlack(0, 0, 0, 255);
+const Color4B kWhite(255, 255, 255, 255);
+
+LayerColor* box(const Color4B& color, float x, float y, float w, float h)
+{
+    LayerColor* layer = LayerColor::create(color, w, h);
+    layer->setPosition(x, y);
+    return layer;
+}
+
+} // namespace
+
+using SdlRendering = SdlFixture;
+
+TEST_F(SdlRendering, ColourLayersFillTheirRectangleWithTheirOpacity)
+{
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(kBlue));
+    scene->addChild(box(kRed, 10, 10, 20, 10));
+    LayerColor* half = box(kWhite, 40, 10, 20, 20);
+    half->setOpacity(128);
+    scene->addChild(half);
+    // A parent with cascading opacity halves its child.
+    Node* parent = Node::create();
+    parent->setCascadeOpacityEnabled(true);
+    parent->setOpacity(128);
+    parent->addChild(box(kWhite, 0, 40, 10, 10));
+    scene->addChild(parent);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(10, 10), kRed));
+    EXPECT_TRUE(ColorNear(at(29, 19), kRed));
+    EXPECT_TRUE(ColorNear(at(30, 15), kBlue));
+    EXPECT_TRUE(ColorNear(at(9, 15), kBlue));
+    EXPECT_TRUE(ColorNear(at(50, 20), Color4B(128, 128, 255, 255)));
+    EXPECT_TRUE(ColorNear(at(5, 45), Color4B(128, 128, 255, 255)));
+}
+
+TEST_F(SdlRendering, GradientShadesFromStartToEndAlongItsVector)
+{
+    Scene* scene = Scene::create();
+    LayerGradient* down = LayerGradient::create(kRed, kBlue); // vector (0, -1): start at the top
+    down->setContentSize(Size(40, 60));
+    scene->addChild(down);
+    LayerGradient* across = LayerGradient::create(kRed, kBlue, Vec2(1, 0));
+    across->setContentSize(Size(40, 60));
+    across->setPosition(40, 0);
+    scene->addChild(across);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(20, 59), kRed, 6));
+    EXPECT_TRUE(ColorNear(at(20, 0), kBlue, 6));
+    EXPECT_TRUE(ColorNear(at(20, 30), Color4B(128, 0, 128, 255), 6));
+    EXPECT_TRUE(ColorNear(at(40, 30), kRed, 8));
+    EXPECT_TRUE(ColorNear(at(79, 30), kBlue, 8));
+}
+
+TEST_F(SdlRendering, SpritesShowTheirImageScaledFlippedAndTinted)
+{
+    // Left half red, right half blue.
+    const std::string split = writeImage("split.png", 4, 4, [](int x, int) { return x < 2 ? kRed : kBlue; });
+    const std::string white = writeImage("white.png", 4, 4, [](int, int) { return kWhite; });
+    Scene* scene = Scene::create();
+    Sprite* big = Sprite::create(split);
+    big->setScale(4); // 16 x 16 around (20, 30)
+    big->setPosition(20, 30);
+    scene->addChild(big);
+    Sprite* flipped = Sprite::create(split);
+    flipped->setScale(4);
+    flipped->setPosition(60, 30);
+    flipped->setFlippedX(true);
+    scene->addChild(flipped);
+    Sprite* tinted = Sprite::create(white);
+    tinted->setPosition(10, 10);
+    tinted->setColor(Color3B(0, 255, 0));
+    scene->addChild(tinted);
+    Sprite* faded = Sprite::create(white);
+    faded->setPosition(70, 10);
+    faded->setOpacity(128);
+    scene->addChild(faded);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(13, 30), kRed));
+    EXPECT_TRUE(ColorNear(at(26, 30), kBlue));
+    EXPECT_TRUE(ColorNear(at(11, 30), kBlack)); // outside
+    EXPECT_TRUE(ColorNear(at(53, 30), kBlue));
+    EXPECT_TRUE(ColorNear(at(66, 30), kRed));
+    EXPECT_TRUE(ColorNear(at(10, 10), kGreen));
+    EXPECT_TRUE(ColorNear(at(70, 10), Color4B(128, 128, 128, 255)));
+}
+
+TEST_F(SdlRendering, RotatedSpriteTurnsClockwise)
+{
+    // Top row red, the rest blue: turned a quarter clockwise the red edge is on the right.
+    const std::string image = writeImage("top.png", 8, 8, [](int, int y) { return y < 2 ? kRed : kBlue; });
+    Scene* scene = Scene::create();
+    Sprite* sprite = Sprite::create(image);
+    sprite->setScale(4);
+    sprite->setPosition(40, 30);
+    sprite->setRotation(90);
+    scene->addChild(sprite);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(40 + 14, 30), kRed));
+    EXPECT_TRUE(ColorNear(at(40 - 14, 30), kBlue));
+    EXPECT_TRUE(ColorNear(at(40, 30 + 14), kBlue));
+}
+
+TEST_F(SdlRendering, MissingImageShowsANamedBox)
+{
+    Scene* scene = Scene::create();
+    Sprite* sprite = Sprite::createWithTexture(Texture::createPlaceholder("hero_frame"));
+    sprite->setScale(3); // 48 x 48 around (40, 30)
+    sprite->setPosition(40, 30);
+    scene->addChild(sprite);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(16, 10), Color4B(255, 0, 255, 255))); // border
+    EXPECT_TRUE(ColorNear(at(20, 10), Color4B(96, 0, 96, 255)));  // tinted inside
+    EXPECT_TRUE(ColorNear(at(12, 30), kBlack));
+    // The name is written across the middle in white.
+    int bright = 0;
+    for (int x = 16; x < 64; ++x) {
+        for (int y = 24; y < 36; ++y)
+            bright += at(static_cast<float>(x), static_cast<float>(y)).g > 150 ? 1 : 0;
+    }
+    EXPECT_GT(bright, 10);
+}
+
+TEST_F(SdlRendering, NineSliceKeepsCornersAndStretchesEdgesAndMiddle)
+{
+    // Corners red, edges green, middle blue.
+    const std::string image = writeImage("panel.png", 3, 3, [](int x, int y) {
+        const bool edgeX = x != 1, edgeY = y != 1;
+        return edgeX && edgeY ? kRed : (edgeX || edgeY ? kGreen : kBlue);
+    });
+    Scene* scene = Scene::create();
+    NineSliceSprite* panel = NineSliceSprite::create(image);
+    ASSERT_NE(panel, nullptr);
+    panel->setInsets(NineSliceSprite::Insets{1, 1, 1, 1});
+    panel->setPreferredSize(Size(30, 30)); // 25..55 x 15..45
+    panel->setPosition(40, 30);
+    scene->addChild(panel);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(25, 15), kRed));
+    EXPECT_TRUE(ColorNear(at(54, 44), kRed));
+    EXPECT_TRUE(ColorNear(at(26, 15), kGreen));
+    EXPECT_TRUE(ColorNear(at(53, 15), kGreen));
+    EXPECT_TRUE(ColorNear(at(25, 30), kGreen));
+    EXPECT_TRUE(ColorNear(at(40, 30), kBlue));
+    EXPECT_TRUE(ColorNear(at(26, 16), kBlue));
+    EXPECT_TRUE(ColorNear(at(24, 30), kBlack));
+}
+
+TEST_F(SdlRendering, LabelsDrawChineseTextInTheirColourInsideTheirBox)
+{
+    Scene* scene = Scene::create();
+    Label* label = Label::createWithSystemFont("游客登录", "", 16);
+    label->setPosition(40, 30);
+    label->setTextColor(Color4B(255, 0, 0, 255));
+    scene->addChild(label);
+    draw(scene);
+
+    const Rect box = label->getBoundingBox();
+    int lit = 0, litOutside = 0;
+    for (int x = 0; x < kWidth; ++x) {
+        for (int y = 0; y < kHeight; ++y) {
+            const Color4B c = at(static_cast<float>(x), static_cast<float>(y));
+            const bool inside = box.containsPoint(Vec2(x + 0.5f, y + 0.5f));
+            if (c.r > 100) {
+                ++(inside ? lit : litOutside);
+                EXPECT_LT(c.g, 10);
+            }
+        }
+    }
+    EXPECT_GT(lit, 40);
+    EXPECT_LT(litOutside, 10);
+}
+
+TEST_F(SdlRendering, LabelsWithoutTheirFontFileUseTheDefaultWithShadowAndOutline)
+{
+    Scene* scene = Scene::create();
+    Label* label = Label::createWithTTF("字A", "fonts/missing.ttf", 18);
+    label->setPosition(40, 30);
+    label->setTextColor(Color4B(255, 0, 0, 255));
+    label->enableShadow(Color4B(0, 0, 255, 255), Size(6, -6));
+    label->enableOutline(Color4B(0, 255, 0, 255), 2);
+    scene->addChild(label);
+    draw(scene);
+
+    int red = 0, green = 0, blue = 0;
+    for (int x = 0; x < kWidth; ++x) {
+        for (int y = 0; y < kHeight; ++y) {
+            const Color4B c = at(static_cast<float>(x), static_cast<float>(y));
+            red += c.r > 200 && c.g < 60 && c.b < 60;
+            green += c.g > 200 && c.r < 60 && c.b < 60;
+            blue += c.b > 200 && c.r < 60 && c.g < 60;
+        }
+    }
+    EXPECT_GT(red, 20);
+    EXPECT_GT(green, 20); // the outline around the glyphs
+    EXPECT_GT(blue, 5);   // the shadow where neither covers it
+}
+
+TEST_F(SdlRendering, ClippingNodeShowsChildrenOnlyWhereTheStencilDraws)
+{
+    Scene* scene = Scene::create();
+    auto makeClip = [&](float x, bool inverted) {
+        DrawNode* stencil = DrawNode::create();
+        stencil->drawSolidRect(Vec2(5, 5), Vec2(15, 15), Color4F(1, 1, 1, 1));
+        ClippingNode* clip = ClippingNode::create(stencil);
+        clip->setInverted(inverted);
+        clip->setPosition(x, 20);
+        clip->addChild(box(kGreen, 0, 0, 20, 20));
+        scene->addChild(clip);
+    };
+    makeClip(10, false);
+    makeClip(50, true);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(20, 30), kGreen)); // inside the stencil
+    EXPECT_TRUE(ColorNear(at(12, 22), kBlack)); // child, outside the stencil
+    EXPECT_TRUE(ColorNear(at(60, 30), kBlack)); // inverted: the stencil's square is cut out
+    EXPECT_TRUE(ColorNear(at(52, 22), kGreen));
+    EXPECT_TRUE(ColorNear(at(40, 50), kBlack)); // not a child
+}
+
+TEST_F(SdlRendering, StencilAlphaThresholdAndNestedClippingIntersect)
+{
+    // A stencil image whose left half is transparent.
+    const std::string half = writeImage("half.png", 20, 20, [](int x, int) {
+        return x < 10 ? Color4B(255, 255, 255, 0) : kWhite;
+    });
+    Scene* scene = Scene::create();
+    Sprite* stencil = Sprite::create(half);
+    stencil->setPosition(20, 30);
+    ClippingNode* byAlpha = ClippingNode::create(stencil);
+    byAlpha->setAlphaThreshold(0.5f);
+    byAlpha->addChild(box(kGreen, 0, 0, 40, 60));
+    scene->addChild(byAlpha);
+
+    // Outer clip x 40..70, inner clip y 20..40: only their overlap shows.
+    DrawNode* outerStencil = DrawNode::create();
+    outerStencil->drawSolidRect(Vec2(40, 0), Vec2(70, 60), Color4F(1, 1, 1, 1));
+    ClippingNode* outer = ClippingNode::create(outerStencil);
+    DrawNode* innerStencil = DrawNode::create();
+    innerStencil->drawSolidRect(Vec2(0, 20), Vec2(80, 40), Color4F(1, 1, 1, 1));
+    ClippingNode* inner = ClippingNode::create(innerStencil);
+    inner->addChild(box(kRed, 0, 0, 80, 60));
+    outer->addChild(inner);
+    scene->addChild(outer);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(25, 30), kGreen));
+    EXPECT_TRUE(ColorNear(at(15, 30), kBlack)); // transparent half of the stencil
+    EXPECT_TRUE(ColorNear(at(35, 30), kBlack)); // outside the stencil sprite
+    EXPECT_TRUE(ColorNear(at(55, 30), kRed));
+    EXPECT_TRUE(ColorNear(at(55, 50), kBlack));
+    EXPECT_TRUE(ColorNear(at(75, 30), kBlack));
+}
+
+TEST_F(SdlRendering, ScrollViewClipsItsContainerToTheView)
+{
+    Scene* scene = Scene::create();
+    ScrollView* view = ScrollView::create(Size(20, 20));
+    view->setPosition(30, 20);
+    view->addChild(box(kGreen, -10, -10, 60, 60), 0, 1);
+    scene->addChild(view);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(31, 21), kGreen));
+    EXPECT_TRUE(ColorNear(at(49, 39), kGreen));
+    EXPECT_TRUE(ColorNear(at(29, 30), kBlack));
+    EXPECT_TRUE(ColorNear(at(40, 41), kBlack));
+}
+
+TEST_F(SdlRendering, ProgressTimersShowTheirShareOfTheSprite)
+{
+    const std::string white = writeImage("bar.png", 20, 20, [](int, int) { return kWhite; });
+    Scene* scene = Scene::create();
+    ProgressTimer* bar = ProgressTimer::create(Sprite::create(white));
+    bar->setType(ProgressTimer::Type::Bar);
+    bar->setMidpoint(Vec2(0, 0.5f));
+    bar->setBarChangeRate(Vec2(1, 0));
+    bar->setPercentage(50);
+    bar->setPosition(15, 30); // 5..25; the left half shows
+    scene->addChild(bar);
+    ProgressTimer* radial = ProgressTimer::create(Sprite::create(white));
+    radial->setPercentage(25); // twelve to three o'clock
+    radial->setPosition(40, 30);
+    scene->addChild(radial);
+    ProgressTimer* back = ProgressTimer::create(Sprite::create(white));
+    back->setPercentage(25);
+    back->setReverseDirection(true); // twelve to nine o'clock
+    back->setPosition(65, 30);
+    scene->addChild(back);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(6, 30), kWhite));
+    EXPECT_TRUE(ColorNear(at(14, 30), kWhite));
+    EXPECT_TRUE(ColorNear(at(16, 30), kBlack));
+    EXPECT_TRUE(ColorNear(at(45, 35), kWhite));
+    EXPECT_TRUE(ColorNear(at(35, 35), kBlack));
+    EXPECT_TRUE(ColorNear(at(45, 25), kBlack));
+    EXPECT_TRUE(ColorNear(at(60, 35), kWhite));
+    EXPECT_TRUE(ColorNear(at(70, 35), kBlack));
+}
+
+TEST_F(SdlRendering, DrawNodeShapes)
+{
+    Scene* scene = Scene::create();
+    DrawNode* shapes = DrawNode::create();
+    shapes->drawDot(Vec2(20, 30), 6, Color4F(0, 1, 0, 1));
+    const Vec2 triangle[3] = {Vec2(40, 10), Vec2(70, 10), Vec2(55, 40)};
+    shapes->drawPolygon(triangle, 3, Color4F(0, 0, 1, 1), 2, Color4F(1, 0, 0, 1));
+    scene->addChild(shapes);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(20, 30), kGreen));
+    EXPECT_TRUE(ColorNear(at(24, 33), kGreen));
+    EXPECT_TRUE(ColorNear(at(28, 30), kBlack));
+    EXPECT_TRUE(ColorNear(at(55, 20), kBlue));
+    EXPECT_TRUE(ColorNear(at(55, 10), kRed));
+}
+
+TEST_F(SdlRendering, SharedEdgesAreDrawnOnce)
+{
+    // Translucent strips side by side whose shared edges run through pixel centres, and a
+    // square whose two triangles meet on a diagonal through pixel centres: every pixel is
+    // blended exactly once.
+    const Color4B half(255, 255, 255, 128), grey(128, 128, 128, 255);
+    Scene* scene = Scene::create();
+    for (int i = 0; i < 3; ++i)
+        scene->addChild(box(half, 10.5f + 10.f * i, 10, 10, 20));
+    scene->addChild(box(half, 50.5f, 10.5f, 16, 16));
+    draw(scene);
+
+    for (int x = 11; x < 40; ++x)
+        EXPECT_TRUE(ColorNear(at(static_cast<float>(x), 20), grey, 1)) << "x " << x;
+    for (int x = 51; x < 66; ++x) {
+        for (int y = 11; y < 26; ++y)
+            EXPECT_TRUE(ColorNear(at(static_cast<float>(x), static_cast<float>(y)), grey, 1)) << x << ", " << y;
+    }
+}
+
+TEST_F(SdlRendering, GlobalZOrderDrawsAboveTreeOrder)
+{
+    Scene* scene = Scene::create();
+    LayerColor* first = box(kRed, 10, 10, 20, 20);
+    first->setGlobalZOrder(1);
+    scene->addChild(first);
+    scene->addChild(box(kBlue, 10, 10, 20, 20));
+    draw(scene);
+    EXPECT_TRUE(ColorNear(at(20, 20), kRed));
+}
+
+TEST_F(SdlRendering, DesignResolutionScalesIntoTheFrame)
+{
+    director()->setDesignResolutionSize(160, 120, ResolutionPolicy::ShowAll);
+    Scene* scene = Scene::create();
+    scene->addChild(box(kRed, 20, 20, 40, 40)); // frame pixels 10..30
+    draw(scene);
+    EXPECT_TRUE(ColorNear(at(10, 10), kRed));
+    EXPECT_TRUE(ColorNear(at(29, 29), kRed));
+    EXPECT_TRUE(ColorNear(at(31, 31), kBlack));
+    EXPECT_EQ(canvas().width(), kWidth);
+    EXPECT_EQ(canvas().height(), kHeight);
+}
+
+TEST_F(SdlRendering, DrawingOffKeepsCountingAndDrawTreeCaptures)
+{
+    renderer()->setDrawingEnabled(false);
+    Scene* scene = Scene::create();
+    scene->addChild(box(kRed, 0, 0, 10, 10));
+    draw(scene);
+    EXPECT_EQ(renderer()->getCanvas(), nullptr);
+    EXPECT_EQ(renderer()->getDrawnNodeCount(), 2u);
+
+    renderer()->drawTree(director()->getRunningScene());
+    EXPECT_FALSE(renderer()->isDrawingEnabled());
+    EXPECT_TRUE(ColorNear(at(5, 5), kRed));
+
+    // The canvas saved as PNG reads back the same.
+    const std::string path = writablePath() + "shot.png";
+    std::string error;
+    ASSERT_TRUE(canvas().savePng(path, error)) << error;
+    std::unique_ptr<SdlImage> back = SdlImage::adopt(IMG_Load(path.c_str()), error);
+    ASSERT_NE(back, nullptr) << error;
+    EXPECT_EQ(back->width(), kWidth);
+    EXPECT_TRUE(ColorNear(back->pixel(5, kHeight - 1 - 5), kRed));
+    EXPECT_TRUE(ColorNear(back->pixel(50, 10), kBlack));
+}

@@ -1,0 +1,284 @@
+#include "HostProgram.h"
+
+#include "DemoScene.h"
+#include "GameEntry.h"
+
+#include "audio/AudioEngine.h"
+#include "base/AutoreleasePool.h"
+#include "base/Log.h"
+#include "network/HttpClient.h"
+#include "platform/FileUtils.h"
+#include "platform/Settings.h"
+#include "scene/Director.h"
+#include "scene/Renderer.h"
+#include "scene/Scene.h"
+#include "sdl/SdlAudioBackend.h"
+#include "sdl/SdlInput.h"
+#include "sdl/SdlLibraries.h"
+#include "sdl/SdlRenderer.h"
+#include "sdl/SdlWindow.h"
+#include "ui/UiSingletons.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTitle = "zrnclient";
+
+std::size_t countNodes(const Node* node)
+{
+    std::size_t n = 1;
+    for (const Node* child : node->getChildren())
+        n += countNodes(child);
+    return n;
+}
+
+// The per-user data directory (XDG_DATA_HOME/zrnclient/ or ~/.local/share/zrnclient/).
+std::string userDataDirectory()
+{
+    char* path = SDL_GetPrefPath("", kTitle);
+    if (!path)
+        return std::string();
+    std::string out = path;
+    SDL_free(path);
+    return out;
+}
+
+} // namespace
+
+HostProgram::HostProgram(HostOptions options)
+    : m_options(std::move(options))
+{
+}
+
+HostProgram::~HostProgram() = default;
+
+int HostProgram::run()
+{
+    Log::setMinimumLevel(LogLevel::Info);
+    if (!m_options.script.empty()) {
+        std::string error;
+        if (!m_script.load(m_options.script, m_options.frameWidth, m_options.frameHeight, error)) {
+            std::fprintf(stderr, "zrnhost: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    int status = 1;
+    // As on the phone: the library's entry first, then the window, then the launch.
+    if (preparePaths()) {
+        m_demo = !GameEntry::load();
+        if (startVideo()) {
+            startDirector();
+            startAudio();
+            if (startScene()) {
+                const int frames = runFrames();
+                status = saveScreenshot() ? 0 : 1;
+                printSummary(frames);
+            }
+        }
+    }
+    shutdown();
+    return status;
+}
+
+bool HostProgram::preparePaths()
+{
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->isDirectoryExist(m_options.resources))
+        logf(LogLevel::Warning, "zrnhost: no resource directory %s", m_options.resources.c_str());
+    files->setDefaultResourceRootPath(m_options.resources);
+    std::string writable = m_options.writable.empty() ? userDataDirectory() : m_options.writable;
+    if (writable.empty() || !files->createDirectory(writable)) {
+        std::fprintf(stderr, "zrnhost: cannot create the writable directory %s\n", writable.c_str());
+        return false;
+    }
+    std::error_code ec;
+    files->setWritablePath(std::filesystem::absolute(writable, ec).string());
+    log(LogLevel::Info, "zrnhost: writable path " + files->getWritablePath());
+    return true;
+}
+
+bool HostProgram::startVideo()
+{
+    if (m_options.headless && m_options.screenshot.empty())
+        return true; // the headless renderer only counts: no SDL at all
+    m_sdl = std::make_unique<SdlLibraries>();
+    if (!m_sdl->ok()) {
+        std::fprintf(stderr, "zrnhost: %s\n", m_sdl->error().c_str());
+        return false;
+    }
+    if (m_options.headless)
+        return true;
+    std::string error;
+    if (m_sdl->startVideo(error)) {
+        m_window = SdlWindow::open(kTitle, static_cast<int>(m_options.frameWidth),
+                                   static_cast<int>(m_options.frameHeight), error);
+    }
+    if (!m_window) {
+        std::fprintf(stderr, "zrnhost: cannot open a window: %s (use --headless without a display)\n",
+                     error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void HostProgram::startDirector()
+{
+    Director* director = Director::getInstance();
+    director->setFrameSize(Size(m_options.frameWidth, m_options.frameHeight));
+    director->setAnimationInterval(1.0 / 60.0);
+    if (m_sdl) {
+        auto renderer = std::make_unique<SdlRenderer>();
+        m_renderer = renderer.get();
+        // Headless, only the screenshot is drawn.
+        m_renderer->setDrawingEnabled(m_window != nullptr);
+        director->setRenderer(std::move(renderer));
+    }
+}
+
+void HostProgram::startAudio()
+{
+    if (!m_window)
+        return; // the headless back end records and plays nothing
+    std::string error;
+    std::unique_ptr<SdlAudioBackend> backend;
+    if (m_sdl->startAudio("", error))
+        backend = SdlAudioBackend::open(error);
+    if (!backend) {
+        log(LogLevel::Warning, "zrnhost: no sound: " + error);
+        return;
+    }
+    AudioEngine::getInstance()->setBackend(std::move(backend));
+}
+
+bool HostProgram::startScene()
+{
+    if (m_demo) {
+        Director::getInstance()->runWithScene(DemoScene::create());
+        return true;
+    }
+    if (!GameEntry::launch()) {
+        std::fprintf(stderr, "zrnhost: the game did not launch\n");
+        return false;
+    }
+    return true;
+}
+
+int HostProgram::runFrames()
+{
+    Director* director = Director::getInstance();
+    const int limit = m_options.frameLimit();
+    if (limit > 0 && m_script.lastFrame() > limit)
+        logf(LogLevel::Warning, "zrnhost: the script goes on to frame %d, after the last frame %d",
+             m_script.lastFrame(), limit);
+    if (m_window)
+        m_paceStart = static_cast<double>(SDL_GetPerformanceCounter());
+    int frames = 0;
+    while (limit == 0 || frames < limit) {
+        if (m_window && !handleEvents())
+            break;
+        m_script.play(frames + 1, m_input);
+        director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+        ++frames;
+        if (director->isEnded())
+            break;
+        if (m_window) {
+            if (!m_hidden && m_renderer->getCanvas())
+                m_window->present(*m_renderer->getCanvas());
+            pace();
+        }
+    }
+    return frames;
+}
+
+bool HostProgram::handleEvents()
+{
+    SdlInput input(m_input, [this](float x, float y, Vec2& p) { return m_window->toFrame(x, y, p); });
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (input.handle(event)) {
+        case SdlInput::Change::Quit:
+            return false;
+        case SdlInput::Change::Hidden:
+            m_hidden = true;
+            GameEntry::enterBackground();
+            break;
+        case SdlInput::Change::Shown:
+            m_hidden = false;
+            GameEntry::enterForeground();
+            break;
+        case SdlInput::Change::None:
+            break;
+        }
+    }
+    return true;
+}
+
+void HostProgram::pace()
+{
+    // Frames keep to the animation interval; a run that falls behind starts counting anew
+    // rather than rushing to catch up.
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double interval = Director::getInstance()->getAnimationInterval() * frequency;
+    ++m_pacedFrames;
+    const double due = m_paceStart + m_pacedFrames * interval;
+    const double now = static_cast<double>(SDL_GetPerformanceCounter());
+    if (now > due + 0.25 * frequency) {
+        m_paceStart = now;
+        m_pacedFrames = 0;
+    } else if (due > now) {
+        SDL_Delay(static_cast<Uint32>((due - now) * 1000.0 / frequency));
+    }
+}
+
+bool HostProgram::saveScreenshot()
+{
+    if (m_options.screenshot.empty())
+        return true;
+    if (Scene* scene = Director::getInstance()->getRunningScene())
+        m_renderer->drawTree(scene);
+    const SdlImage* canvas = m_renderer->getCanvas();
+    if (!canvas) {
+        std::fprintf(stderr, "zrnhost: no screenshot: nothing was drawn (the director has ended)\n");
+        return false;
+    }
+    std::string error;
+    if (!canvas->savePng(m_options.screenshot, error)) {
+        std::fprintf(stderr, "zrnhost: cannot save the screenshot %s: %s\n", m_options.screenshot.c_str(),
+                     error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void HostProgram::printSummary(int frames) const
+{
+    Director* director = Director::getInstance();
+    const float dt = static_cast<float>(director->getAnimationInterval());
+    const Scene* scene = director->getRunningScene();
+    std::printf("zrnhost: ran %d frames (%.2f s) of a scene with %zu nodes; %zu drawn in the last frame", frames,
+                frames * dt, scene ? countNodes(scene) : 0, director->getRenderer()->getDrawnNodeCount());
+    if (const DemoScene* demo = dynamic_cast<const DemoScene*>(scene))
+        std::printf("; %d timer calls, %d action turns", demo->getTimerCalls(), demo->getTurns());
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+void HostProgram::shutdown()
+{
+    // Transfers post to the director's scheduler, and sounds and fonts need SDL: both go first.
+    HttpClient::destroyInstance();
+    AudioEngine::destroyInstance();
+    Director::destroyInstance();
+    UiSingletons::destroyAll();
+    Settings::destroyInstance();
+    FileUtils::destroyInstance();
+    AutoreleasePool::current()->clear();
+    m_window.reset();
+    m_sdl.reset();
+}

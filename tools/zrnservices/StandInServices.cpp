@@ -1,0 +1,21 @@
+#include "StandInServices.h"
+
+#include "GameLoginScript.h"
+#include "LoginMessages.h"
+
+#include <ctime>
+
+using namespace zrntest;
+
+StandInServices::StandInServices()
+{
+    // "status,name,server id,address,port": a new zone.
+    m_account.setServerList("2," + std::string(kZoneName) + ",1,127.0.0.1," + std::to_string(m_game.port()) + "\n");
+    m_account.book().addAccount(kSampleAccount, kSamplePassword, true);
+
+    LoginMessages::answerVersionCheck(m_game, 1);
+    m_game.reply(LoginMessages::kAccountLogin, gameLoginScript(m_account.book()));
+    m_game.reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
+        return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
+    });
+}
