@@ -3,10 +3,12 @@
 #include "PopUps.h"
 
 #include "account/ZRN_AndroidSdkProxy.h"
+#include "account/ZRN_LoginBackground.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_ServerList.h"
 #include "account/ZRN_TalkingdataCenter.h"
 #include "account/ZRN_UnitySdk.h"
+#include "account/ZRN_UpdateSystem.h"
 #include "framework/ZRN_ClientSocket.h"
 #include "framework/ZRN_DataCenter.h"
 #include "framework/ZRN_MainSceneMsgQueue.h"
@@ -15,6 +17,7 @@
 #include "platform/FileUtils.h"
 #include "player/ZRN_SystemAudio.h"
 #include "scene/Director.h"
+#include "scene/Scene.h"
 #include "ui/UiSingletons.h"
 
 #include <thread>
@@ -29,6 +32,11 @@ void LoginFixture::SetUp()
 
 void LoginFixture::destroyExtraSingletons()
 {
+    // The start window and its update check go first: nothing of theirs runs in the frames
+    // below, after the SDK object is gone.
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+        scene->removeChildByTag(ZRN_LoginBackground::kWindowTag, true);
+    ZRN_UpdateSystem::destroyInstance();
     if (recording != nullptr)
         recording->setDelegate(nullptr);
     // The player's stores and the tables go as at logout. Receivers unregister through the

@@ -10,6 +10,7 @@
 #include "framework/SocketHeartBit.h"
 #include "framework/ZRN_ClientSocket.h"
 #include "framework/ZRN_MsgBuffer.h"
+#include "network/HttpClient.h"
 #include "scene/Director.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,8 @@ TEST_F(SdkJavaTest, PlatformReportsReachTheMainThreadWithOrWithoutAScene)
         if (!withScene)
         {
             useRecordingSdk();
+            // Transfers post to the director's scheduler: the start scene's update check goes first.
+            engine::HttpClient::destroyInstance();
             engine::Director::destroyInstance();
             ASSERT_EQ(director()->getRunningScene(), nullptr);
         }

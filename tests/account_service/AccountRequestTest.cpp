@@ -120,8 +120,9 @@ TEST_F(AccountRequestTest, BindingTurnsTheGuestIntoTheNewAccount)
     const std::string time = ZRN_AccountDigest::currentTime();
     const std::string key = ZRN_AccountDigest::loginKey(guest.name, guest.credential, time);
     const std::string digest = ZRN_AccountDigest::passwordCredential("bound1");
-    EXPECT_EQ(exchange(ZRN_AccountRequest::bindGuest(base(), guest.name, "0" + key.substr(1), time, "bound", digest, ""))
-                  ->result,
+    // A key with its first digit changed (a key may begin with '0' itself).
+    const std::string wrongKey = (key[0] == '0' ? "1" : "0") + key.substr(1);
+    EXPECT_EQ(exchange(ZRN_AccountRequest::bindGuest(base(), guest.name, wrongKey, time, "bound", digest, ""))->result,
               4);
     EXPECT_EQ(exchange(ZRN_AccountRequest::bindGuest(base(), guest.name, key, time, "bound", digest, "139"))->result, 0);
     EXPECT_EQ(check("bound", digest), 0);

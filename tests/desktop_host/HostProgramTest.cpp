@@ -27,7 +27,7 @@ bool near(const Color4B& a, const Color4B& b, int tolerance = 3)
 } // namespace
 
 // Runs of the host program (a test process starts it as a player would), headless and in a
-// window on SDL's dummy video driver, with its demo scene: the game library has no entry yet.
+// window on SDL's dummy video driver, with its demo scene (--demo) where a test looks at it.
 class HostProgram : public ::testing::Test {
 protected:
     void SetUp() override
@@ -65,7 +65,8 @@ protected:
 
 TEST_F(HostProgram, HeadlessScreenshotShowsTheScene)
 {
-    const ChildProcess::Result run = host({"--headless", "--frames", "10", "--screenshot", m_dir + "shot.png"});
+    const ChildProcess::Result run =
+        host({"--demo", "--headless", "--frames", "10", "--screenshot", m_dir + "shot.png"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("zrnhost: ran 10 frames"), std::string::npos) << run.output;
     std::unique_ptr<SdlImage> shot = image("shot.png");
@@ -96,9 +97,9 @@ TEST_F(HostProgram, ScriptedTapAndTextReachTheScene)
                                                  "\n"
                                                  "2 type 测试文字\n");
     ChildProcess::Result run =
-        host({"--headless", "--frames", "2", "--script", script, "--screenshot", m_dir + "typed.png"});
+        host({"--demo", "--headless", "--frames", "2", "--script", script, "--screenshot", m_dir + "typed.png"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    run = host({"--headless", "--frames", "2", "--screenshot", m_dir + "plain.png"});
+    run = host({"--demo", "--headless", "--frames", "2", "--screenshot", m_dir + "plain.png"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::unique_ptr<SdlImage> typed = image("typed.png"), plain = image("plain.png");
     ASSERT_TRUE(typed && plain);
@@ -116,9 +117,25 @@ TEST_F(HostProgram, ScriptedTapAndTextReachTheScene)
 
 TEST_F(HostProgram, BackKeyEndsTheRun)
 {
-    const ChildProcess::Result run = host({"--headless", "--frames", "100", "--script", file("back.txt", "4 back\n")});
+    const ChildProcess::Result run =
+        host({"--demo", "--headless", "--frames", "100", "--script", file("back.txt", "4 back\n")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("zrnhost: ran 4 frames"), std::string::npos) << run.output;
+}
+
+TEST_F(HostProgram, TheGameStartsInItsStartSceneAndTheBackKeyAsksBeforeQuitting)
+{
+    ChildProcess::Result run = host({"--headless", "--frames", "20", "--screenshot", m_dir + "start.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    run = host(
+        {"--headless", "--frames", "20", "--script", file("back.txt", "4 back\n"), "--screenshot", m_dir + "box.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran 20 frames"), std::string::npos) << "the exit box waits: " << run.output;
+    std::unique_ptr<SdlImage> start = image("start.png"), box = image("box.png");
+    ASSERT_TRUE(start && box);
+    const Color4B background(0x2b, 0x1a, 0x10, 255);
+    EXPECT_TRUE(near(start->pixel(20, 1100), background)) << "the start scene";
+    EXPECT_FALSE(near(box->pixel(20, 1100), background)) << "the exit box's veil covers it";
 }
 
 TEST_F(HostProgram, BadScriptsAreRefusedWithTheirLine)
@@ -152,9 +169,9 @@ TEST_F(HostProgram, WindowRunShowsTheSameFrame)
 {
     // SDL's dummy drivers: a window and sound without a display or a sound card.
     const ChildProcess::Env dummy{{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
-    ChildProcess::Result run = host({"--frames", "5", "--screenshot", m_dir + "window.png"}, dummy);
+    ChildProcess::Result run = host({"--demo", "--frames", "5", "--screenshot", m_dir + "window.png"}, dummy);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    run = host({"--headless", "--frames", "5", "--screenshot", m_dir + "headless.png"});
+    run = host({"--demo", "--headless", "--frames", "5", "--screenshot", m_dir + "headless.png"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::unique_ptr<SdlImage> window = image("window.png"), headless = image("headless.png");
     ASSERT_TRUE(window && headless);

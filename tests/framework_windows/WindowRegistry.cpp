@@ -1,14 +1,16 @@
 #include "WindowRegistry.h"
 
-#include "account/ZRN_LoginBackground.h"
 #include "account/ZRN_LayerAccountCenter.h"
 #include "account/ZRN_LayerLogin.h"
+#include "account/ZRN_LayerResourceUpdate.h"
+#include "account/ZRN_LoginBackground.h"
 #include "account/ZRN_LayerServerPanel.h"
 #include "account/ZRN_NodeServerItem.h"
 #include "account/ZRN_NodeServerZone.h"
 #include "account/ZRN_RoleLayerBindGuest.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_ServerList.h"
+#include "account/ZRN_UpdateSystem.h"
 #include "framework/ZRN_ConmanLayerDetail.h"
 #include "framework/ZRN_FunctionEntrance.h"
 #include "framework/ZRN_InputLayerEditbox.h"
@@ -36,14 +38,18 @@
 #include "player/ZRN_RoleLayerDetail5.h"
 #include "player/ZRN_WorldNodeEntrance.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
+#include "player/ZRN_SystemAudio.h"
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_NoticeMain.h"
 
 namespace {
-// The SDK object, the zone list and the requests a sign-in window made.
+// The SDK object, the zone list, the update check, the music and the requests a sign-in
+// window made.
 void destroySignInSingletons()
 {
     engine::HttpClient::destroyInstance();
+    ZRN_UpdateSystem::destroyInstance();
+    ZRN_Singleton<ZRN_SystemAudio>::destroyInstance();
     ZRN_ServerList::destroyInstance();
     ZRN_SdkManager::destroyInstance();
 }
@@ -61,7 +67,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_InputLayerEditbox", [] { return ZRN_InputLayerEditbox::create(); }},
         {"ZRN_LayerFunctionRule", [] { return ZRN_ResWindow::initialised(new ZRN_LayerFunctionRule()); }},
         // Sign-in.
-        {"ZRN_LoginBackground", [] { return ZRN_LoginBackground::create(); }},
+        {"ZRN_LoginBackground", [] { return ZRN_LoginBackground::create(); }, destroySignInSingletons},
+        {"ZRN_LayerResourceUpdate", [] { return ZRN_LayerResourceUpdate::create(); }},
         {"ZRN_LayerSceneLoading", [] { return ZRN_LayerSceneLoading::create(); }},
         // Main scene.
         {"ZRN_LayerMainMenu", [] { return ZRN_LayerMainMenu::create(); }},

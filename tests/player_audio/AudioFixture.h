@@ -2,25 +2,12 @@
 
 #include "EngineFixture.h"
 
-#include "framework/ZRN_TutorialClickSink.h"
+#include "GuideClicks.h"
 
 #include "audio/HeadlessAudioBackend.h"
 
 #include <string>
 #include <vector>
-
-// Stands in for the guide: records the clicks reported to it and honours its pause.
-class RecordingClickSink : public ZRN_TutorialClickSink
-{
-public:
-    void onClickEvent(int tag) override { clicks.push_back(tag); }
-    bool isClickPause() const override { return paused; }
-    void click_Pause() override { paused = true; }
-    void click_Resume() override { paused = false; }
-
-    std::vector<int> clicks;
-    bool paused = false;
-};
 
 // The audio tables under fixtures/ (or the shipped ones), the recording audio back end and a
 // fresh settings store in the test's writable path.
@@ -39,5 +26,5 @@ protected:
     // The file name of a recorded path ("" for none).
     static std::string fileName(const std::string& path);
 
-    RecordingClickSink m_guide;
+    GuideClicks m_guide;
 };

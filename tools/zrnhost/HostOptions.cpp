@@ -39,6 +39,7 @@ const char* HostOptions::usage()
 {
     return "usage: zrnhost [options]\n"
            "  --headless          no window; without --frames runs 120 frames\n"
+           "  --demo              the host's demo scene instead of the game\n"
            "  --frames N          frames to run at the animation interval (default: until the\n"
            "                      window closes or the game ends)\n"
            "  --screenshot F.png  after the last frame, save what the screen shows (offscreen\n"
@@ -61,6 +62,10 @@ bool HostOptions::parse(int argc, char** argv, std::string& error)
         }
         if (std::strcmp(arg, "--headless") == 0) {
             headless = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--demo") == 0) {
+            demo = true;
             continue;
         }
         if (i + 1 >= argc) {

@@ -14,6 +14,8 @@ struct HostOptions {
     // "" for the per-user data directory.
     std::string writable;
     bool headless = false;
+    // The host's own demo scene, even when the game library has an entry.
+    bool demo = false;
     std::string screenshot;
     std::string script;
     bool help = false;

@@ -71,7 +71,7 @@ int HostProgram::run()
     int status = 1;
     // As on the phone: the library's entry first, then the window, then the launch.
     if (preparePaths()) {
-        m_demo = !GameEntry::load();
+        m_demo = m_options.demo || !GameEntry::load();
         if (startVideo()) {
             startDirector();
             startAudio();

@@ -8,6 +8,7 @@
 #include "account/ZRN_ServerList.h"
 #include "account/ZRN_ServerZoneDetail.h"
 #include "account/ZRN_UnitySdk.h"
+#include "account/ZRN_UpdateSystem.h"
 #include "framework/ZRN_ClientSocket.h"
 #include "framework/ZRN_RichText.h"
 
@@ -185,9 +186,7 @@ void ZRN_LayerLogin::onClickInputAccount(Ref*, ControlEvent)
 
 std::string ZRN_LayerLogin::noticeContent()
 {
-    // The update check of the start scene holds the service's notice; without one there is
-    // nothing to show.
-    return std::string();
+    return ZRN_UpdateSystem::getInstance()->getUpdateResult().getContent();
 }
 
 int ZRN_LayerLogin::getShownServerState() const

@@ -18,6 +18,19 @@
 #ifndef ZRN_ACCOUNT_SERVICE_URL
 #define ZRN_ACCOUNT_SERVICE_URL "https://account.zrn.invalid/"
 #endif
+// The update service's base address, ending with '/'.
+#ifndef ZRN_UPDATE_SERVICE_URL
+#define ZRN_UPDATE_SERVICE_URL "https://update.zrn.invalid/"
+#endif
+// The crash reporter's application key, 32 lowercase hexadecimal digits issued by the
+// crash-report service; left empty, the crash reporter is not started.
+#ifndef ZRN_CRASH_REPORTER_KEY
+#define ZRN_CRASH_REPORTER_KEY ""
+#endif
+// 1: the game starts in the developer's debug scene instead of the start scene.
+#ifndef ZRN_CODE_DEBUG
+#define ZRN_CODE_DEBUG 0
+#endif
 // The two constants of the byte mapping of the saved login file.
 #ifndef ZRN_USER_DATA_MASK_IN
 #define ZRN_USER_DATA_MASK_IN 0x5A
@@ -31,6 +44,9 @@ namespace BuildSettings
 inline constexpr char kPasswordSalt[] = ZRN_PASSWORD_SALT;
 inline constexpr char kLoginKeySalt[] = ZRN_LOGIN_KEY_SALT;
 inline constexpr char kAccountServiceUrl[] = ZRN_ACCOUNT_SERVICE_URL;
+inline constexpr char kUpdateServiceUrl[] = ZRN_UPDATE_SERVICE_URL;
+inline constexpr char kCrashReporterKey[] = ZRN_CRASH_REPORTER_KEY;
+inline constexpr bool kCodeDebug = ZRN_CODE_DEBUG != 0;
 inline constexpr unsigned char kUserDataMaskIn = ZRN_USER_DATA_MASK_IN;
 inline constexpr unsigned char kUserDataMaskOut = ZRN_USER_DATA_MASK_OUT;
 
@@ -38,4 +54,8 @@ static_assert(sizeof(kPasswordSalt) - 1 == 22, "the password salt has 22 charact
 static_assert(sizeof(kLoginKeySalt) - 1 == 19, "the login-key salt has 19 characters");
 static_assert(sizeof(kAccountServiceUrl) > 1 && kAccountServiceUrl[sizeof(kAccountServiceUrl) - 2] == '/',
               "the account service address ends with '/'");
+static_assert(sizeof(kUpdateServiceUrl) > 1 && kUpdateServiceUrl[sizeof(kUpdateServiceUrl) - 2] == '/',
+              "the update service address ends with '/'");
+static_assert(sizeof(kCrashReporterKey) == 1 || sizeof(kCrashReporterKey) - 1 == 32,
+              "the crash reporter key is empty or has 32 characters");
 } // namespace BuildSettings

@@ -26,6 +26,11 @@ void ZRN_LayoutCache::insert(const std::string& file, const Bytes& bytes)
         entries()[file] = bytes;
 }
 
+void ZRN_LayoutCache::clear()
+{
+    entries().clear();
+}
+
 ZRN_LayoutCache::Bytes ZRN_LayoutCache::readFromStorage(const std::string& file)
 {
     engine::FileUtils* files = engine::FileUtils::getInstance();

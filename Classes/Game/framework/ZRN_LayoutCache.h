@@ -14,6 +14,8 @@ public:
     // The cached bytes of `file`, or null when it has not been read yet.
     static Bytes find(const std::string& file);
     static void insert(const std::string& file, const Bytes& bytes);
+    // Forgets every layout read so far (after patches changed the files behind the names).
+    static void clear();
     // Reads `file` through the search paths; null when it is missing or empty.
     static Bytes readFromStorage(const std::string& file);
 };

@@ -28,6 +28,9 @@ public:
         }
     }
 
+    // Whether the instance exists, without making it.
+    static bool hasInstance() { return m_pSingleton != nullptr; }
+
 protected:
     ZRN_Singleton() = default;
     ~ZRN_Singleton() = default;

@@ -62,4 +62,9 @@ public final class Util {
     public static void onEnterGame() {
         Shell.record("onEnterGame", null);
     }
+
+    // Recorded as "appKey,channel".
+    public static void initCrashReport(String appKey, String channel) {
+        Shell.record("initCrashReport", appKey + "," + channel);
+    }
 }
