@@ -94,7 +94,7 @@ TEST_F(PatchRunTest, TwoPatchesAreAppliedInOrderAndSearchedFirst)
     EXPECT_EQ(FileUtils::getInstance()->fullPathForFilename("res/a.txt"), writable("external/res/a.txt"));
     EXPECT_EQ(FileUtils::getInstance()->fullPathForFilename("icon.txt"), writable("external/texture/icon.txt"));
     EXPECT_EQ(ZRN_LayoutCache::find("res/stale.ccbi"), nullptr) << "layouts are read again from the patches";
-    EXPECT_FALSE(exists(writable("packages/unpacking")));
+    EXPECT_FALSE(exists(writable("external.part")));
 
     ASSERT_FALSE(progress.empty());
     bool sawFirst = false;
@@ -167,7 +167,7 @@ TEST_F(PatchRunTest, APatchWithEntriesOutsideExternalIsRefusedWithNothingWritten
     EXPECT_FALSE(exists(writable("../outside.txt")));
     EXPECT_FALSE(exists(writable("external/res/ok.txt")));
     EXPECT_FALSE(exists(writable("external/config/game_control.xml")));
-    EXPECT_FALSE(exists(writable("packages/unpacking")));
+    EXPECT_FALSE(exists(writable("external.part")));
     EXPECT_EQ(updates()->getResourceVersion(), "1");
 }
 

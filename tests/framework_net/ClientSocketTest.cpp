@@ -465,3 +465,20 @@ TEST_F(ClientSocketTest, HandlerMayDestroyTheClient)
     EXPECT_FALSE(ZRN_ClientSocket::isAlive());
 }
 }
+
+TEST_F(ClientSocketTest, PushesSentOneAtATimeAreEachDelivered)
+{
+    // Each push waits for the previous one, so the dispatcher pauses on an empty queue and
+    // must be woken again every time.
+    Recorder receiver;
+    receiver.msgRegister(kAnswer);
+    connect();
+    for (unsigned char i = 1; i <= 15; ++i)
+    {
+        SCOPED_TRACE(static_cast<int>(i));
+        ASSERT_TRUE(server.push(GameFrame{kAnswer, 0, {i}}));
+        ASSERT_TRUE(pumpUntil([&] { return receiver.got.size() == i; }));
+        pumpFrames(3);
+    }
+    EXPECT_EQ(receiver.got.size(), 15u);
+}

@@ -21,7 +21,22 @@
 #include "framework/ZRN_ShowLoadingWindow.h"
 #include "framework/ZRN_ShowMessageWindow.h"
 #include "network/HttpClient.h"
+#include "player/ZRN_FunctionBannerEntrance.h"
+#include "player/ZRN_FunctionBuildingEntrance.h"
+#include "player/ZRN_FunctionHome.h"
+#include "player/ZRN_HomeNodeEntry.h"
+#include "player/ZRN_LayerHome.h"
 #include "player/ZRN_LayerMainMenu.h"
+#include "player/ZRN_NodeBannerEntrance.h"
+#include "player/ZRN_NodeFunctionArchitecture.h"
+#include "player/ZRN_NodeHoverEntry.h"
+#include "player/ZRN_RoleLayerDetail0.h"
+#include "player/ZRN_RoleLayerDetail1.h"
+#include "player/ZRN_RoleLayerDetail2.h"
+#include "player/ZRN_RoleLayerDetail3.h"
+#include "player/ZRN_RoleLayerDetail4.h"
+#include "player/ZRN_RoleLayerDetail5.h"
+#include "player/ZRN_WorldNodeEntrance.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
 #include "player/ZRN_SystemAudio.h"
 #include "social/ZRN_LayerSystemMsg.h"
@@ -62,6 +77,21 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         // Feature framework.
         {"ZRN_FunctionEntrance", [] { return ZRN_FunctionEntrance::create(nullptr); }},
         {"ZRN_RoleLayerLevelUp", [] { return ZRN_RoleLayerLevelUp::create(); }},
+        // Resource strips.
+        {"ZRN_RoleLayerDetail0", [] { return ZRN_RoleLayerDetail0::create(); }},
+        {"ZRN_RoleLayerDetail1", [] { return ZRN_RoleLayerDetail1::create(); }},
+        {"ZRN_RoleLayerDetail2", [] { return ZRN_RoleLayerDetail2::create(); }},
+        {"ZRN_RoleLayerDetail3", [] { return ZRN_RoleLayerDetail3::create(); }},
+        {"ZRN_RoleLayerDetail4", [] { return ZRN_RoleLayerDetail4::create(); }},
+        {"ZRN_RoleLayerDetail5", [] { return ZRN_RoleLayerDetail5::create(); }},
+        // Home screen and entrances.
+        {"ZRN_LayerHome", [] { return ZRN_LayerHome::create(nullptr); }},
+        {"ZRN_HomeNodeEntry", [] { return ZRN_HomeNodeEntry::create(nullptr); }},
+        {"ZRN_WorldNodeEntrance", [] { return ZRN_WorldNodeEntrance::create(nullptr); }},
+        {"ZRN_NodeHoverEntry", [] { return ZRN_NodeHoverEntry::create(nullptr); }},
+        {"ZRN_NodeBannerEntrance", [] { return ZRN_NodeBannerEntrance::create(nullptr); }},
+        {"ZRN_FunctionBannerEntrance", [] { return ZRN_FunctionBannerEntrance::create(nullptr); }},
+        {"ZRN_NodeFunctionArchitecture", [] { return ZRN_NodeFunctionArchitecture::create(nullptr); }},
         // Server list and the own accounts' windows.
         {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},
         {"ZRN_LayerLogin", [] { return ZRN_LayerLogin::create(); }, destroySignInSingletons},
@@ -79,6 +109,8 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_MsgWindow", "base of the windows that read server replies themselves"},
         {"ZRN_FunctionAblity", "base of the windows a feature opens"},
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
+        {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
+        {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},
         {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},
         {"ZRN_AdventureLayerChapter", "the campaign's chapter window; its layout comes with the campaign"},
     };

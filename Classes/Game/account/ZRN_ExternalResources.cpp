@@ -5,8 +5,9 @@
 
 namespace
 {
-// Where an archive is unpacked before its files move into "external/".
-constexpr const char* kUnpackDir = "packages/unpacking/";
+// Where an archive is unpacked before its files move into "external/"; apart from
+// "packages/", so that no download can take its name.
+constexpr const char* kUnpackDir = "external.part/";
 
 std::string parentOf(const std::string& path)
 {

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "framework/ZRN_EntranceGate.h"
 #include "framework/ZRN_Function.h"
 #include "framework/ZRN_FunctionConfigure.h"
 #include "framework/ZRN_FunctionManager.h"
 #include "framework/ZRN_ResultDetail.h"
-#include "player/ZRN_RoleData.h"
 #include "sprites/NineSliceSprite.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteFrameCache.h"
@@ -96,26 +96,16 @@ void ZRN_FunctionEntrance::onResetWnd()
 {
     if (!m_pFunctionItem)
         return;
-    if (ZRN_RoleData::getInstance()->getLevel() < m_pFunctionItem->getNeedLevel())
-        disable();
-    else
+    if (ZRN_EntranceGate::isOpen(m_pFunctionItem))
         enable();
+    else
+        disable();
 }
 
 void ZRN_FunctionEntrance::onEntranceClicked(engine::Ref*)
 {
-    if (!m_pFunctionItem)
-    {
-        showMessage("没有开通的功能");
+    if (!ZRN_EntranceGate::checkOrExplain(m_pFunctionItem, false))
         return;
-    }
-    if (ZRN_RoleData::getInstance()->getLevel() < m_pFunctionItem->getNeedLevel())
-    {
-        const std::string text = std::to_string(m_pFunctionItem->getNeedLevel()) + "级开启" +
-                                 m_pFunctionItem->getFunctionName() + ",大侠快去提升等级吧!";
-        showMessage(text.c_str());
-        return;
-    }
     // A failed entry is shown by the manager, once.
     ZRN_ResultDetail detail;
     ZRN_FunctionManager::getInstance()->enterFunction(m_pFunctionItem->getFunctionType(), this, nullptr, &detail,
@@ -129,6 +119,20 @@ void ZRN_FunctionEntrance::showNamePicture(bool open)
     const std::string& name = open ? m_pFunctionItem->getNameEnable() : m_pFunctionItem->getNameDisable();
     if (engine::SpriteFrame* frame = frameNamed(name))
         m_pSpriteName->setSpriteFrame(frame);
+}
+
+void ZRN_FunctionEntrance::useBarButtonLook()
+{
+    if (m_pMenuIcon)
+        if (auto* normal = dynamic_cast<engine::Sprite*>(m_pMenuIcon->getNormalImage()))
+        {
+            // The cached frame itself where it has one, so that it keeps its name.
+            engine::SpriteFrame* frame = frameNamed(normal->getSpriteFrameName());
+            m_pMenuIcon->setSelectedSpriteFrame(frame ? frame : normal->getSpriteFrame());
+        }
+    setMenuStyle(0);
+    if (m_pNodeMenu)
+        m_pNodeMenu->setTouchesSwallows(true);
 }
 
 void ZRN_FunctionEntrance::enable()

@@ -70,6 +70,9 @@ protected:
 
     // The name sprite shows the open or the closed name picture, when the row has a closed one.
     void showNamePicture(bool open);
+    // The look of a bottom-bar button: pressing shows the normal picture, without press style,
+    // and the menu swallows its touches.
+    void useBarButtonLook();
     // Restarts or stops every particle system directly under the effect node.
     void runParticleSystems(bool run);
 

@@ -9,6 +9,7 @@
 #include "framework/ZRN_ResultDetail.h"
 #include "framework/ZRN_SceneMain.h"
 #include "player/ZRN_FunctionBuildingEntrance.h"
+#include "player/ZRN_LayerMainMenu.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
 #include "scene/Director.h"
 #include "scene/Scheduler.h"
@@ -203,6 +204,7 @@ bool ZRN_FunctionManager::enterFunction(int type, engine::Ref* sender, void* dat
         return false;
     }
     m_nCurrentFunction = type;
+    onEnterFunction(type);
     if (cachedTextureMiB() > kTextureMemoryLimitMiB)
         removeUnusedResource();
     return true;

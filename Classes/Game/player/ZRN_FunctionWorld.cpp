@@ -1,5 +1,7 @@
 #include "player/ZRN_FunctionWorld.h"
 
+#include "player/ZRN_WorldNodeEntrance.h"
+
 ZRN_FunctionWorld::ZRN_FunctionWorld() = default;
 
 ZRN_FunctionWorld::~ZRN_FunctionWorld() = default;
@@ -11,5 +13,5 @@ ZRN_Window* ZRN_FunctionWorld::createMainWindow(void*)
 
 engine::Node* ZRN_FunctionWorld::createEntrance()
 {
-    return nullptr;
+    return ZRN_WorldNodeEntrance::create(this);
 }

@@ -6,8 +6,21 @@
 
 #include "framework/ZRN_FunctionEntrance.h"
 #include "framework/ZRN_FunctionManager.h"
+#include "player/ZRN_SystemAudio.h"
 
 const int ZRN_LayerMainMenu::kEntranceTypes[kEntranceCount] = {101, 102, 103, 205, 104};
+
+namespace
+{
+// The living bar's entrances, children of its holders: cleared with the bar.
+engine::Node* g_entrances[ZRN_LayerMainMenu::kEntranceCount] = {};
+
+void clearEntrances()
+{
+    for (engine::Node*& entrance : g_entrances)
+        entrance = nullptr;
+}
+} // namespace
 
 ZRN_LayerMainMenu* ZRN_LayerMainMenu::create()
 {
@@ -17,9 +30,13 @@ ZRN_LayerMainMenu* ZRN_LayerMainMenu::create()
 ZRN_LayerMainMenu::ZRN_LayerMainMenu()
 {
     m_szResPath = "res/main_layer_homebutton.ccbi";
+    clearEntrances();
 }
 
-ZRN_LayerMainMenu::~ZRN_LayerMainMenu() = default;
+ZRN_LayerMainMenu::~ZRN_LayerMainMenu()
+{
+    clearEntrances();
+}
 
 void ZRN_LayerMainMenu::onFinishedInitialize()
 {
@@ -32,6 +49,7 @@ void ZRN_LayerMainMenu::onFinishedInitialize()
         if (!entrance)
             continue;
         entrance->setTag(kEntranceTypes[slot]);
+        g_entrances[slot] = entrance;
         if (auto* functionEntrance = dynamic_cast<ZRN_FunctionEntrance*>(entrance))
             functionEntrance->setFlagNodePos(engine::Vec2(27.f, 27.f));
     }
@@ -58,4 +76,36 @@ engine::Node* ZRN_LayerMainMenu::getEntranceHolder(int slot) const
     const engine::RefPtr<engine::Node>* holders[kEntranceCount] = {&m_pNode1, &m_pNode2, &m_pNode3, &m_pNode4,
                                                                    &m_pNode5};
     return slot >= 0 && slot < kEntranceCount ? holders[slot]->get() : nullptr;
+}
+
+engine::Node* ZRN_LayerMainMenu::getEntrance(int slot)
+{
+    return slot >= 0 && slot < kEntranceCount ? g_entrances[slot] : nullptr;
+}
+
+int ZRN_LayerMainMenu::musicOfFunction(int type)
+{
+    switch (type)
+    {
+    case 103:
+    case 501:
+        return 2;
+    case 205:
+    case 502:
+    case 503:
+    case 505:
+    case 506:
+    case 507:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+void onEnterFunction(int type)
+{
+    for (engine::Node* entrance : g_entrances)
+        if (auto* functionEntrance = dynamic_cast<ZRN_FunctionEntrance*>(entrance))
+            functionEntrance->enbleClick(functionEntrance->getTag() != type);
+    ZRN_Singleton<ZRN_SystemAudio>::getInstance()->playMusic(ZRN_LayerMainMenu::musicOfFunction(type), true);
 }

@@ -14,7 +14,7 @@ class Menu;
 //                                  challenge hall, storehouse)
 //   m_pMenuAdventureUntouch  menu  swallows the touches that reach the bar
 // Each holder receives its function's entrance from the function manager, when the function
-// gives one.
+// gives one; while the bar lives, onEnterFunction disables the button of the entered function.
 class ZRN_LayerMainMenu : public ZRN_ResWindow
 {
 public:
@@ -33,6 +33,10 @@ public:
 
     // The holder of entrance slot 0..4, or null.
     engine::Node* getEntranceHolder(int slot) const;
+    // The entrance of slot 0..4 of the living bar, or null.
+    static engine::Node* getEntrance(int slot);
+    // The background music of a function.
+    static int musicOfFunction(int type);
 
 private:
     engine::RefPtr<engine::Node> m_pNode1;
@@ -42,3 +46,7 @@ private:
     engine::RefPtr<engine::Node> m_pNode5;
     engine::RefPtr<engine::Menu> m_pMenuAdventureUntouch;
 };
+
+// After every entry into a function: the bar's button of that function is disabled and the
+// others enabled, the function's music plays and the guide hears of it.
+void onEnterFunction(int type);

@@ -1,0 +1,135 @@
+#include "player/ZRN_NodeHoverEntry.h"
+
+#include "framework/NSGameHelper.h"
+#include "framework/ZRN_EntranceGate.h"
+#include "framework/ZRN_Function.h"
+#include "framework/ZRN_FunctionItem.h"
+#include "framework/ZRN_FunctionManager.h"
+#include "framework/ZRN_ResultDetail.h"
+#include "layout/AnimationManager.h"
+#include "sprites/Sprite.h"
+#include "ui/Label.h"
+#include "ui/MenuItem.h"
+#include "ui/Menu.h"
+#include "ui/MenuItemImage.h"
+
+ZRN_NodeHoverEntry::ZRN_NodeHoverEntry() : m_pFunctionItem(nullptr), m_bReplace(true)
+{
+    m_szResPath = "res/main_node_hangicon.ccbi";
+}
+
+ZRN_NodeHoverEntry::~ZRN_NodeHoverEntry() = default;
+
+ZRN_NodeHoverEntry* ZRN_NodeHoverEntry::create(ZRN_Function* function)
+{
+    auto* entry = new (std::nothrow) ZRN_NodeHoverEntry();
+    if (entry)
+        entry->setFunctionInterface(function);
+    return initialised(entry);
+}
+
+bool ZRN_NodeHoverEntry::setFunctionInterface(ZRN_Function* function)
+{
+    ZRN_FunctionWindow::setFunctionInterface(function);
+    return function != nullptr;
+}
+
+bool ZRN_NodeHoverEntry::doAssignCCBMember(engine::Ref* target, const char* name, engine::Node* node)
+{
+    if (target != this)
+        return false;
+    ZRN_ASSIGN_MEMBER(name, node, m_pNodeEvent);
+    ZRN_ASSIGN_MEMBER(name, node, scroller);
+    ZRN_ASSIGN_MEMBER(name, node, m_pMenuItemImage);
+    ZRN_ASSIGN_MEMBER(name, node, m_pNameLabel);
+    ZRN_ASSIGN_MEMBER(name, node, m_pNodeFlag1);
+    ZRN_ASSIGN_MEMBER(name, node, m_pTxtFlag1);
+    ZRN_ASSIGN_MEMBER(name, node, m_pNodeFlag2);
+    ZRN_ASSIGN_MEMBER(name, node, m_pTxtFlag2);
+    return false;
+}
+
+engine::MenuHandler ZRN_NodeHoverEntry::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* name)
+{
+    if (target != this)
+        return nullptr;
+    ZRN_RESOLVE_MENU(name, ZRN_NodeHoverEntry, onEntranceClicked);
+    return nullptr;
+}
+
+void ZRN_NodeHoverEntry::onFinishedInitialize()
+{
+    for (engine::Node* node : {m_pNodeEvent.get(), static_cast<engine::Node*>(m_pNameLabel.get()), m_pNodeFlag1.get(),
+                               m_pNodeFlag2.get()})
+        if (node)
+            node->setVisible(false);
+    if (scroller)
+        scroller->setTouchesSwallows(false);
+    m_pFunctionItem = ZRN_EntranceGate::functionItemOf(m_pTargetFunction);
+    onResetWnd();
+}
+
+void ZRN_NodeHoverEntry::onResetWnd()
+{
+    if (!m_pFunctionItem)
+        return;
+    if (ZRN_EntranceGate::isOpen(m_pFunctionItem))
+        enable();
+    else
+        disable();
+}
+
+void ZRN_NodeHoverEntry::onMsgDeliver(int, ZRN_MsgBuffer*) {}
+
+void ZRN_NodeHoverEntry::onEntranceClicked(engine::Ref*)
+{
+    if (!ZRN_EntranceGate::checkOrExplain(m_pFunctionItem, true))
+        return;
+    // A refused entry is shown by the manager, once.
+    ZRN_ResultDetail detail;
+    onEnterFunction(&detail);
+}
+
+void ZRN_NodeHoverEntry::onEnterFunction(ZRN_ResultDetail* detail)
+{
+    if (m_pFunctionItem)
+        ZRN_FunctionManager::getInstance()->enterFunction(m_pFunctionItem->getFunctionType(), this, nullptr, detail,
+                                                          m_bReplace);
+}
+
+void ZRN_NodeHoverEntry::showFrame(const std::string& name)
+{
+    engine::SpriteFrame* frame = NSGameHelper::createSpriteFrameWithFrameCache(name.c_str());
+    if (!frame || !m_pMenuItemImage)
+        return;
+    m_pMenuItemImage->setNormalSpriteFrame(frame);
+    m_pMenuItemImage->setSelectedSpriteFrame(frame);
+    m_pMenuItemImage->setDisabledSpriteFrame(frame);
+}
+
+void ZRN_NodeHoverEntry::enable()
+{
+    if (m_pFunctionItem)
+        showFrame(m_pFunctionItem->getEnableFile());
+}
+
+void ZRN_NodeHoverEntry::disable()
+{
+    if (m_pFunctionItem)
+        showFrame(m_pFunctionItem->getDisableFile());
+}
+
+void ZRN_NodeHoverEntry::showEffect()
+{
+    if (!m_pNodeEvent)
+        return;
+    m_pNodeEvent->setVisible(true);
+    if (engine::AnimationManager* animation = getAnimationManager())
+        animation->runAnimationsForSequenceNamed("new");
+}
+
+void ZRN_NodeHoverEntry::hideEffect()
+{
+    if (m_pNodeEvent)
+        m_pNodeEvent->setVisible(false);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "player/ZRN_RoleLayerDetailBase.h"
+
+// Resource strip "res/head_layer_main_1.ccbi": coins, gold and level, and the experience bar.
+class ZRN_RoleLayerDetail1 : public ZRN_RoleLayerDetailBase
+{
+public:
+    static ZRN_RoleLayerDetail1* create();
+
+    void onResetWnd() override;
+    void onUpdateCoin() override;
+    void onUpdateGold() override;
+    void onUpdateLevel() override;
+
+protected:
+    ZRN_RoleLayerDetail1();
+};

@@ -1,0 +1,101 @@
+#include "HomeFixture.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BodyWriter.h"
+#include "player/ZRN_LayerHome.h"
+#include "player/ZRN_RoleLayerDetail1.h"
+#include "player/ZRN_RoleLayerDetail4.h"
+#include "player/ZRN_RoleLayerDetail5.h"
+#include "ui/Label.h"
+
+namespace
+{
+// A strip that writes down each hook it runs.
+class RecordingStrip : public ZRN_RoleLayerDetail4
+{
+public:
+    static RecordingStrip* create() { return initialised(new RecordingStrip()); }
+
+    void onUpdateCoin() override { hooks.push_back("coin"); }
+    void onUpdateGold() override { hooks.push_back("gold"); }
+    void onUpdateRepu() override { hooks.push_back("repu"); }
+    void onUpdateTili() override { hooks.push_back("tili"); }
+    void onUpdateJingli() override { hooks.push_back("jingli"); }
+    void onUpdateLevel() override { hooks.push_back("level"); }
+    void onUpdateRoleHead() override { hooks.push_back("head"); }
+    void onUpdatePower() override { hooks.push_back("power"); }
+    void onUpdateExp() override { hooks.push_back("exp"); }
+    void onUpdateName() override { hooks.push_back("name"); }
+    void onUpdateVipLevel() override { hooks.push_back("vip"); }
+
+    std::vector<std::string> hooks;
+};
+
+using ResourceStripTest = ServerFixture;
+
+TEST_F(ResourceStripTest, EachPushRunsItsHook)
+{
+    const std::vector<std::pair<uint16_t, std::string>> routes = {
+        {10114, "tili"}, {10186, "tili"},  {10109, "coin"},  {10111, "gold"},  {10112, "gold"},
+        {10120, "gold"}, {10142, "name"},  {10115, "jingli"}, {10107, "level"}, {10113, "vip"},
+        {10108, "exp"},  {10158, "head"},  {10440, "power"}, {10408, "power"}, {10405, "power"},
+    };
+    RecordingStrip* strip = RecordingStrip::create();
+    ASSERT_NE(strip, nullptr);
+    m_pScene->addChild(strip);
+    // The first check drew the strip's own values, in its order.
+    EXPECT_EQ(strip->hooks, (std::vector<std::string>{"coin", "gold", "vip", "name"}));
+
+    // All pushes in one burst, the reputation push (not among the strip's) in the middle; each
+    // reaches its hook, in order.
+    strip->hooks.clear();
+    std::vector<std::string> expected;
+    for (const auto& [number, hook] : routes)
+    {
+        if (number == 10107)
+        {
+            ASSERT_TRUE(m_server.push(zrntest::BodyWriter().u32(5).frame(10110)));
+        }
+        // Bodies long enough for the player record's own readers.
+        ASSERT_TRUE(m_server.push(zrntest::BodyWriter().u32(1).u32(1).frame(number))) << number;
+        expected.push_back(hook);
+    }
+    ASSERT_TRUE(runUntil([&] { return strip->hooks.size() >= expected.size(); }, 600));
+    runFrames(5);
+    EXPECT_EQ(strip->hooks, expected);
+}
+
+// The record hears the level push first, so the strip draws the new level in the same frame.
+TEST_F(ResourceStripTest, LevelPushRedrawsTheStrip)
+{
+    ZRN_RoleLayerDetail1* strip = ZRN_RoleLayerDetail1::create();
+    ASSERT_NE(strip, nullptr);
+    m_pScene->addChild(strip);
+    engine::Label* level = dynamic_cast<engine::Label*>(findByName(strip, "level"));
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getString(), "Lv1");
+    ASSERT_TRUE(push(zrntest::BodyWriter().u16(7).frame(10107), [level] { return level->getString() == "Lv7"; }));
+
+    // A strip made after the push starts from the record.
+    ZRN_RoleLayerDetail1* later = ZRN_RoleLayerDetail1::create();
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(findByName(later, "level"))->getString(), "Lv7");
+}
+
+// The home window alone hears the pushes and redraws its strip's values through it.
+TEST_F(ResourceStripTest, HomeForwardsPushesToItsStrip)
+{
+    auto* home = dynamic_cast<ZRN_LayerHome*>(enterHome());
+    ASSERT_NE(home, nullptr);
+    auto* strip = dynamic_cast<ZRN_RoleLayerDetail5*>(home->getStrip());
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->ZRN_RoleDetailBasic::protocolRegisted(10107));
+    EXPECT_TRUE(home->ZRN_RoleDetailBasic::protocolRegisted(10107));
+    engine::Label* level = dynamic_cast<engine::Label*>(findByName(home, "level"));
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(push(zrntest::BodyWriter().u16(12).frame(10107), [level] { return level->getString() == "12"; }));
+}
+} // namespace
