@@ -134,5 +134,17 @@ void ServerFixture::destroyExtraSingletons()
 
 bool ServerFixture::push(const zrntest::GameFrame& frame, const std::function<bool()>& delivered)
 {
-    return m_server.push(frame) && runUntil(delivered, 300);
+    // The frame crosses a real socket: wait in real time, not a count of frames.
+    using namespace std::chrono_literals;
+    if (!m_server.push(frame))
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!delivered())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        runFrames(1);
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
 }
