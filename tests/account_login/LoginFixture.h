@@ -1,25 +1,19 @@
 #ifndef ZRN_TESTS_ACCOUNT_LOGIN_LOGINFIXTURE_H
 #define ZRN_TESTS_ACCOUNT_LOGIN_LOGINFIXTURE_H
 
-#include "EngineFixture.h"
+#include "GameFixture.h"
 #include "GameServer.h"
 #include "TestDoubles.h"
 
-#include <chrono>
-#include <functional>
 #include <string>
 
 class ZRN_UnitySdk;
 
-// Base of the sign-in tests: the shipped resources, a running scene, the SDK object's flags as
-// a fresh process has them, and a teardown that destroys every singleton of the sign-in and
-// waits for the message client's threads to end.
-class LoginFixture : public EngineFixture
+// Base of the sign-in tests, on the channel SDK object the process makes or one the test
+// installs.
+class LoginFixture : public GameFixture
 {
 protected:
-    static constexpr std::chrono::milliseconds kDeadline{5000};
-
-    void SetUp() override;
     void destroyExtraSingletons() override;
 
     static ZRN_UnitySdk* sdk();
@@ -31,11 +25,6 @@ protected:
     static void setZones(const std::string& lines, int selectedId);
     // What every getter gives when the shell cannot answer, and calls that go nowhere.
     static void expectDefaultsOfAShellWithoutMethods();
-
-    // Steps engine frames with a short real pause between them, for work on other threads.
-    static void stepFrame();
-    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = kDeadline);
-    static void pumpFrames(int frames);
 
     RecordingSdk* recording = nullptr;
     RecordingDelegate delegate;

@@ -1,5 +1,8 @@
 #include "FunctionsFixture.h"
 
+#include "account/ZRN_SdkManager.h"
+#include "account/ZRN_ServerList.h"
+#include "account/ZRN_TalkingdataCenter.h"
 #include "framework/ZRN_ClientSocket.h"
 #include "framework/ZRN_FunctionConfigure.h"
 #include "framework/ZRN_FunctionManager.h"
@@ -8,26 +11,20 @@
 #include "framework/ZRN_ResWindow.h"
 #include "framework/ZRN_SceneMain.h"
 #include "framework/ZRN_ShowMessageWindow.h"
+#include "framework/ZRN_SocketConnection.h"
 #include "framework/ZRN_Window.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "platform/FileUtils.h"
 #include "player/ZRN_RoleData.h"
 #include "player/ZRN_SystemAudio.h"
+#include "player/ZRN_TutorialSystem.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "ui/Label.h"
 #include "ui/UiSingletons.h"
 
-ZRN_Window* TestFunction::createMainWindow(void* data)
-{
-    m_pLastData = data;
-    return m_bMakesWindow ? ZRN_Window::create() : nullptr;
-}
-
-engine::Node* TestFunction::createEntrance()
-{
-    return m_entranceFactory ? m_entranceFactory() : nullptr;
-}
+#include <chrono>
+#include <thread>
 
 void FunctionsFixture::SetUp()
 {
@@ -39,13 +36,26 @@ void FunctionsFixture::destroyExtraSingletons()
 {
     ZRN_FunctionManager::destroyInstance();
     ZRN_RoleData::destroyInstance();
+    // A level push tells the guide and the platform, which reads the zone list.
+    ZRN_Singleton<ZRN_TutorialSystem>::destroyInstance();
+    ZRN_SdkManager::destroyInstance();
+    ZRN_TalkingdataCenter::destroyInstance();
+    ZRN_ServerList::destroyInstance();
     ZRN_FunctionConfigure::destroyInstance();
     ZRN_PartnerTemplateData::destroyInstance();
     ZRN_MainSceneMsgQueue::destroyInstance();
     // The main scene plays its music on entry.
     ZRN_Singleton<ZRN_SystemAudio>::destroyInstance();
+    // A level push asks for the next coin value: wait until that attempt's threads are gone.
     if (ZRN_ClientSocket::isAlive())
         ZRN_ClientSocket::destroyInstance();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (ZRN_SocketConnection::liveCount() != 0 && std::chrono::steady_clock::now() < deadline)
+    {
+        director()->mainLoop(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(ZRN_SocketConnection::liveCount(), 0);
     engine::UiSingletons::destroyAll();
 }
 

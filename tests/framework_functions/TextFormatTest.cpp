@@ -40,3 +40,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"ValueIsNotAFormat", "名%s", "%s%n%d", "名%s%n%d"}),
     [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 } // namespace
+
+namespace
+{
+TEST(FormatBounded, CutsAtAWholeCharacterWithinTheLimit)
+{
+    // "需要等级达到" is six characters of three bytes each.
+    EXPECT_EQ(NSTextFormat::formatBounded(127, "需要等级达到%d级", 20), "需要等级达到20级");
+    EXPECT_EQ(NSTextFormat::formatBounded(18, "需要等级达到%d级", 20), "需要等级达到");
+    EXPECT_EQ(NSTextFormat::formatBounded(20, "需要等级达到%d级", 20), "需要等级达到20");
+    EXPECT_EQ(NSTextFormat::formatBounded(17, "需要等级达到%d级", 20), "需要等级达");
+    EXPECT_EQ(NSTextFormat::formatBounded(0, "%d", 5), "");
+    EXPECT_EQ(NSTextFormat::formatBounded(10, "%s", ""), "");
+    // Longer than any fixed buffer: still whole.
+    const std::string longText(600, 'x');
+    EXPECT_EQ(NSTextFormat::formatBounded(1000, "%s", longText.c_str()), longText);
+    EXPECT_EQ(NSTextFormat::formatBounded(127, "%s", longText.c_str()).size(), 127u);
+}
+} // namespace

@@ -1,5 +1,8 @@
 #include "framework/NSTextFormat.h"
 
+#include "base/Utf.h"
+
+#include <cstdio>
 #include <cstring>
 
 namespace
@@ -56,4 +59,27 @@ std::string NSTextFormat::fillFirstPlaceholder(const std::string& text, const st
         i += length - 1;
     }
     return out;
+}
+
+std::string NSTextFormat::formatBounded(std::size_t maxBytes, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = vformatBounded(maxBytes, format, args);
+    va_end(args);
+    return text;
+}
+
+std::string NSTextFormat::vformatBounded(std::size_t maxBytes, const char* format, va_list args)
+{
+    va_list measure;
+    va_copy(measure, args);
+    const int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    if (length <= 0)
+        return std::string();
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::vsnprintf(text.data(), text.size(), format, args);
+    text.resize(static_cast<std::size_t>(length));
+    return engine::Utf::truncateUtf8(text, maxBytes);
 }

@@ -194,6 +194,11 @@ void ZRN_ClientSocket::resumeDispatcher()
         engine::Director::getInstance()->getScheduler()->resumeTarget(this);
 }
 
+bool ZRN_ClientSocket::hasQueuedReply(uint16_t number) const
+{
+    return m_pReplies->holdsReply(number);
+}
+
 void ZRN_ClientSocket::dispatchResponseCallbacks(float)
 {
     // A handler may destroy the client (a logout): keep this object alive until the step ends.

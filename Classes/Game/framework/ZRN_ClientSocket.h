@@ -52,6 +52,8 @@ public:
     void clearResponseObjects();
     // Delivers one queued reply per frame; paused while the queue is empty.
     void dispatchResponseCallbacks(float dt);
+    // True while a received frame of this number still waits to reach one of its receivers.
+    bool hasQueuedReply(uint16_t number) const;
 
     // The heartbeat's server clock; 0 while the client has no heartbeat.
     uint32_t getServerTime() const;

@@ -1,5 +1,7 @@
 #include "framework/ZRN_LayerSceneLoading.h"
 
+#include "actions/CallFunc.h"
+#include "framework/ZRN_DataCenter.h"
 #include "scene/Scene.h"
 #include "ui/Label.h"
 
@@ -34,4 +36,6 @@ void ZRN_LayerSceneLoading::onFinishedInitialize()
         m_pNodeNotice->setVisible(false);
     if (m_pNodeVersion)
         m_pNodeVersion->setVisible(false);
+    // An action waits until the layer runs, and dies with it.
+    runAction(engine::CallFunc::create([] { ZRN_Singleton<ZRN_DataCenter>::getInstance()->onLoading(); }));
 }

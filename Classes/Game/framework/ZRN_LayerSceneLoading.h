@@ -11,7 +11,7 @@ class Scene;
 }
 
 // The loading scene's only layer, shown while the player's state is loaded after the
-// account login.
+// account login. On the frame after it is on screen it starts the data centre's loading.
 //
 // Layout "res/main_layer_loading.ccbi":
 //   m_pLoadingText   label   the loading text
@@ -28,6 +28,8 @@ public:
     ~ZRN_LayerSceneLoading() override;
 
     bool doAssignCCBMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    // Hides the notice and version nodes and lets the layer call ZRN_DataCenter::onLoading()
+    // on its first running frame.
     void onFinishedInitialize() override;
     void onResetWnd() override {}
     void onMsgDeliver(int, ZRN_MsgBuffer*) override {}

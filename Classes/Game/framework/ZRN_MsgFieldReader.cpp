@@ -40,6 +40,42 @@ void ZRN_MsgFieldReader::skip(uint32_t n)
         m_buffer.skipByte(n);
 }
 
+bool ZRN_MsgFieldReader::into(uint8_t& field)
+{
+    return kept(m_buffer.readU8(field));
+}
+
+bool ZRN_MsgFieldReader::into(uint16_t& field)
+{
+    return kept(m_buffer.readU16(field));
+}
+
+bool ZRN_MsgFieldReader::into(uint32_t& field)
+{
+    return kept(m_buffer.readU32(field));
+}
+
+bool ZRN_MsgFieldReader::into(uint64_t& field)
+{
+    return kept(m_buffer.readU64(field));
+}
+
+bool ZRN_MsgFieldReader::into(std::string& field)
+{
+    // The buffer's string reader refuses a count of 0; here it is a valid, empty text.
+    const uint32_t start = m_buffer.getReadPosition();
+    uint16_t count = 0;
+    if (!kept(m_buffer.readU16(count) && m_buffer.getRemaining() >= count))
+        return false;
+    if (count == 0)
+    {
+        field.clear();
+        return true;
+    }
+    m_buffer.setReadPosition(start);
+    return kept(m_buffer.readString(field));
+}
+
 uint16_t ZRN_MsgFieldReader::readList(const std::function<void()>& readElement)
 {
     const uint16_t count = u16();
@@ -49,6 +85,13 @@ uint16_t ZRN_MsgFieldReader::readList(const std::function<void()>& readElement)
         readElement();
         ++read;
     }
+    return read;
+}
+
+bool ZRN_MsgFieldReader::kept(bool read)
+{
+    if (!read)
+        cut();
     return read;
 }
 

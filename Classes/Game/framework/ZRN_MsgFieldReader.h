@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class ZRN_MsgBuffer;
 
@@ -18,6 +19,15 @@ public:
     uint32_t u32();
     void skip(uint32_t n);
 
+    // Into a field that already holds a value: the field keeps it when the message lacks the
+    // bytes (the reading is cut as above). True when the field was read.
+    bool into(uint8_t& field);
+    bool into(uint16_t& field);
+    bool into(uint32_t& field);
+    bool into(uint64_t& field);
+    // A u16 count and that many bytes; a count of 0 reads as the empty text.
+    bool into(std::string& field);
+
     // A u16 count, then the elements: readElement is called once per element, and the list
     // stops at the first element that fails to read. An element cut short is kept (its missing
     // fields are 0); an element with no bytes left is not read. The number of elements read.
@@ -28,6 +38,8 @@ public:
     ZRN_MsgBuffer& getBuffer() { return m_buffer; }
 
 private:
+    // Cuts the reading when a read failed; returns what it was given.
+    bool kept(bool read);
     void cut();
 
     ZRN_MsgBuffer& m_buffer;

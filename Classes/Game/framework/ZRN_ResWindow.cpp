@@ -1,5 +1,6 @@
 #include "framework/ZRN_ResWindow.h"
 
+#include "framework/NSTextFormat.h"
 #include "framework/ZRN_LayerDialogMessage.h"
 #include "framework/ZRN_LayerUnTouchable.h"
 #include "framework/ZRN_LayoutCache.h"
@@ -11,7 +12,6 @@
 #include "actions/DelayTime.h"
 #include "actions/RemoveSelf.h"
 #include "actions/Sequence.h"
-#include "base/Utf.h"
 #include "layout/AnimationManager.h"
 #include "layout/LayoutReader.h"
 #include "scene/Director.h"
@@ -320,14 +320,10 @@ Node* ZRN_ResWindow::loadSingleCcb(const char* file, Ref* owner)
 
 const char* ZRN_ResWindow::formatString(const char* format, ...)
 {
-    // A few bytes more than the buffer show whether the last kept character is whole.
-    char wide[kFormatStringSize + 4];
     va_list args;
     va_start(args, format);
-    int length = std::vsnprintf(wide, sizeof wide, format, args);
+    const std::string text = NSTextFormat::vformatBounded(kFormatStringSize - 1, format, args);
     va_end(args);
-    std::size_t written = length < 0 ? 0 : std::min(static_cast<std::size_t>(length), sizeof wide - 1);
-    std::string text = Utf::truncateUtf8(std::string(wide, written), kFormatStringSize - 1);
     std::memcpy(m_szFormatString, text.data(), text.size());
     m_szFormatString[text.size()] = '\0';
     return m_szFormatString;

@@ -1,5 +1,7 @@
 #include "framework/ZRN_SocketReplyQueue.h"
 
+#include <algorithm>
+
 #include "framework/ZRN_MsgBuffer.h"
 #include "scene/Scheduler.h"
 
@@ -72,6 +74,13 @@ bool ZRN_SocketReplyQueue::isEmpty() const
 {
     std::lock_guard<std::mutex> lock(m_replyLock);
     return m_vReplies.empty();
+}
+
+bool ZRN_SocketReplyQueue::holdsReply(uint16_t number) const
+{
+    std::lock_guard<std::mutex> lock(m_replyLock);
+    return std::any_of(m_vReplies.begin(), m_vReplies.end(),
+                       [number](const Pending& pending) { return pending.number == number; });
 }
 
 void ZRN_SocketReplyQueue::close()

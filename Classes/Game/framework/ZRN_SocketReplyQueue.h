@@ -51,6 +51,8 @@ public:
     void clearCallbacks();
     bool popReply(Pending& out);
     bool isEmpty() const;
+    // True while a reply of this number waits for any receiver.
+    bool holdsReply(uint16_t number) const;
     void close();
 
     // Socket threads.

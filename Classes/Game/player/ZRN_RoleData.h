@@ -6,11 +6,14 @@
 #include "framework/ZRN_MsgDeliver.h"
 #include "framework/ZRN_Singleton.h"
 
-// The signed-in player's role as the server last sent it. Only server messages change it.
+// The signed-in player's role as the server last sent it: identity, level and experience,
+// currencies, VIP level, the regenerating attempt counters with their next regeneration times
+// (server-clock seconds), the head picture and a few switches. The full record arrives once
+// after login (10102); each later change is a small push. Only the server changes it, besides
+// the rename window (setRoleName) and the first-pay window (setGetFirstPayRewardNum).
+// Destroyed with the player's stores at logout; never saved. Main thread only.
 //
-// Messages read here:
-//   10107 push  u16 Level             -> onRoleLevelUp
-//   10113 push  u8  VipLevel          -> onRoleVipLevelUp
+// A message cut short keeps the fields from the first missing one on at their values.
 class ZRN_RoleData : public ZRN_MsgDeliver, public ZRN_Singleton<ZRN_RoleData>
 {
 public:
@@ -19,8 +22,11 @@ public:
     ZRN_RoleData();
     ~ZRN_RoleData() override;
 
+    // 10101, 11801, 10124 and 10128, in this order; no loading overlay.
+    void onLoading() override;
     void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
 
+    // The setting block as last sent by the server, kSettingBytes long; not interpreted.
     const uint8_t* getSettings() const { return m_szSettings; }
 
     virtual uint16_t getSttingLength() const { return m_nSttingLength; }
@@ -32,9 +38,12 @@ public:
     virtual uint32_t getGuildID() const { return m_nGuildID; }
     virtual uint16_t getLevel() const { return m_nLevel; }
     virtual uint16_t getMaxLevel() const { return m_nMaxLevel; }
+    // Total experience since level 1.
     virtual uint64_t getExp() const { return m_nExp; }
     virtual uint32_t getCoin() const { return m_nCoin; }
+    // Reputation, the currency of the reputation shop.
     virtual uint32_t getBadge() const { return m_nBadge; }
+    // Paid gold; features show and spend Gold + GoldBonus.
     virtual uint32_t getGold() const { return m_nGold; }
     virtual uint32_t getGoldBonus() const { return m_nGoldBonus; }
     virtual uint32_t getGoldUsed() const { return m_nGoldUsed; }
@@ -45,6 +54,7 @@ public:
     virtual uint32_t getNextEnergyTime() const { return m_nNextEnergyTime; }
     virtual uint16_t getDiscoveryTimes() const { return m_nDiscoveryTimes; }
     virtual uint32_t getNextDescoveryTime() const { return m_nNextDescoveryTime; }
+    // Arena title rank shown beside the head.
     virtual uint8_t getTitle() const { return m_nTitle; }
     virtual uint8_t getIsPvpArenaPushOpen() const { return m_nIsPvpArenaPushOpen; }
     virtual uint8_t getIsPushNightMute() const { return m_nIsPushNightMute; }
@@ -52,9 +62,12 @@ public:
     virtual uint16_t getPvpArenaBuyTimes() const { return m_nPvpArenaBuyTimes; }
     virtual uint16_t getCoinBuyTimes() const { return m_nCoinBuyTimes; }
     virtual uint32_t getNextPvpArenaTime() const { return m_nNextPvpArenaTime; }
+    // A partner template id; 0 is the default head of the role's sex.
     virtual uint32_t getHead() const { return m_nHead; }
     virtual void setHead(uint32_t head) { m_nHead = head; }
+    // Bit (pay item id mod 1000) - 1 is set once that pay item was bought.
     virtual uint32_t getPayExtReward() const { return m_nPayExtReward; }
+    // Coins the next coin purchase yields.
     virtual uint32_t getBuyConinValue() const { return m_nBuyConinValue; }
     virtual uint16_t getEnergyMax() const { return m_nEnergyMax; }
     virtual uint8_t getDiscoveryTimesMax() const { return m_nDiscoveryTimesMax; }
@@ -64,17 +77,37 @@ public:
     virtual std::string getInviter() const { return m_strInviter; }
     virtual uint16_t getGetFirstPayRewardNum() const { return m_nGetFirstPayRewardNum; }
     virtual void setGetFirstPayRewardNum(uint16_t n) { m_nGetFirstPayRewardNum = n; }
+    // Each Pre value is the property's value before it was last overwritten.
     virtual uint32_t getPreEnergy() const { return m_nPreEnergy; }
     virtual uint32_t getPreDiscoveryTimes() const { return m_nPreDiscoveryTimes; }
     virtual uint32_t getPreLevel() const { return m_nPreLevel; }
 
+    // Registers every number this record reads, in the order later receivers rely on.
     void registerMsgProtocol();
-    // After a level push: tells every feature controller.
+    void send_role_info();
+    void send_invite_info();
+    void send_role_setting();
+    void send_role_buy_coin_value();
+    void send_appstore_receipt(const std::string& receipt, uint8_t flag);
+    void recv_role_info(ZRN_MsgBuffer* body);
+    void recv_invite_info(ZRN_MsgBuffer* body);
+    // After a level push: the coin value again, the function manager, the guide, the platform.
     void onRoleLevelUp();
-    // After a VIP push: tells every feature controller.
+    // After a VIP push: the function manager.
     void onRoleVipLevelUp();
 
+    // The experience bar's fill in percent (0..100) from Exp alone, against the level rows of
+    // the local configuration up to MaxLevel - 1. A missing row, or one that needs no
+    // experience, ends the walk: the bar is then full.
+    static float calcExpPrecent();
+
 private:
+    void recv_role_setting(ZRN_MsgBuffer* body);
+    void recv_buy_coin_result(ZRN_MsgBuffer* body);
+    void recv_push_setting(ZRN_MsgBuffer* body);
+    void recv_head_change(ZRN_MsgBuffer* body);
+    void recv_appstore_receipt(ZRN_MsgBuffer* body);
+
     uint8_t m_szSettings[kSettingBytes];
     uint16_t m_nSttingLength;
     uint32_t m_nRoleID;

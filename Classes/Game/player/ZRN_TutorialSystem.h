@@ -29,6 +29,12 @@ public:
     void enterTutorialLayer(engine::Scene* scene);
     void exitTutorialLayer();
     bool startTutorialById(uint16_t number);
+    // The loading burst after login. The saved step (10153/10154) is asked for once the guide
+    // has its step table; until then there is nothing to resume.
+    void onLoading() {}
+    // The player's level changed. Only a step that waits for a level acts on it, and without a
+    // step table no step waits.
+    void onLevelUp() {}
 
     uint16_t getCurrentStepNumber() const { return m_nCurrentStep; }
     int getWaitState() const { return m_nWaitState; }

@@ -3,6 +3,7 @@
 #include "account/ZRN_LoginBackground.h"
 #include "framework/ZRN_LayerDialogMessage.h"
 #include "framework/ZRN_LayerSceneLoading.h"
+#include "framework/ZRN_SceneMain.h"
 #include "framework/ZRN_ShowMessageWindow.h"
 #include "player/ZRN_TutorialLayerMain.h"
 #include "scene/Director.h"
@@ -85,6 +86,11 @@ bool runningLoginBackground()
 bool runningLoadingScene()
 {
     return !runningChildren<ZRN_LayerSceneLoading>().empty();
+}
+
+bool runningMainScene()
+{
+    return dynamic_cast<ZRN_SceneMain*>(running()) != nullptr;
 }
 
 bool runningGuideScene()

@@ -1,5 +1,5 @@
-#ifndef ZRN_TESTS_ACCOUNT_LOGIN_POPUPS_H
-#define ZRN_TESTS_ACCOUNT_LOGIN_POPUPS_H
+#ifndef ZRN_TESTS_GAME_SESSION_POPUPS_H
+#define ZRN_TESTS_GAME_SESSION_POPUPS_H
 
 #include <optional>
 #include <string>
@@ -25,6 +25,7 @@ bool pressTopBoxButton();
 
 bool runningLoginBackground();
 bool runningLoadingScene();
+bool runningMainScene();
 // An empty scene holding the guide's layer.
 bool runningGuideScene();
 }

@@ -1,5 +1,5 @@
-#ifndef ZRN_TESTS_ACCOUNT_LOGIN_MSGRECORDER_H
-#define ZRN_TESTS_ACCOUNT_LOGIN_MSGRECORDER_H
+#ifndef ZRN_TESTS_GAME_SESSION_MSGRECORDER_H
+#define ZRN_TESTS_GAME_SESSION_MSGRECORDER_H
 
 #include "framework/ZRN_MsgBuffer.h"
 #include "framework/ZRN_MsgDeliver.h"

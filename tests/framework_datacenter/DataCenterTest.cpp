@@ -1,0 +1,172 @@
+#include "FormationMessages.h"
+#include "GateMessages.h"
+#include "LoadingFixture.h"
+#include "NoticeMessages.h"
+#include "PartnerMessages.h"
+#include "PopUps.h"
+#include "RoleMessages.h"
+#include "TestFunction.h"
+
+#include "framework/ZRN_DataCenter.h"
+#include "framework/ZRN_FunctionConfigure.h"
+#include "framework/ZRN_FunctionManager.h"
+#include "framework/ZRN_GameController.h"
+#include "framework/ZRN_LayerSceneLoading.h"
+#include "framework/ZRN_ResWindow.h"
+#include "framework/ZRN_SceneMain.h"
+#include "player/ZRN_RoleData.h"
+#include "social/ZRN_NoticeData.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using zrntest::GameFrame;
+namespace Notice = zrntest::NoticeMessages;
+namespace Partners = zrntest::PartnerMessages;
+namespace Formation = zrntest::FormationMessages;
+namespace Role = zrntest::RoleMessages;
+
+namespace
+{
+class DataCenter : public LoadingFixture
+{
+protected:
+    static size_t functionRows() { return ZRN_FunctionConfigure::getInstance()->getFunctionItems().size(); }
+
+    // The home function becomes a recording one that notes the player's level when its window
+    // is made; -1 until then.
+    const int& recordLevelWhenHomeIsMade()
+    {
+        ZRN_FunctionManager* functions = ZRN_FunctionManager::getInstance();
+        functions->deleteFunction(ZRN_SceneMain::kHomeFunction);
+        auto* home = new TestFunction(ZRN_SceneMain::kHomeFunction);
+        home->m_windowHook = [this] { m_nHomeLevel = ZRN_RoleData::getInstance()->getLevel(); };
+        functions->pushFunction(home);
+        return m_nHomeLevel;
+    }
+
+    int m_nHomeLevel = -1;
+};
+
+TEST_F(DataCenter, LoadingTheTablesRebuildsThemAndLoadsTheFunctionTableTwiceEachTime)
+{
+    // The shipped function table has 44 rows; each build loads it twice.
+    EXPECT_TRUE(dataCenter()->getTablesLoaded());
+    EXPECT_EQ(functionRows(), 88u);
+    EXPECT_EQ(sdk->callsOf("setDataLoaded"), (std::vector<std::string>{"setDataLoaded(0)", "setDataLoaded(1)"}));
+    EXPECT_TRUE(sdk->getDataLoaded());
+
+    dataCenter()->loadNativeData();
+    EXPECT_EQ(functionRows(), 88u);
+
+    dataCenter()->destroyAllNativateData();
+    EXPECT_FALSE(dataCenter()->getTablesLoaded());
+    EXPECT_FALSE(sdk->getDataLoaded());
+    // The table itself went: a new one starts empty.
+    EXPECT_EQ(functionRows(), 0u);
+}
+
+TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNoticeRequestGoesLast)
+{
+    engine::Scene* scene = ZRN_LayerSceneLoading::scene();
+    ASSERT_NE(scene, nullptr);
+    auto* layer = dynamic_cast<ZRN_LayerSceneLoading*>(scene->getChildren().at(0));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->getNodeNotice()->isVisible());
+    EXPECT_FALSE(layer->getNodeVersion()->isVisible());
+    pumpFrames(3);
+    EXPECT_TRUE(dataCenter()->getPlayerDataReleased());
+    EXPECT_EQ(server.connectionCount(), 0u);
+
+    showLoadingScene();
+    EXPECT_FALSE(dataCenter()->getPlayerDataReleased());
+    EXPECT_EQ(numbersSent(), (std::vector<uint16_t>{Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
+                                                    Role::kBuyCoinValue, zrntest::GateMessages::kRoleControl,
+                                                    zrntest::GateMessages::kFeedbackOpen, Notice::kNotice}));
+    EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
+}
+
+TEST_F(DataCenter, FourthCountedReplyOpensTheMainSceneWhicheverComesFirst)
+{
+    ZRN_ResWindow::showLoading(15, nullptr);
+    showLoadingScene();
+    const int& levelWhenHomeWasMade = recordLevelWhenHomeIsMade();
+    // The notice first, the player record last.
+    pushCounted(Notice::notice(player));
+    pushCounted(Partners::partnerList(player));
+    pushCounted(Formation::slotList(player));
+    pumpFrames(5);
+    EXPECT_TRUE(PopUps::runningLoadingScene());
+    EXPECT_EQ(dataCenter()->getReplyCount(), 3);
+    EXPECT_TRUE(sdk->callsOf("onEnterGame").empty());
+
+    pushCounted(Role::roleInfo(player));
+    ASSERT_TRUE(pumpUntil(PopUps::runningMainScene));
+    EXPECT_FALSE(PopUps::hasLoading());
+    EXPECT_EQ(sdk->callsOf("onEnterGame").size(), 1u);
+    EXPECT_EQ(dataCenter()->getReplyCount(), 0);
+
+    // The record had read its reply before the main scene's windows were made: the home
+    // function, which needs level 1, opened with the player's level.
+    EXPECT_EQ(levelWhenHomeWasMade, player.level);
+    EXPECT_EQ(ZRN_FunctionManager::getInstance()->getCurrentFunction(), ZRN_SceneMain::kHomeFunction);
+    EXPECT_TRUE(PopUps::floatingMessages().empty());
+    // The notice is shown once, with the second notice's text.
+    EXPECT_TRUE(ZRN_NoticeData::getInstance()->isShown());
+    EXPECT_EQ(ZRN_NoticeData::getInstance()->getNotice(), player.notices.at(1).text);
+
+    // Further copies of the counted numbers are not counted any more.
+    ASSERT_TRUE(server.push(Notice::notice(player)));
+    pumpFrames(5);
+    EXPECT_EQ(dataCenter()->getReplyCount(), 0);
+    EXPECT_EQ(sdk->callsOf("onEnterGame").size(), 1u);
+}
+
+TEST_F(DataCenter, RepeatedReplyCountsAsOneOfTheFour)
+{
+    showLoadingScene();
+    pushCounted(Notice::notice(player));
+    pushCounted(Notice::notice(player));
+    pushCounted(Partners::partnerList(player));
+    EXPECT_TRUE(PopUps::runningLoadingScene());
+    pushCounted(Formation::slotList(player));
+    ASSERT_TRUE(pumpUntil(PopUps::runningMainScene));
+}
+
+TEST_F(DataCenter, ForgettingThePlayerCallsTheStoresOnceAfterALoading)
+{
+    // Nothing is held yet: nothing is told, and nothing is made.
+    dataCenter()->onDestroy();
+    EXPECT_FALSE(ZRN_FunctionManager::isAlive());
+
+    showLoadingScene();
+    std::vector<std::string> journal;
+    ZRN_FunctionManager::getInstance()->pushFunction(new TestFunction(9001, &journal));
+    deliver(ZRN_GameController::getInstance(), zrntest::GateMessages::roleControl(player.gates));
+    ASSERT_EQ(ZRN_GameController::getInstance()->getChatLv(), 20);
+
+    dataCenter()->onDestroy();
+    dataCenter()->onDestroy();
+    EXPECT_EQ(journal, (std::vector<std::string>{"9001:destroy"}));
+    EXPECT_EQ(ZRN_GameController::getInstance()->getChatLv(), 0);
+    EXPECT_TRUE(dataCenter()->getPlayerDataReleased());
+}
+
+TEST_F(DataCenter, EveryLoadingStartsFromNewStores)
+{
+    showLoadingScene();
+    pushCounted(Role::roleInfo(player));
+    ZRN_FunctionManager* firstManager = ZRN_FunctionManager::getInstance();
+    std::vector<std::string> journal;
+    firstManager->pushFunction(new TestFunction(9001, &journal));
+    ASSERT_EQ(ZRN_RoleData::getInstance()->getLevel(), 23);
+
+    dataCenter()->syncLoading();
+    EXPECT_EQ(ZRN_RoleData::getInstance()->getLevel(), 0);
+    EXPECT_EQ(ZRN_FunctionManager::getInstance()->queryFunctionByType(9001), nullptr);
+    // The old controllers went without being asked to load again.
+    EXPECT_TRUE(journal.empty());
+}
+}

@@ -1,0 +1,56 @@
+#include "GateMessages.h"
+
+#include "BodyReader.h"
+#include "BodyWriter.h"
+#include "GameServer.h"
+
+namespace zrntest
+{
+namespace GateMessages
+{
+GameFrame roleControl(const SampleGates& g)
+{
+    return BodyWriter()
+        .u8(g.speed2Vip)
+        .u8(g.speed3Vip)
+        .u16(g.speed2Level)
+        .u16(g.speed3Level)
+        .u8(g.chatVip)
+        .u16(g.chatLevel)
+        .u8(g.sweepVip)
+        .u16(g.sweepLevel)
+        .u16(0xE0E0)
+        .u16(g.hardDungeonLevel)
+        .u16(g.goldDungeonLevel)
+        .u16(g.arenaSkipLevel)
+        .u8(g.arenaSkipVip)
+        .u8(g.autoFlowerVip)
+        .u8(g.autoCardVip)
+        .u8(g.autoEquipVip)
+        .u8(g.autoCoinVip)
+        .frame(kRoleControlReply);
+}
+
+GameFrame feedbackOpen(uint8_t open)
+{
+    return BodyWriter().u8(open).frame(kFeedbackOpenReply);
+}
+
+std::optional<Feedback> readFeedback(const GameFrame& frame)
+{
+    BodyReader reader(frame.body);
+    Feedback feedback;
+    feedback.first = reader.str();
+    feedback.second = reader.str();
+    if (frame.number != kFeedback || !reader.atEnd())
+        return std::nullopt;
+    return feedback;
+}
+
+void answerGateLoading(GameServer& server, const SamplePlayer& player)
+{
+    server.reply(kRoleControl, {roleControl(player.gates)});
+    server.reply(kFeedbackOpen, {feedbackOpen(player.feedbackOpen)});
+}
+}
+}

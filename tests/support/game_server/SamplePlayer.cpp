@@ -1,0 +1,99 @@
+#include "SamplePlayer.h"
+
+namespace zrntest
+{
+SamplePlayer SamplePlayer::first()
+{
+    SamplePlayer p;
+    p.roleId = 700123;
+    p.roleName = "逍遥侠客";
+    p.isMale = 1;
+    p.description = "行走江湖";
+    p.guildId = 31;
+    p.level = 23;
+    p.exp = 21000;
+    p.coin = 158000;
+    p.badge = 420;
+    p.gold = 360;
+    p.goldBonus = 40;
+    p.goldUsed = 1250;
+    p.vipLevel = 3;
+    p.goldTotalPaid = 980;
+    p.energy = 86;
+    p.energyBuyTimes = 1;
+    p.nextEnergyTime = 1800000360;
+    p.discoveryTimes = 12;
+    p.nextDiscoveryTime = 1800000900;
+    p.pvpArenaTimes = 5;
+    p.title = 4;
+    p.pvpArenaPushOpen = 1;
+    p.pushNightMute = 1;
+    p.discoveryBuyTimes = 2;
+    p.pvpArenaBuyTimes = 3;
+    p.coinBuyTimes = 4;
+    p.nextPvpArenaTime = 1800000600;
+    p.head = 1003;
+    p.payExtReward = 0x5;
+    p.maxLevel = 80;
+    p.weiboBound = 1;
+    p.inviteEntered = 0;
+    p.inviteCode = 4321;
+    p.inviter = "";
+    p.firstPayRewards = 1;
+    p.settings = {1, 0, 1, 1, 0};
+    p.buyCoinValue = 12000;
+
+    p.gates.speed2Vip = 2;
+    p.gates.speed3Vip = 5;
+    p.gates.speed2Level = 15;
+    p.gates.speed3Level = 40;
+    p.gates.chatVip = 3;
+    p.gates.chatLevel = 20;
+    p.gates.sweepVip = 4;
+    p.gates.sweepLevel = 25;
+    p.gates.hardDungeonLevel = 30;
+    p.gates.goldDungeonLevel = 18;
+    p.gates.arenaSkipLevel = 35;
+    p.gates.arenaSkipVip = 6;
+    p.gates.autoFlowerVip = 7;
+    p.gates.autoCardVip = 8;
+    p.gates.autoEquipVip = 9;
+    p.gates.autoCoinVip = 10;
+    p.feedbackOpen = 1;
+
+    p.noticePicture = 2;
+    p.notices = {{901, "维护公告", "本次维护已结束"}, {902, "活动公告", "欢迎来到江湖，新服活动火热进行中"}};
+
+    p.partners = {
+        {880001, 1001, 10, 23, 2, 512, 4800, 6100, 15000},
+        {880002, 1005, 11, 20, 1, 430, 5200, 5400, 9800},
+        {880003, 1012, 10, 18, 0, 390, 3900, 4100, 7600},
+    };
+    p.formation = {
+        {1, 1, 880001, {990001, 990002}},
+        {2, 2, 880002, {}},
+        {4, 3, 880003, {990007}},
+    };
+    return p;
+}
+
+SamplePlayer SamplePlayer::second()
+{
+    SamplePlayer p = first();
+    p.roleId = 700456;
+    p.roleName = "白衣剑客";
+    p.isMale = 0;
+    p.description = "";
+    p.level = 41;
+    p.exp = 98000;
+    p.coin = 7000;
+    p.gold = 12;
+    p.goldBonus = 0;
+    p.vipLevel = 0;
+    p.head = 0;
+    p.partners = {{880101, 1020, 12, 41, 3, 900, 8800, 12000, 42000}};
+    p.formation = {{1, 1, 880101, {}}};
+    p.notices = {};
+    return p;
+}
+}

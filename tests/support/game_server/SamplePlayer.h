@@ -1,0 +1,122 @@
+#ifndef ZRN_TESTS_GAME_SERVER_SAMPLEPLAYER_H
+#define ZRN_TESTS_GAME_SERVER_SAMPLEPLAYER_H
+
+#include "GameFrame.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zrntest
+{
+// One owned partner as the partner list carries it.
+struct SamplePartner
+{
+    uint64_t uid = 0;
+    uint16_t typeId = 0;
+    uint16_t rank = 0;
+    uint16_t level = 0;
+    uint16_t fateLevel = 0;
+    uint32_t attack = 0;
+    uint32_t maxHp = 0;
+    uint64_t fightPower = 0;
+    uint64_t exp = 0;
+};
+
+// One formation slot of the player's own team.
+struct SampleSlot
+{
+    uint8_t position = 0;
+    uint8_t standIndex = 0;
+    uint64_t partnerUid = 0;
+    std::vector<uint64_t> wornUids;
+};
+
+// The server's feature gates, each a role level and/or a VIP level.
+struct SampleGates
+{
+    uint8_t speed2Vip = 0;
+    uint8_t speed3Vip = 0;
+    uint16_t speed2Level = 0;
+    uint16_t speed3Level = 0;
+    uint8_t chatVip = 0;
+    uint16_t chatLevel = 0;
+    uint8_t sweepVip = 0;
+    uint16_t sweepLevel = 0;
+    uint16_t hardDungeonLevel = 0;
+    uint16_t goldDungeonLevel = 0;
+    uint16_t arenaSkipLevel = 0;
+    uint8_t arenaSkipVip = 0;
+    uint8_t autoFlowerVip = 0;
+    uint8_t autoCardVip = 0;
+    uint8_t autoEquipVip = 0;
+    uint8_t autoCoinVip = 0;
+};
+
+struct SampleNotice
+{
+    uint32_t id = 0;
+    std::string title;
+    std::string text;
+};
+
+// One signed-in player as the stand-in game server describes it in every reply of the
+// loading burst: the record, the gates, the notice, the partners and the formation agree
+// with each other. first() and second() are two different accounts.
+struct SamplePlayer
+{
+    static SamplePlayer first();
+    static SamplePlayer second();
+
+    // The player record.
+    uint32_t roleId = 0;
+    std::string roleName;
+    uint8_t isMale = 1;
+    std::string description;
+    uint32_t guildId = 0;
+    uint16_t level = 0;
+    uint64_t exp = 0;
+    uint32_t coin = 0;
+    uint32_t badge = 0;
+    uint32_t gold = 0;
+    uint32_t goldBonus = 0;
+    uint32_t goldUsed = 0;
+    uint8_t vipLevel = 0;
+    uint32_t goldTotalPaid = 0;
+    uint16_t energy = 0;
+    uint16_t energyBuyTimes = 0;
+    uint32_t nextEnergyTime = 0;
+    uint16_t discoveryTimes = 0;
+    uint32_t nextDiscoveryTime = 0;
+    uint8_t pvpArenaTimes = 0;
+    uint8_t title = 0;
+    uint8_t pvpArenaPushOpen = 1;
+    uint8_t pushNightMute = 0;
+    uint16_t discoveryBuyTimes = 0;
+    uint16_t pvpArenaBuyTimes = 0;
+    uint16_t coinBuyTimes = 0;
+    uint32_t nextPvpArenaTime = 0;
+    uint32_t head = 0;
+    uint32_t payExtReward = 0;
+    uint16_t maxLevel = 0;
+    // Invite data, the setting block and the next coin purchase.
+    uint8_t weiboBound = 0;
+    uint8_t inviteEntered = 0;
+    uint16_t inviteCode = 0;
+    std::string inviter;
+    uint16_t firstPayRewards = 0;
+    Bytes settings;
+    uint32_t buyCoinValue = 0;
+
+    SampleGates gates;
+    uint8_t feedbackOpen = 0;
+
+    uint8_t noticePicture = 0;
+    std::vector<SampleNotice> notices;
+
+    std::vector<SamplePartner> partners;
+    std::vector<SampleSlot> formation;
+};
+}
+
+#endif

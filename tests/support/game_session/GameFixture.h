@@ -1,0 +1,42 @@
+#ifndef ZRN_TESTS_GAME_SESSION_GAMEFIXTURE_H
+#define ZRN_TESTS_GAME_SESSION_GAMEFIXTURE_H
+
+#include "EngineFixture.h"
+#include "GameFrame.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+
+class ZRN_MsgDeliver;
+
+namespace zrntest
+{
+class GameServer;
+}
+
+// Base of the game tests that sign in: the shipped resources, a running scene, the SDK
+// object's flags as a fresh process has them, and a teardown that ends the session as logout
+// does (the player's stores, then the tables), then destroys the SDK object, the analytics
+// facade, the zone list, the HTTP client and the message client, waiting for its threads.
+class GameFixture : public EngineFixture
+{
+protected:
+    static constexpr std::chrono::milliseconds kDeadline{5000};
+
+    void SetUp() override;
+    void destroyExtraSingletons() override;
+
+    // The message client's next connection goes to the server.
+    static void connectTo(const zrntest::GameServer& server);
+    // The frame's body reaches the receiver as the dispatcher hands it, without the client.
+    static void deliver(ZRN_MsgDeliver* receiver, const zrntest::GameFrame& frame);
+    static void deliver(ZRN_MsgDeliver* receiver, uint16_t number, const zrntest::Bytes& body);
+
+    // Steps engine frames with a short real pause between them, for work on other threads.
+    static void stepFrame();
+    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = kDeadline);
+    static void pumpFrames(int frames);
+};
+
+#endif
