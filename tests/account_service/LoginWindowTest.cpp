@@ -39,18 +39,6 @@ protected:
     SettingsStandIn() { m_szResPath = "res/message_layer_tips.ccbi"; }
 };
 
-Node* findNode(Node* node, const std::string& name)
-{
-    if (!node)
-        return nullptr;
-    if (node->getName() == name)
-        return node;
-    for (Node* child : node->getChildren())
-        if (Node* found = findNode(child, name))
-            return found;
-    return nullptr;
-}
-
 class LoginWindowTest : public OwnAccountFixture
 {
 protected:
@@ -64,14 +52,6 @@ protected:
         // The zone list arrives and a zone is offered.
         EXPECT_TRUE(pumpUntil([] { return !PopUps::hasLoading(); }));
         return login;
-    }
-
-    void tapNamed(ZRN_ResWindow* window, const std::string& name)
-    {
-        Node* node = findNode(window->getRootNode(), name);
-        ASSERT_NE(node, nullptr) << name;
-        const Size size = node->getContentSize();
-        tap(node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
     }
 
     static void type(ZRN_ResWindow* window, const std::string& box, const std::string& text)

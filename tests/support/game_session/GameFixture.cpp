@@ -14,6 +14,7 @@
 #include "framework/ZRN_MainSceneMsgQueue.h"
 #include "framework/ZRN_MsgBuffer.h"
 #include "framework/ZRN_MsgDeliver.h"
+#include "framework/ZRN_ResWindow.h"
 #include "framework/ZRN_SocketConnection.h"
 #include "network/HttpClient.h"
 #include "platform/FileUtils.h"
@@ -80,6 +81,26 @@ void GameFixture::deliver(ZRN_MsgDeliver* receiver, uint16_t number, const zrnte
     ASSERT_TRUE(buffer.setReceivedFrame(wire.data(), wire.size()));
     buffer.setReadPosition(ZRN_MsgBuffer::kHeaderSize);
     receiver->onMsgDeliver(number, &buffer);
+}
+
+engine::Node* GameFixture::findNode(engine::Node* node, const std::string& name)
+{
+    if (!node)
+        return nullptr;
+    if (node->getName() == name)
+        return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* found = findNode(child, name))
+            return found;
+    return nullptr;
+}
+
+void GameFixture::tapNamed(ZRN_ResWindow* window, const std::string& name)
+{
+    engine::Node* node = findNode(window->getRootNode(), name);
+    ASSERT_NE(node, nullptr) << name;
+    const engine::Size size = node->getContentSize();
+    tap(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
 }
 
 void GameFixture::stepFrame()

@@ -7,8 +7,15 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class ZRN_MsgDeliver;
+class ZRN_ResWindow;
+
+namespace engine
+{
+class Node;
+}
 
 namespace zrntest
 {
@@ -32,6 +39,11 @@ protected:
     // The frame's body reaches the receiver as the dispatcher hands it, without the client.
     static void deliver(ZRN_MsgDeliver* receiver, const zrntest::GameFrame& frame);
     static void deliver(ZRN_MsgDeliver* receiver, uint16_t number, const zrntest::Bytes& body);
+
+    // The first node of that name in the tree, depth first; null when there is none.
+    static engine::Node* findNode(engine::Node* node, const std::string& name);
+    // Taps the middle of the window's node of that name.
+    void tapNamed(ZRN_ResWindow* window, const std::string& name);
 
     // Steps engine frames with a short real pause between them, for work on other threads.
     static void stepFrame();

@@ -1,0 +1,179 @@
+#include "AccountService.h"
+#include "FormationMessages.h"
+#include "GameFixture.h"
+#include "GameLoginScript.h"
+#include "GameServer.h"
+#include "LoadingMessages.h"
+#include "LoginMessages.h"
+#include "NoticeMessages.h"
+#include "PartnerMessages.h"
+#include "PopUps.h"
+#include "SamplePlayer.h"
+#include "SessionSdk.h"
+#include "UpdateService.h"
+
+#include "account/ZRN_LayerLogin.h"
+#include "account/ZRN_LoginBackground.h"
+#include "account/ZRN_SdkManager.h"
+#include "account/ZRN_SavedLogin.h"
+#include "account/ZRN_ServerList.h"
+#include "account/ZRN_UpdateSystem.h"
+#include "account/ZRN_UserDataFile.h"
+#include "framework/ZRN_ClientSocket.h"
+#include "framework/ZRN_DataCenter.h"
+#include "framework/ZRN_FunctionConfigure.h"
+#include "framework/ZRN_FunctionManager.h"
+#include "framework/ZRN_GameController.h"
+#include "framework/ZRN_SceneMain.h"
+#include "player/ZRN_RoleData.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "social/ZRN_DirtyWordsManager.h"
+#include "social/ZRN_NoticeData.h"
+#include "ui/Label.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using zrntest::SamplePlayer;
+namespace Login = zrntest::LoginMessages;
+
+namespace
+{
+// The whole way in, against the three stand-in services on loopback: the update service has
+// nothing new, the account service lists the zones of the stand-in game server and knows the
+// guests, and the game server checks their tickets and answers the loading burst for a sample
+// player. Each guest played before: its sign-in is saved on the device and it has a role.
+class SignIn : public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        const std::string port = std::to_string(game.port());
+        accounts.setServerList("2,一区,1,127.0.0.1," + port + "\n3,二区,2,127.0.0.1," + port + "\n1,维护区,3,127.0.0.1," +
+                               port + "\n");
+        Login::answerVersionCheck(game, 1);
+        Login::answerHeartbeat(game, 1800000000);
+        game.reply(Login::kAccountLogin, zrntest::gameLoginScript(accounts.book()));
+        sdk = new SessionSdk();
+        sdk->serviceBase = accounts.baseUrl();
+        ZRN_SdkManager::setSdkInstance(sdk);
+        sdk->release();
+        ZRN_UpdateSystem* updates = ZRN_UpdateSystem::getInstance();
+        updates->setServiceUrl(update.baseUrl());
+        updates->init();
+    }
+
+    void destroyExtraSingletons() override
+    {
+        ZRN_Singleton<ZRN_DirtyWordsManager>::destroyInstance();
+        GameFixture::destroyExtraSingletons();
+    }
+
+    // A guest with a role whose sign-in the device kept, and the loading answers of its player.
+    void returningGuest(const SamplePlayer& player)
+    {
+        const zrntest::StandInAccount guest = accounts.book().addGuest();
+        accounts.book().setHasRole(guest.name, true);
+        ZRN_SavedLogin saved;
+        saved.account = guest.name;
+        saved.credential = guest.credential;
+        saved.guest = true;
+        ASSERT_TRUE(ZRN_UserDataFile::save(saved));
+        zrntest::LoadingMessages::answerLoading(game, player);
+        m_player = player;
+    }
+
+    ZRN_LayerLogin* loginWindow() const
+    {
+        engine::Scene* scene = director()->getRunningScene();
+        engine::Node* start = scene ? scene->getChildByTag(ZRN_LoginBackground::kWindowTag) : nullptr;
+        return start ? dynamic_cast<ZRN_LayerLogin*>(start->getChildByTag(ZRN_LoginBackground::kLoginTag)) : nullptr;
+    }
+
+    // From the start scene to the main scene: the update check, the login window with the
+    // best zone, the login button, the version check, the account login and the loading.
+    void signInFromTheStartScene()
+    {
+        const size_t noticeRequests = game.framesOf(zrntest::NoticeMessages::kNotice).size();
+        ASSERT_TRUE(PopUps::runningLoginBackground());
+        ASSERT_TRUE(pumpUntil([&] { return loginWindow() != nullptr && !PopUps::hasLoading(); }));
+        ZRN_LayerLogin* login = loginWindow();
+        EXPECT_EQ(login->getServerNameText()->getString(), "二区");
+        EXPECT_EQ(ZRN_ServerList::getInstance()->getSelectedServerID(), 2);
+
+        tapNamed(login, "login_button");
+        ASSERT_TRUE(pumpUntil(PopUps::runningLoadingScene));
+        // Nothing sends the partner list's and the formation's requests yet: the server sends
+        // both after the notice request, the burst's last.
+        ASSERT_TRUE(pumpUntil([&] { return game.framesOf(zrntest::NoticeMessages::kNotice).size() > noticeRequests; }));
+        ASSERT_TRUE(game.push(zrntest::PartnerMessages::partnerList(m_player)));
+        ASSERT_TRUE(game.push(zrntest::FormationMessages::slotList(m_player)));
+        ASSERT_TRUE(pumpUntil(PopUps::runningMainScene));
+    }
+
+    void expectTheMainSceneOf(const SamplePlayer& player)
+    {
+        // Made for the home function, which it entered (its open rule read the record).
+        ZRN_SceneMain* main = ZRN_SceneMain::getCurrentInstance();
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(main->getPendingFunctionType(), ZRN_SceneMain::kNoPendingFunction);
+        EXPECT_TRUE(PopUps::floatingMessages().empty());
+        EXPECT_FALSE(PopUps::hasLoading());
+        const ZRN_RoleData* role = ZRN_RoleData::getInstance();
+        EXPECT_EQ(role->getRoleID(), player.roleId);
+        EXPECT_EQ(role->getRoleName(), player.roleName);
+        EXPECT_EQ(role->getLevel(), player.level);
+        EXPECT_EQ(role->getGold(), player.gold);
+        EXPECT_EQ(role->getVipLevel(), player.vipLevel);
+        EXPECT_EQ(role->getInviteCode(), player.inviteCode);
+        EXPECT_EQ(role->getBuyConinValue(), player.buyCoinValue);
+        EXPECT_EQ(ZRN_GameController::getInstance()->getChatLv(), player.gates.chatLevel);
+        EXPECT_EQ(ZRN_NoticeData::getInstance()->getNotice(),
+                  player.notices.size() >= 2 ? player.notices[1].text : std::string());
+        EXPECT_TRUE(ZRN_NoticeData::getInstance()->isShown());
+    }
+
+    zrntest::UpdateService update;
+    zrntest::AccountService accounts;
+    zrntest::GameServer game;
+    SessionSdk* sdk = nullptr;
+
+private:
+    SamplePlayer m_player;
+};
+
+TEST_F(SignIn, GuestReachesTheMainSceneLogsOutAndTheNextAccountSeesOnlyItsOwnRecord)
+{
+    returningGuest(SamplePlayer::first());
+    runScene(ZRN_LoginBackground::scene());
+    signInFromTheStartScene();
+    expectTheMainSceneOf(SamplePlayer::first());
+    EXPECT_EQ(sdk->callsOf("onEnterGame").size(), 1u);
+    EXPECT_EQ(game.framesOf(Login::kVersionCheck).size(), 1u);
+    EXPECT_EQ(game.framesOf(Login::kAccountLogin).size(), 1u);
+
+    // Logout: back to the start scene with the tables and the stores gone, and the client.
+    sdk->goLoginOut();
+    EXPECT_FALSE(ZRN_ClientSocket::isAlive());
+    EXPECT_FALSE(ZRN_Singleton<ZRN_DataCenter>::hasInstance());
+    EXPECT_FALSE(ZRN_FunctionConfigure::hasInstance());
+    EXPECT_FALSE(ZRN_RoleData::hasInstance());
+    EXPECT_FALSE(ZRN_GameController::hasInstance());
+    EXPECT_FALSE(ZRN_NoticeData::hasInstance());
+    EXPECT_FALSE(ZRN_FunctionManager::isAlive());
+    EXPECT_FALSE(sdk->getDataLoaded());
+    EXPECT_FALSE(sdk->getIsLogined());
+    ASSERT_TRUE(game.waitForDisconnects(1, kDeadline));
+
+    // The next guest signs in on the same device.
+    returningGuest(SamplePlayer::second());
+    ASSERT_TRUE(pumpUntil(PopUps::runningLoginBackground));
+    signInFromTheStartScene();
+    expectTheMainSceneOf(SamplePlayer::second());
+    EXPECT_EQ(sdk->callsOf("onEnterGame").size(), 2u);
+    EXPECT_EQ(game.connectionCount(), 2u);
+}
+}
