@@ -25,6 +25,7 @@
 #include "framework/ZRN_FunctionManager.h"
 #include "framework/ZRN_GameController.h"
 #include "framework/ZRN_SceneMain.h"
+#include "player/ZRN_LayerHome.h"
 #include "player/ZRN_RoleData.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -116,10 +117,11 @@ protected:
 
     void expectTheMainSceneOf(const SamplePlayer& player)
     {
-        // Made for the home function, which it entered (its open rule read the record).
+        // On the home function, whose open rule read the record.
         ZRN_SceneMain* main = ZRN_SceneMain::getCurrentInstance();
         ASSERT_NE(main, nullptr);
-        EXPECT_EQ(main->getPendingFunctionType(), ZRN_SceneMain::kNoPendingFunction);
+        EXPECT_EQ(ZRN_FunctionManager::getInstance()->getCurrentFunction(), ZRN_SceneMain::kHomeFunction);
+        EXPECT_NE(dynamic_cast<ZRN_LayerHome*>(main->getCurrentFunctionWindow()), nullptr);
         EXPECT_TRUE(PopUps::floatingMessages().empty());
         EXPECT_FALSE(PopUps::hasLoading());
         const ZRN_RoleData* role = ZRN_RoleData::getInstance();
