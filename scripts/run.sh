@@ -21,4 +21,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 grep "zrnservices:" "$log" || true
-"$build/tools/zrnhost/zrnhost" --resources "$root/Resources" "$@"
+account_url="$(sed -n 's/^zrnservices: account service //p' "$log")"
+update_url="$(sed -n 's/^zrnservices: update service //p' "$log")"
+"$build/tools/zrnhost/zrnhost" --resources "$root/Resources" \
+  --account-url "$account_url" --update-url "$update_url" "$@"

@@ -25,4 +25,10 @@ Application* Application::getInstance()
     return s_application;
 }
 
+std::string Application::getLaunchValue(const std::string& key, const std::string& fallback) const
+{
+    auto found = m_launchValues.find(key);
+    return found == m_launchValues.end() ? fallback : found->second;
+}
+
 } // namespace engine

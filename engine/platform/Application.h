@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 namespace engine {
 
 // The application class: the game derives its delegate from it, and the platform glue (the
@@ -21,6 +24,15 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+
+    // Values the shell hands the game before the launch (the addresses of outside services,
+    // for example); a key set twice keeps the last value.
+    void setLaunchValue(const std::string& key, const std::string& value) { m_launchValues[key] = value; }
+    // The value the shell gave for `key`, or `fallback`.
+    std::string getLaunchValue(const std::string& key, const std::string& fallback) const;
+
+private:
+    std::map<std::string, std::string> m_launchValues;
 };
 
 } // namespace engine

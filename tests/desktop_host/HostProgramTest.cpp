@@ -6,10 +6,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <set>
 
 using namespace engine;
@@ -197,4 +199,47 @@ TEST_F(HostProgram, BadOptionsAreRefused)
         EXPECT_EQ(run.exitCode, 2) << args[0];
         EXPECT_NE(run.output.find("usage: zrnhost"), std::string::npos) << run.output;
     }
+}
+
+// The whole way in as a player goes, against the stand-in services program: the update check,
+// the login window, the account centre's guest sign-in (which goes on into the game), the
+// loading burst of the sample player, and the home screen under the game notice, which the
+// player closes.
+TEST_F(HostProgram, GuestSignsInThroughTapsAndReachesTheHomeScreen)
+{
+    ChildProcess services;
+    ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
+    ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
+    std::smatch account, update;
+    const std::string out = services.output();
+    ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
+    ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
+
+    // Positions from the shipped layouts, in frame pixels from the top-left corner (1136 - y).
+    const std::string script = file("sign-in.txt",
+        "# login_layer_defult: change_account at (60+440, 500+40)\n"
+        "90 tap 500 596\n"
+        "# login_layer_account: guest_login_item at (20+450, 188+140)\n"
+        "150 tap 470 808\n"
+        "# the notice's close button\n"
+        "480 tap 320 928\n");
+    const ChildProcess::Result run = host({"--headless", "--frames", "540", "--script", script, "--screenshot",
+                                           m_dir + "home.png", "--account-url", account[1], "--update-url", update[1]});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran 540 frames"), std::string::npos) << run.output;
+
+    std::unique_ptr<SdlImage> shot = image("home.png");
+    ASSERT_NE(shot, nullptr);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < shot->height(); y += 8)
+        for (int x = 0; x < shot->width(); x += 8)
+            colours.insert(shot->row(y)[x]);
+    EXPECT_GT(colours.size(), 20u) << "the home screen is not blank";
+    // Neither the dark start and loading scenes nor the notice's panel: the sky and the grass.
+    const Color4B sky = shot->pixel(320, 60), grass = shot->pixel(150, 800);
+    EXPECT_GT(sky.b, sky.r + 40) << "the sky";
+    EXPECT_GT(grass.g, grass.r + 20) << "the grass";
+    EXPECT_GT(grass.g, grass.b + 20) << "the grass";
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }

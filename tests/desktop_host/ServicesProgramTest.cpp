@@ -67,10 +67,11 @@ TEST(ServicesProgram, StartsTheStandInsOnLoopbackWiredToEachOther)
     ChildProcess services;
     ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
     ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
-    std::smatch game, account;
+    std::smatch game, account, update;
     const std::string out = services.output();
     ASSERT_TRUE(std::regex_search(out, game, std::regex("game server 127\\.0\\.0\\.1 (\\d+)"))) << out;
     ASSERT_TRUE(std::regex_search(out, account, std::regex("account service http://127\\.0\\.0\\.1:(\\d+)/"))) << out;
+    ASSERT_TRUE(std::regex_search(out, update, std::regex("update service http://127\\.0\\.0\\.1:(\\d+)/"))) << out;
 
     // The server list names the stand-in game server as its zone; guests are issued.
     httplib::Client client("127.0.0.1", std::stoi(account[1]));
@@ -83,6 +84,16 @@ TEST(ServicesProgram, StartsTheStandInsOnLoopbackWiredToEachOther)
     const httplib::Result guest = client.Get("/guest?macaddr=0&devid=dev&version=1.0.0");
     ASSERT_TRUE(guest);
     EXPECT_NE(guest->body.find("\"result\":1"), std::string::npos) << guest->body;
+
+    // The update service has nothing newer to offer.
+    httplib::Client updates("127.0.0.1", std::stoi(update[1]));
+    updates.set_connection_timeout(5);
+    updates.set_read_timeout(5);
+    const httplib::Result check =
+        updates.Get("/update_info?package_id=1&project_id=1&cversion=1.0.0&rversion=0&notice_type=1&src_type=1");
+    ASSERT_TRUE(check) << httplib::to_string(check.error());
+    EXPECT_EQ(check->status, 200);
+    EXPECT_TRUE(std::regex_search(check->body, std::regex("\"type\"\\s*:\\s*\"0\""))) << check->body;
 
     // The game server accepts the version check.
     GameConnection connection(std::stoi(game[1]));

@@ -26,6 +26,18 @@ bool GameEntry::load()
     return Application::getInstance() != nullptr;
 }
 
+void GameEntry::setServiceAddresses(const std::string& account, const std::string& update)
+{
+    Application* app = Application::getInstance();
+    if (!app)
+        return;
+    // The keys the game reads its service addresses under.
+    if (!account.empty())
+        app->setLaunchValue("account_service_url", account);
+    if (!update.empty())
+        app->setLaunchValue("update_service_url", update);
+}
+
 bool GameEntry::launch()
 {
     Application* app = Application::getInstance();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The game library as the phone's shell starts it: the library's entry (JNI_OnLoad, called
 // with no Java VM: the desktop has no Java shell, so every call into Java is skipped), the
 // application's drawing-context attributes before the window exists, then its launch handler.
@@ -12,6 +14,9 @@ public:
     // Calls the entry once and asks the application it created for its drawing-context
     // attributes; true when an application exists.
     static bool load();
+    // Before the launch: the base addresses of the account and update services the game is to
+    // use ("" leaves the game's own), handed over as the application's launch values.
+    static void setServiceAddresses(const std::string& account, const std::string& update);
     // The application's launch handler; false when there is none or it refused.
     static bool launch();
     static void enterBackground();

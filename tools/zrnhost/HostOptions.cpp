@@ -33,6 +33,18 @@ bool endsWith(const std::string& text, const char* suffix)
     return text.size() > n && text.compare(text.size() - n, n, suffix) == 0;
 }
 
+// An http(s) address, given a trailing '/' when it has none.
+bool parseBaseUrl(const char* text, std::string& out)
+{
+    const std::string url = text;
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string::npos || (url.compare(0, scheme, "http") != 0 && url.compare(0, scheme, "https") != 0)
+        || url.size() == scheme + 3 || url.find_first_of(" \t\r\n") != std::string::npos)
+        return false;
+    out = url.back() == '/' ? url : url + "/";
+    return true;
+}
+
 } // namespace
 
 const char* HostOptions::usage()
@@ -49,7 +61,9 @@ const char* HostOptions::usage()
            "  --frame-size WxH    the phone's frame in pixels (default 640x1136)\n"
            "  --resources DIR     the package assets (default Resources)\n"
            "  --writable DIR      the writable path, created when missing (default: the per-user\n"
-           "                      data directory)\n";
+           "                      data directory)\n"
+           "  --account-url URL   base address of the account service (default: the game's own)\n"
+           "  --update-url URL    base address of the update service (default: the game's own)\n";
 }
 
 bool HostOptions::parse(int argc, char** argv, std::string& error)
@@ -89,7 +103,11 @@ bool HostOptions::parse(int argc, char** argv, std::string& error)
         } else if (std::strcmp(arg, "--script") == 0) {
             script = value;
             ok = !script.empty();
-        } else {
+        } else if (std::strcmp(arg, "--account-url") == 0)
+            ok = parseBaseUrl(value, accountUrl);
+        else if (std::strcmp(arg, "--update-url") == 0)
+            ok = parseBaseUrl(value, updateUrl);
+        else {
             error = std::string("unknown option ") + arg;
             return false;
         }

@@ -18,6 +18,9 @@ struct HostOptions {
     bool demo = false;
     std::string screenshot;
     std::string script;
+    // Base addresses of the account and update services, ending with '/'; "" for the game's own.
+    std::string accountUrl;
+    std::string updateUrl;
     bool help = false;
 
     // False (with a message in `error`) on an unknown option or a bad value.

@@ -162,6 +162,7 @@ bool HostProgram::startScene()
         Director::getInstance()->runWithScene(DemoScene::create());
         return true;
     }
+    GameEntry::setServiceAddresses(m_options.accountUrl, m_options.updateUrl);
     if (!GameEntry::launch()) {
         std::fprintf(stderr, "zrnhost: the game did not launch\n");
         return false;
@@ -176,8 +177,8 @@ int HostProgram::runFrames()
     if (limit > 0 && m_script.lastFrame() > limit)
         logf(LogLevel::Warning, "zrnhost: the script goes on to frame %d, after the last frame %d",
              m_script.lastFrame(), limit);
-    if (m_window)
-        m_paceStart = static_cast<double>(SDL_GetPerformanceCounter());
+    // Headless runs keep real time too: the game's network replies arrive in it.
+    m_paceStart = static_cast<double>(SDL_GetPerformanceCounter());
     int frames = 0;
     while (limit == 0 || frames < limit) {
         if (m_window && !handleEvents())
@@ -187,11 +188,9 @@ int HostProgram::runFrames()
         ++frames;
         if (director->isEnded())
             break;
-        if (m_window) {
-            if (!m_hidden && m_renderer->getCanvas())
-                m_window->present(*m_renderer->getCanvas());
-            pace();
-        }
+        if (m_window && !m_hidden && m_renderer->getCanvas())
+            m_window->present(*m_renderer->getCanvas());
+        pace();
     }
     return frames;
 }

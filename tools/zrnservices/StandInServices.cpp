@@ -1,7 +1,11 @@
 #include "StandInServices.h"
 
 #include "GameLoginScript.h"
+#include "FormationMessages.h"
+#include "LoadingMessages.h"
 #include "LoginMessages.h"
+#include "NoticeMessages.h"
+#include "PartnerMessages.h"
 
 #include <ctime>
 
@@ -12,9 +16,17 @@ StandInServices::StandInServices()
     // "status,name,server id,address,port": a new zone.
     m_account.setServerList("2," + std::string(kZoneName) + ",1,127.0.0.1," + std::to_string(m_game.port()) + "\n");
     m_account.book().addAccount(kSampleAccount, kSamplePassword, true);
+    // Every account plays the sample player: new guests and accounts have a role too.
+    m_account.book().setNewAccountsHaveRole(true);
 
     LoginMessages::answerVersionCheck(m_game, 1);
     m_game.reply(LoginMessages::kAccountLogin, gameLoginScript(m_account.book()));
+    const SamplePlayer player = SamplePlayer::first();
+    LoadingMessages::answerLoading(m_game, player);
+    // The client does not ask for the partner list and the formation yet: they follow the
+    // notice, the burst's last request, as the server sends them unasked.
+    m_game.reply(NoticeMessages::kNotice,
+                 {NoticeMessages::notice(player), PartnerMessages::partnerList(player), FormationMessages::slotList(player)});
     m_game.reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
     });

@@ -12,8 +12,8 @@
 namespace {
 
 const char* kUsage = "usage: zrnservices\n"
-                     "  Starts the stand-in account service and game server on 127.0.0.1 and prints\n"
-                     "  their addresses; stops on Ctrl-C or SIGTERM.\n";
+                     "  Starts the stand-in account and update services and the game server on 127.0.0.1\n"
+                     "  and prints their addresses; stops on Ctrl-C or SIGTERM.\n";
 
 } // namespace
 
@@ -36,6 +36,7 @@ int main(int argc, char** argv)
         StandInServices services;
         std::printf("zrnservices: game server 127.0.0.1 %u\n", static_cast<unsigned>(services.gamePort()));
         std::printf("zrnservices: account service %s\n", services.accountBase().c_str());
+        std::printf("zrnservices: update service %s\n", services.updateBase().c_str());
         std::printf("zrnservices: ready\n");
         std::fflush(stdout);
         int signal = 0;

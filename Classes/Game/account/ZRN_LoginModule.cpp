@@ -11,7 +11,7 @@
 #include "account/ZRN_UnitySdk.h"
 #include "base/Log.h"
 #include "events/EventDispatcher.h"
-#include "framework/BuildSettings.h"
+#include "framework/ZRN_ServiceAddresses.h"
 #include "framework/ZRN_ClientSocket.h"
 #include "framework/ZRN_DataCenter.h"
 #include "framework/ZRN_LayerSceneLoading.h"
@@ -180,7 +180,7 @@ void ZRN_LoginModule::recv_login_msg_recv(engine::HttpClient*, engine::HttpRespo
 
 std::string ZRN_LoginModule::accountServiceBase() const
 {
-    return BuildSettings::kAccountServiceUrl;
+    return ZRN_ServiceAddresses::accountService();
 }
 
 void ZRN_LoginModule::send_guest_login()

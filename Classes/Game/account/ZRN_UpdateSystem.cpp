@@ -7,7 +7,7 @@
 #include "account/ZRN_JsonAnswer.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_VersionNumber.h"
-#include "framework/BuildSettings.h"
+#include "framework/ZRN_ServiceAddresses.h"
 #include "framework/ZRN_LayoutCache.h"
 #include "framework/ZRN_ResWindow.h"
 #include "framework/ZRN_XmlFile.h"
@@ -49,7 +49,7 @@ std::vector<std::string> pathsWithoutExternal(const std::string& external)
 } // namespace
 
 ZRN_UpdateSystem::ZRN_UpdateSystem()
-    : m_strServiceUrl(BuildSettings::kUpdateServiceUrl)
+    : m_strServiceUrl(ZRN_ServiceAddresses::updateService())
 {
 }
 

@@ -36,6 +36,12 @@ uint32_t AccountBook::addAccount(const std::string& name, const std::string& pas
     return account.accid;
 }
 
+void AccountBook::setNewAccountsHaveRole(bool hasRole)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_newAccountsHaveRole = hasRole;
+}
+
 StandInAccount AccountBook::addGuest()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -44,6 +50,7 @@ StandInAccount AccountBook::addGuest()
     account.name = "guest" + std::to_string(account.accid);
     account.credential = randomHex(8);
     account.guest = true;
+    account.hasRole = m_newAccountsHaveRole;
     m_accounts[account.name] = account;
     return account;
 }
@@ -58,6 +65,7 @@ bool AccountBook::create(const std::string& name, const std::string& credential,
     account.name = name;
     account.credential = credential;
     account.phone = phone;
+    account.hasRole = m_newAccountsHaveRole;
     return true;
 }
 

@@ -44,6 +44,8 @@ public:
     long now() const;
     void setClockOffset(long seconds);
 
+    // Guests and registered accounts made from now on start with a role (false at first).
+    void setNewAccountsHaveRole(bool hasRole);
     // An account with a password; returns its accid.
     uint32_t addAccount(const std::string& name, const std::string& password, bool hasRole = false);
     // A new guest with an issued name and password.
@@ -77,6 +79,7 @@ private:
     mutable std::mutex m_mutex;
     long m_offset = 0;
     uint32_t m_nextAccid = 1001;
+    bool m_newAccountsHaveRole = false;
     std::map<std::string, StandInAccount> m_accounts;
     std::map<std::string, StandInTicket> m_tickets;
 };
