@@ -132,6 +132,8 @@ protected:
         EXPECT_EQ(role->getVipLevel(), player.vipLevel);
         EXPECT_EQ(role->getInviteCode(), player.inviteCode);
         EXPECT_EQ(role->getBuyConinValue(), player.buyCoinValue);
+        EXPECT_EQ(role->getEnergyMax(), player.energyMax);
+        EXPECT_EQ(role->getDiscoveryTimesMax(), player.discoveryTimesMax);
         EXPECT_EQ(ZRN_GameController::getInstance()->getChatLv(), player.gates.chatLevel);
         EXPECT_EQ(ZRN_NoticeData::getInstance()->getNotice(),
                   player.notices.size() >= 2 ? player.notices[1].text : std::string());

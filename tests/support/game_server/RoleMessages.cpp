@@ -44,9 +44,14 @@ GameFrame buyCoinValue(uint32_t coins)
     return BodyWriter().u32(coins).frame(kBuyCoinValueReply);
 }
 
+GameFrame caps(const SamplePlayer& player)
+{
+    return BodyWriter().u8(player.energyMax).u8(player.discoveryTimesMax).frame(kCapsPush);
+}
+
 void answerRoleLoading(GameServer& server, const SamplePlayer& player)
 {
-    server.reply(kRoleInfo, {roleInfo(player)});
+    server.reply(kRoleInfo, {roleInfo(player), caps(player)});
     server.reply(kInviteInfo, {inviteInfo(player)});
     server.reply(kRoleSetting, {roleSetting(player.settings)});
     server.reply(kBuyCoinValue, {buyCoinValue(player.buyCoinValue)});

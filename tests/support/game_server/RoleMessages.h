@@ -22,6 +22,7 @@ constexpr uint16_t kRoleSetting = 10124;
 constexpr uint16_t kRoleSettingReply = 10125;
 constexpr uint16_t kBuyCoinValue = 10128;
 constexpr uint16_t kBuyCoinValueReply = 10129;
+constexpr uint16_t kCapsPush = 10186;
 
 // 10102, the full record. The fields the client skips carry non-zero filler, so a reader
 // that loses its place reads wrong values.
@@ -30,10 +31,13 @@ GameFrame roleInfo(const SamplePlayer& player);
 GameFrame inviteInfo(const SamplePlayer& player);
 // 10125: u16 n and the n setting bytes.
 GameFrame roleSetting(const Bytes& settings);
+// 10186: u8 energy cap, u8 exploration cap.
+GameFrame caps(const SamplePlayer& player);
 // 10129: u32 coins of the next coin purchase.
 GameFrame buyCoinValue(uint32_t coins);
 
-// Every 10101, 11801, 10124 and 10128 gets its reply for the player.
+// Every 10101, 11801, 10124 and 10128 gets its reply for the player; the record is followed by
+// the caps push.
 void answerRoleLoading(GameServer& server, const SamplePlayer& player);
 }
 }

@@ -20,6 +20,8 @@ SamplePlayer SamplePlayer::first()
     p.vipLevel = 3;
     p.goldTotalPaid = 980;
     p.energy = 86;
+    p.energyMax = 120;
+    p.discoveryTimesMax = 20;
     p.energyBuyTimes = 1;
     p.nextEnergyTime = 1800000360;
     p.discoveryTimes = 12;
@@ -90,6 +92,8 @@ SamplePlayer SamplePlayer::second()
     p.gold = 12;
     p.goldBonus = 0;
     p.vipLevel = 0;
+    p.energyMax = 150;
+    p.discoveryTimesMax = 25;
     p.head = 0;
     p.partners = {{880101, 1020, 12, 41, 3, 900, 8800, 12000, 42000}};
     p.formation = {{1, 1, 880101, {}}};

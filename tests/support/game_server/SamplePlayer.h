@@ -93,6 +93,9 @@ struct SamplePlayer
     uint8_t pvpArenaPushOpen = 1;
     uint8_t pushNightMute = 0;
     uint16_t discoveryBuyTimes = 0;
+    // Caps pushed in 10186 after the record.
+    uint8_t energyMax = 0;
+    uint8_t discoveryTimesMax = 0;
     uint16_t pvpArenaBuyTimes = 0;
     uint16_t coinBuyTimes = 0;
     uint32_t nextPvpArenaTime = 0;
