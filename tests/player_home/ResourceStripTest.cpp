@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "BodyWriter.h"
+#include "RoleMessages.h"
+#include "SamplePlayer.h"
+#include "framework/ZRN_LocalConfig.h"
+#include "framework/ZRN_Singleton.h"
+#include "player/ZRN_RoleData.h"
+#include "ui/ProgressTimer.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_RoleLayerDetail1.h"
 #include "player/ZRN_RoleLayerDetail4.h"
@@ -83,6 +89,31 @@ TEST_F(ResourceStripTest, LevelPushRedrawsTheStrip)
     ZRN_RoleLayerDetail1* later = ZRN_RoleLayerDetail1::create();
     ASSERT_NE(later, nullptr);
     EXPECT_EQ(dynamic_cast<engine::Label*>(findByName(later, "level"))->getString(), "Lv7");
+}
+
+// The experience bars of the strips and of the home window follow 10108 through the level table.
+TEST_F(ResourceStripTest, ExperiencePushRefillsTheBars)
+{
+    ASSERT_TRUE(ZRN_Singleton<ZRN_LocalConfig>::getInstance()->load());
+    const zrntest::SamplePlayer player = zrntest::SamplePlayer::first();
+    ASSERT_TRUE(push(zrntest::RoleMessages::roleInfo(player),
+                     [&] { return ZRN_RoleData::getInstance()->getMaxLevel() == player.maxLevel; }));
+    ZRN_RoleLayerDetail1* strip = ZRN_RoleLayerDetail1::create();
+    ASSERT_NE(strip, nullptr);
+    m_pScene->addChild(strip);
+    auto* home = dynamic_cast<ZRN_LayerHome*>(enterHome());
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(strip->getExpBar(), nullptr);
+    ASSERT_NE(home->getExpBar(), nullptr);
+
+    // Level 1 takes 100 and level 2 162 more, so 150 in all is 50 of 162 into level 2.
+    ASSERT_TRUE(push(zrntest::BodyWriter().u64(150).frame(10108),
+                     [&] { return ZRN_RoleData::getInstance()->getExp() == 150; }));
+    runFrames(2);
+    EXPECT_NEAR(ZRN_RoleData::calcExpPrecent(), 50.f * 100.f / 162.f, 0.01f);
+    EXPECT_NEAR(strip->getExpBar()->getPercentage(), 50.f * 100.f / 162.f, 0.01f);
+    EXPECT_NEAR(home->getExpBar()->getPercentage(), 50.f * 100.f / 162.f, 0.01f);
+    ZRN_Singleton<ZRN_LocalConfig>::destroyInstance();
 }
 
 // The home window alone hears the pushes and redraws its strip's values through it.

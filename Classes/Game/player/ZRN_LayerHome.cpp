@@ -417,3 +417,9 @@ void ZRN_LayerHome::sendCommand(const char* text, ZRN_InputLayerEditbox* box)
     if (box && box->getParent())
         box->popWindow();
 }
+
+void ZRN_LayerHome::onUpdateExp()
+{
+    if (m_pExpBar)
+        m_pExpBar->setPercentage(ZRN_RoleData::calcExpPrecent());
+}

@@ -55,6 +55,7 @@ public:
     void onUpdateTili() override;
     void onUpdateJingli() override;
     void onUpdateLevel() override;
+    void onUpdateExp() override;
     void onUpdateName() override;
     void onUpdateVipLevel() override;
 
@@ -74,6 +75,7 @@ public:
     bool isDrawerOpen() const { return m_bMoreOpen; }
     bool isDrawerAnimating() const { return m_bMoreAnimating; }
     ZRN_RoleDetailBasic* getStrip() const { return m_pStrip; }
+    engine::ProgressTimer* getExpBar() const { return m_pExpBar.get(); }
     engine::Node* getTopSlot(int slot) const;
 
 private:

@@ -11,6 +11,7 @@ void ZRN_RoleLayerDetail1::onResetWnd()
 {
     onUpdateCoin();
     onUpdateGold();
+    onUpdateExp();
     onUpdateLevel();
 }
 
@@ -27,4 +28,9 @@ void ZRN_RoleLayerDetail1::onUpdateGold()
 void ZRN_RoleLayerDetail1::onUpdateLevel()
 {
     drawLevel();
+}
+
+void ZRN_RoleLayerDetail1::onUpdateExp()
+{
+    drawExp();
 }

@@ -12,6 +12,7 @@ public:
     void onUpdateCoin() override;
     void onUpdateGold() override;
     void onUpdateLevel() override;
+    void onUpdateExp() override;
 
 protected:
     ZRN_RoleLayerDetail1();

@@ -11,6 +11,7 @@ void ZRN_RoleLayerDetail2::onResetWnd()
 {
     onUpdateCoin();
     onUpdateGold();
+    onUpdateExp();
     onUpdateLevel();
     onUpdateTili();
 }
@@ -33,4 +34,9 @@ void ZRN_RoleLayerDetail2::onUpdateLevel()
 void ZRN_RoleLayerDetail2::onUpdateTili()
 {
     drawTili();
+}
+
+void ZRN_RoleLayerDetail2::onUpdateExp()
+{
+    drawExp();
 }

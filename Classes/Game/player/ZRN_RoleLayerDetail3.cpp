@@ -11,6 +11,7 @@ void ZRN_RoleLayerDetail3::onResetWnd()
 {
     onUpdateCoin();
     onUpdateGold();
+    onUpdateExp();
     onUpdateLevel();
     onUpdateJingli();
 }
@@ -33,4 +34,9 @@ void ZRN_RoleLayerDetail3::onUpdateLevel()
 void ZRN_RoleLayerDetail3::onUpdateJingli()
 {
     drawJingli();
+}
+
+void ZRN_RoleLayerDetail3::onUpdateExp()
+{
+    drawExp();
 }

@@ -77,6 +77,12 @@ void ZRN_RoleLayerDetailBase::drawLevel()
         m_pLabelLevel->setString("Lv" + std::to_string(ZRN_RoleData::getInstance()->getLevel()));
 }
 
+void ZRN_RoleLayerDetailBase::drawExp()
+{
+    if (m_pExpBar)
+        m_pExpBar->setPercentage(ZRN_RoleData::calcExpPrecent());
+}
+
 void ZRN_RoleLayerDetailBase::drawName()
 {
     if (m_pLabelName)

@@ -43,6 +43,8 @@ protected:
     void drawTili();
     void drawJingli();
     void drawLevel();
+    // The experience bar's fill from the record.
+    void drawExp();
     void drawName();
     // Replaces the VIP digits.
     void drawVipLevel();
