@@ -1,7 +1,6 @@
 #include "arena/ZRN_FunctionPvp.h"
 
-#include "framework/ZRN_ClientSocket.h"
-#include "framework/ZRN_SocketRequest.h"
+#include "framework/ZRN_OutgoingRequest.h"
 
 ZRN_FunctionPvp::ZRN_FunctionPvp() = default;
 
@@ -19,13 +18,5 @@ engine::Node* ZRN_FunctionPvp::createEntrance()
 
 void ZRN_FunctionPvp::SendPvpList()
 {
-    auto* request = new ZRN_SocketRequest();
-    ZRN_MsgBuffer* buffer = request->getMsgBuffer();
-    buffer->writeBegin();
-    buffer->writeU8(0);
-    buffer->writeU16(kPvpListRequest);
-    buffer->writeEnd();
-    request->setResponseProtocol(kPvpListReply);
-    ZRN_ClientSocket::getInstance()->Send(request, false);
-    request->release();
+    ZRN_OutgoingRequest(kPvpListRequest, kPvpListReply).send(false);
 }

@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "framework/SocketHeartBit.h"
 #include "framework/ZRN_ConnectingState.h"
+#include "framework/ZRN_OutgoingRequest.h"
 #include "framework/ZRN_SocketConnection.h"
 #include "framework/ZRN_SocketReplyQueue.h"
 #include "framework/ZRN_SocketRequest.h"
@@ -227,15 +228,7 @@ uint32_t ZRN_ClientSocket::getServerTime() const
 
 void ZRN_ClientSocket::SendDisconnection()
 {
-    ZRN_SocketRequest* request = new ZRN_SocketRequest();
-    ZRN_MsgBuffer* buffer = request->getMsgBuffer();
-    buffer->writeBegin();
-    buffer->writeU8(0);
-    buffer->writeU16(kDisconnectionNumber);
-    buffer->writeEnd();
-    request->setResponseProtocol(kDisconnectionNumber);
-    getInstance()->Send(request, false);
-    request->release();
+    ZRN_OutgoingRequest(kDisconnectionNumber, kDisconnectionNumber).send(false);
 }
 
 bool ZRN_ClientSocket::isConnected() const

@@ -7,6 +7,7 @@
 #include "framework/ZRN_ClientSocket.h"
 #include "framework/ZRN_FunctionManager.h"
 #include "framework/ZRN_InputLayerEditbox.h"
+#include "framework/ZRN_OutgoingRequest.h"
 #include "framework/ZRN_MsgBuffer.h"
 #include "framework/ZRN_SceneMain.h"
 #include "framework/ZRN_SocketRequest.h"
@@ -403,16 +404,9 @@ void ZRN_LayerHome::sendCommand(const char* text, ZRN_InputLayerEditbox* box)
     if (text && *text)
     {
         ZRN_ResWindow::showLoading(15, nullptr);
-        auto* request = new ZRN_SocketRequest();
-        ZRN_MsgBuffer* buffer = request->getMsgBuffer();
-        buffer->writeBegin();
-        buffer->writeU8(0);
-        buffer->writeU16(kCommandRequest);
-        buffer->write(std::string(text));
-        buffer->writeEnd();
-        request->setResponseProtocol(kCommandReply);
-        ZRN_ClientSocket::getInstance()->Send(request, false);
-        request->release();
+        ZRN_OutgoingRequest request(kCommandRequest, kCommandReply);
+        request.buffer().write(std::string(text));
+        request.send(false);
     }
     if (box && box->getParent())
         box->popWindow();
