@@ -6,12 +6,12 @@
 #include "TestDoubles.h"
 
 #include "events/EventDispatcher.h"
-#include "framework/SocketHeartBit.h"
-#include "framework/ZRN_ClientSocket.h"
-#include "framework/ZRN_MsgBuffer.h"
-#include "framework/ZRN_ResWindow.h"
-#include "framework/ZRN_SceneMain.h"
-#include "framework/ZRN_SocketConnection.h"
+#include "framework/net/SocketHeartBit.h"
+#include "framework/net/ZRN_ClientSocket.h"
+#include "framework/net/ZRN_MsgBuffer.h"
+#include "framework/windows/ZRN_ResWindow.h"
+#include "framework/app/ZRN_SceneMain.h"
+#include "framework/net/ZRN_SocketConnection.h"
 #include "scene/Director.h"
 #include "scene/Scheduler.h"
 

@@ -4,7 +4,7 @@
 
 #include "account/ZRN_ServerList.h"
 #include "account/ZRN_ServerZoneDetail.h"
-#include "framework/ZRN_ResWindow.h"
+#include "framework/windows/ZRN_ResWindow.h"
 #include "network/HttpResponse.h"
 
 #include <gtest/gtest.h>

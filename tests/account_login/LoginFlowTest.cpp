@@ -7,8 +7,8 @@
 
 #include "account/ZRN_ServerList.h"
 #include "account/ZRN_TalkingdataCenter.h"
-#include "framework/ZRN_ClientSocket.h"
-#include "framework/ZRN_ResWindow.h"
+#include "framework/net/ZRN_ClientSocket.h"
+#include "framework/windows/ZRN_ResWindow.h"
 #include "player/ZRN_TutorialSystem.h"
 #include "scene/Director.h"
 

@@ -7,9 +7,9 @@
 #include "account/ZRN_AndroidSdkProxy.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_ServerList.h"
-#include "framework/SocketHeartBit.h"
-#include "framework/ZRN_ClientSocket.h"
-#include "framework/ZRN_MsgBuffer.h"
+#include "framework/net/SocketHeartBit.h"
+#include "framework/net/ZRN_ClientSocket.h"
+#include "framework/net/ZRN_MsgBuffer.h"
 #include "network/HttpClient.h"
 #include "scene/Director.h"
 

@@ -7,9 +7,9 @@
 #include "account/ZRN_ServerList.h"
 #include "account/ZRN_ServerZoneDetail.h"
 #include "events/EventDispatcher.h"
-#include "framework/ZRN_ClientSocket.h"
-#include "framework/ZRN_DataCenter.h"
-#include "framework/ZRN_SceneMain.h"
+#include "framework/net/ZRN_ClientSocket.h"
+#include "framework/app/ZRN_DataCenter.h"
+#include "framework/app/ZRN_SceneMain.h"
 #include "network/HttpClient.h"
 #include "scene/Director.h"
 

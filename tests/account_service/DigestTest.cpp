@@ -3,7 +3,7 @@
 
 #include "account/ZRN_AccountDigest.h"
 #include "account/ZRN_MD5.h"
-#include "framework/BuildSettings.h"
+#include "framework/app/BuildSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "account/ZRN_RoleLayerBindGuest.h"
 #include "account/ZRN_ServerList.h"
 #include "base/LogCapture.h"
-#include "framework/ZRN_ClientSocket.h"
+#include "framework/net/ZRN_ClientSocket.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "ui/EditBox.h"

@@ -6,7 +6,7 @@
 
 #include "account/ZRN_ServerList.h"
 #include "account/ZRN_UserDataFile.h"
-#include "framework/ZRN_ClientSocket.h"
+#include "framework/net/ZRN_ClientSocket.h"
 #include "social/ZRN_DirtyWordsManager.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "RealTimeWait.h"
 
 #include "account/ZRN_UpdateSystem.h"
-#include "framework/ZRN_LayerDialogMessage.h"
+#include "framework/windows/ZRN_LayerDialogMessage.h"
 
 #include "jni/JniHelper.h"
 #include "platform/FileUtils.h"

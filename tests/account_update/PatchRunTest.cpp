@@ -1,8 +1,8 @@
 #include "UpdateFixture.h"
 
 #include "account/ZRN_UpdateSystem.h"
-#include "framework/ZRN_LayerDialogMessage.h"
-#include "framework/ZRN_LayoutCache.h"
+#include "framework/windows/ZRN_LayerDialogMessage.h"
+#include "framework/windows/ZRN_LayoutCache.h"
 
 #include "platform/FileUtils.h"
 

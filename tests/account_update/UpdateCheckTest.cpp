@@ -1,7 +1,7 @@
 #include "UpdateFixture.h"
 
 #include "account/ZRN_UpdateSystem.h"
-#include "framework/ZRN_LayerDialogMessage.h"
+#include "framework/windows/ZRN_LayerDialogMessage.h"
 
 #include "RealTimeWait.h"
 

@@ -6,7 +6,7 @@
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_ServerList.h"
 #include "account/ZRN_UpdateSystem.h"
-#include "framework/ZRN_LayerDialogMessage.h"
+#include "framework/windows/ZRN_LayerDialogMessage.h"
 
 #include "network/HttpClient.h"
 #include "platform/FileUtils.h"

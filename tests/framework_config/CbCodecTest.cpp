@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/ZRN_CbCodec.h"
-#include "framework/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_CbCodec.h"
+#include "framework/tables/ZRN_XmlFile.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Ref.h"
-#include "framework/ZRN_Singleton.h"
+#include "framework/tables/ZRN_Singleton.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/ZRN_XmlData.h"
+#include "framework/tables/ZRN_XmlData.h"
 
 TEST(XmlData, AttributeHelpersCopyTheValueOrLeaveTheTextUnchanged)
 {

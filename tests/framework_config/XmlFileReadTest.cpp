@@ -7,8 +7,8 @@
 
 #include "ConfigFixture.h"
 #include "base/LogCapture.h"
-#include "framework/ZRN_CbCodec.h"
-#include "framework/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_CbCodec.h"
+#include "framework/tables/ZRN_XmlFile.h"
 
 namespace
 {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ConfigFixture.h"
-#include "framework/ZRN_ClientData.h"
-#include "framework/ZRN_XmlAttribute.h"
-#include "framework/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_ClientData.h"
+#include "framework/tables/ZRN_XmlAttribute.h"
+#include "framework/tables/ZRN_XmlFile.h"
 
 namespace
 {

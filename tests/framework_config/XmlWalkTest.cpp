@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ConfigFixture.h"
-#include "framework/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlFile.h"
 
 namespace
 {

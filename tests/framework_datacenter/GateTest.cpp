@@ -6,8 +6,8 @@
 #include "SessionFixture.h"
 
 #include "battle/ZRN_BattleLayerMain.h"
-#include "framework/ZRN_GameController.h"
-#include "framework/ZRN_ResultDetail.h"
+#include "framework/functions/ZRN_GameController.h"
+#include "framework/functions/ZRN_ResultDetail.h"
 #include "player/ZRN_RoleData.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "LoginMessages.h"
 #include "NoticeMessages.h"
 
-#include "framework/ZRN_DataCenter.h"
-#include "framework/ZRN_LayerSceneLoading.h"
+#include "framework/app/ZRN_DataCenter.h"
+#include "framework/app/ZRN_LayerSceneLoading.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "GameServer.h"
 #include "arena/ZRN_FunctionPvp.h"
-#include "framework/ZRN_ClientSocket.h"
-#include "framework/ZRN_SocketConnection.h"
+#include "framework/net/ZRN_ClientSocket.h"
+#include "framework/net/ZRN_SocketConnection.h"
 #include "scene/Director.h"
 
 namespace

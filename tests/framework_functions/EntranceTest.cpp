@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/ZRN_FunctionEntrance.h"
-#include "framework/ZRN_FunctionItem.h"
-#include "framework/ZRN_FunctionManager.h"
-#include "framework/ZRN_SceneMain.h"
+#include "framework/functions/ZRN_FunctionEntrance.h"
+#include "framework/functions/ZRN_FunctionItem.h"
+#include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/app/ZRN_SceneMain.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteFrameCache.h"
 #include "textures/Texture.h"

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "adventure/ZRN_AdventureLayerChapter.h"
-#include "framework/ZRN_FunctionConfigure.h"
-#include "framework/ZRN_FunctionManager.h"
-#include "framework/ZRN_MsgBuffer.h"
-#include "framework/ZRN_ResultDetail.h"
-#include "framework/ZRN_SceneMain.h"
-#include "framework/ZRN_Window.h"
+#include "framework/functions/ZRN_FunctionConfigure.h"
+#include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/net/ZRN_MsgBuffer.h"
+#include "framework/functions/ZRN_ResultDetail.h"
+#include "framework/app/ZRN_SceneMain.h"
+#include "framework/windows/ZRN_Window.h"
 #include "player/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
 #include "scene/Director.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/NSTextFormat.h"
+#include "framework/tables/NSTextFormat.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "framework/NSGameHelper.h"
+#include "framework/windows/NSGameHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "HelperFixture.h"
 
-#include "framework/NSGameHelper.h"
+#include "framework/windows/NSGameHelper.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteFrame.h"
 #include "sprites/SpriteFrameCache.h"

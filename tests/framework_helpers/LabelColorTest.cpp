@@ -1,7 +1,7 @@
 #include "HelperFixture.h"
 
-#include "framework/NSGameHelper.h"
-#include "framework/ZRN_LabelColorSource.h"
+#include "framework/windows/NSGameHelper.h"
+#include "framework/windows/ZRN_LabelColorSource.h"
 #include "ui/Label.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "HelperFixture.h"
 
-#include "framework/ZRN_RichText.h"
+#include "framework/windows/ZRN_RichText.h"
 #include "scene/Director.h"
 #include "scene/Renderer.h"
 #include "scene/Scene.h"

@@ -3,12 +3,12 @@
 #include "GameServer.h"
 
 #include "base/Ref.h"
-#include "framework/ZRN_ClientSocket.h"
-#include "framework/ZRN_ConnectingState.h"
-#include "framework/ZRN_MsgBuffer.h"
-#include "framework/ZRN_MsgDeliver.h"
-#include "framework/ZRN_SocketConnection.h"
-#include "framework/ZRN_SocketRequest.h"
+#include "framework/net/ZRN_ClientSocket.h"
+#include "framework/net/ZRN_ConnectingState.h"
+#include "framework/net/ZRN_MsgBuffer.h"
+#include "framework/net/ZRN_MsgDeliver.h"
+#include "framework/net/ZRN_SocketConnection.h"
+#include "framework/net/ZRN_SocketRequest.h"
 #include "scene/Director.h"
 #include "scene/Scheduler.h"
 

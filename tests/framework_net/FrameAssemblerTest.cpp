@@ -1,4 +1,4 @@
-#include "framework/ZRN_FrameAssembler.h"
+#include "framework/net/ZRN_FrameAssembler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "framework/ByteOrder.h"
-#include "framework/ZRN_MsgBuffer.h"
+#include "framework/net/ByteOrder.h"
+#include "framework/net/ZRN_MsgBuffer.h"
 
 #include <gtest/gtest.h>
 

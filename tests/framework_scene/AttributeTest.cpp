@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "framework/ZRN_Attribute.h"
-#include "framework/ZRN_AttributeAddtion.h"
-#include "framework/ZRN_XmlNode.h"
+#include "framework/tables/ZRN_Attribute.h"
+#include "framework/tables/ZRN_AttributeAddtion.h"
+#include "framework/tables/ZRN_XmlNode.h"
 
 TEST(Attribute, PowerWeightsByType)
 {

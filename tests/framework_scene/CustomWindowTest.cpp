@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
-#include "framework/ZRN_CustomWindow.h"
+#include "framework/windows/ZRN_CustomWindow.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "ui/MenuItem.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "framework/ZRN_EmailContent.h"
-#include "framework/ZRN_EmailTemplete.h"
-#include "framework/ZRN_RoleLevelExp.h"
-#include "framework/ZRN_XmlNode.h"
+#include "framework/tables/ZRN_EmailContent.h"
+#include "framework/tables/ZRN_EmailTemplete.h"
+#include "framework/tables/ZRN_RoleLevelExp.h"
+#include "framework/tables/ZRN_XmlNode.h"
 
 using LocalConfigTest = TableFixture;
 

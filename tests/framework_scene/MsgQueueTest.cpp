@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
-#include "framework/ZRN_BattleSceneMsgQueue.h"
-#include "framework/ZRN_MsgQueue.h"
+#include "framework/app/ZRN_BattleSceneMsgQueue.h"
+#include "framework/app/ZRN_MsgQueue.h"
 #include "scene/Scene.h"
 
 namespace

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
-#include "framework/ZRN_MsgBuffer.h"
-#include "framework/ZRN_MsgFieldReader.h"
-#include "framework/ZRN_RewardData.h"
-#include "framework/ZRN_RewardInfo.h"
+#include "framework/net/ZRN_MsgBuffer.h"
+#include "framework/net/ZRN_MsgFieldReader.h"
+#include "framework/tables/ZRN_RewardData.h"
+#include "framework/tables/ZRN_RewardInfo.h"
 
 namespace
 {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
-#include "framework/ZRN_Function.h"
-#include "framework/ZRN_FunctionEntrance.h"
-#include "framework/ZRN_RichText.h"
+#include "framework/functions/ZRN_Function.h"
+#include "framework/functions/ZRN_FunctionEntrance.h"
+#include "framework/windows/ZRN_RichText.h"
 #include "social/ZRN_NoticeMain.h"
 #include "ui/ScrollView.h"
 #include "player/ZRN_LayerMainMenu.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "EngineFixture.h"
-#include "framework/ZRN_CorlorConfigure.h"
-#include "framework/ZRN_DataConfigure.h"
-#include "framework/ZRN_LocalConfig.h"
+#include "framework/tables/ZRN_CorlorConfigure.h"
+#include "framework/tables/ZRN_DataConfigure.h"
+#include "framework/tables/ZRN_LocalConfig.h"
 #include "platform/FileUtils.h"
 
 // Points the file utilities at the small tables under fixtures/ (or at an empty folder) and

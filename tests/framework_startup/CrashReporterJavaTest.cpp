@@ -2,9 +2,9 @@
 
 #include "JavaShell.h"
 
-#include "framework/AppDelegate.h"
-#include "framework/BuildSettings.h"
-#include "framework/ZRN_CrashReporter.h"
+#include "framework/app/AppDelegate.h"
+#include "framework/app/BuildSettings.h"
+#include "framework/app/ZRN_CrashReporter.h"
 
 #include "jni/JniHelper.h"
 

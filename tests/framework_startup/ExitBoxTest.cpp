@@ -1,8 +1,8 @@
 #include "StartupFixture.h"
 
 #include "account/ZRN_AndroidSdkMi.h"
-#include "framework/ZRN_GameEventBoard.h"
-#include "framework/ZRN_LayerDialogMessage.h"
+#include "framework/app/ZRN_GameEventBoard.h"
+#include "framework/windows/ZRN_LayerDialogMessage.h"
 
 #include "scene/Director.h"
 #include "scene/Scene.h"

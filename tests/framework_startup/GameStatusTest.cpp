@@ -1,4 +1,4 @@
-#include "framework/NSGameStatus.h"
+#include "framework/app/NSGameStatus.h"
 
 #include <gtest/gtest.h>
 

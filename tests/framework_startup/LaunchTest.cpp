@@ -4,11 +4,11 @@
 
 #include "account/ZRN_LoginBackground.h"
 #include "account/ZRN_UpdateSystem.h"
-#include "framework/AppDelegate.h"
-#include "framework/NSCodeDebug.h"
-#include "framework/ZRN_DataCenter.h"
-#include "framework/NSGameStatus.h"
-#include "framework/ZRN_Singleton.h"
+#include "framework/app/AppDelegate.h"
+#include "framework/app/NSCodeDebug.h"
+#include "framework/app/ZRN_DataCenter.h"
+#include "framework/app/NSGameStatus.h"
+#include "framework/tables/ZRN_Singleton.h"
 #include "player/ZRN_SystemAudio.h"
 
 #include "audio/AudioEngine.h"

@@ -1,11 +1,11 @@
 #include "WindowFixture.h"
 
-#include "framework/ZRN_ConmanLayerDetail.h"
-#include "framework/ZRN_InputLayerEditbox.h"
-#include "framework/ZRN_LabelColorSource.h"
-#include "framework/ZRN_LayerDialogMessage.h"
-#include "framework/ZRN_LayerFunctionRule.h"
-#include "framework/ZRN_LayerTipsMessage.h"
+#include "framework/windows/ZRN_ConmanLayerDetail.h"
+#include "framework/windows/ZRN_InputLayerEditbox.h"
+#include "framework/windows/ZRN_LabelColorSource.h"
+#include "framework/windows/ZRN_LayerDialogMessage.h"
+#include "framework/windows/ZRN_LayerFunctionRule.h"
+#include "framework/windows/ZRN_LayerTipsMessage.h"
 
 #include "scene/Scene.h"
 #include "ui/ControlButton.h"

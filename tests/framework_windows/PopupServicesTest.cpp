@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 
-#include "framework/ZRN_LayerDialogMessage.h"
-#include "framework/ZRN_ShowLoadingWindow.h"
-#include "framework/ZRN_ShowMessageWindow.h"
+#include "framework/windows/ZRN_LayerDialogMessage.h"
+#include "framework/windows/ZRN_ShowLoadingWindow.h"
+#include "framework/windows/ZRN_ShowMessageWindow.h"
 
 #include "layout/AnimationManager.h"
 #include "platform/FileUtils.h"

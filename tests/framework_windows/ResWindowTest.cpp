@@ -1,7 +1,7 @@
 #include "ProbeWindow.h"
 #include "WindowFixture.h"
 
-#include "framework/ZRN_LayerUnTouchable.h"
+#include "framework/windows/ZRN_LayerUnTouchable.h"
 
 #include "base/LogCapture.h"
 #include "layout/AnimationManager.h"

@@ -1,8 +1,8 @@
 #include "ProbeWindow.h"
 #include "WindowFixture.h"
 
-#include "framework/ZRN_InputLayerEditbox.h"
-#include "framework/ZRN_LayerUnTouchable.h"
+#include "framework/windows/ZRN_InputLayerEditbox.h"
+#include "framework/windows/ZRN_LayerUnTouchable.h"
 
 using namespace engine;
 

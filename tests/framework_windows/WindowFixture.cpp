@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 
-#include "framework/ZRN_ClientSocket.h"
-#include "framework/ZRN_FunctionConfigure.h"
-#include "framework/ZRN_FunctionManager.h"
+#include "framework/net/ZRN_ClientSocket.h"
+#include "framework/functions/ZRN_FunctionConfigure.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "player/ZRN_RoleData.h"
 #include "social/ZRN_NoticeData.h"
 

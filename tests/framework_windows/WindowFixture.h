@@ -2,7 +2,7 @@
 
 #include "EngineFixture.h"
 
-#include "framework/ZRN_TutorialNodeSink.h"
+#include "framework/windows/ZRN_TutorialNodeSink.h"
 
 #include "base/RefPtr.h"
 #include "scene/Layer.h"

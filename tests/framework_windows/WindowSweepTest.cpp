@@ -2,7 +2,7 @@
 #include "WindowFixture.h"
 #include "WindowRegistry.h"
 
-#include "framework/ZRN_ResWindow.h"
+#include "framework/windows/ZRN_ResWindow.h"
 
 #include "base/LogCapture.h"
 #include "layout/LayoutMemberAssigner.h"

@@ -1,6 +1,6 @@
 #include "AudioFixture.h"
 
-#include "framework/ZRN_Singleton.h"
+#include "framework/tables/ZRN_Singleton.h"
 #include "player/ZRN_RoleSoundSystem.h"
 #include "player/ZRN_SystemAudio.h"
 

@@ -6,9 +6,9 @@
 
 #include "BodyWriter.h"
 #include "arena/ZRN_FunctionPvp.h"
-#include "framework/ZRN_FunctionManager.h"
-#include "framework/ZRN_ResWindow.h"
-#include "framework/ZRN_Window.h"
+#include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/windows/ZRN_ResWindow.h"
+#include "framework/windows/ZRN_Window.h"
 #include "player/ZRN_FunctionBannerEntrance.h"
 #include "player/ZRN_NodeBannerEntrance.h"
 #include "ui/Label.h"

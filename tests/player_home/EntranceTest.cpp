@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "framework/ZRN_FunctionManager.h"
-#include "framework/ZRN_MsgBuffer.h"
+#include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/net/ZRN_MsgBuffer.h"
 #include "player/ZRN_ItemMenuImageProxy.h"
 #include "player/ZRN_DelegateMenuItem.h"
 #include "player/ZRN_NodeHoverEntry.h"

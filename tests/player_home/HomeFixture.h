@@ -6,7 +6,7 @@
 #include "FunctionsFixture.h"
 #include "GameFrame.h"
 #include "GameServer.h"
-#include "framework/ZRN_SceneMain.h"
+#include "framework/app/ZRN_SceneMain.h"
 
 namespace engine
 {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/ZRN_FunctionManager.h"
-#include "framework/ZRN_MsgBuffer.h"
+#include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/net/ZRN_MsgBuffer.h"
 #include "layout/AnimationManager.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_FunctionBuildingEntrance.h"

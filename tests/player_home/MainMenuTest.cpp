@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "framework/ZRN_FunctionEntrance.h"
-#include "framework/ZRN_FunctionManager.h"
-#include "framework/ZRN_SceneMain.h"
+#include "framework/functions/ZRN_FunctionEntrance.h"
+#include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/app/ZRN_SceneMain.h"
 #include "player/ZRN_FunctionHome.h"
 #include "player/ZRN_HomeNodeEntry.h"
 #include "player/ZRN_LayerHome.h"

@@ -1,6 +1,6 @@
 #include "RoleFixture.h"
 
-#include "framework/ZRN_LocalConfig.h"
+#include "framework/tables/ZRN_LocalConfig.h"
 #include "platform/FileUtils.h"
 #include "player/ZRN_RoleData.h"
 

@@ -2,7 +2,7 @@
 #include "RoleFixture.h"
 #include "TestFunction.h"
 
-#include "framework/ZRN_FunctionManager.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "player/ZRN_RoleData.h"
 
 #include <gtest/gtest.h>

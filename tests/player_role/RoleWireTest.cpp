@@ -4,8 +4,8 @@
 #include "RoleFixture.h"
 #include "RoleMessages.h"
 
-#include "framework/ZRN_MsgBuffer.h"
-#include "framework/ZRN_MsgDeliver.h"
+#include "framework/net/ZRN_MsgBuffer.h"
+#include "framework/net/ZRN_MsgDeliver.h"
 #include "player/ZRN_RoleData.h"
 
 #include <gtest/gtest.h>

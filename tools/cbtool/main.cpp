@@ -13,7 +13,7 @@
 
 #include <tinyxml2.h>
 
-#include "framework/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlFile.h"
 
 namespace
 {

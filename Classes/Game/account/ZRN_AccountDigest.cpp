@@ -1,7 +1,7 @@
 #include "account/ZRN_AccountDigest.h"
 
 #include "account/ZRN_MD5.h"
-#include "framework/BuildSettings.h"
+#include "framework/app/BuildSettings.h"
 
 #include <ctime>
 

@@ -1,6 +1,6 @@
 #include "account/ZRN_AccountInput.h"
 
-#include "framework/ZRN_ResWindow.h"
+#include "framework/windows/ZRN_ResWindow.h"
 #include "social/ZRN_DirtyWordsManager.h"
 
 #include "ui/EditBox.h"

@@ -3,7 +3,7 @@
 #include "account/ZRN_LoginDelegate.h"
 #include "account/ZRN_ServerList.h"
 #include "account/ZRN_ServerZoneDetail.h"
-#include "framework/ZRN_ResWindow.h"
+#include "framework/windows/ZRN_ResWindow.h"
 #include "jni/JniHelper.h"
 #include "player/ZRN_RoleData.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the recharge function and its month cards (function type 304).
 class ZRN_FunctionRechargeShop : public ZRN_Function

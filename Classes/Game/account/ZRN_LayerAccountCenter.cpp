@@ -7,7 +7,7 @@
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
 #include "base/Log.h"
-#include "framework/ZRN_Fonts.h"
+#include "framework/windows/ZRN_Fonts.h"
 #include "social/ZRN_DirtyWordsManager.h"
 
 #include "network/HttpClient.h"

@@ -1,7 +1,7 @@
 #ifndef ZRN_ACCOUNT_ZRN_LAYERACCOUNTCENTER_H
 #define ZRN_ACCOUNT_ZRN_LAYERACCOUNTCENTER_H
 
-#include "framework/ZRN_ResWindow.h"
+#include "framework/windows/ZRN_ResWindow.h"
 #include "network/CallbackToken.h"
 
 #include <functional>

@@ -9,8 +9,8 @@
 #include "account/ZRN_ServerZoneDetail.h"
 #include "account/ZRN_UnitySdk.h"
 #include "account/ZRN_UpdateSystem.h"
-#include "framework/ZRN_ClientSocket.h"
-#include "framework/ZRN_RichText.h"
+#include "framework/net/ZRN_ClientSocket.h"
+#include "framework/windows/ZRN_RichText.h"
 
 #include "ui/Label.h"
 

@@ -1,6 +1,6 @@
 #include "account/ZRN_LayerResourceUpdate.h"
 
-#include "framework/NSGameHelper.h"
+#include "framework/windows/NSGameHelper.h"
 
 #include "sprites/Sprite.h"
 #include "ui/ControlButton.h"

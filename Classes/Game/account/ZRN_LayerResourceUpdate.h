@@ -1,7 +1,7 @@
 #ifndef ZRN_ACCOUNT_ZRN_LAYERRESOURCEUPDATE_H
 #define ZRN_ACCOUNT_ZRN_LAYERRESOURCEUPDATE_H
 
-#include "framework/ZRN_ResWindow.h"
+#include "framework/windows/ZRN_ResWindow.h"
 
 #include "base/RefPtr.h"
 

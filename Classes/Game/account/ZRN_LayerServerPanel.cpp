@@ -6,7 +6,7 @@
 #include "account/ZRN_NodeServerZone.h"
 #include "account/ZRN_ServerList.h"
 #include "account/ZRN_ServerZoneDetail.h"
-#include "framework/ZRN_ScrollContent.h"
+#include "framework/windows/ZRN_ScrollContent.h"
 
 #include "ui/Label.h"
 #include "ui/ScrollView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_ResWindow.h"
+#include "framework/windows/ZRN_ResWindow.h"
 #include "ui/TableViewDataSource.h"
 
 namespace engine

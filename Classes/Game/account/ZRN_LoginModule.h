@@ -2,8 +2,8 @@
 #define ZRN_ACCOUNT_ZRN_LOGINMODULE_H
 
 #include "base/Ref.h"
-#include "framework/ZRN_ConnectingState.h"
-#include "framework/ZRN_MsgDeliver.h"
+#include "framework/net/ZRN_ConnectingState.h"
+#include "framework/net/ZRN_MsgDeliver.h"
 #include "network/CallbackToken.h"
 
 #include <atomic>

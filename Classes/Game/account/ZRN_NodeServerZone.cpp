@@ -1,7 +1,7 @@
 #include "account/ZRN_NodeServerZone.h"
 
 #include "account/ZRN_LayerServerPanel.h"
-#include "framework/NSGameHelper.h"
+#include "framework/windows/NSGameHelper.h"
 
 // ControlButton.h needs its members' types complete.
 #include "sprites/NineSliceSprite.h"

@@ -1,7 +1,7 @@
 #include "account/ZRN_PayModule.h"
 
 #include "account/ZRN_PayTemplate.h"
-#include "framework/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlFile.h"
 
 ZRN_PayModule::ZRN_PayModule()
     : m_strFileName("config/shop/paylist.xml")

@@ -1,7 +1,7 @@
 #ifndef ZRN_ACCOUNT_ZRN_PAYTEMPLATE_H
 #define ZRN_ACCOUNT_ZRN_PAYTEMPLATE_H
 
-#include "framework/ZRN_XmlData.h"
+#include "framework/tables/ZRN_XmlData.h"
 
 #include <cstdint>
 #include <string>

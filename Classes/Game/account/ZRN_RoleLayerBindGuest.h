@@ -3,7 +3,7 @@
 
 #include "account/ZRN_DelegateRegistration.h"
 #include "account/ZRN_LoginDelegate.h"
-#include "framework/ZRN_ResWindow.h"
+#include "framework/windows/ZRN_ResWindow.h"
 
 #include <string>
 

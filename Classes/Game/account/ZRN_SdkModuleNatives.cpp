@@ -3,7 +3,7 @@
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
 #include "base/Log.h"
-#include "framework/ZRN_ResWindow.h"
+#include "framework/windows/ZRN_ResWindow.h"
 #include "jni/JniHelper.h"
 #include "scene/Director.h"
 #include "scene/Scheduler.h"

@@ -7,7 +7,7 @@
 #include "account/ZRN_ServerZoneDetail.h"
 #include "account/ZRN_UnitySdk.h"
 #include "base/Log.h"
-#include "framework/ZRN_ResWindow.h"
+#include "framework/windows/ZRN_ResWindow.h"
 #include "network/HttpClient.h"
 
 

@@ -1,7 +1,7 @@
 #ifndef ZRN_ACCOUNT_ZRN_TALKINGDATACENTER_H
 #define ZRN_ACCOUNT_ZRN_TALKINGDATACENTER_H
 
-#include "framework/ZRN_Singleton.h"
+#include "framework/tables/ZRN_Singleton.h"
 
 #include <map>
 #include <memory>

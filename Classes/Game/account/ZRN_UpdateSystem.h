@@ -2,7 +2,7 @@
 
 #include "account/ZRN_UpdatePatchList.h"
 #include "account/ZRN_UpdateResult.h"
-#include "framework/ZRN_Singleton.h"
+#include "framework/tables/ZRN_Singleton.h"
 
 #include "network/CallbackToken.h"
 

@@ -2,7 +2,7 @@
 
 #include "account/ZRN_Decimal.h"
 #include "base/Log.h"
-#include "framework/BuildSettings.h"
+#include "framework/app/BuildSettings.h"
 #include "platform/FileUtils.h"
 
 #include <vector>

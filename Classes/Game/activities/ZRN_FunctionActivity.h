@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the welfare list (function type 302).
 class ZRN_FunctionActivity : public ZRN_Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the activity centre (function type 307).
 class ZRN_FunctionAllActivity : public ZRN_Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the break-egg event (function type 313).
 class ZRN_FunctionBreakEgg : public ZRN_Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the next-day gift (function type 309).
 class ZRN_FunctionCrlq : public ZRN_Function

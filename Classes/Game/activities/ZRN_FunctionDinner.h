@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the meal-time energy (function type 405).
 class ZRN_FunctionDinner : public ZRN_Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the double recharge (function type 317).
 class ZRN_FunctionDoubleRecharge : public ZRN_Function

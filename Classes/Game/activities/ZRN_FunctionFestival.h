@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the festival exchange (function type 320).
 class ZRN_FunctionFestival : public ZRN_Function

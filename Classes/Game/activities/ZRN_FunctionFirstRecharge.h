@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the first-recharge gift (function type 316).
 class ZRN_FunctionFirstRecharge : public ZRN_Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the gift list (function type 306).
 class ZRN_FunctionGift : public ZRN_Function

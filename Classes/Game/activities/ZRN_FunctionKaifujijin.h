@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the open-server fund (function type 311).
 class ZRN_FunctionKaifujijin : public ZRN_Function

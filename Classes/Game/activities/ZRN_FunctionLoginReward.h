@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the cumulative login reward (function type 30201).
 class ZRN_FunctionLoginReward : public ZRN_Function

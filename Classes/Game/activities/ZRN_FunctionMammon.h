@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the god-of-wealth offering (function type 312).
 class ZRN_FunctionMammon : public ZRN_Function

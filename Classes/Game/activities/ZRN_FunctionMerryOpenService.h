@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the open-service carnival (function type 319).
 class ZRN_FunctionMerryOpenService : public ZRN_Function

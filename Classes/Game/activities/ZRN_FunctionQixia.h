@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/RefPtr.h"
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 class ZRN_QixiaInfo;
 

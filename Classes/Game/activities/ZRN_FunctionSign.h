@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the daily sign-in (function type 301).
 class ZRN_FunctionSign : public ZRN_Function

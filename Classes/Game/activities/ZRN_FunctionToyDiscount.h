@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the recruit discount (function type 318).
 class ZRN_FunctionToyDiscount : public ZRN_Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the VIP gifts (function type 303).
 class ZRN_FunctionVipGift : public ZRN_Function

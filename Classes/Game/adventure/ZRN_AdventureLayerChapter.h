@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_MsgWindow.h"
+#include "framework/windows/ZRN_MsgWindow.h"
 
 // The window of one chapter of the campaign.
 //

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the campaign (function type 103).
 class ZRN_FunctionAbsolved : public ZRN_Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the gold daily challenge (function type 505).
 class ZRN_FunctionBattleCoin : public ZRN_Function

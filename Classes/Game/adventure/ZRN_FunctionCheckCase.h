@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the exploration (function type 501).
 class ZRN_FunctionCheckCase : public ZRN_Function

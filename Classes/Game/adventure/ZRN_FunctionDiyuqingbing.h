@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the second daily challenge (function type 507).
 class ZRN_FunctionDiyuqingbing : public ZRN_Function

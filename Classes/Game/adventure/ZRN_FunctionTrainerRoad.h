@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the trainer road (function type 506).
 class ZRN_FunctionTrainerRoad : public ZRN_Function

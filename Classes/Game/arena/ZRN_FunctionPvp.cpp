@@ -1,6 +1,6 @@
 #include "arena/ZRN_FunctionPvp.h"
 
-#include "framework/ZRN_OutgoingRequest.h"
+#include "framework/net/ZRN_OutgoingRequest.h"
 
 ZRN_FunctionPvp::ZRN_FunctionPvp() = default;
 

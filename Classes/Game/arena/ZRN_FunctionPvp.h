@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the arena (function type 503).
 class ZRN_FunctionPvp : public ZRN_Function

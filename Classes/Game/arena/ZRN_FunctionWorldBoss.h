@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the world boss (function type 502).
 class ZRN_FunctionWorldBoss : public ZRN_Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the compose (function type 201).
 class ZRN_FunctionCompose : public ZRN_Function

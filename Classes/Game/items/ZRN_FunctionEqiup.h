@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the equipment (function type 106).
 class ZRN_FunctionEqiup : public ZRN_Function

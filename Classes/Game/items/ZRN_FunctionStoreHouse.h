@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the bag (function type 104).
 class ZRN_FunctionStoreHouse : public ZRN_Function

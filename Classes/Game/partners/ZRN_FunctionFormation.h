@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the formation (function type 102).
 class ZRN_FunctionFormation : public ZRN_Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the handbook (function type 404).
 class ZRN_FunctionHandBook : public ZRN_Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the partners (function type 401).
 class ZRN_FunctionPartner : public ZRN_Function

@@ -1,8 +1,8 @@
 #include "partners/ZRN_PartnerTemplate.h"
 
 #include "base/RefString.h"
-#include "framework/ZRN_XmlData.h"
-#include "framework/ZRN_XmlNode.h"
+#include "framework/tables/ZRN_XmlData.h"
+#include "framework/tables/ZRN_XmlNode.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 
 #include <tinyxml2.h>
 
-#include "framework/ZRN_ClientData.h"
+#include "framework/tables/ZRN_ClientData.h"
 
 // A partner kind's static template, one "general" element of config/card.xml. Every partner
 // has one look: the name, face and card getters give the first of the three whatever the index.

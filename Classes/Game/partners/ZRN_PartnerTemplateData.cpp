@@ -1,6 +1,6 @@
 #include "partners/ZRN_PartnerTemplateData.h"
 
-#include "framework/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlFile.h"
 
 ZRN_PartnerTemplateData::ZRN_PartnerTemplateData() = default;
 

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "base/RefPtr.h"
-#include "framework/ZRN_NativeData.h"
-#include "framework/ZRN_Singleton.h"
+#include "framework/tables/ZRN_NativeData.h"
+#include "framework/tables/ZRN_Singleton.h"
 #include "partners/ZRN_PartnerTemplate.h"
 
 // The partner templates by type id, from the "general" elements of config/card.xml.

@@ -1,7 +1,7 @@
 #include "player/ZRN_ClickSound.h"
 
-#include "framework/ZRN_Singleton.h"
-#include "framework/ZRN_TutorialClickSink.h"
+#include "framework/tables/ZRN_Singleton.h"
+#include "framework/windows/ZRN_TutorialClickSink.h"
 #include "player/ZRN_SystemAudio.h"
 
 void playClickSound(int tag)

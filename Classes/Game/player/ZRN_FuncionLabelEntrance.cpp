@@ -1,8 +1,8 @@
 #include "player/ZRN_FuncionLabelEntrance.h"
 
-#include "framework/ZRN_Fonts.h"
-#include "framework/ZRN_Function.h"
-#include "framework/ZRN_FunctionManager.h"
+#include "framework/windows/ZRN_Fonts.h"
+#include "framework/functions/ZRN_Function.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "ui/Label.h"
 #include "ui/MenuItem.h"
 #include "ui/Menu.h"

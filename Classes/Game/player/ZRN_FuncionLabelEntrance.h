@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/RefPtr.h"
-#include "framework/ZRN_FunctionWindow.h"
+#include "framework/functions/ZRN_FunctionWindow.h"
 
 namespace engine
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the achievements (function type 2206).
 class ZRN_FunctionAchievement : public ZRN_Function

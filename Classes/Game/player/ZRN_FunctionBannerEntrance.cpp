@@ -3,11 +3,11 @@
 #include <string>
 
 #include "arena/ZRN_FunctionPvp.h"
-#include "framework/NSGameHelper.h"
-#include "framework/ZRN_EntranceGate.h"
-#include "framework/ZRN_Function.h"
-#include "framework/ZRN_FunctionItem.h"
-#include "framework/ZRN_FunctionManager.h"
+#include "framework/windows/NSGameHelper.h"
+#include "framework/functions/ZRN_EntranceGate.h"
+#include "framework/functions/ZRN_Function.h"
+#include "framework/functions/ZRN_FunctionItem.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "sprites/Sprite.h"
 #include "ui/Label.h"
 #include "ui/MenuItem.h"

@@ -1,11 +1,11 @@
 #include "player/ZRN_FunctionBuildingEntrance.h"
 
-#include "framework/NSGameHelper.h"
-#include "framework/ZRN_EntranceGate.h"
-#include "framework/ZRN_Function.h"
-#include "framework/ZRN_FunctionItem.h"
-#include "framework/ZRN_FunctionManager.h"
-#include "framework/ZRN_ResultDetail.h"
+#include "framework/windows/NSGameHelper.h"
+#include "framework/functions/ZRN_EntranceGate.h"
+#include "framework/functions/ZRN_Function.h"
+#include "framework/functions/ZRN_FunctionItem.h"
+#include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/functions/ZRN_ResultDetail.h"
 #include "player/ZRN_ItemMenuImageProxy.h"
 #include "ui/Menu.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/RefPtr.h"
 #include "base/Types.h"
-#include "framework/ZRN_FunctionWindow.h"
+#include "framework/functions/ZRN_FunctionWindow.h"
 
 namespace engine
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the home screen (function type 101).
 class ZRN_FunctionHome : public ZRN_Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the daily tasks (function type 402).
 class ZRN_FunctionTask : public ZRN_Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the challenge hall (function type 205).
 class ZRN_FunctionWorld : public ZRN_Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_FunctionEntrance.h"
+#include "framework/functions/ZRN_FunctionEntrance.h"
 
 // The home button of the bottom bar.
 class ZRN_HomeNodeEntry : public ZRN_FunctionEntrance

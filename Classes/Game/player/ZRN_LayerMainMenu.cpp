@@ -4,8 +4,8 @@
 #include "ui/MenuItem.h"
 #include "ui/Menu.h"
 
-#include "framework/ZRN_FunctionEntrance.h"
-#include "framework/ZRN_FunctionManager.h"
+#include "framework/functions/ZRN_FunctionEntrance.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "player/ZRN_SystemAudio.h"
 
 const int ZRN_LayerMainMenu::kEntranceTypes[kEntranceCount] = {101, 102, 103, 205, 104};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_FunctionEntrance.h"
+#include "framework/functions/ZRN_FunctionEntrance.h"
 
 class ZRN_DelegateMenuItem;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/RefPtr.h"
-#include "framework/ZRN_FunctionWindow.h"
+#include "framework/functions/ZRN_FunctionWindow.h"
 
 namespace engine
 {

@@ -6,12 +6,12 @@
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_TalkingdataCenter.h"
 #include "account/ZRN_UnitySdk.h"
-#include "framework/ZRN_FunctionManager.h"
-#include "framework/ZRN_LocalConfig.h"
-#include "framework/ZRN_MsgBuffer.h"
-#include "framework/ZRN_MsgFieldReader.h"
-#include "framework/ZRN_OutgoingRequest.h"
-#include "framework/ZRN_RoleLevelExp.h"
+#include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/tables/ZRN_LocalConfig.h"
+#include "framework/net/ZRN_MsgBuffer.h"
+#include "framework/net/ZRN_MsgFieldReader.h"
+#include "framework/net/ZRN_OutgoingRequest.h"
+#include "framework/tables/ZRN_RoleLevelExp.h"
 #include "player/ZRN_TutorialSystem.h"
 
 namespace

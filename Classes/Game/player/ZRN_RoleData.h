@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/ZRN_MsgDeliver.h"
-#include "framework/ZRN_Singleton.h"
+#include "framework/net/ZRN_MsgDeliver.h"
+#include "framework/tables/ZRN_Singleton.h"
 
 // The signed-in player's role as the server last sent it: identity, level and experience,
 // currencies, VIP level, the regenerating attempt counters with their next regeneration times

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_MsgDeliver.h"
+#include "framework/net/ZRN_MsgDeliver.h"
 
 // Receiver of the pushes that change the player's resources: each push becomes one refresh
 // hook, run in the frame it is delivered. The hooks read the player record, which hears every

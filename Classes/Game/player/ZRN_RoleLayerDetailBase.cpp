@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/NSGameHelper.h"
+#include "framework/windows/NSGameHelper.h"
 #include "player/ZRN_RoleData.h"
 #include "sprites/Sprite.h"
 #include "ui/Label.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/RefPtr.h"
-#include "framework/ZRN_ResWindow.h"
+#include "framework/windows/ZRN_ResWindow.h"
 #include "player/ZRN_RoleDetailBasic.h"
 
 namespace engine

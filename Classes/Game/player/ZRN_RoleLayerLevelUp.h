@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "base/RefPtr.h"
-#include "framework/ZRN_ResWindow.h"
+#include "framework/windows/ZRN_ResWindow.h"
 
 namespace engine
 {

@@ -1,7 +1,7 @@
 #include "player/ZRN_RoleSoundSystem.h"
 
-#include "framework/ZRN_Singleton.h"
-#include "framework/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_Singleton.h"
+#include "framework/tables/ZRN_XmlFile.h"
 #include "player/ZRN_SystemAudio.h"
 
 #include "base/Log.h"

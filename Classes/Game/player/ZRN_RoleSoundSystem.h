@@ -1,7 +1,7 @@
 #ifndef ZRN_PLAYER_ZRN_ROLESOUNDSYSTEM_H
 #define ZRN_PLAYER_ZRN_ROLESOUNDSYSTEM_H
 
-#include "framework/ZRN_NativeData.h"
+#include "framework/tables/ZRN_NativeData.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
 #include "player/ZRN_SystemAudio.h"
 
-#include "framework/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlFile.h"
 
 #include "audio/AudioEngine.h"
 #include "platform/Settings.h"

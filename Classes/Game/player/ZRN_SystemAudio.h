@@ -1,8 +1,8 @@
 #ifndef ZRN_PLAYER_ZRN_SYSTEMAUDIO_H
 #define ZRN_PLAYER_ZRN_SYSTEMAUDIO_H
 
-#include "framework/ZRN_NativeData.h"
-#include "framework/ZRN_Singleton.h"
+#include "framework/tables/ZRN_NativeData.h"
+#include "framework/tables/ZRN_Singleton.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 #include "player/ZRN_WorldNodeEntrance.h"
 
-#include "framework/ZRN_Function.h"
-#include "framework/ZRN_FunctionManager.h"
+#include "framework/functions/ZRN_Function.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 
 ZRN_WorldNodeEntrance::ZRN_WorldNodeEntrance()
 {

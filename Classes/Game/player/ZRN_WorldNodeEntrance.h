@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_FunctionEntrance.h"
+#include "framework/functions/ZRN_FunctionEntrance.h"
 
 // The challenge-hall button of the bottom bar. Its red dot shows whether any challenge of the
 // hall waits, and is refreshed on each push that may change that.

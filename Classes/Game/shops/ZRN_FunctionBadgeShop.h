@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the reputation shop, a page of the shop hub (function type 1207).
 class ZRN_FunctionBadgeShop : public ZRN_Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the money drawing and coin exchange (function type 305).
 class ZRN_FunctionChangeCoin : public ZRN_Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the item shop, a page of the shop hub (function type 1202).
 class ZRN_FunctionItemShop : public ZRN_Function

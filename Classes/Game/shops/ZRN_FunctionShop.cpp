@@ -1,6 +1,6 @@
 #include "shops/ZRN_FunctionShop.h"
 
-#include "framework/ZRN_FunctionManager.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "shops/ZRN_FunctionBadgeShop.h"
 #include "shops/ZRN_FunctionItemShop.h"
 #include "shops/ZRN_FunctionTreasureShop.h"

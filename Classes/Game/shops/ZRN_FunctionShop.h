@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 class ZRN_FunctionItemShop;
 class ZRN_FunctionBadgeShop;

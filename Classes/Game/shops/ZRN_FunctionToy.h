@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the recruit draws (function type 203).
 class ZRN_FunctionToy : public ZRN_Function

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the black market, a page of the shop hub (function type 1209).
 class ZRN_FunctionTreasureShop : public ZRN_Function

@@ -1,6 +1,6 @@
 #include "social/ZRN_DirtyWordsManager.h"
 
-#include "framework/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlFile.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Singleton.h"
+#include "framework/tables/ZRN_Singleton.h"
 
 #include <string>
 #include <vector>

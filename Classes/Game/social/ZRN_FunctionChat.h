@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the chat (function type 1901).
 class ZRN_FunctionChat : public ZRN_Function

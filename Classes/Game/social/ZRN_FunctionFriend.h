@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the friends (function type 105).
 class ZRN_FunctionFriend : public ZRN_Function

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 // The controller of the mail (function type 403).
 class ZRN_FunctionMail : public ZRN_Function

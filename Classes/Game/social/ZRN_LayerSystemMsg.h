@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/Color.h"
-#include "framework/ZRN_MsgWindow.h"
+#include "framework/windows/ZRN_MsgWindow.h"
 
 namespace engine
 {

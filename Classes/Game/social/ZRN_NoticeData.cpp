@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/ZRN_MsgBuffer.h"
-#include "framework/ZRN_MsgFieldReader.h"
-#include "framework/ZRN_OutgoingRequest.h"
+#include "framework/net/ZRN_MsgBuffer.h"
+#include "framework/net/ZRN_MsgFieldReader.h"
+#include "framework/net/ZRN_OutgoingRequest.h"
 #include "social/ZRN_NoticeMain.h"
 
 ZRN_NoticeData::ZRN_NoticeData()

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/ZRN_MsgDeliver.h"
-#include "framework/ZRN_Singleton.h"
+#include "framework/net/ZRN_MsgDeliver.h"
+#include "framework/tables/ZRN_Singleton.h"
 
 class ZRN_NoticeMain;
 

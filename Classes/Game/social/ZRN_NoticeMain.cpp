@@ -1,7 +1,7 @@
 #include "social/ZRN_NoticeMain.h"
 
-#include "framework/ZRN_RichText.h"
-#include "framework/ZRN_ScrollContent.h"
+#include "framework/windows/ZRN_RichText.h"
+#include "framework/windows/ZRN_ScrollContent.h"
 #include "social/ZRN_NoticeData.h"
 #include "sprites/NineSliceSprite.h"
 #include "ui/ScrollView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_FunctionWindow.h"
+#include "framework/functions/ZRN_FunctionWindow.h"
 
 namespace engine
 {

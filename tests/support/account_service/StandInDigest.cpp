@@ -1,6 +1,6 @@
 #include "StandInDigest.h"
 
-#include "framework/BuildSettings.h"
+#include "framework/app/BuildSettings.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>

@@ -1,6 +1,6 @@
 #include "DialogButtons.h"
 
-#include "framework/ZRN_LayerDialogMessage.h"
+#include "framework/windows/ZRN_LayerDialogMessage.h"
 
 #include "ui/ControlButton.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ZRN_TutorialClickSink.h"
+#include "framework/windows/ZRN_TutorialClickSink.h"
 
 #include <vector>
 

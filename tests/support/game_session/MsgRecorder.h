@@ -1,8 +1,8 @@
 #ifndef ZRN_TESTS_GAME_SESSION_MSGRECORDER_H
 #define ZRN_TESTS_GAME_SESSION_MSGRECORDER_H
 
-#include "framework/ZRN_MsgBuffer.h"
-#include "framework/ZRN_MsgDeliver.h"
+#include "framework/net/ZRN_MsgBuffer.h"
+#include "framework/net/ZRN_MsgDeliver.h"
 
 #include <cstdint>
 #include <vector>

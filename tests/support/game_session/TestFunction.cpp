@@ -1,6 +1,6 @@
 #include "TestFunction.h"
 
-#include "framework/ZRN_Window.h"
+#include "framework/windows/ZRN_Window.h"
 
 ZRN_Window* TestFunction::createMainWindow(void* data)
 {

@@ -1,7 +1,7 @@
 #ifndef ZRN_TESTS_GAME_SESSION_TESTFUNCTION_H
 #define ZRN_TESTS_GAME_SESSION_TESTFUNCTION_H
 
-#include "framework/ZRN_Function.h"
+#include "framework/functions/ZRN_Function.h"
 
 #include <functional>
 #include <string>

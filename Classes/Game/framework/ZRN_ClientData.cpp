@@ -1,3 +1,0 @@
-#include "framework/ZRN_ClientData.h"
-
-ZRN_ClientData::~ZRN_ClientData() = default;

@@ -1,3 +1,0 @@
-#include "framework/ZRN_NativeData.h"
-
-ZRN_NativeData::~ZRN_NativeData() = default;

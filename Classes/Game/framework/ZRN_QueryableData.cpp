@@ -1,3 +1,0 @@
-#include "framework/ZRN_QueryableData.h"
-
-ZRN_QueryableData::~ZRN_QueryableData() = default;

@@ -1,7 +1,0 @@
-#include "framework/ZRN_ResultDetail.h"
-
-void ZRN_ResultDetail::setDetail(int code, const std::string& text)
-{
-    m_nCode = code;
-    m_strText = text;
-}

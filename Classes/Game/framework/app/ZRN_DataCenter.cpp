@@ -1,0 +1,298 @@
+#include "framework/app/ZRN_DataCenter.h"
+
+#include "account/ZRN_SdkManager.h"
+#include "account/ZRN_UnitySdk.h"
+#include "framework/tables/ZRN_Attribute.h"
+#include "framework/net/ZRN_ClientSocket.h"
+#include "framework/tables/ZRN_CorlorConfigure.h"
+#include "framework/tables/ZRN_DataConfigure.h"
+#include "framework/functions/ZRN_FunctionConfigure.h"
+#include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/functions/ZRN_GameController.h"
+#include "framework/tables/ZRN_LocalConfig.h"
+#include "framework/net/ZRN_MsgBuffer.h"
+#include "framework/net/ZRN_OutgoingRequest.h"
+#include "framework/windows/ZRN_ResWindow.h"
+#include "framework/app/ZRN_SceneMain.h"
+#include "partners/ZRN_PartnerTemplateData.h"
+#include "player/ZRN_RoleData.h"
+#include "player/ZRN_RoleSoundSystem.h"
+#include "player/ZRN_TutorialSystem.h"
+#include "scene/Director.h"
+#include "scene/Scheduler.h"
+#include "social/ZRN_NoticeData.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+// Each list below is the one place its members are named. An entry gives its step in each
+// order it takes part in (0: none) and what is done there; a table or store that is built
+// later joins with one line at its steps.
+
+template <class T> void loadTable()
+{
+    ZRN_Singleton<T>::getInstance()->load();
+}
+
+template <class T> void destroySingleton()
+{
+    ZRN_Singleton<T>::destroyInstance();
+}
+
+template <class T> void loadingOf()
+{
+    ZRN_Singleton<T>::getInstance()->onLoading();
+}
+
+template <class T> void forgetOf()
+{
+    ZRN_Singleton<T>::getInstance()->onDestroy();
+}
+
+void loadAttributeNames()
+{
+    ZRN_Attribute::load();
+}
+
+void loadingOfFunctions()
+{
+    ZRN_FunctionManager::getInstance()->onLoading();
+}
+
+void forgetOfFunctions()
+{
+    ZRN_FunctionManager::getInstance()->onDestroy();
+}
+
+void destroyFunctions()
+{
+    ZRN_FunctionManager::destroyInstance();
+}
+
+// Load order: 1 assets, 2 head notices, 3 arena titles, 4 story table, 5 suits, 6 function
+// table, 7 icon decorations, 8 battle actions, 9 attribute names, 10 item templates, 11 partner
+// templates, 12 bonds, 13 partner skills, 14 function table again, 15 rank costs, 16 item rank
+// costs, 17 formation table, 18 shop templates, 19 trainer road, 20 local texts, 21 daily buys,
+// 22 item collection, 23 adventure table, 24 activity centre, 25 voice table, 26 constants,
+// 27 colours, 28 battle-coin table, 29 toy icons, 30 enhance switches.
+// Destroy order: 1 activity centre, 2 assets, 3 head notices, 4 arena titles, 5 story table,
+// 6 suits, 7 function table, 8 icon decorations, 9 battle actions, 10 item templates,
+// 11 partner templates, 12 bonds, 13 partner skills, 14 rank costs, 15 item rank costs,
+// 16 formation table, 17 shop templates, 18 trainer road, 19 local texts, 20 adventure table,
+// 21 daily buys, 22 voice table, 23 constants, 24 colours, 25 battle-coin table, 26 item
+// collection, 27 toy icons, 28 enhance switches.
+// The attribute names are never destroyed: the next load replaces them.
+struct NativeTable
+{
+    int loadStep;
+    int destroyStep;
+    void (*load)();
+    void (*destroy)();
+};
+
+const NativeTable kNativeTables[] = {
+    {6, 7, loadTable<ZRN_FunctionConfigure>, destroySingleton<ZRN_FunctionConfigure>},
+    {9, 0, loadAttributeNames, nullptr},
+    {11, 11, loadTable<ZRN_PartnerTemplateData>, destroySingleton<ZRN_PartnerTemplateData>},
+    {14, 0, loadTable<ZRN_FunctionConfigure>, nullptr},
+    {20, 19, loadTable<ZRN_LocalConfig>, destroySingleton<ZRN_LocalConfig>},
+    {25, 22, loadTable<ZRN_RoleSoundSystem>, destroySingleton<ZRN_RoleSoundSystem>},
+    {26, 23, loadTable<ZRN_DataConfigure>, destroySingleton<ZRN_DataConfigure>},
+    {27, 24, loadTable<ZRN_CorlorConfigure>, destroySingleton<ZRN_CorlorConfigure>},
+};
+
+// Destroy order (destroyLoadingInstance): 1 guide, 2 player record, 3 partner store,
+// 4 inventory, 5 chat store, 6 gate table, 7 function manager with its controllers, 8 notice
+// store, 9 activity points.
+// Loading order (the burst, after the notice store is made and the replies registered):
+// 1 guide, 2 partner store, 3 player record, 4 gate table, 5 inventory, 6 chat store,
+// 7 activity points, 8 function manager, which asks every controller.
+// Forget order (onDestroy): 1 player record, 2 partner store, 3 inventory, 4 chat store,
+// 5 gate table, 6 function manager, 7 activity points.
+struct PlayerStore
+{
+    int destroyStep;
+    int loadingStep;
+    int forgetStep;
+    void (*destroy)();
+    void (*loading)();
+    void (*forget)();
+};
+
+const PlayerStore kPlayerStores[] = {
+    {1, 1, 0, destroySingleton<ZRN_TutorialSystem>, loadingOf<ZRN_TutorialSystem>, nullptr},
+    {2, 3, 1, destroySingleton<ZRN_RoleData>, loadingOf<ZRN_RoleData>, forgetOf<ZRN_RoleData>},
+    {6, 4, 5, destroySingleton<ZRN_GameController>, loadingOf<ZRN_GameController>, forgetOf<ZRN_GameController>},
+    {7, 8, 6, destroyFunctions, loadingOfFunctions, forgetOfFunctions},
+    {8, 0, 0, destroySingleton<ZRN_NoticeData>, nullptr, nullptr},
+};
+
+// Runs call(entry) for every entry with a step, in the order of the steps.
+template <class Entry, size_t N, class Step, class Call>
+void inStepOrder(const Entry (&entries)[N], Step step, Call call)
+{
+    std::vector<const Entry*> ordered;
+    for (const Entry& entry : entries)
+        if (step(entry) > 0)
+            ordered.push_back(&entry);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const Entry* a, const Entry* b) { return step(*a) < step(*b); });
+    for (const Entry* entry : ordered)
+        call(*entry);
+}
+
+const uint16_t kCountedReplies[] = {10102, ZRN_DataCenter::kNoticeReply, 10412, 10402};
+constexpr const char* kEnterMainSceneKey = "ZRN_DataCenter::enterMainScene";
+}
+
+ZRN_DataCenter::ZRN_DataCenter()
+    : m_nReplyCount(0)
+    , m_bTablesLoaded(false)
+    , m_bPlayerDataReleased(true)
+    , m_bEnteringMainScene(false)
+{
+}
+
+ZRN_DataCenter::~ZRN_DataCenter()
+{
+    cancelEnterMainScene();
+}
+
+void ZRN_DataCenter::loadNativeData()
+{
+    destroyAllNativateData();
+    if (!m_bTablesLoaded)
+    {
+        inStepOrder(kNativeTables, [](const NativeTable& t) { return t.loadStep; },
+                    [](const NativeTable& t) { t.load(); });
+        m_bTablesLoaded = true;
+    }
+    ZRN_SdkManager::getSdkInstance()->setDataLoaded(true);
+}
+
+void ZRN_DataCenter::destroyAllNativateData()
+{
+    inStepOrder(kNativeTables, [](const NativeTable& t) { return t.destroyStep; },
+                [](const NativeTable& t) { t.destroy(); });
+    m_bTablesLoaded = false;
+    ZRN_SdkManager::getSdkInstance()->setDataLoaded(false);
+}
+
+void ZRN_DataCenter::onLoading()
+{
+    syncLoading();
+}
+
+void ZRN_DataCenter::syncLoading()
+{
+    destroyLoadingInstance();
+    loadNetworkData();
+    m_bPlayerDataReleased = false;
+}
+
+void ZRN_DataCenter::destroyLoadingInstance()
+{
+    inStepOrder(kPlayerStores, [](const PlayerStore& s) { return s.destroyStep; },
+                [](const PlayerStore& s) { s.destroy(); });
+}
+
+void ZRN_DataCenter::loadNetworkData()
+{
+    // The notice store registers its reply before the count does.
+    ZRN_NoticeData::getInstance();
+    m_nReplyCount = 0;
+    registerMsgs();
+    inStepOrder(kPlayerStores, [](const PlayerStore& s) { return s.loadingStep; },
+                [](const PlayerStore& s) { s.loading(); });
+    send_message_notice();
+}
+
+// 10302, awaits 10303:
+//   u32  0
+void ZRN_DataCenter::send_message_notice()
+{
+    ZRN_OutgoingRequest request(kNoticeRequest, kNoticeReply);
+    request.buffer().writeU32(0);
+    request.send(false);
+}
+
+void ZRN_DataCenter::registerMsgs()
+{
+    unregisterMsgs();
+    for (uint16_t number : kCountedReplies)
+        msgRegister(number);
+}
+
+void ZRN_DataCenter::unregisterMsgs()
+{
+    removeAllProtocol();
+}
+
+// The body is not read: the count does not tell the four numbers apart.
+void ZRN_DataCenter::onMsgDeliver(int, ZRN_MsgBuffer*)
+{
+    ++m_nReplyCount;
+    if (m_nReplyCount >= static_cast<int>(m_vProtocols.size()))
+        onLoadingComplete();
+}
+
+void ZRN_DataCenter::onLoadingComplete()
+{
+    unregisterMsgs();
+    m_nReplyCount = 0;
+    // The data centre registered before the stores that read these replies, so their copies of
+    // the last one are still queued: the main scene's windows wait until they have been read.
+    if (!countedRepliesQueued())
+    {
+        enterMainScene();
+        return;
+    }
+    m_bEnteringMainScene = true;
+    engine::Director::getInstance()->getScheduler()->schedule(
+        [this](float) {
+            if (countedRepliesQueued())
+                return;
+            cancelEnterMainScene();
+            enterMainScene();
+        },
+        this, 0.f, false, kEnterMainSceneKey);
+}
+
+bool ZRN_DataCenter::countedRepliesQueued() const
+{
+    const ZRN_ClientSocket* client = ZRN_ClientSocket::peekInstance();
+    if (client == nullptr)
+        return false;
+    return std::any_of(std::begin(kCountedReplies), std::end(kCountedReplies),
+                       [client](uint16_t number) { return client->hasQueuedReply(number); });
+}
+
+void ZRN_DataCenter::enterMainScene()
+{
+    ZRN_ResWindow::removeLoading();
+    ZRN_SdkManager::getSdkInstance()->onEnterGame();
+    ZRN_SceneMain* scene = ZRN_SceneMain::scene(ZRN_SceneMain::kHomeFunction);
+    if (scene == nullptr)
+        return;
+    scene->showGameNotice();
+    engine::Director::getInstance()->replaceScene(scene);
+}
+
+void ZRN_DataCenter::cancelEnterMainScene()
+{
+    if (!m_bEnteringMainScene)
+        return;
+    m_bEnteringMainScene = false;
+    engine::Director::getInstance()->getScheduler()->unschedule(kEnterMainSceneKey, this);
+}
+
+void ZRN_DataCenter::onDestroy()
+{
+    if (m_bPlayerDataReleased)
+        return;
+    inStepOrder(kPlayerStores, [](const PlayerStore& s) { return s.forgetStep; },
+                [](const PlayerStore& s) { s.forget(); });
+    m_bPlayerDataReleased = true;
+}

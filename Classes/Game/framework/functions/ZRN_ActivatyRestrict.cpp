@@ -1,0 +1,37 @@
+#include "framework/functions/ZRN_ActivatyRestrict.h"
+
+#include "base/RefString.h"
+#include "framework/tables/ZRN_XmlNode.h"
+#include "player/ZRN_RoleData.h"
+
+ZRN_ActivatyRestrict::ZRN_ActivatyRestrict() : m_nType(0), m_nRoleLevel(0), m_nVipLevel(0) {}
+
+ZRN_ActivatyRestrict::~ZRN_ActivatyRestrict() = default;
+
+ZRN_ActivatyRestrict* ZRN_ActivatyRestrict::create(const ZRN_XmlNode* node)
+{
+    auto* restrict = new ZRN_ActivatyRestrict();
+    if (!restrict->readXmlNode(node))
+    {
+        restrict->release();
+        return nullptr;
+    }
+    restrict->autorelease();
+    return restrict;
+}
+
+bool ZRN_ActivatyRestrict::readXmlNode(const ZRN_XmlNode* node)
+{
+    if (!node)
+        return false;
+    m_nType = node->queryAttributeByName("type")->intValue();
+    m_nRoleLevel = static_cast<uint16_t>(node->queryAttributeByName("level")->uintValue());
+    m_nVipLevel = static_cast<uint8_t>(node->queryAttributeByName("vip")->uintValue());
+    return true;
+}
+
+bool ZRN_ActivatyRestrict::isActivated() const
+{
+    const ZRN_RoleData* role = ZRN_RoleData::getInstance();
+    return role->getLevel() >= m_nRoleLevel && role->getVipLevel() >= m_nVipLevel;
+}

@@ -1,0 +1,38 @@
+#include "framework/functions/ZRN_EntranceGate.h"
+
+#include <string>
+
+#include "framework/functions/ZRN_Function.h"
+#include "framework/functions/ZRN_FunctionConfigure.h"
+#include "framework/functions/ZRN_FunctionItem.h"
+#include "framework/windows/ZRN_ResWindow.h"
+#include "player/ZRN_RoleData.h"
+
+bool ZRN_EntranceGate::isOpen(const ZRN_FunctionItem* item)
+{
+    return item && ZRN_RoleData::getInstance()->getLevel() >= item->getNeedLevel();
+}
+
+bool ZRN_EntranceGate::checkOrExplain(const ZRN_FunctionItem* item, bool fullWidth)
+{
+    if (!item)
+    {
+        ZRN_ResWindow::showMessage("没有开通的功能");
+        return false;
+    }
+    if (isOpen(item))
+        return true;
+    const std::string text = std::to_string(item->getNeedLevel()) + "级开启" + item->getFunctionName() +
+                             (fullWidth ? "，大侠快去提升等级吧！" : ",大侠快去提升等级吧!");
+    ZRN_ResWindow::showMessage(text.c_str());
+    return false;
+}
+
+ZRN_FunctionItem* ZRN_EntranceGate::functionItemOf(const ZRN_Function* function)
+{
+    if (!function)
+        return nullptr;
+    ZRN_FunctionConfigure* table = ZRN_FunctionConfigure::getInstance();
+    table->loadResource2SpriteCache();
+    return table->queryFunctionItemByType(function->getFunctionType());
+}

@@ -1,0 +1,197 @@
+#include "framework/functions/ZRN_FunctionConfigure.h"
+
+#include "activities/ZRN_FunctionQixia.h"
+#include "activities/ZRN_QixiaInfo.h"
+#include "base/RefArray.h"
+#include "framework/tables/NSTextFormat.h"
+#include "framework/windows/ZRN_Fonts.h"
+#include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/windows/ZRN_RichText.h"
+#include "framework/tables/ZRN_XmlFile.h"
+#include "partners/ZRN_PartnerTemplateData.h"
+#include "player/ZRN_RoleData.h"
+#include "sprites/SpriteFrameCache.h"
+#include "ui/Label.h"
+
+namespace
+{
+template <class T>
+T* firstOfType(const engine::RefVector<T>& records, int type)
+{
+    for (T* record : records)
+        if (static_cast<int>(record->getType()) == type)
+            return record;
+    return nullptr;
+}
+
+void readLevel(const tinyxml2::XMLElement* element, const char* name, uint16_t& level)
+{
+    if (element && element->Attribute(name))
+        level = static_cast<uint16_t>(element->UnsignedAttribute(name, level));
+}
+} // namespace
+
+ZRN_FunctionConfigure::ZRN_FunctionConfigure()
+    : m_nPartnerUpdateLevel(0), m_nPartnerEnhanceLevel(0), m_nPartnerFateLevel(0), m_nEquipUpdateLevel(0),
+      m_nEquipEnhanceLevel(0), m_nEquipShopLevel(0), m_nItemShopLevel(0), m_nRepuShopLevel(0)
+{
+}
+
+ZRN_FunctionConfigure::~ZRN_FunctionConfigure() = default;
+
+bool ZRN_FunctionConfigure::load()
+{
+    const bool functions = init();
+    const bool rules = loadRule();
+    return functions && rules;
+}
+
+void ZRN_FunctionConfigure::destroy()
+{
+    m_vFunctionItems.clear();
+    m_vRestricts.clear();
+    m_vSheetNames.clear();
+}
+
+bool ZRN_FunctionConfigure::init()
+{
+    const std::shared_ptr<tinyxml2::XMLDocument> document = ZRN_XmlFile::readXml(kFunctionsFile);
+    const tinyxml2::XMLElement* root = document ? document->FirstChildElement() : nullptr;
+    if (!root)
+        return false;
+    ZRN_XmlFile::readNodes4Tinyxml2Data(root, "page|function", [this](const tinyxml2::XMLElement* element) {
+        auto* item = new ZRN_FunctionItem();
+        item->readXmlData(element);
+        m_vFunctionItems.pushBack(item);
+        item->release();
+        return true;
+    });
+    readRestricts(root->FirstChildElement("restricts"));
+    return true;
+}
+
+void ZRN_FunctionConfigure::readRestricts(const tinyxml2::XMLElement* restricts)
+{
+    if (!restricts)
+        return;
+    const tinyxml2::XMLElement* partner = restricts->FirstChildElement("partner");
+    readLevel(partner, "levelUp", m_nPartnerUpdateLevel);
+    readLevel(partner, "enhance", m_nPartnerEnhanceLevel);
+    readLevel(partner, "fate", m_nPartnerFateLevel);
+    const tinyxml2::XMLElement* equip = restricts->FirstChildElement("equip");
+    readLevel(equip, "levelUp", m_nEquipUpdateLevel);
+    readLevel(equip, "enhance", m_nEquipEnhanceLevel);
+    const tinyxml2::XMLElement* shop = restricts->FirstChildElement("shop");
+    readLevel(shop, "item", m_nItemShopLevel);
+    readLevel(shop, "equip", m_nEquipShopLevel);
+    readLevel(shop, "repu", m_nRepuShopLevel);
+}
+
+bool ZRN_FunctionConfigure::loadRule()
+{
+    ZRN_XmlFile* file = ZRN_XmlFile::create(kRulesFile);
+    if (!file)
+        return false;
+    engine::RefArray* nodes = engine::RefArray::create();
+    if (!file->queryNodesByName("Rules|Rule", nodes) || nodes->count() == 0)
+        return false;
+    m_vRules.clear();
+    for (engine::Ref* object : *nodes)
+    {
+        auto* rule = new ZRN_RuleData();
+        rule->readXmlNode(static_cast<ZRN_XmlNode*>(object));
+        m_vRules.pushBack(rule);
+        rule->release();
+    }
+    return true;
+}
+
+ZRN_FunctionItem* ZRN_FunctionConfigure::queryFunctionItemByType(int type) const
+{
+    for (ZRN_FunctionItem* item : m_vFunctionItems)
+        if (item->getFunctionType() == type)
+            return item;
+    return nullptr;
+}
+
+ZRN_ActivatyRestrict* ZRN_FunctionConfigure::queryActivatRestrictItemByType(int type) const
+{
+    return firstOfType(m_vRestricts, type);
+}
+
+ZRN_RuleData* ZRN_FunctionConfigure::queryRuleData(int type) const
+{
+    return firstOfType(m_vRules, type);
+}
+
+uint16_t ZRN_FunctionConfigure::getFunctionLimitLevel(int type) const
+{
+    switch (type)
+    {
+    case 1207:
+        return m_nRepuShopLevel;
+    case 1209:
+        return m_nEquipShopLevel;
+    case 1202:
+        return m_nItemShopLevel;
+    default:
+    {
+        const ZRN_FunctionItem* item = queryFunctionItemByType(type);
+        return item ? item->getNeedLevel() : 0;
+    }
+    }
+}
+
+bool ZRN_FunctionConfigure::getIsRoleOutOfRestrict(int type) const
+{
+    if (const ZRN_ActivatyRestrict* restrict = queryActivatRestrictItemByType(type))
+        return restrict->isActivated();
+    if (const ZRN_FunctionItem* item = queryFunctionItemByType(type))
+        return ZRN_RoleData::getInstance()->getLevel() >= item->getNeedLevel();
+    return false;
+}
+
+engine::Node* ZRN_FunctionConfigure::createRuleNode(int type, const engine::Size& size) const
+{
+    const ZRN_RuleData* rule = queryRuleData(type);
+    if (!rule)
+        return nullptr;
+    const bool partnerRule = type == kQixiaLimitedRule || type == kQixiaPointsRule;
+    if (!rule->getRichText() && !partnerRule)
+    {
+        engine::Label* label = engine::Label::createWithSystemFont(rule->getContent(), MESSAGEFONT, kRuleFontSize);
+        label->setMaxLineWidth(size.width);
+        return label;
+    }
+    ZRN_RichText* text = ZRN_RichText::create();
+    text->ignoreContentAdaptWithSize(false);
+    text->setContentSize(size);
+    text->setRichText(partnerRule ? fillPartnerName(type, rule->getContent()) : rule->getContent());
+    return text;
+}
+
+std::string ZRN_FunctionConfigure::fillPartnerName(int type, const std::string& content) const
+{
+    auto* qixia = ZRN_FunctionManager::isAlive() ? dynamic_cast<ZRN_FunctionQixia*>(
+                                                       ZRN_FunctionManager::getInstance()->getFunctionByType(
+                                                           ZRN_FunctionQixia::kFunctionType))
+                                                 : nullptr;
+    if (!qixia)
+        return std::string();
+    const ZRN_QixiaInfo* info = type == kQixiaLimitedRule ? qixia->getInfoQXLX() : qixia->getInfoQXJF();
+    const ZRN_PartnerTemplate* partner =
+        ZRN_PartnerTemplateData::getInstance()->getPartnerTemplate(info->getFullCardID());
+    return partner ? NSTextFormat::fillFirstPlaceholder(content, partner->getPartnerName(1)) : std::string();
+}
+
+void ZRN_FunctionConfigure::loadResource2SpriteCache() const
+{
+    for (const std::string& sheet : m_vSheetNames)
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+}
+
+void ZRN_FunctionConfigure::removeResourceFromCache() const
+{
+    for (const std::string& sheet : m_vSheetNames)
+        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
+}

@@ -1,0 +1,315 @@
+#include "framework/functions/ZRN_FunctionManager.h"
+
+#include <cstdint>
+
+#include "adventure/ZRN_AdventureLayerChapter.h"
+#include "base/RefPtr.h"
+#include "framework/functions/ZRN_Function.h"
+#include "framework/windows/ZRN_ResWindow.h"
+#include "framework/functions/ZRN_ResultDetail.h"
+#include "framework/app/ZRN_SceneMain.h"
+#include "player/ZRN_FunctionBuildingEntrance.h"
+#include "player/ZRN_LayerMainMenu.h"
+#include "player/ZRN_RoleLayerLevelUp.h"
+#include "scene/Director.h"
+#include "scene/Scheduler.h"
+#include "sprites/SpriteFrameCache.h"
+#include "textures/TextureCache.h"
+#include "account/ZRN_FunctionRechargeShop.h"
+#include "activities/ZRN_FunctionActivity.h"
+#include "activities/ZRN_FunctionAllActivity.h"
+#include "activities/ZRN_FunctionBreakEgg.h"
+#include "activities/ZRN_FunctionCrlq.h"
+#include "activities/ZRN_FunctionDinner.h"
+#include "activities/ZRN_FunctionDoubleRecharge.h"
+#include "activities/ZRN_FunctionFestival.h"
+#include "activities/ZRN_FunctionFirstRecharge.h"
+#include "activities/ZRN_FunctionGift.h"
+#include "activities/ZRN_FunctionKaifujijin.h"
+#include "activities/ZRN_FunctionLoginReward.h"
+#include "activities/ZRN_FunctionMammon.h"
+#include "activities/ZRN_FunctionMerryOpenService.h"
+#include "activities/ZRN_FunctionQixia.h"
+#include "activities/ZRN_FunctionSign.h"
+#include "activities/ZRN_FunctionToyDiscount.h"
+#include "activities/ZRN_FunctionVipGift.h"
+#include "adventure/ZRN_FunctionAbsolved.h"
+#include "adventure/ZRN_FunctionBattleCoin.h"
+#include "adventure/ZRN_FunctionCheckCase.h"
+#include "adventure/ZRN_FunctionDiyuqingbing.h"
+#include "adventure/ZRN_FunctionTrainerRoad.h"
+#include "arena/ZRN_FunctionPvp.h"
+#include "arena/ZRN_FunctionWorldBoss.h"
+#include "items/ZRN_FunctionCompose.h"
+#include "items/ZRN_FunctionEqiup.h"
+#include "items/ZRN_FunctionStoreHouse.h"
+#include "partners/ZRN_FunctionFormation.h"
+#include "partners/ZRN_FunctionHandBook.h"
+#include "partners/ZRN_FunctionPartner.h"
+#include "player/ZRN_FunctionAchievement.h"
+#include "player/ZRN_FunctionHome.h"
+#include "player/ZRN_FunctionTask.h"
+#include "player/ZRN_FunctionWorld.h"
+#include "shops/ZRN_FunctionBadgeShop.h"
+#include "shops/ZRN_FunctionChangeCoin.h"
+#include "shops/ZRN_FunctionItemShop.h"
+#include "shops/ZRN_FunctionShop.h"
+#include "shops/ZRN_FunctionToy.h"
+#include "shops/ZRN_FunctionTreasureShop.h"
+#include "social/ZRN_FunctionChat.h"
+#include "social/ZRN_FunctionFriend.h"
+#include "social/ZRN_FunctionMail.h"
+
+ZRN_FunctionManager* ZRN_FunctionManager::s_pInstance = nullptr;
+
+ZRN_FunctionManager* ZRN_FunctionManager::getInstance()
+{
+    if (!s_pInstance)
+    {
+        // Stored before the controllers are made: the shop hub registers its shops itself.
+        s_pInstance = new ZRN_FunctionManager();
+        s_pInstance->initFunctions();
+    }
+    return s_pInstance;
+}
+
+void ZRN_FunctionManager::destroyInstance()
+{
+    if (!s_pInstance)
+        return;
+    ZRN_FunctionManager* manager = s_pInstance;
+    s_pInstance = nullptr;
+    manager->release();
+}
+
+bool ZRN_FunctionManager::isAlive()
+{
+    return s_pInstance != nullptr;
+}
+
+ZRN_FunctionManager::ZRN_FunctionManager() : m_nCurrentFunction(0)
+{
+    msgRegister(kNewDayMessage);
+}
+
+ZRN_FunctionManager::~ZRN_FunctionManager()
+{
+    clearAll();
+}
+
+void ZRN_FunctionManager::initFunctions()
+{
+    registerFunction<ZRN_FunctionRechargeShop>();
+    registerFunction<ZRN_FunctionDinner>();
+    registerFunction<ZRN_FunctionPartner>();
+    registerFunction<ZRN_FunctionFormation>();
+    registerFunction<ZRN_FunctionHome>();
+    registerFunction<ZRN_FunctionStoreHouse>();
+    registerFunction<ZRN_FunctionFriend>();
+    registerFunction<ZRN_FunctionChat>();
+    registerFunction<ZRN_FunctionMail>();
+    registerFunction<ZRN_FunctionShop>();
+    registerFunction<ZRN_FunctionWorld>();
+    registerFunction<ZRN_FunctionCompose>();
+    registerFunction<ZRN_FunctionTrainerRoad>();
+    registerFunction<ZRN_FunctionBattleCoin>();
+    registerFunction<ZRN_FunctionPvp>();
+    registerFunction<ZRN_FunctionSign>();
+    registerFunction<ZRN_FunctionAbsolved>();
+    registerFunction<ZRN_FunctionHandBook>();
+    registerFunction<ZRN_FunctionWorldBoss>();
+    registerFunction<ZRN_FunctionActivity>();
+    registerFunction<ZRN_FunctionToy>();
+    registerFunction<ZRN_FunctionChangeCoin>();
+    registerFunction<ZRN_FunctionCheckCase>();
+    registerFunction<ZRN_FunctionVipGift>();
+    registerFunction<ZRN_FunctionGift>();
+    registerFunction<ZRN_FunctionTask>();
+    registerFunction<ZRN_FunctionAchievement>();
+    registerFunction<ZRN_FunctionEqiup>();
+    registerFunction<ZRN_FunctionDiyuqingbing>();
+    registerFunction<ZRN_FunctionAllActivity>();
+    registerFunction<ZRN_FunctionLoginReward>();
+    registerFunction<ZRN_FunctionCrlq>();
+    registerFunction<ZRN_FunctionKaifujijin>();
+    registerFunction<ZRN_FunctionMammon>();
+    registerFunction<ZRN_FunctionBreakEgg>();
+    registerFunction<ZRN_FunctionQixia>();
+    registerFunction<ZRN_FunctionFirstRecharge>();
+    registerFunction<ZRN_FunctionToyDiscount>();
+    registerFunction<ZRN_FunctionDoubleRecharge>();
+    registerFunction<ZRN_FunctionMerryOpenService>();
+    registerFunction<ZRN_FunctionFestival>();
+}
+
+bool ZRN_FunctionManager::pushFunction(ZRN_Function* function)
+{
+    if (!function || queryFunctionByType(function->getFunctionType()))
+        return false;
+    m_vFunctions.push_back(function);
+    return true;
+}
+
+void ZRN_FunctionManager::deleteFunction(int type)
+{
+    for (auto it = m_vFunctions.begin(); it != m_vFunctions.end(); ++it)
+    {
+        if ((*it)->getFunctionType() != type)
+            continue;
+        ZRN_Function* function = *it;
+        m_vFunctions.erase(it);
+        function->onDestroy();
+        delete function;
+        return;
+    }
+}
+
+void ZRN_FunctionManager::clearAll()
+{
+    // Out of the list first, so that no controller is found while the others are deleted.
+    std::vector<ZRN_Function*> functions;
+    functions.swap(m_vFunctions);
+    for (ZRN_Function* function : functions)
+        delete function;
+}
+
+ZRN_Function* ZRN_FunctionManager::queryFunctionByType(int type) const
+{
+    for (ZRN_Function* function : m_vFunctions)
+        if (function->getFunctionType() == type)
+            return function;
+    return nullptr;
+}
+
+bool ZRN_FunctionManager::enterFunction(int type, engine::Ref* sender, void* data, ZRN_ResultDetail* detail,
+                                        bool replace)
+{
+    if (type == kRechargeType)
+    {
+        ZRN_ResWindow::showMessage("充值功能暂不开放");
+        return false;
+    }
+    ZRN_Function* function = queryFunctionByType(type);
+    if (!function)
+        return false;
+    if (!function->getIsOpened())
+    {
+        ZRN_ResWindow::showMessage("该功能尚未开启");
+        return false;
+    }
+    if (!function->enter(sender, data, detail, replace))
+    {
+        if (detail)
+            ZRN_ResWindow::showMessage(detail->getText().c_str());
+        return false;
+    }
+    m_nCurrentFunction = type;
+    onEnterFunction(type);
+    if (cachedTextureMiB() > kTextureMemoryLimitMiB)
+        removeUnusedResource();
+    return true;
+}
+
+double ZRN_FunctionManager::cachedTextureMiB()
+{
+    uint64_t bits = 0;
+    for (const engine::TextureCache::Info& info : engine::TextureCache::getInstance()->getCachedTextureInfo())
+        bits += static_cast<uint64_t>(info.bitsPerPixel) * static_cast<uint64_t>(info.pixelsWide) *
+                static_cast<uint64_t>(info.pixelsHigh);
+    return static_cast<double>(bits / 8) / 1048576.0;
+}
+
+void ZRN_FunctionManager::removeUnusedResource()
+{
+    engine::Director::getInstance()->getScheduler()->runOnMainThread([] {
+        engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames();
+        engine::TextureCache::getInstance()->removeUnusedTextures();
+    });
+}
+
+ZRN_Window* ZRN_FunctionManager::createFunctionMainWnd(int type, void* data)
+{
+    ZRN_Function* function = queryFunctionByType(type);
+    return function ? function->createMainWindow(data) : nullptr;
+}
+
+engine::Node* ZRN_FunctionManager::bindFunction2Node(engine::Node* node, int type)
+{
+    ZRN_Function* function = node ? queryFunctionByType(type) : nullptr;
+    if (!function)
+        return nullptr;
+    engine::Node* entrance = function->createEntrance();
+    if (entrance)
+        node->addChild(entrance);
+    return entrance;
+}
+
+ZRN_FunctionBuildingEntrance* ZRN_FunctionManager::bindBuidingFuntion2Node(engine::Node* node, int type)
+{
+    auto* building = dynamic_cast<ZRN_FunctionBuildingEntrance*>(bindFunction2Node(node, type));
+    if (building)
+    {
+        building->setTouchContentSize(node->getContentSize());
+        building->setLocalZOrder(-1);
+    }
+    return building;
+}
+
+bool ZRN_FunctionManager::replaceFunctionWindow(ZRN_Window* window)
+{
+    auto* scene = dynamic_cast<ZRN_SceneMain*>(engine::Director::getInstance()->getRunningScene());
+    return scene && scene->replaceFunctionWindow(window);
+}
+
+void ZRN_FunctionManager::forEachFunction(const std::function<void(ZRN_Function*)>& call)
+{
+    // By index: a controller may register or delete controllers while it is called.
+    for (size_t i = 0; i < m_vFunctions.size(); ++i)
+        call(m_vFunctions[i]);
+}
+
+void ZRN_FunctionManager::onMsgDeliver(int number, ZRN_MsgBuffer*)
+{
+    if (number == kNewDayMessage)
+        onDayPassed();
+}
+
+void ZRN_FunctionManager::onLoading()
+{
+    forEachFunction([](ZRN_Function* function) { function->onLoading(); });
+}
+
+void ZRN_FunctionManager::onDestroy()
+{
+    forEachFunction([](ZRN_Function* function) { function->onDestroy(); });
+}
+
+void ZRN_FunctionManager::onDayPassed()
+{
+    forEachFunction([](ZRN_Function* function) { function->onDayPassed(); });
+}
+
+void ZRN_FunctionManager::onLevelUpdate(uint32_t level)
+{
+    showLevelUpWindow();
+    forEachFunction([level](ZRN_Function* function) { function->onRoleLevelUp(level); });
+}
+
+void ZRN_FunctionManager::onVipLevelUpdate(uint32_t vip)
+{
+    forEachFunction([vip](ZRN_Function* function) { function->onRoleVipLevelChanged(vip); });
+}
+
+void ZRN_FunctionManager::showLevelUpWindow()
+{
+    ZRN_RoleLayerLevelUp* window = ZRN_RoleLayerLevelUp::create();
+    ZRN_SceneMain* scene = ZRN_SceneMain::getCurrentInstance();
+    if (!window || !scene)
+        return;
+    scene->pushDetailWindow(window);
+    // The chapter window may be replaced before the button is pressed: the callback keeps it.
+    engine::RefPtr<ZRN_AdventureLayerChapter> chapter =
+        dynamic_cast<ZRN_AdventureLayerChapter*>(scene->getCurrentFunctionWindow());
+    if (chapter)
+        window->setOkCallBack([chapter] { chapter->onRefreshTutorial(); });
+}

@@ -1,0 +1,25 @@
+#include "framework/tables/ZRN_EmailTemplete.h"
+
+#include "framework/tables/ZRN_XmlNode.h"
+
+ZRN_EmailTemplete::ZRN_EmailTemplete()
+    : m_nTid(0)
+{
+}
+
+ZRN_EmailTemplete::~ZRN_EmailTemplete() = default;
+
+bool ZRN_EmailTemplete::readXmlNode(const ZRN_XmlNode* node)
+{
+    if (!node)
+        return false;
+    m_nTid = static_cast<uint16_t>(node->queryAttributeByName("tid")->uintValue());
+    m_strTitle = node->queryAttributeByName("des")->getString();
+    m_strContent = m_strTitle;
+    return true;
+}
+
+int ZRN_EmailTemplete::getKey() const
+{
+    return m_nTid;
+}

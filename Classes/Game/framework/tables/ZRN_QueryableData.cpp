@@ -1,0 +1,3 @@
+#include "framework/tables/ZRN_QueryableData.h"
+
+ZRN_QueryableData::~ZRN_QueryableData() = default;

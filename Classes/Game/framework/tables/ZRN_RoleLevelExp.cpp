@@ -1,0 +1,25 @@
+#include "framework/tables/ZRN_RoleLevelExp.h"
+
+#include "framework/tables/ZRN_XmlNode.h"
+
+ZRN_RoleLevelExp::ZRN_RoleLevelExp()
+    : m_nLevel(0)
+    , m_nExp(0)
+{
+}
+
+ZRN_RoleLevelExp::~ZRN_RoleLevelExp() = default;
+
+bool ZRN_RoleLevelExp::readXmlNode(const ZRN_XmlNode* node)
+{
+    if (!node)
+        return false;
+    m_nLevel = static_cast<uint16_t>(node->queryAttributeByName("value")->uintValue());
+    m_nExp = static_cast<uint32_t>(node->queryAttributeByName("exp")->uintValue());
+    return true;
+}
+
+int ZRN_RoleLevelExp::getKey() const
+{
+    return m_nLevel;
+}

@@ -1,0 +1,195 @@
+#include "framework/tables/ZRN_XmlFile.h"
+
+#include <istream>
+#include <iterator>
+#include <ostream>
+
+#include "base/Log.h"
+#include "framework/tables/ZRN_CbCodec.h"
+#include "platform/FileUtils.h"
+
+namespace
+{
+std::vector<std::string> splitPath(const std::string& path)
+{
+    std::vector<std::string> steps;
+    size_t start = 0;
+    while (true)
+    {
+        const size_t bar = path.find('|', start);
+        steps.push_back(path.substr(start, bar - start));
+        if (bar == std::string::npos)
+            return steps;
+        start = bar + 1;
+    }
+}
+
+std::string resolvePath(const std::string& name)
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    return files->isAbsolutePath(name) ? name : files->fullPathForFilename(name);
+}
+
+// The bytes of a file found through the file utilities; empty when it cannot be read.
+std::vector<unsigned char> readFile(const std::string& name)
+{
+    const std::string path = resolvePath(name);
+    return path.empty() ? std::vector<unsigned char>() : engine::FileUtils::getInstance()->getDataFromFile(path);
+}
+
+// A document that fails to parse is still handed back (the tables then find nothing in it).
+std::shared_ptr<tinyxml2::XMLDocument> parseDocument(const std::string& text, const std::string& name)
+{
+    auto document = std::make_shared<tinyxml2::XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
+    if (document->Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
+        engine::log(engine::LogLevel::Error,
+                    "configuration file " + name + " is not well-formed XML: " + document->ErrorStr());
+    return document;
+}
+} // namespace
+
+ZRN_XmlFile::ZRN_XmlFile()
+    : m_pNodes(engine::RefArray::create())
+{
+}
+
+ZRN_XmlFile::~ZRN_XmlFile() = default;
+
+std::shared_ptr<tinyxml2::XMLDocument> ZRN_XmlFile::readXml(const std::string& name)
+{
+    std::string variant;
+    parseFileName(name, variant);
+    // A name without an extension has no distinct variant: it is a plain file.
+    if (variant != name)
+    {
+        const std::vector<unsigned char> scrambled = readFile(variant);
+        if (!scrambled.empty())
+            return parseDocument(decrypt_stream_cache(scrambled.data(), scrambled.size()), variant);
+    }
+    const std::vector<unsigned char> plain = readFile(name);
+    if (plain.empty())
+        return nullptr;
+    return parseDocument(std::string(plain.begin(), plain.end()), name);
+}
+
+bool ZRN_XmlFile::readNodes4Tinyxml2Data(const tinyxml2::XMLNode* node, const std::string& path,
+                                         const ElementCallback& callback)
+{
+    if (!node)
+        return false;
+    if (!callback)
+    {
+        ENGINE_ASSERT_LOG(false, "readNodes4Tinyxml2Data needs a callback");
+        return false;
+    }
+    if (path.empty())
+        return true;
+    const std::vector<std::string> steps = splitPath(path);
+    const char* last = steps.back().c_str();
+    for (const tinyxml2::XMLElement* first = node->FirstChildElement(steps.front().c_str()); first;
+         first = first->NextSiblingElement())
+    {
+        const tinyxml2::XMLElement* reached = first;
+        for (size_t i = 1; reached && i < steps.size(); ++i)
+            reached = reached->FirstChildElement(steps[i].c_str());
+        for (; reached; reached = reached->NextSiblingElement(last))
+        {
+            if (!callback(reached))
+                return true;
+        }
+        if (steps.size() == 1)
+            break;
+    }
+    return true;
+}
+
+ZRN_XmlFile* ZRN_XmlFile::create(const std::string& name)
+{
+    auto* file = new ZRN_XmlFile();
+    if (!file->readXmlData(name))
+    {
+        file->release();
+        return nullptr;
+    }
+    file->autorelease();
+    return file;
+}
+
+bool ZRN_XmlFile::readNodesFromFile(const std::string& name, const std::string& path, engine::RefArray* array)
+{
+    const std::shared_ptr<tinyxml2::XMLDocument> document = readXml(name);
+    return document && readNodesFromXmlNode(document->RootElement(), path, array);
+}
+
+bool ZRN_XmlFile::readNodesFromXmlNode(const tinyxml2::XMLNode* node, const std::string& path, engine::RefArray* array)
+{
+    if (path.empty())
+        return false;
+    const size_t bar = path.find('|');
+    if (!isNodeNameCompare(node, path.substr(0, bar)))
+        return false;
+    if (bar == std::string::npos)
+        return ZRN_XmlNode::appendConverted(node, array);
+    const std::string rest = path.substr(bar + 1);
+    for (const tinyxml2::XMLElement* child = node->FirstChildElement(); child; child = child->NextSiblingElement())
+    {
+        if (readNodesFromXmlNode(child, rest, array))
+            return true;
+    }
+    return false;
+}
+
+void ZRN_XmlFile::parseFileName(const std::string& name, std::string& out)
+{
+    const size_t slash = name.find_last_of('/');
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        out = name;
+    else
+        out = name.substr(0, dot + 1) + "cb";
+}
+
+std::string ZRN_XmlFile::decrypt_stream(std::istream& file)
+{
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return decrypt_stream_cache(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+std::string ZRN_XmlFile::decrypt_stream_cache(const unsigned char* bytes, size_t size)
+{
+    return ZRN_CbCodec::decode(bytes, size);
+}
+
+bool ZRN_XmlFile::encrypt_stream(std::istream& in, std::ostream& out)
+{
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string scrambled;
+    if (in.bad() || !ZRN_CbCodec::encode(text, scrambled))
+        return false;
+    out.write(scrambled.data(), static_cast<std::streamsize>(scrambled.size()));
+    return static_cast<bool>(out);
+}
+
+bool ZRN_XmlFile::readXmlData(const std::string& name)
+{
+    const std::shared_ptr<tinyxml2::XMLDocument> document = readXml(name);
+    if (!document)
+        return false;
+    setName(name);
+    m_pNodes->removeAllObjects();
+    for (const tinyxml2::XMLElement* element = document->FirstChildElement(); element;
+         element = element->NextSiblingElement())
+        ZRN_XmlNode::appendConverted(element, m_pNodes.get());
+    return true;
+}
+
+void ZRN_XmlFile::print()
+{
+    for (engine::Ref* object : *m_pNodes)
+        static_cast<ZRN_XmlNode*>(object)->print();
+}
+
+bool ZRN_XmlFile::queryNodesByName(const std::string& path, engine::RefArray* array)
+{
+    return ZRN_XmlNode::appendNodesByPath(m_pNodes.get(), path, array);
+}

@@ -1,0 +1,42 @@
+#include "framework/tables/ZRN_XmlItem.h"
+
+ZRN_XmlItem::ZRN_XmlItem()
+    : m_pName(engine::RefString::create())
+{
+}
+
+ZRN_XmlItem::~ZRN_XmlItem() = default;
+
+void ZRN_XmlItem::setName(const std::string& name)
+{
+    m_pName->setString(name);
+}
+
+bool ZRN_XmlItem::isNodeNameCompare(const tinyxml2::XMLNode* node, const std::string& name)
+{
+    const tinyxml2::XMLElement* element = node ? node->ToElement() : nullptr;
+    return element && name == element->Name();
+}
+
+bool ZRN_XmlItem::nodeGetAttributeContent(const tinyxml2::XMLNode* node, engine::RefString* content)
+{
+    const tinyxml2::XMLElement* element = node ? node->ToElement() : nullptr;
+    if (!element)
+        return false;
+    const char* text = element->GetText();
+    content->setString(text ? text : "");
+    return true;
+}
+
+void ZRN_XmlItem::splitStringByChar(char separator, const std::string& text, engine::RefArray* array)
+{
+    size_t start = 0;
+    while (true)
+    {
+        const size_t end = text.find(separator, start);
+        array->addObject(engine::RefString::create(text.substr(start, end - start)));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "framework/tables/ZRN_XmlItem.h"
+
+// One element of the converted configuration tree: its name, its attributes and child
+// elements in document order, and its text.
+class ZRN_XmlNode : public ZRN_XmlItem
+{
+public:
+    ZRN_XmlNode();
+    ~ZRN_XmlNode() override;
+
+    // Converts a parser element, with its whole subtree, and appends it to the array; false
+    // when the parser node is not an element.
+    static bool appendConverted(const tinyxml2::XMLNode* node, engine::RefArray* array);
+
+    // Fills the node from a parser element: name, every child element converted, every
+    // attribute, text. False for a node that is not an element.
+    bool init(const tinyxml2::XMLNode* node);
+
+    // The attribute's value; a new empty engine string when there is none.
+    engine::RefString* queryAttributeByName(const std::string& name) const;
+
+    // With at least one attribute and a name given, the first child with that name; otherwise,
+    // or when none matches, this node.
+    ZRN_XmlNode& operator[](const std::string& name);
+    const ZRN_XmlNode& operator[](const std::string& name) const;
+
+    engine::RefString* getText() const { return m_pText.get(); }
+    engine::RefArray* getAttributes() const { return m_pAttributes.get(); }
+    engine::RefArray* getChilden() override { return m_pChildren.get(); }
+    engine::RefArray* getChilden() const { return m_pChildren.get(); }
+
+    // Writes "<name a=\"v\" />" and a line end, then every child the same way.
+    void print() override;
+    bool queryNodesByName(const std::string& path, engine::RefArray* array) override;
+
+    // For every node reached by the path below this node, creates a T, fills it with
+    // readXmlNode and keeps it (one reference, the caller's) when that returns true. Always true.
+    template <class T, class Base>
+    bool readNodesByName(const std::string& path, std::vector<Base*>& records) const
+    {
+        return readRecords<T, Base>(m_pChildren.get(), path, records);
+    }
+
+    // Visits, in order, every node of the list whose name is the path's first step, and below
+    // each, every node matching the rest of the path; every match of every step is entered.
+    static void visitNodesByPath(const engine::RefArray* nodes, const std::string& path,
+                                 const std::function<void(ZRN_XmlNode*)>& visit);
+
+    // Appends every node visitNodesByPath reaches; true when the array is non-empty afterwards.
+    static bool appendNodesByPath(const engine::RefArray* nodes, const std::string& path, engine::RefArray* array);
+
+    // The record walk behind readNodesByName, over a list of nodes.
+    template <class T, class Base>
+    static bool readRecords(const engine::RefArray* nodes, const std::string& path, std::vector<Base*>& records)
+    {
+        visitNodesByPath(nodes, path, [&records](ZRN_XmlNode* node) {
+            T* record = new T();
+            if (record->readXmlNode(node))
+                records.push_back(record);
+            else
+                record->release();
+        });
+        return true;
+    }
+
+private:
+    engine::RefPtr<engine::RefArray> m_pAttributes;
+    engine::RefPtr<engine::RefArray> m_pChildren;
+    engine::RefPtr<engine::RefString> m_pText;
+};
