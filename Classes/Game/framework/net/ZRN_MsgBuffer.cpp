@@ -6,30 +6,6 @@
 #include <limits>
 #include <type_traits>
 
-namespace
-{
-// Host order to wire order and back; the same conversion both ways.
-uint8_t toWire(uint8_t value)
-{
-    return value;
-}
-
-uint16_t toWire(uint16_t value)
-{
-    return ByteOrder::BigEndian16(value);
-}
-
-uint32_t toWire(uint32_t value)
-{
-    return ByteOrder::BigEndian32(value);
-}
-
-uint64_t toWire(uint64_t value)
-{
-    return ByteOrder::BigEndian64(value);
-}
-}
-
 ZRN_MsgBuffer::ZRN_MsgBuffer()
     : m_nProtocolNumber(0)
     , m_nReadPos(0)
@@ -37,39 +13,12 @@ ZRN_MsgBuffer::ZRN_MsgBuffer()
 {
 }
 
-bool ZRN_MsgBuffer::reserveForWrite(size_t n)
-{
-    if (m_bOverflow || n > kMaxFrameSize - m_vBytes.size())
-    {
-        m_bOverflow = true;
-        return false;
-    }
-    return true;
-}
-
-template <class T> bool ZRN_MsgBuffer::writeBig(T value)
-{
-    if (!reserveForWrite(sizeof value))
-        return false;
-    auto wire = toWire(static_cast<std::make_unsigned_t<T>>(value));
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(&wire);
-    m_vBytes.insert(m_vBytes.end(), p, p + sizeof wire);
-    return true;
-}
-
-template <class T> bool ZRN_MsgBuffer::readBig(T& out)
-{
-    std::make_unsigned_t<T> wire;
-    if (!readRaw(&wire, sizeof wire))
-        return false;
-    out = static_cast<T>(toWire(wire));
-    return true;
-}
-
 bool ZRN_MsgBuffer::writeBegin()
 {
     if (!reserveForWrite(2))
         return false;
+    // Most requests are small; a larger one grows the buffer a few times.
+    m_vBytes.reserve(256);
     m_vBytes.push_back(0x01);
     m_vBytes.push_back(0x00);
     return true;
@@ -84,26 +33,6 @@ bool ZRN_MsgBuffer::writeEnd()
     return true;
 }
 
-bool ZRN_MsgBuffer::writeU8(uint8_t value)
-{
-    return writeBig(value);
-}
-
-bool ZRN_MsgBuffer::writeU16(uint16_t value)
-{
-    return writeBig(value);
-}
-
-bool ZRN_MsgBuffer::writeU32(uint32_t value)
-{
-    return writeBig(value);
-}
-
-bool ZRN_MsgBuffer::writeU64(uint64_t value)
-{
-    return writeBig(value);
-}
-
 bool ZRN_MsgBuffer::write(const void* bytes, size_t n)
 {
     if (n > kMaxFieldSize || (n > 0 && bytes == nullptr) || !reserveForWrite(2 + n))
@@ -112,69 +41,14 @@ bool ZRN_MsgBuffer::write(const void* bytes, size_t n)
         return false;
     }
     writeU16(static_cast<uint16_t>(n));
-    const unsigned char* p = static_cast<const unsigned char*>(bytes);
-    m_vBytes.insert(m_vBytes.end(), p, p + n);
+    if (n > 0)
+        std::memcpy(grow(n), bytes, n);
     return true;
 }
 
 bool ZRN_MsgBuffer::write(const std::string& text)
 {
     return write(text.data(), text.size());
-}
-
-size_t ZRN_MsgBuffer::getRemaining() const
-{
-    return m_nReadPos >= m_vBytes.size() ? 0 : m_vBytes.size() - m_nReadPos;
-}
-
-bool ZRN_MsgBuffer::readRaw(void* dst, size_t n)
-{
-    if (getRemaining() < n)
-        return false;
-    if (n > 0)
-        std::memcpy(dst, m_vBytes.data() + m_nReadPos, n);
-    m_nReadPos += static_cast<uint32_t>(n);
-    return true;
-}
-
-bool ZRN_MsgBuffer::readU8(uint8_t& out)
-{
-    return readBig(out);
-}
-
-bool ZRN_MsgBuffer::readU8(int8_t& out)
-{
-    return readBig(out);
-}
-
-bool ZRN_MsgBuffer::readU16(uint16_t& out)
-{
-    return readBig(out);
-}
-
-bool ZRN_MsgBuffer::readU16(int16_t& out)
-{
-    return readBig(out);
-}
-
-bool ZRN_MsgBuffer::readU32(uint32_t& out)
-{
-    return readBig(out);
-}
-
-bool ZRN_MsgBuffer::readU32(int32_t& out)
-{
-    return readBig(out);
-}
-
-bool ZRN_MsgBuffer::readU64(uint64_t& out)
-{
-    return readBig(out);
-}
-
-bool ZRN_MsgBuffer::readU64(int64_t& out)
-{
-    return readBig(out);
 }
 
 bool ZRN_MsgBuffer::read(void* dst, size_t n)
