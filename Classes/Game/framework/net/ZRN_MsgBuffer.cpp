@@ -2,6 +2,7 @@
 
 #include "framework/net/ByteOrder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -17,18 +18,26 @@ bool ZRN_MsgBuffer::writeBegin()
 {
     if (!reserveForWrite(2))
         return false;
-    // Most requests are small; a larger one grows the buffer a few times.
-    m_vBytes.reserve(256);
-    m_vBytes.push_back(0x01);
-    m_vBytes.push_back(0x00);
+    unsigned char* start = grow(2);
+    start[0] = 0x01;
+    start[1] = 0x00;
     return true;
+}
+
+void ZRN_MsgBuffer::growStorage(size_t needed)
+{
+    // Most requests are small; a larger one doubles its room a few times.
+    size_t room = m_vBytes.size() < 256 ? 256 : m_vBytes.size() * 2;
+    while (room < needed)
+        room *= 2;
+    m_vBytes.resize(room);
 }
 
 bool ZRN_MsgBuffer::writeEnd()
 {
-    if (m_bOverflow || m_vBytes.size() < 2)
+    if (m_bOverflow || m_nSize < 2)
         return false;
-    uint16_t length = ByteOrder::BigEndian16(static_cast<uint16_t>(m_vBytes.size()));
+    uint16_t length = ByteOrder::BigEndian16(static_cast<uint16_t>(m_nSize));
     std::memcpy(m_vBytes.data(), &length, sizeof length);
     return true;
 }
@@ -114,7 +123,7 @@ ZRN_MsgBuffer& ZRN_MsgBuffer::backSkipByte(uint32_t n)
 
 uint16_t ZRN_MsgBuffer::getProtocolNumber()
 {
-    if (m_nProtocolNumber == 0 && m_vBytes.size() >= kHeaderSize)
+    if (m_nProtocolNumber == 0 && m_nSize >= kHeaderSize)
     {
         uint16_t number;
         std::memcpy(&number, m_vBytes.data() + kNumberOffset, sizeof number);
@@ -133,26 +142,26 @@ bool ZRN_MsgBuffer::setReceivedFrame(const unsigned char* frame, size_t n)
 {
     if (frame == nullptr || n < kHeaderSize || n > kMaxFrameSize)
         return false;
-    m_vBytes.clear();
-    m_vBytes.reserve(n);
+    m_vBytes.resize(n);
+    m_nSize = 0;
     m_nProtocolNumber = 0;
     m_nReadPos = 0;
     m_bOverflow = false;
     writeU16(static_cast<uint16_t>(n - 2));
-    m_vBytes.insert(m_vBytes.end(), frame + 2, frame + n);
+    std::memcpy(grow(n - 2), frame + 2, n - 2);
     return true;
 }
 
 bool ZRN_MsgBuffer::isSendable() const
 {
-    if (m_bOverflow || m_vBytes.size() < kHeaderSize || m_vBytes.size() > kMaxFrameSize)
+    if (m_bOverflow || m_nSize < kHeaderSize || m_nSize > kMaxFrameSize)
         return false;
     uint16_t length;
     std::memcpy(&length, m_vBytes.data(), sizeof length);
-    return ByteOrder::BigEndian16(length) == m_vBytes.size();
+    return ByteOrder::BigEndian16(length) == m_nSize;
 }
 
 bool ZRN_MsgBuffer::operator==(const ZRN_MsgBuffer& other) const
 {
-    return m_vBytes == other.m_vBytes;
+    return m_nSize == other.m_nSize && std::equal(m_vBytes.begin(), m_vBytes.begin() + m_nSize, other.m_vBytes.begin());
 }

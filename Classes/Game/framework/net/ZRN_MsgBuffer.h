@@ -77,9 +77,13 @@ public:
     // field equal to the size, and no refused write.
     bool isSendable() const;
 
-    const std::vector<unsigned char>& getBytes() const { return m_vBytes; }
-    size_t getSize() const { return m_vBytes.size(); }
-    size_t getRemaining() const { return m_nReadPos >= m_vBytes.size() ? 0 : m_vBytes.size() - m_nReadPos; }
+    const std::vector<unsigned char>& getBytes() const
+    {
+        m_vBytes.resize(m_nSize); // drops the spare room writers keep; never reallocates
+        return m_vBytes;
+    }
+    size_t getSize() const { return m_nSize; }
+    size_t getRemaining() const { return m_nReadPos >= m_nSize ? 0 : m_nSize - m_nReadPos; }
     uint32_t getReadPosition() const { return m_nReadPos; }
     void setReadPosition(uint32_t position) { m_nReadPos = position; }
     bool hasOverflowed() const { return m_bOverflow; }
@@ -92,20 +96,24 @@ private:
     // The fixed-width fields are inline: messages are read and written a field at a time.
     bool reserveForWrite(size_t n)
     {
-        if (m_bOverflow || n > kMaxFrameSize - m_vBytes.size())
+        if (m_bOverflow || n > kMaxFrameSize - m_nSize)
         {
             m_bOverflow = true;
             return false;
         }
         return true;
     }
-    // Appends n bytes and answers where they start.
+    // Appends n bytes and answers where they start. The vector is kept longer than the
+    // message, so a field costs one comparison and a copy.
     unsigned char* grow(size_t n)
     {
-        const size_t at = m_vBytes.size();
-        m_vBytes.resize(at + n);
+        const size_t at = m_nSize;
+        if (m_vBytes.size() < at + n)
+            growStorage(at + n);
+        m_nSize = at + n;
         return m_vBytes.data() + at;
     }
+    void growStorage(size_t needed);
     bool readRaw(void* dst, size_t n)
     {
         if (getRemaining() < n)
@@ -139,7 +147,9 @@ private:
     }
 
     uint32_t m_nProtocolNumber;
-    std::vector<unsigned char> m_vBytes;
+    // The message is the first m_nSize bytes.
+    mutable std::vector<unsigned char> m_vBytes;
+    size_t m_nSize = 0;
     uint32_t m_nReadPos;
     bool m_bOverflow;
 };
