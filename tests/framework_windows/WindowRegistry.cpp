@@ -22,7 +22,7 @@
 #include "framework/windows/ZRN_ShowMessageWindow.h"
 #include "network/HttpClient.h"
 #include "player/ZRN_FunctionBannerEntrance.h"
-#include "player/ZRN_FunctionBuildingEntrance.h"
+#include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_FunctionHome.h"
 #include "player/ZRN_HomeNodeEntry.h"
 #include "player/ZRN_LayerHome.h"

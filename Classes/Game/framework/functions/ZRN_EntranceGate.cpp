@@ -6,11 +6,11 @@
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/functions/ZRN_FunctionItem.h"
 #include "framework/windows/ZRN_ResWindow.h"
-#include "player/ZRN_RoleData.h"
+#include "framework/functions/ZRN_RoleLevelSource.h"
 
 bool ZRN_EntranceGate::isOpen(const ZRN_FunctionItem* item)
 {
-    return item && ZRN_RoleData::getInstance()->getLevel() >= item->getNeedLevel();
+    return item && ZRN_RoleLevelSource::level() >= item->getNeedLevel();
 }
 
 bool ZRN_EntranceGate::checkOrExplain(const ZRN_FunctionItem* item, bool fullWidth)

@@ -4,7 +4,7 @@
 #include "framework/functions/ZRN_ResultDetail.h"
 #include "framework/app/ZRN_SceneMain.h"
 #include "framework/windows/ZRN_Window.h"
-#include "player/ZRN_RoleData.h"
+#include "framework/functions/ZRN_RoleLevelSource.h"
 
 ZRN_Function::ZRN_Function() = default;
 
@@ -15,7 +15,7 @@ void ZRN_Function::onMsgDeliver(int, ZRN_MsgBuffer*) {}
 bool ZRN_Function::getIsOpened()
 {
     const ZRN_FunctionItem* item = ZRN_FunctionConfigure::getInstance()->queryFunctionItemByType(getFunctionType());
-    return !item || ZRN_RoleData::getInstance()->getLevel() >= item->getNeedLevel();
+    return !item || ZRN_RoleLevelSource::level() >= item->getNeedLevel();
 }
 
 void ZRN_Function::onDayPassed() {}

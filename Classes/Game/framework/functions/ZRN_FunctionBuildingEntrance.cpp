@@ -1,4 +1,4 @@
-#include "player/ZRN_FunctionBuildingEntrance.h"
+#include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 
 #include "framework/windows/NSGameHelper.h"
 #include "framework/functions/ZRN_EntranceGate.h"
@@ -6,7 +6,7 @@
 #include "framework/functions/ZRN_FunctionItem.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_ResultDetail.h"
-#include "player/ZRN_ItemMenuImageProxy.h"
+#include "framework/windows/ZRN_ItemMenuImageProxy.h"
 #include "ui/Menu.h"
 
 ZRN_FunctionBuildingEntrance::ZRN_FunctionBuildingEntrance()
