@@ -117,10 +117,5 @@ void ZRN_FunctionBuildingEntrance::refresh()
 
 void ZRN_FunctionBuildingEntrance::onActivite(engine::Ref*)
 {
-    if (!ZRN_EntranceGate::checkOrExplain(m_pFunctionItem, false))
-        return;
-    // A refused entry is shown by the manager, once.
-    ZRN_ResultDetail detail;
-    ZRN_FunctionManager::getInstance()->enterFunction(m_pFunctionItem->getFunctionType(), this, nullptr, &detail,
-                                                      true);
+    ZRN_EntranceGate::enterThroughGate(m_pFunctionItem, this, false);
 }
