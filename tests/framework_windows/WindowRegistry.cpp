@@ -15,7 +15,7 @@
 #include "framework/functions/ZRN_FunctionEntrance.h"
 #include "framework/windows/ZRN_InputLayerEditbox.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
-#include "framework/windows/ZRN_LayerFunctionRule.h"
+#include "framework/functions/ZRN_LayerFunctionRule.h"
 #include "framework/app/ZRN_LayerSceneLoading.h"
 #include "framework/windows/ZRN_LayerTipsMessage.h"
 #include "framework/windows/ZRN_ShowLoadingWindow.h"

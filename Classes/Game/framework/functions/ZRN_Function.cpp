@@ -2,7 +2,7 @@
 
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/functions/ZRN_ResultDetail.h"
-#include "framework/app/ZRN_SceneMain.h"
+#include "framework/functions/ZRN_FunctionWindowHost.h"
 #include "framework/windows/ZRN_Window.h"
 #include "framework/functions/ZRN_RoleLevelSource.h"
 
@@ -32,7 +32,7 @@ bool ZRN_Function::enter(engine::Ref*, void* data, ZRN_ResultDetail* detail, boo
             detail->setDetail(code, text);
         return false;
     };
-    ZRN_SceneMain* scene = ZRN_SceneMain::getCurrentInstance();
+    ZRN_FunctionWindowHost* scene = ZRN_FunctionWindowHost::installed();
     if (!scene)
         return fail(-1, "不在当前功能的场景");
     ZRN_Window* window = createMainWindow(data);

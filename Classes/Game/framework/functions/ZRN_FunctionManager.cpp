@@ -7,8 +7,9 @@
 #include "framework/functions/ZRN_FunctionList.h"
 #include "framework/windows/ZRN_ResWindow.h"
 #include "framework/functions/ZRN_ResultDetail.h"
-#include "framework/app/ZRN_SceneMain.h"
+#include "framework/functions/ZRN_FunctionWindowHost.h"
 #include "scene/Director.h"
+#include "scene/Scene.h"
 #include "scene/Scheduler.h"
 #include "sprites/SpriteFrameCache.h"
 #include "textures/TextureCache.h"
@@ -175,7 +176,7 @@ ZRN_FunctionBuildingEntrance* ZRN_FunctionManager::bindBuidingFuntion2Node(engin
 
 bool ZRN_FunctionManager::replaceFunctionWindow(ZRN_Window* window)
 {
-    auto* scene = dynamic_cast<ZRN_SceneMain*>(engine::Director::getInstance()->getRunningScene());
+    auto* scene = dynamic_cast<ZRN_FunctionWindowHost*>(engine::Director::getInstance()->getRunningScene());
     return scene && scene->replaceFunctionWindow(window);
 }
 
