@@ -6,7 +6,6 @@
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
 #include "NoticeMessages.h"
-#include "PartnerMessages.h"
 #include "PopUps.h"
 #include "SamplePlayer.h"
 #include "SessionSdk.h"
@@ -107,10 +106,9 @@ protected:
 
         tapNamed(login, "login_button");
         ASSERT_TRUE(pumpUntil(PopUps::runningLoadingScene));
-        // Nothing sends the partner list's and the formation's requests yet: the server sends
-        // both after the notice request, the burst's last.
+        // The partner store asks for its list; nothing sends the formation's request yet: the
+        // server sends it after the notice request, the burst's last.
         ASSERT_TRUE(pumpUntil([&] { return game.framesOf(zrntest::NoticeMessages::kNotice).size() > noticeRequests; }));
-        ASSERT_TRUE(game.push(zrntest::PartnerMessages::partnerList(m_player)));
         ASSERT_TRUE(game.push(zrntest::FormationMessages::slotList(m_player)));
         ASSERT_TRUE(pumpUntil(PopUps::runningMainScene));
     }
