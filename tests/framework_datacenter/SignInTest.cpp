@@ -6,6 +6,7 @@
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
 #include "NoticeMessages.h"
+#include "PartnerMessages.h"
 #include "PopUps.h"
 #include "SamplePlayer.h"
 #include "SessionSdk.h"
@@ -24,6 +25,7 @@
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/app/ZRN_SceneMain.h"
+#include "partners/ZRN_PartnerDataCenter.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_RoleData.h"
 #include "scene/Director.h"
@@ -136,6 +138,15 @@ protected:
         EXPECT_EQ(ZRN_NoticeData::getInstance()->getNotice(),
                   player.notices.size() >= 2 ? player.notices[1].text : std::string());
         EXPECT_TRUE(ZRN_NoticeData::getInstance()->isShown());
+        // The partner store asked for its list and holds the roster.
+        const auto& partners = ZRN_PartnerDataCenter::getInstance()->getPartnerArray();
+        ASSERT_EQ(partners.size(), player.partners.size());
+        for (size_t i = 0; i < partners.size(); ++i)
+        {
+            EXPECT_EQ(partners.at(i)->getUid(), player.partners.at(i).uid);
+            EXPECT_EQ(partners.at(i)->getLevel(), player.partners.at(i).level);
+        }
+        EXPECT_EQ(game.framesOf(zrntest::PartnerMessages::kPartnerList).size(), ++m_partnerLists);
     }
 
     zrntest::UpdateService update;
@@ -145,6 +156,7 @@ protected:
 
 private:
     SamplePlayer m_player;
+    size_t m_partnerLists = 0;
 };
 
 TEST_F(SignIn, GuestReachesTheMainSceneLogsOutAndTheNextAccountSeesOnlyItsOwnRecord)
@@ -163,6 +175,7 @@ TEST_F(SignIn, GuestReachesTheMainSceneLogsOutAndTheNextAccountSeesOnlyItsOwnRec
     EXPECT_FALSE(ZRN_Singleton<ZRN_DataCenter>::hasInstance());
     EXPECT_FALSE(ZRN_FunctionConfigure::hasInstance());
     EXPECT_FALSE(ZRN_RoleData::hasInstance());
+    EXPECT_FALSE(ZRN_PartnerDataCenter::hasInstance());
     EXPECT_FALSE(ZRN_GameController::hasInstance());
     EXPECT_FALSE(ZRN_NoticeData::hasInstance());
     EXPECT_FALSE(ZRN_FunctionManager::isAlive());

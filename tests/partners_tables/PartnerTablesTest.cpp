@@ -263,3 +263,69 @@ TEST_F(PartnerTables, DestroyEmptiesTheTablesAndMissingFilesLeaveThemEmpty)
     EXPECT_EQ(ZRN_RankCost::getInstance()->getMaxRankByStar(3), 0);
 }
 }
+
+#include "framework/tables/ZRN_XmlFile.h"
+#include "partners/ZRN_RankCoinData.h"
+#include "partners/ZRN_RankUpCostCfg.h"
+
+namespace
+{
+template <class T> engine::RefPtr<T> firstNode(const ZRN_XmlFile* file, const std::string& path)
+{
+    std::vector<T*> records;
+    ZRN_XmlFile::readNodesByName<T, T>(file, path, records);
+    engine::RefPtr<T> first = records.empty() ? nullptr : records.front();
+    for (T* record : records)
+        record->release();
+    return first;
+}
+
+TEST_F(PartnerTables, NodeTreeReadersReadTheSameAttributes)
+{
+    ZRN_XmlFile* file = ZRN_XmlFile::create("config/partner_nodes.xml");
+    ASSERT_NE(file, nullptr);
+
+    // The node-tree template keeps the percent flags but reads no aptitude, type or talents.
+    auto partner = firstNode<ZRN_PartnerTemplate>(file, "nodes|general");
+    ASSERT_TRUE(partner);
+    EXPECT_EQ(partner->getTypeID(), 3001);
+    EXPECT_EQ(partner->getPartnerName(0), "树上客");
+    EXPECT_EQ(partner->getAptitude(), 0);
+    EXPECT_EQ(partner->getPartnerType(), 0);
+    EXPECT_FALSE(partner->hasTalents());
+    EXPECT_TRUE(partner->getAttributeByType(13)->getPercent());
+    EXPECT_FLOAT_EQ(partner->getBasicAttributeByType(9), 30.5f);
+    EXPECT_EQ(partner->getSkillIDByIndex(1), 8);
+    EXPECT_TRUE(partner->hasDestiny());
+    // Types 1 and 2 are left out; 13 is in hundredths of a percent.
+    std::string talents;
+    EXPECT_TRUE(partner->getTenlentString(talents));
+    EXPECT_EQ(talents, "攻击加成 +12% 暴击 +30 ");
+
+    auto destiny = firstNode<ZRN_PartnerDestiny>(file, "nodes|destiny");
+    ASSERT_TRUE(destiny);
+    EXPECT_EQ(destiny->getID(), 5);
+    EXPECT_EQ(destiny->getType(), 2);
+    ASSERT_EQ(destiny->getAttrubutes().size(), 1u);
+    EXPECT_TRUE(destiny->getAttrubutes().at(0)->getPercent());
+
+    auto row = firstNode<ZRN_RankCostData>(file, "nodes|rank_cost");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->getRankLevel(), 3);
+    EXPECT_EQ(row->getCostCoin(), 600u);
+    EXPECT_EQ(row->getCostCard(), 1);
+
+    auto coin = firstNode<ZRN_RankCoinData>(file, "nodes|rank_coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->getStar(), 4);
+    EXPECT_EQ(coin->getRank(), 2);
+    EXPECT_EQ(coin->getCoin(), -5);
+
+    auto step = firstNode<ZRN_RankUpCostCfg>(file, "nodes|rank_up");
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->getID(), 9);
+    ASSERT_EQ(step->getCosts().size(), 2u);
+    EXPECT_EQ(step->getCosts().at(0)->getItemTypeID(), 20001);
+    EXPECT_EQ(step->getCosts().at(1)->getNum(), 1u);
+}
+}
