@@ -4,13 +4,13 @@
 
 #include "account/ZRN_SdkManager.h"
 #include "framework/app/ZRN_DataCenter.h"
+#include "framework/tables/ZRN_CbCodec.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "platform/FileUtils.h"
 
 #include <benchmark/benchmark.h>
 #include <tinyxml2.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,16 +18,24 @@
 
 namespace {
 
+// The texts of every file one loading of the tables reads, as often as it reads them.
 std::vector<std::string> tableTexts()
 {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setDefaultResourceRootPath(ZRN_RESOURCES_DIR);
+    std::vector<std::string> paths;
+    files->setReadObserver([&paths](const std::string& path) { paths.push_back(path); });
+    ZRN_Singleton<ZRN_DataCenter>::getInstance()->loadNativeData();
+    files->setReadObserver(nullptr);
     std::vector<std::string> texts;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(ZRN_RESOURCES_DIR) + "/config")) {
-        if (entry.path().extension() != ".xml")
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        texts.push_back(text.str());
+    for (const std::string& path : paths) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const std::string text = bytes.str();
+        const bool scrambled = path.size() > 3 && path.compare(path.size() - 3, 3, ".cb") == 0;
+        texts.push_back(scrambled ? ZRN_CbCodec::decode(reinterpret_cast<const unsigned char*>(text.data()), text.size())
+                                  : text);
     }
     return texts;
 }
@@ -42,6 +50,7 @@ void BM_TablesBareParse(benchmark::State& state)
             benchmark::DoNotOptimize(doc.RootElement());
         }
     }
+    state.counters["files"] = static_cast<double>(texts.size());
 }
 
 void BM_TablesLoad(benchmark::State& state)
