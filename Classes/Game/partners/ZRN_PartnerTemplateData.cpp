@@ -2,9 +2,20 @@
 
 #include "framework/tables/ZRN_XmlFile.h"
 
-ZRN_PartnerTemplateData::ZRN_PartnerTemplateData() = default;
+namespace
+{
+constexpr uint8_t kPartnerReward = 2;
+} // namespace
 
-ZRN_PartnerTemplateData::~ZRN_PartnerTemplateData() = default;
+ZRN_PartnerTemplateData::ZRN_PartnerTemplateData()
+{
+    ZRN_RewardTemplateSource::install(kPartnerReward, this);
+}
+
+ZRN_PartnerTemplateData::~ZRN_PartnerTemplateData()
+{
+    ZRN_RewardTemplateSource::uninstall(kPartnerReward, this);
+}
 
 bool ZRN_PartnerTemplateData::load()
 {
@@ -20,6 +31,20 @@ ZRN_PartnerTemplate* ZRN_PartnerTemplateData::getPartnerTemplate(uint16_t typeId
 {
     auto found = m_mTemplates.find(typeId);
     return found == m_mTemplates.end() ? nullptr : found->second.get();
+}
+
+bool ZRN_PartnerTemplateData::queryRewardName(uint16_t typeId, std::string& name) const
+{
+    const ZRN_PartnerTemplate* partner = getPartnerTemplate(typeId);
+    if (partner == nullptr)
+        return false;
+    name = partner->getPartnerName(1);
+    return true;
+}
+
+bool ZRN_PartnerTemplateData::isEquipOrPartner(uint16_t typeId) const
+{
+    return getPartnerTemplate(typeId) != nullptr;
 }
 
 bool ZRN_PartnerTemplateData::loadCardData()

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zrntest
@@ -21,6 +22,22 @@ struct SamplePartner
     uint32_t maxHp = 0;
     uint64_t fightPower = 0;
     uint64_t exp = 0;
+};
+
+// One owned item. A worn item has a wearer uid and an equipment position 1..6; the bag
+// list carries the others, the equipment list the worn ones.
+struct SampleItem
+{
+    uint64_t uid = 0;
+    uint16_t templateId = 0;
+    uint8_t level = 1;
+    uint8_t rank = 0;
+    uint16_t count = 1;
+    uint16_t exp = 0;
+    uint64_t wearerUid = 0;
+    uint8_t equipPos = 0;
+    // Refine attributes: type and value.
+    std::vector<std::pair<uint8_t, int32_t>> attributes;
 };
 
 // One formation slot of the player's own team.
@@ -119,6 +136,8 @@ struct SamplePlayer
 
     std::vector<SamplePartner> partners;
     std::vector<SampleSlot> formation;
+    // The inventory; the worn items agree with the formation's worn uids.
+    std::vector<SampleItem> items;
 };
 }
 
