@@ -1,5 +1,6 @@
 #include "StoreFixture.h"
 
+#include "base/LogCapture.h"
 #include "framework/tables/ZRN_Attribute.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
@@ -47,7 +48,9 @@ TEST_F(ItemStore, BagThenWornListsFillTheContainersOfTheTemplatesTypes)
     // No template has id 999: the record is read past and dropped.
     bagRecord(bag, 13, 999, 1, 1);
     bagRecord(bag, 14, 3801, 1, 5);
+    engine::LogCapture log;
     deliverStore(10602, bag);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning, "template 999"), 1u);
     EXPECT_EQ(countOf(1), 1u);
     EXPECT_EQ(countOf(19), 1u);
     EXPECT_EQ(countOf(38), 1u);
