@@ -214,3 +214,26 @@ TEST_F(ItemTables, ItemViewReadsSixBytesAndNamesItsTemplate)
     EXPECT_EQ(kept, "kept");
 }
 } // namespace
+
+namespace
+{
+TEST_F(ItemTables, NodeTreeReaderKeepsEveryAttributeAndReadsStackAsOne)
+{
+    const engine::RefPtr<ZRN_XmlFile> file = ZRN_XmlFile::create("config/item.cb");
+    ASSERT_TRUE(file);
+    std::vector<ZRN_ItemTemplate*> rows;
+    ZRN_XmlFile::readNodesByName<ZRN_ItemTemplate, ZRN_ItemTemplate>(file.get(), "items|Item", rows);
+    ASSERT_EQ(rows.size(), 3u);
+    const ZRN_ItemTemplate* armour = rows[0];
+    EXPECT_EQ(armour->getTypeId(), 201);
+    EXPECT_EQ(armour->getMaxRank(), 5);
+    // "true" is not the integer 1; the function id is not read; every attribute is kept.
+    EXPECT_FALSE(armour->getIsStack());
+    EXPECT_EQ(armour->getFunctionID(), 0);
+    EXPECT_EQ(armour->getAttributes()->count(), 4u);
+    EXPECT_EQ(armour->getSuitID(), 7);
+    EXPECT_EQ(rows[2]->getComposeNeedCount(), 20);
+    for (ZRN_ItemTemplate* row : rows)
+        row->release();
+}
+} // namespace
