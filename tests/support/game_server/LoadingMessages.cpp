@@ -13,7 +13,7 @@ namespace LoadingMessages
 {
 void answerLoading(GameServer& server, const SamplePlayer& player)
 {
-    PartnerMessages::answerPartnerList(server, player);
+    PartnerMessages::answerPartners(server, player);
     RoleMessages::answerRoleLoading(server, player);
     GateMessages::answerGateLoading(server, player);
     ItemMessages::answerItems(server, player);
