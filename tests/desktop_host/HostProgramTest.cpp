@@ -203,9 +203,10 @@ TEST_F(HostProgram, BadOptionsAreRefused)
 
 // The whole way in as a player goes, against the stand-in services program: the update check,
 // the login window, the account centre's guest sign-in (which goes on into the game), the
-// loading burst of the sample player, and the home screen under the game notice, which the
-// player closes.
-TEST_F(HostProgram, GuestSignsInThroughTapsAndReachesTheHomeScreen)
+// loading burst of the sample player, the home screen under the game notice, which the player
+// closes, and then the first-login guide of a new account: its caption, a story tapped through,
+// the highlighted "more" button pressed, a second story, and the guide gone from the screen.
+TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 {
     ChildProcess services;
     ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
@@ -222,11 +223,19 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndReachesTheHomeScreen)
         "# login_layer_account: guest_login_item at (20+450, 188+140)\n"
         "150 tap 470 808\n"
         "# the notice's close button\n"
-        "480 tap 320 928\n");
-    const ChildProcess::Result run = host({"--headless", "--frames", "540", "--script", script, "--screenshot",
+        "480 tap 320 928\n"
+        "# the guide: a three-second caption, then a story of three lines, one tap each once typed\n"
+        "720 tap 320 600\n"
+        "780 tap 320 600\n"
+        "840 tap 320 600\n"
+        "# main_layer_background: more_button at (640-120+60-50+50, 180+60-50+50)\n"
+        "900 tap 580 896\n"
+        "# the second story's one line\n"
+        "960 tap 320 600\n");
+    const ChildProcess::Result run = host({"--headless", "--frames", "1020", "--script", script, "--screenshot",
                                            m_dir + "home.png", "--account-url", account[1], "--update-url", update[1]});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("zrnhost: ran 540 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran 1020 frames"), std::string::npos) << run.output;
 
     std::unique_ptr<SdlImage> shot = image("home.png");
     ASSERT_NE(shot, nullptr);
@@ -240,6 +249,8 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndReachesTheHomeScreen)
     EXPECT_GT(sky.b, sky.r + 40) << "the sky";
     EXPECT_GT(grass.g, grass.r + 20) << "the grass";
     EXPECT_GT(grass.g, grass.b + 20) << "the grass";
+    // A new account: the guide ran to its last save.
+    EXPECT_TRUE(services.waitForOutput("zrnservices: guide step 6 saved", 5s)) << services.output();
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }

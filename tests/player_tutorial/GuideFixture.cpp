@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "events/EventDispatcher.h"
+#include "framework/app/ZRN_DataCenter.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "platform/FileUtils.h"
 #include "player/ZRN_ClickSound.h"
@@ -23,6 +24,12 @@ void GuideFixture::SetUp()
 
 void GuideFixture::destroyExtraSingletons()
 {
+    // The demonstration fight's reply loads every table.
+    if (ZRN_Singleton<ZRN_DataCenter>::hasInstance())
+    {
+        ZRN_Singleton<ZRN_DataCenter>::getInstance()->destroyAllNativateData();
+        ZRN_Singleton<ZRN_DataCenter>::destroyInstance();
+    }
     ZRN_Singleton<ZRN_SynopsisConfig>::destroyInstance();
     ServerFixture::destroyExtraSingletons();
 }

@@ -1,7 +1,9 @@
 #include "GuideFixture.h"
 
 #include <chrono>
+#include <functional>
 
+#include "BodyWriter.h"
 #include "GuideMessages.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/tables/ZRN_Singleton.h"
@@ -70,17 +72,30 @@ protected:
         return dynamic_cast<ZRN_LayerStoryPlayer*>(layer->getDialogueNode()->getChildren().at(0));
     }
 
-    // Runs frames in real time until the server has `count` saves.
-    bool waitForSaves(size_t count)
+    // Runs frames until the condition holds: replies cross a real socket, so the deadline is
+    // real time, not a count of frames.
+    bool runUntilInRealTime(const std::function<bool()>& condition)
     {
         const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (m_server.framesOf(zrntest::GuideMessages::kSaveStep).size() < count)
+        while (!condition())
         {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
             runFrames(1);
         }
         return true;
+    }
+
+    bool waitForCurrentStep(uint16_t step)
+    {
+        return runUntilInRealTime(
+            [step] { return ZRN_Singleton<ZRN_TutorialSystem>::getInstance()->getCurrentStepNumber() == step; });
+    }
+
+    bool waitForSaves(size_t count)
+    {
+        return runUntilInRealTime(
+            [this, count] { return m_server.framesOf(zrntest::GuideMessages::kSaveStep).size() >= count; });
     }
 
     zrntest::GuideProgress m_progress;
@@ -93,10 +108,7 @@ TEST_F(GuideRun, ANewPlayerIsLedThroughTheHomeScreenAndTheProgressIsSaved)
     loadProgress();
     // The saved step 0 arrives while the guide idles: it starts at step 1 once the notice closes.
     ZRN_TutorialSystem* system = ZRN_Singleton<ZRN_TutorialSystem>::getInstance();
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (system->getCurrentStepNumber() != 0 && std::chrono::steady_clock::now() < deadline)
-        runFrames(1);
-    ASSERT_EQ(system->getCurrentStepNumber(), 0);
+    ASSERT_TRUE(waitForCurrentStep(0));
     closeNotice();
     ASSERT_TRUE(waitForState(TUTORIAL_WAIT_PLOT, 10));
     ASSERT_EQ(system->getTutorialLayer()->getParent(), m_pScene);
@@ -142,10 +154,7 @@ TEST_F(GuideRun, AReturningPlayerResumesAfterTheSavedStepAndAFinishedOneSeesNoth
         m_progress.setSaved(0, c.saved);
         loadProgress();
         ZRN_TutorialSystem* system = ZRN_Singleton<ZRN_TutorialSystem>::getInstance();
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (system->getCurrentStepNumber() != c.saved && std::chrono::steady_clock::now() < deadline)
-            runFrames(1);
-        ASSERT_EQ(system->getCurrentStepNumber(), c.saved);
+        ASSERT_TRUE(waitForCurrentStep(c.saved));
         closeNotice();
         ASSERT_TRUE(waitForState(c.state, 10));
         EXPECT_EQ(system->getCurrentStepNumber(), c.step);
@@ -180,4 +189,37 @@ TEST(GuideProgressTest, TheStandInKeepsEachAccountsSavedStep)
     EXPECT_EQ(progress.savedOf(8), 4);
     EXPECT_EQ(progress.savedOf(7), 1000);
     EXPECT_FALSE(zrntest::GuideMessages::readSaveStep(zrntest::GameFrame{zrntest::GuideMessages::kSaveStep, 0, {1}}));
+}
+
+TEST_F(GuideRun, TheDemonstrationFightIsAskedForAndItsRecordHandedToTheBattlePlayer)
+{
+    writeGuide("<step type=\"2\" demoType=\"4\"/>\n<step type=\"5\" waitType=\"3\"/>\n<step type=\"5\" waitType=\"5\"/>\n");
+    std::vector<uint8_t> records;
+    ZRN_TutorialSystem::setDemoFightPlayer([&records](ZRN_MsgBuffer* record) {
+        uint8_t first = 0;
+        record->readU8(first);
+        records.push_back(first);
+    });
+    // 10185: u8 skipped, u16 n, the record; the first without a battle, the second with one.
+    m_server.reply(ZRN_TutorialSystem::kDemoFightRequest,
+                   {zrntest::BodyWriter().u8(9).u16(0).frame(ZRN_TutorialSystem::kDemoFightReply)});
+    ZRN_TutorialSystem* system = guide();
+    system->startTutorialById(1);
+    EXPECT_EQ(system->getWaitState(), TUTORIAL_WAIT_BATTLE_OVER) << "the fight is awaited by the next step";
+    const std::optional<zrntest::GameFrame> request = m_server.waitForFrame(ZRN_TutorialSystem::kDemoFightRequest, 3000ms);
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->body, (zrntest::Bytes{4}));
+    ASSERT_TRUE(runUntilInRealTime([system] { return !system->protocolRegisted(ZRN_TutorialSystem::kDemoFightReply); }));
+    EXPECT_TRUE(records.empty()) << "no battle, nothing shown";
+
+    m_server.reply(ZRN_TutorialSystem::kDemoFightRequest,
+                   {zrntest::BodyWriter().u8(9).u16(1).u8(77).frame(ZRN_TutorialSystem::kDemoFightReply)});
+    system->requestDemoFight(4);
+    ASSERT_TRUE(runUntilInRealTime([&records] { return !records.empty(); }));
+    EXPECT_EQ(records, (std::vector<uint8_t>{77}));
+    EXPECT_FALSE(system->protocolRegisted(ZRN_TutorialSystem::kDemoFightReply));
+    ZRN_TutorialSystem::setDemoFightPlayer(nullptr);
+
+    system->onBattleOver();
+    ASSERT_TRUE(waitForState(TUTORIAL_WAIT_FOREVER, 5));
 }

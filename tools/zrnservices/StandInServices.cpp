@@ -8,6 +8,7 @@
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
 
+#include <cstdio>
 #include <ctime>
 
 using namespace zrntest;
@@ -27,7 +28,10 @@ StandInServices::StandInServices()
             m_guide.setPlaying(account->accid);
         return login(request);
     });
-    GuideMessages::answerGuide(m_game, m_guide);
+    GuideMessages::answerGuide(m_game, m_guide, [](uint16_t step) {
+        std::printf("zrnservices: guide step %u saved\n", static_cast<unsigned>(step));
+        std::fflush(stdout);
+    });
     const SamplePlayer player = SamplePlayer::first();
     LoadingMessages::answerLoading(m_game, player);
     // The client does not ask for the partner list and the formation yet: they follow the

@@ -308,10 +308,10 @@ void ZRN_TutorialSystem::onNewNode(engine::Node* node)
 {
     if (m_nWaitState != TUTORIAL_WAIT_CLICK_NODE && m_nWaitState != TUTORIAL_WAIT_CLICK)
         return;
-    const ZRN_TutorialClick* click = currentClick();
+    ZRN_TutorialClick* click = currentClick();
     if (!click || !node || node->getTag() != click->getClickId())
         return;
-    m_nWaitState = const_cast<ZRN_TutorialClick*>(click)->bindNode(node, m_pTutorialLayer);
+    m_nWaitState = click->bindNode(node, m_pTutorialLayer);
 }
 
 int ZRN_TutorialSystem::getClickIndex() const
@@ -336,14 +336,14 @@ const ZRN_TutorialJoin* ZRN_TutorialSystem::currentJoin() const
                                                                   : nullptr;
 }
 
-const ZRN_TutorialClick* ZRN_TutorialSystem::currentClick() const
+ZRN_TutorialClick* ZRN_TutorialSystem::currentClick() const
 {
     const std::shared_ptr<ZRN_TutorialStep> step = getCurrentStep();
     if (!step)
         return nullptr;
     const uint8_t type = step->getStepType();
     return type == ZRN_TutorialStep::kClick || type == ZRN_TutorialStep::kClickSpecial
-               ? static_cast<const ZRN_TutorialClick*>(step.get())
+               ? static_cast<ZRN_TutorialClick*>(step.get())
                : nullptr;
 }
 

@@ -19,6 +19,8 @@ namespace engine
 class Node;
 class Scene;
 }
+class ZRN_TutorialClick;
+class ZRN_TutorialJoin;
 class ZRN_TutorialLayerMain;
 
 // The guide that leads a new player through the steps of "config/tutorials.xml". Steps are
@@ -116,8 +118,9 @@ private:
     // recv 10185: u8 skipped, u16 n, and a battle record when n is not 0.
     void recvDemoFight(ZRN_MsgBuffer* body);
     // The Join step waited on, or null when the current step is not one.
-    const class ZRN_TutorialJoin* currentJoin() const;
-    const class ZRN_TutorialClick* currentClick() const;
+    const ZRN_TutorialJoin* currentJoin() const;
+    // The Click or ClickSpecial step waited on, or null.
+    ZRN_TutorialClick* currentClick() const;
     // Runs onNextStep from an action on the current main scene (or the running scene).
     void nextStepOnScene();
 

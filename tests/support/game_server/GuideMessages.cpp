@@ -54,16 +54,18 @@ std::optional<uint16_t> readSaveStep(const GameFrame& frame)
     return step;
 }
 
-void answerGuide(GameServer& server, GuideProgress& progress)
+void answerGuide(GameServer& server, GuideProgress& progress, std::function<void(uint16_t step)> saved)
 {
     server.reply(kSavedStep, [&progress](const GameFrame&) {
         return std::vector<GameFrame>{savedStep(progress.saved())};
     });
-    server.reply(kSaveStep, [&progress](const GameFrame& request) {
+    server.reply(kSaveStep, [&progress, saved](const GameFrame& request) {
         const std::optional<uint16_t> step = readSaveStep(request);
         if (!step)
             return std::vector<GameFrame>{};
         progress.save(*step);
+        if (saved)
+            saved(*step);
         return std::vector<GameFrame>{BodyWriter().frame(kSaveStepReply)};
     });
 }

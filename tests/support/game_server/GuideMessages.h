@@ -4,6 +4,7 @@
 #include "GameFrame.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -44,8 +45,9 @@ GameFrame savedStep(uint16_t step);
 // The step of a 10155; none when the body is not exactly one u16.
 std::optional<uint16_t> readSaveStep(const GameFrame& frame);
 
-// Every 10153 gets the playing account's saved step; every well-formed 10155 is saved for it.
-void answerGuide(GameServer& server, GuideProgress& progress);
+// Every 10153 gets the playing account's saved step; every well-formed 10155 is saved for it
+// and then told to `saved` (on the server's thread) when one is given.
+void answerGuide(GameServer& server, GuideProgress& progress, std::function<void(uint16_t step)> saved = {});
 }
 }
 
