@@ -22,6 +22,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 using namespace engine;
@@ -29,6 +31,14 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTitle = "zrnclient";
+
+// SDL falls back to drivers that show nothing when there is no display; a window on them is
+// only wanted when the caller named the driver.
+bool isInvisibleDriver(const char* driver)
+{
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)
+        && !std::getenv("SDL_VIDEODRIVER");
+}
 
 std::size_t countNodes(const Node* node)
 {
@@ -61,6 +71,9 @@ HostProgram::~HostProgram() = default;
 int HostProgram::run()
 {
     Log::setMinimumLevel(LogLevel::Info);
+    if (m_options.isLandscape())
+        std::fprintf(stderr, "zrnhost: the frame %gx%g is landscape: the game is laid out for a portrait frame, "
+                             "so its bottom part is cut off\n", m_options.frameWidth, m_options.frameHeight);
     if (!m_options.script.empty()) {
         std::string error;
         if (!m_script.load(m_options.script, m_options.frameWidth, m_options.frameHeight, error)) {
@@ -115,7 +128,9 @@ bool HostProgram::startVideo()
     if (m_options.headless)
         return true;
     std::string error;
-    if (m_sdl->startVideo(error)) {
+    if (m_sdl->startVideo(error) && isInvisibleDriver(SDL_GetCurrentVideoDriver()))
+        error = std::string("no display (SDL chose its ") + SDL_GetCurrentVideoDriver() + " driver)";
+    else if (error.empty()) {
         m_window = SdlWindow::open(kTitle, static_cast<int>(m_options.frameWidth),
                                    static_cast<int>(m_options.frameHeight), error);
     }
