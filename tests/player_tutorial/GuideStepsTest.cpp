@@ -7,6 +7,7 @@
 #include "player/ZRN_TutorialClick.h"
 #include "player/ZRN_TutorialJoin.h"
 #include "player/ZRN_TutorialLayerMain.h"
+#include "player/ZRN_TutorialMaskPointer.h"
 #include "player/ZRN_TutorialSystem.h"
 #include "scene/Scene.h"
 #include "sprites/Sprite.h"
@@ -228,4 +229,42 @@ TEST_F(GuideSteps, ACaptionShowsForThreeSecondsAndAnEmptyOneGoesOnAtOnce)
     EXPECT_EQ(system->getWaitState(), TUTORIAL_WAIT_BARRAGE);
     ASSERT_TRUE(waitForState(TUTORIAL_WAIT_FOREVER, 30));
     EXPECT_EQ(layer->getChildrenCount(), 3u) << "the veil removed itself";
+}
+
+// A button gets the round hole, any other node of some width a rectangle of its scaled size;
+// the hole follows the target every frame.
+TEST_F(GuideSteps, TheHighlightFitsItsTargetAndFollowsIt)
+{
+    ZRN_TutorialSystem* system = guide();
+    system->enterTutorialLayer(m_pScene);
+    ZRN_TutorialLayerMain* layer = system->getTutorialLayer();
+    engine::Node* home = enterHome();
+    ASSERT_NE(home, nullptr);
+
+    layer->clickTutorial(moreButton(home));
+    auto* round = dynamic_cast<ZRN_TutorialMaskPointer*>(layer->getMaskNode()->getChildByTag(ZRN_TutorialLayerMain::kMaskPointerTag));
+    ASSERT_NE(round, nullptr);
+    EXPECT_NE(dynamic_cast<engine::Sprite*>(round->getStencil()), nullptr) << "the round hole's frame";
+    EXPECT_NE(round->getPointer(), nullptr) << "the pointer animation";
+    const engine::Vec2 world = moreButton(home)->getParent()->convertToWorldSpace(moreButton(home)->getPosition());
+    EXPECT_EQ(round->getStencil()->getPosition(), round->convertToNodeSpace(world));
+
+    layer->exitClickTutorial();
+    engine::Node* box = engine::Node::create();
+    box->setContentSize(engine::Size(100.f, 40.f));
+    box->setScale(2.f);
+    box->setPosition(engine::Vec2(200.f, 300.f));
+    m_pScene->addChild(box);
+    layer->clickTutorial(box);
+    auto* rect = dynamic_cast<ZRN_TutorialMaskPointer*>(layer->getMaskNode()->getChildByTag(ZRN_TutorialLayerMain::kMaskPointerTag));
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(dynamic_cast<engine::Sprite*>(rect->getStencil()), nullptr) << "a drawn rectangle";
+    box->setPosition(engine::Vec2(250.f, 320.f));
+    runFrames(1);
+    EXPECT_EQ(rect->getStencil()->getPosition(), rect->convertToNodeSpace(m_pScene->convertToWorldSpace(box->getPosition())));
+
+    // The same highlight moves to the next target.
+    layer->clickTutorial(moreButton(home));
+    EXPECT_EQ(layer->getMaskNode()->getChildrenCount(), 1u);
+    EXPECT_EQ(rect->getBoundNode(), moreButton(home));
 }

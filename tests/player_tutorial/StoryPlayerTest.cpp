@@ -14,6 +14,7 @@
 #include "sprites/Sprite.h"
 #include "sprites/SpriteFrame.h"
 #include "textures/Texture.h"
+#include "ui/ClippingNode.h"
 #include "ui/Label.h"
 
 namespace
@@ -190,4 +191,30 @@ TEST_F(StoryPlayer, TheRoleIconIsAPartnerFaceOrTheDefaultHeadOfTheSex)
     EXPECT_FALSE(NSGameHelper::setRoleIcon(nullptr, false, 0, 0));
     ZRN_RoleHeadSource::uninstall(ZRN_RoleHeadLookup::instance());
     EXPECT_FALSE(NSGameHelper::setRoleIcon(icon.get(), true, 0, 0)) << "nothing without a source";
+}
+
+TEST_F(StoryPlayer, TheBattleHighlightVeilsAllButTheNode)
+{
+    ZRN_LayerStoryPlayer* player = play(m_pScene);
+    ASSERT_NE(player, nullptr);
+    const size_t children = player->getChildrenCount();
+    player->bindTutorial(nullptr);
+    EXPECT_EQ(player->getChildrenCount(), children);
+
+    engine::Node* target = engine::Node::create();
+    target->setContentSize(engine::Size(80.f, 60.f));
+    target->setPosition(engine::Vec2(300.f, 500.f));
+    m_pScene->addChild(target);
+    player->bindTutorial(target);
+    ASSERT_EQ(player->getChildrenCount(), children + 1);
+    engine::ClippingNode* veil = nullptr;
+    for (engine::Node* child : player->getChildren())
+        if (auto* clipping = dynamic_cast<engine::ClippingNode*>(child))
+            veil = clipping;
+    ASSERT_NE(veil, nullptr);
+    EXPECT_EQ(veil->getLocalZOrder(), -1);
+    EXPECT_TRUE(veil->isInverted());
+    EXPECT_EQ(veil->getStencil()->getPosition(), player->convertToNodeSpace(engine::Vec2(260.f, 470.f)))
+        << "the rectangle centred on the node";
+    EXPECT_FALSE(player->getBackgroundNode()->isVisible());
 }
