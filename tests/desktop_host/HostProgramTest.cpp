@@ -252,22 +252,7 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
     ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
     ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
 
-    // Positions from the shipped layouts, in frame pixels from the top-left corner (1136 - y).
-    const std::string script = file("sign-in.txt",
-        "# login_layer_defult: change_account at (60+440, 500+40)\n"
-        "90 tap 500 596\n"
-        "# login_layer_account: guest_login_item at (20+450, 188+140)\n"
-        "150 tap 470 808\n"
-        "# the notice's close button\n"
-        "480 tap 320 928\n"
-        "# the guide: a three-second caption, then a story of three lines, one tap each once typed\n"
-        "720 tap 320 600\n"
-        "780 tap 320 600\n"
-        "840 tap 320 600\n"
-        "# main_layer_background: more_button at (640-120+60-50+50, 180+60-50+50)\n"
-        "900 tap 580 896\n"
-        "# the second story's one line\n"
-        "960 tap 320 600\n");
+    const std::string script = ZRN_WALKS_DIR "/guest-guide.txt";
     const ChildProcess::Result run = host({"--headless", "--frames", "1020", "--script", script, "--screenshot",
                                            m_dir + "home.png", "--account-url", account[1], "--update-url", update[1]});
     ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -1,6 +1,7 @@
 #include "FormationMessages.h"
 #include "GateMessages.h"
 #include "GuideMessages.h"
+#include "ItemMessages.h"
 #include "LoadingFixture.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
@@ -87,7 +88,8 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
     EXPECT_EQ(numbersSent(), (std::vector<uint16_t>{zrntest::GuideMessages::kSavedStep, Partners::kPartnerList,
                                                     Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
                                                     Role::kBuyCoinValue, zrntest::GateMessages::kRoleControl,
-                                                    zrntest::GateMessages::kFeedbackOpen, Notice::kNotice}));
+                                                    zrntest::GateMessages::kFeedbackOpen, zrntest::ItemMessages::kBag,
+                                                    zrntest::ItemMessages::kEquip, Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
 
