@@ -1,6 +1,5 @@
 #include "framework/functions/ZRN_GameController.h"
 
-#include "battle/ZRN_BattleLayerMain.h"
 #include "framework/tables/NSTextFormat.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgFieldReader.h"
@@ -9,6 +8,8 @@
 #include "player/ZRN_RoleData.h"
 
 #include <utility>
+
+uint8_t ZRN_GameController::m_nBattleSpeedLevel = 1;
 
 ZRN_GameController::ZRN_GameController()
     : m_nFeedbackOpen(0), m_nBattleSpeedUpLv2(0), m_nBattleSpeedUpVipLv2(0), m_nBattleSpeedUpLv3(0),
@@ -126,18 +127,18 @@ void ZRN_GameController::onRoleLevelChanged()
 {
     const ZRN_RoleData* role = ZRN_RoleData::getInstance();
     if (role->getVipLevel() < m_nBattleSpeedUpVipLv3 && role->getLevel() == m_nBattleSpeedUpLv3)
-        ZRN_BattleLayerMain::m_nSpeedLevel = 3;
+        m_nBattleSpeedLevel = 3;
     else if (role->getVipLevel() < m_nBattleSpeedUpVipLv2 && role->getLevel() == m_nBattleSpeedUpLv2)
-        ZRN_BattleLayerMain::m_nSpeedLevel = 2;
+        m_nBattleSpeedLevel = 2;
 }
 
 void ZRN_GameController::onRoleVipChanged()
 {
     const ZRN_RoleData* role = ZRN_RoleData::getInstance();
     if (role->getVipLevel() == m_nBattleSpeedUpVipLv3 && role->getLevel() < m_nBattleSpeedUpLv3)
-        ZRN_BattleLayerMain::m_nSpeedLevel = 3;
+        m_nBattleSpeedLevel = 3;
     else if (role->getVipLevel() == m_nBattleSpeedUpVipLv2 && role->getLevel() < m_nBattleSpeedUpLv2)
-        ZRN_BattleLayerMain::m_nSpeedLevel = 2;
+        m_nBattleSpeedLevel = 2;
 }
 
 float ZRN_GameController::getSpeedByLevel(int level)
