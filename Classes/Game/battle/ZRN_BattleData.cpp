@@ -13,6 +13,35 @@ template <class T> engine::RefPtr<T> fresh()
 {
     return engine::RefPtr<T>::adopt(new T());
 }
+
+// A u16 count and that many records.
+template <class T> void readList(ZRN_MsgBuffer& buffer, std::vector<engine::RefPtr<T>>& list)
+{
+    uint16_t count = 0;
+    buffer.readU16(count);
+    for (uint16_t i = 0; i < count; ++i)
+    {
+        auto record = fresh<T>();
+        record->readMsgBuffer(buffer);
+        list.push_back(record);
+    }
+}
+
+// The text form's count and that many records; false at the first one missing.
+template <class T> bool loadList(std::istream& in, std::vector<engine::RefPtr<T>>& list)
+{
+    uint16_t count = 0;
+    if (!NSRecordText::get(in, count))
+        return false;
+    for (uint16_t i = 0; i < count; ++i)
+    {
+        auto record = fresh<T>();
+        if (!record->load(in))
+            return false;
+        list.push_back(record);
+    }
+    return true;
+}
 } // namespace
 
 ZRN_BattleData::ZRN_BattleData() = default;
@@ -23,22 +52,8 @@ bool ZRN_BattleData::readMsgBuffer(ZRN_MsgBuffer& buffer)
 {
     m_vActors.clear();
     m_vActions.clear();
-    uint16_t actors = 0;
-    buffer.readU16(actors);
-    for (uint16_t i = 0; i < actors; ++i)
-    {
-        auto actor = fresh<ZRN_BattleActor>();
-        actor->readMsgBuffer(buffer);
-        m_vActors.push_back(actor);
-    }
-    uint16_t actions = 0;
-    buffer.readU16(actions);
-    for (uint16_t i = 0; i < actions; ++i)
-    {
-        auto action = fresh<ZRN_BattleAction>();
-        action->readMsgBuffer(buffer);
-        m_vActions.push_back(action);
-    }
+    readList(buffer, m_vActors);
+    readList(buffer, m_vActions);
     buffer.readU8(m_nWin);
     m_atker.readMsgBuffer(buffer);
     m_defer.readMsgBuffer(buffer);
@@ -151,24 +166,5 @@ bool ZRN_BattleData::load(std::istream& in)
 {
     m_vActors.clear();
     m_vActions.clear();
-    uint16_t count = 0;
-    if (!NSRecordText::get(in, m_nWin) || !NSRecordText::get(in, count))
-        return false;
-    for (uint16_t i = 0; i < count; ++i)
-    {
-        auto actor = fresh<ZRN_BattleActor>();
-        if (!actor->load(in))
-            return false;
-        m_vActors.push_back(actor);
-    }
-    if (!NSRecordText::get(in, count))
-        return false;
-    for (uint16_t i = 0; i < count; ++i)
-    {
-        auto action = fresh<ZRN_BattleAction>();
-        if (!action->load(in))
-            return false;
-        m_vActions.push_back(action);
-    }
-    return true;
+    return NSRecordText::get(in, m_nWin) && loadList(in, m_vActors) && loadList(in, m_vActions);
 }

@@ -344,7 +344,8 @@ void ZRN_BattleLayerMain::onBattleComplated()
 
 void ZRN_BattleLayerMain::removeMoqiDesc()
 {
-    removeChildByTag(kMoqiTag);
+    if (getChildByTag(kMoqiTag))
+        removeChildByTag(kMoqiTag);
 }
 
 void ZRN_BattleLayerMain::moreSpeed(float factor)

@@ -32,6 +32,7 @@ constexpr int8_t kSkill = 0;
 constexpr int8_t kBuff = 2;
 constexpr int8_t kNextWave = 3;
 constexpr int8_t kNextRound = 4;
+constexpr int8_t kCombineSkill = 5;
 constexpr int8_t kRage = 6;
 constexpr uint8_t kMiss = 1;
 constexpr uint8_t kDead = 16;
