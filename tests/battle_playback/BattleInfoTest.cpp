@@ -5,8 +5,10 @@
 
 #include "battle/ZRN_BattleData.h"
 #include "battle/ZRN_BattleInfo.h"
+#include "battle/ZRN_BattleRuningLayer.h"
 #include "battle/ZRN_BattleScene.h"
 #include "battle/ZRN_PlayerDetail.h"
+#include "framework/app/ZRN_SceneMain.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "player/ZRN_RoleData.h"
 
@@ -116,4 +118,27 @@ TEST_F(BattleInfoTest, TheInfoHoldsItsRecordAndTheSceneNeedsAnInfo)
     EXPECT_FALSE(pushBattleScene(nullptr));
     runFrames(1);
     EXPECT_EQ(director()->getSceneStackSize(), 1u);
+}
+
+TEST_F(BattleInfoTest, ABattleWindowInTheMainSceneHidesTheLayersBelowUntilItLeaves)
+{
+    ZRN_SceneMain* main = ZRN_SceneMain::scene(ZRN_SceneMain::kNoPendingFunction);
+    runScene(main);
+    EXPECT_FALSE(pushBattleWnd(nullptr));
+
+    ZRN_BattleInfo* info = ZRN_BattleInfo::create();
+    info->setBattleData(readRecord(sampleRecord(1, 2)).get());
+    EXPECT_EQ(ZRN_BattleRuningLayer::create(nullptr), nullptr);
+    engine::RefPtr<ZRN_BattleRuningLayer> layer = ZRN_BattleRuningLayer::create(info);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(pushBattleWnd(layer.get()));
+    EXPECT_NE(layer->getParent(), nullptr);
+    EXPECT_FALSE(main->getMsgLayer()->isVisible());
+
+    layer->start(0.f);
+    ASSERT_TRUE(runUntil([&] { return layer->getStepIndex() > 0; }, 60 * 10));
+    ASSERT_TRUE(layer->skipBattle());
+    ASSERT_TRUE(runUntil([&] { return layer->getParent() == nullptr; }, 60 * 10));
+    EXPECT_TRUE(main->getMsgLayer()->isVisible());
+    EXPECT_EQ(director()->getRunningScene(), main);
 }

@@ -28,6 +28,7 @@
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_LayerMainMenu.h"
 #include "battle/ZRN_BattleLayerMain.h"
+#include "battle/ZRN_BattleRuningLayer.h"
 #include "player/ZRN_NodeBannerEntrance.h"
 #include "player/ZRN_NodeFunctionArchitecture.h"
 #include "player/ZRN_NodeHoverEntry.h"
@@ -95,6 +96,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeFunctionArchitecture", [] { return ZRN_NodeFunctionArchitecture::create(nullptr); }},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
+        {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
         // Server list and the own accounts' windows.
         {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},
         {"ZRN_LayerLogin", [] { return ZRN_LayerLogin::create(); }, destroySignInSingletons},

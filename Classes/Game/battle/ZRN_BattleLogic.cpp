@@ -446,11 +446,18 @@ void ZRN_BattleLogic::battleOver()
 void ZRN_BattleLogic::onLeaveClicked(engine::Ref* sender)
 {
     (void)sender;
-    if (m_bLeaving)
+    if (!beginLeaving())
         return;
-    m_bLeaving = true;
     playMusic(kMusicMain, true);
     engine::Director::getInstance()->popScene();
+}
+
+bool ZRN_BattleLogic::beginLeaving()
+{
+    if (m_bLeaving)
+        return false;
+    m_bLeaving = true;
+    return true;
 }
 
 void ZRN_BattleLogic::replay()

@@ -75,6 +75,8 @@ public:
 protected:
     // initialize() with a stage made by the caller (retained under the root).
     bool initializeWith(ZRN_BattleLayerMain* stage);
+    // True the first time only: a battle is left once, whatever asks for it.
+    bool beginLeaving();
 
 private:
     void after(float seconds, const std::function<void()>& call);
