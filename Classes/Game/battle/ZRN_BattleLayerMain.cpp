@@ -28,7 +28,7 @@
 using engine::Node;
 using engine::Ref;
 
-uint8_t& ZRN_BattleLayerMain::m_nSpeedLevel = ZRN_GameController::m_nBattleSpeedLevel;
+uint8_t& ZRN_BattleLayerMain::m_nSpeedLevel = ZRN_GameController::s_nBattleSpeedLevel;
 
 namespace
 {
