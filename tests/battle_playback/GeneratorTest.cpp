@@ -1,4 +1,9 @@
 #include "BattleFixture.h"
+#include "PartnerCatalog.h"
+
+#include "battle/ZRN_BattleData.h"
+#include "partners/ZRN_PartnerTemplate.h"
+#include "partners/ZRN_PartnerTemplateData.h"
 
 #include <gtest/gtest.h>
 
@@ -118,4 +123,31 @@ TEST_F(GeneratorTest, TheSameSeedGivesTheSameRecord)
 {
     EXPECT_EQ(sampleRecord(3, 9).encode(), sampleRecord(3, 9).encode());
     EXPECT_NE(sampleRecord(3, 9).encode(), sampleRecord(3, 10).encode());
+}
+
+TEST_F(GeneratorTest, TeamsOfTheSampleTablesCarryTheTemplatesStatsAndFight)
+{
+    ZRN_PartnerTemplateData* templates = ZRN_PartnerTemplateData::getInstance();
+    ASSERT_TRUE(templates->load());
+    const std::vector<zrntest::TeamMember> members = {{1001, 10, 2, 1}, {1011, 1, 0, 2}, {1007, 30, 5, 4}, {4242, 9, 0, 5}};
+    const zrntest::BattleSide side = zrntest::sideOfTemplates(77, "演武", 30, members);
+    ASSERT_EQ(side.fighters.size(), 3u); // type 4242 is in no table
+    for (const zrntest::BattleFighter& f : side.fighters)
+    {
+        const ZRN_PartnerTemplate* t = templates->getPartnerTemplate(f.typeId);
+        ASSERT_NE(t, nullptr) << f.typeId;
+        EXPECT_EQ(f.attack, zrntest::PartnerCatalog::grown(t->getAttack(), f.level, f.rank)) << f.typeId;
+        EXPECT_EQ(f.maxHp, zrntest::PartnerCatalog::grown(t->getMaxHp(), f.level, f.rank)) << f.typeId;
+        EXPECT_EQ(f.id, 770u + f.slot);
+    }
+
+    zrntest::BattleSetup setup;
+    setup.attacker = side;
+    setup.defender = zrntest::sideOfTemplates(88, "山贼", 20, {{1002, 20, 0, 1}, {1003, 20, 0, 2}, {1004, 20, 0, 3}});
+    setup.waves = {setup.defender.fighters, setup.defender.fighters};
+    const BattleRecord r = zrntest::generateBattle(setup, 4);
+    checkConsistent(r, "sample tables");
+    const auto record = readRecord(r);
+    EXPECT_EQ(record->getAtker().getName(), "演武");
+    EXPECT_EQ(record->getActors().size(), 9u);
 }

@@ -1,6 +1,7 @@
 #include "BattleRecord.h"
 
 #include "BodyWriter.h"
+#include "PartnerCatalog.h"
 #include "SamplePlayer.h"
 
 #include <algorithm>
@@ -324,6 +325,32 @@ Bytes BattleRecord::encode() const
 BattleRecord generateBattle(const BattleSetup& setup, uint32_t seed)
 {
     return Battle(setup, seed).run();
+}
+
+BattleSide sideOfTemplates(uint64_t roleId, const std::string& name, uint16_t level,
+                           const std::vector<TeamMember>& members)
+{
+    BattleSide side;
+    side.roleId = roleId;
+    side.name = name;
+    side.level = level;
+    for (const TeamMember& member : members)
+    {
+        const CatalogPartner* partner = PartnerCatalog::find(member.typeId);
+        if (!partner)
+            continue;
+        BattleFighter f;
+        f.id = roleId * 10 + member.slot;
+        f.typeId = member.typeId;
+        f.level = member.level;
+        f.rank = member.rank;
+        f.attack = PartnerCatalog::grown(partner->attack, member.level, member.rank);
+        f.maxHp = PartnerCatalog::grown(partner->maxHp, member.level, member.rank);
+        f.slot = member.slot;
+        side.fighters.push_back(f);
+        side.fightPower += f.attack + static_cast<uint32_t>(f.maxHp / 10);
+    }
+    return side;
 }
 
 BattleSide sideOf(const SamplePlayer& player)

@@ -132,6 +132,20 @@ struct BattleRecord
 // Between waves the living attackers recover. The same seed gives the same record.
 BattleRecord generateBattle(const BattleSetup& setup, uint32_t seed);
 
+// One partner of the sample tables going into a side, at a level and rank.
+struct TeamMember
+{
+    uint16_t typeId = 0;
+    uint16_t level = 1;
+    uint8_t rank = 0;
+    uint8_t slot = 1;
+};
+
+// A side of sample-table partners, their attack and hit points grown to their level and rank
+// as the client computes them; a type the tables lack is left out. Fighter ids are
+// roleId * 10 + slot.
+BattleSide sideOfTemplates(uint64_t roleId, const std::string& name, uint16_t level,
+                           const std::vector<TeamMember>& members);
 // A side from a sample player: its formation slots with the partners' stats.
 BattleSide sideOf(const SamplePlayer& player);
 // The stand-in's fight: the player against the other sample player's team, in `waves` waves.
