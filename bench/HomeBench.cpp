@@ -1,7 +1,7 @@
-// The sample player's home screen, reached as the sample account (its guide finished) signs in through the host program's
-// replayed walk against the stand-in services in this process: one idle frame headless, one
-// frame drawn by the desktop renderer, each with its allocations; and the start-up of the host
-// program to its login window, in a child process.
+// The sample player's home screen, reached as the sample account (its guide finished) signs in
+// through the host program's replayed walk against the stand-in services in this process: one
+// idle frame headless, one frame drawn by the desktop renderer, each with its allocations; and
+// the start-up of the host program to its login window, in a child process.
 #include "Benchmarks.h"
 
 #include "Allocations.h"
