@@ -13,6 +13,7 @@
 #include "account/ZRN_UpdateSystem.h"
 #include "framework/windows/ZRN_ConmanLayerDetail.h"
 #include "framework/functions/ZRN_FunctionEntrance.h"
+#include "framework/functions/ZRN_SelectLayerList.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
 #include "framework/windows/ZRN_InputLayerEditbox.h"
 #include "framework/windows/ZRN_ItemNodeIcon.h"
@@ -75,6 +76,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ItemNodeIcon", [] { return ZRN_ItemNodeIcon::create(); }},
         {"ZRN_PartnerNodeIcon", [] { return ZRN_PartnerNodeIcon::create(); }},
         {"ZRN_NodeIconUnit", [] { return ZRN_NodeIconUnit::create(); }},
+        // List data sources.
+        {"ZRN_SelectLayerList", [] { return ZRN_SelectLayerList<engine::Node>::create(); }},
         // Sign-in.
         {"ZRN_LoginBackground", [] { return ZRN_LoginBackground::create(); }, destroySignInSingletons},
         {"ZRN_LayerResourceUpdate", [] { return ZRN_LayerResourceUpdate::create(); }},
