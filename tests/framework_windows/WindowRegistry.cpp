@@ -21,6 +21,10 @@
 #include "framework/windows/ZRN_PartnerNodeIcon.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
 #include "framework/windows/ZRN_LayerFunctionRule.h"
+#include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "framework/windows/ZRN_RewardLayerShow.h"
+#include "framework/tables/ZRN_RewardData.h"
+#include "base/RefArray.h"
 #include "framework/app/ZRN_LayerSceneLoading.h"
 #include "framework/windows/ZRN_LayerTipsMessage.h"
 #include "framework/windows/ZRN_ShowLoadingWindow.h"
@@ -76,6 +80,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ItemNodeIcon", [] { return ZRN_ItemNodeIcon::create(); }},
         {"ZRN_PartnerNodeIcon", [] { return ZRN_PartnerNodeIcon::create(); }},
         {"ZRN_NodeIconUnit", [] { return ZRN_NodeIconUnit::create(); }},
+        // Reward pop-ups.
+        {"ZRN_RewardLayerShow", [] { return ZRN_RewardLayerShow::create(); }},
+        {"ZRN_LayerIconRewardMore",
+         [] {
+             engine::RefArray* rewards = engine::RefArray::create();
+             rewards->addObject(ZRN_RewardData::createCoin(100));
+             return ZRN_LayerIconRewardMore::create(rewards);
+         }},
         // List data sources.
         {"ZRN_SelectLayerList", [] { return ZRN_SelectLayerList<engine::Node>::create(); }},
         // Sign-in.

@@ -12,6 +12,7 @@
 #include "framework/tables/ZRN_Singleton.h"
 #include "partners/ZRN_PartnerIconSource.h"
 #include "player/ZRN_ClickSound.h"
+#include "player/ZRN_SoundEffectPlayer.h"
 #include "player/ZRN_SystemAudio.h"
 
 #include "base/Random.h"
@@ -55,6 +56,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     ZRN_UpdateSystem::getInstance()->init();
     NSGameStatus::initialize();
     ZRN_PartnerIconSource::installShared();
+    ZRN_SoundEffectPlayer::installShared();
     ZRN_Singleton<ZRN_SystemAudio>::getInstance()->load();
 
     director->setSceneChangeHook(onNewScene);
