@@ -1,4 +1,5 @@
 #include "IconsFixture.h"
+#include "TouchCounter.h"
 
 #include "framework/tables/ZRN_RewardData.h"
 #include "framework/windows/ZRN_ItemNodeIcon.h"
@@ -58,27 +59,6 @@ class RecordingSounds : public ZRN_SoundEffectSink
 public:
     void playSound(int id) override { played.push_back(id); }
     std::vector<int> played;
-};
-
-// A full-screen layer under the pop-ups that counts the touches reaching it.
-class TouchCounter : public Layer
-{
-public:
-    ENGINE_CREATE_FUNC(TouchCounter)
-    bool init() override
-    {
-        if (!Layer::init())
-            return false;
-        auto* listener = EventListenerTouchOneByOne::create();
-        listener->setSwallowTouches(true);
-        listener->onTouchBegan = [this](Touch*, Event*) {
-            ++touches;
-            return true;
-        };
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-        return true;
-    }
-    int touches = 0;
 };
 
 class RewardShowTest : public IconsFixture
