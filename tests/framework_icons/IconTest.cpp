@@ -4,6 +4,7 @@
 #include "framework/windows/ZRN_ItemNodeIcon.h"
 #include "framework/windows/ZRN_NodeIconUnit.h"
 #include "framework/windows/ZRN_PartnerNodeIcon.h"
+#include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 
 #include "sprites/Sprite.h"
@@ -322,4 +323,19 @@ TEST_F(IconUnitTest, TemplateIconsAreTaggedAndTheirTipFollowsEnableTip)
 
     EXPECT_EQ(ZRN_NodeIconUnit::getNodeSize(), Size(130.f, 160.f));
     EXPECT_EQ(ZRN_IconNodeBase::getNodeSize(), Size(120.f, 120.f));
+}
+
+TEST_F(IconUnitTest, OwnedPartnersDrawTheirTemplateAtTheirLevel)
+{
+    RefPtr<ZRN_PartnerData> partner = ZRN_PartnerData::create(1001, 30, 13);
+    ASSERT_NE(partner, nullptr);
+    ZRN_NodeIconUnit* unit = ZRN_NodeIconUnit::create();
+    unit->setPetData(partner.get());
+    auto* icon = dynamic_cast<ZRN_PartnerNodeIcon*>(unit->getNodeIcon());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getBoundData(), partner.get());
+    EXPECT_EQ(icon->getLabelTip()->getString(), "30");
+    EXPECT_EQ(icon->getSpriteFrame()->getSpriteFrameName(), "icon_frame_partner_5.png");
+    EXPECT_EQ(unit->getText()->getString(), "慕容秋");
+    EXPECT_EQ(ZRN_NodeIconUnit::createByUid(777, ZRN_NodeIconUnit::kKindPartner)->getNodeIcon(), nullptr);
 }
