@@ -16,7 +16,10 @@
 #include "framework/functions/ZRN_SelectLayerList.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
 #include "framework/windows/ZRN_InputLayerEditbox.h"
+#include "framework/windows/ZRN_IconNodeUnit.h"
 #include "framework/windows/ZRN_ItemNodeIcon.h"
+#include "framework/windows/ZRN_NodeIcon.h"
+#include "framework/windows/ZRN_NodeIconProperty.h"
 #include "framework/windows/ZRN_NodeIconUnit.h"
 #include "framework/windows/ZRN_PartnerNodeIcon.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
@@ -56,6 +59,16 @@
 #include "social/ZRN_NoticeMain.h"
 
 namespace {
+// The id-bound icon base with empty drawing, to build it against its layout.
+class SweepNodeIcon : public ZRN_NodeIcon {
+public:
+    ENGINE_CREATE_FUNC(SweepNodeIcon)
+    void refreshByUid(uint64_t) override {}
+    void refreshByTid(uint16_t) override {}
+    void onShapeChanged(uint8_t) override {}
+    void onShapeReset() override {}
+};
+
 // The SDK object, the zone list, the update check, the music and the requests a sign-in
 // window made.
 void destroySignInSingletons()
@@ -84,6 +97,9 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ItemNodeIcon", [] { return ZRN_ItemNodeIcon::create(); }},
         {"ZRN_PartnerNodeIcon", [] { return ZRN_PartnerNodeIcon::create(); }},
         {"ZRN_NodeIconUnit", [] { return ZRN_NodeIconUnit::create(); }},
+        {"ZRN_IconNodeUnit", [] { return ZRN_IconNodeUnit::create(); }},
+        {"ZRN_NodeIcon", [] { return SweepNodeIcon::create(); }},
+        {"ZRN_NodeIconProperty", [] { return ZRN_NodeIconProperty::create(2, 150.f); }},
         // Reward pop-ups.
         {"ZRN_RewardLayerShow", [] { return ZRN_RewardLayerShow::create(); }},
         {"ZRN_LayerIconRewardMore",

@@ -312,5 +312,6 @@ void ZRN_NodeIconUnit::activateSuitEffective()
 Size ZRN_NodeIconUnit::getNodeSize()
 {
     static Size s_size(-1.f, -1.f);
-    return measureOnce<ZRN_NodeIconUnit>(s_size, [](ZRN_NodeIconUnit* unit) { return unit->m_pNodeSize.get(); });
+    return measureOnce(s_size, [] { return ZRN_NodeIconUnit::create(); },
+                       [](ZRN_NodeIconUnit* unit) { return unit->m_pNodeSize.get(); });
 }
