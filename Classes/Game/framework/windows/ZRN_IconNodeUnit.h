@@ -30,7 +30,7 @@ public:
     virtual void setDetail(uint16_t level, uint16_t rank, uint32_t count, int textFlags);
     virtual void setTextShowType(int type);
 
-    engine::Node* getNodeIcon() const { return m_pNodeIcon.get(); }
+    engine::Node* getIconHolder() const { return m_pNodeIcon.get(); }
     engine::Label* getText() const { return m_pText.get(); }
     // The unit's size, from a first unit built once; (-1, -1) while none can be built.
     static engine::Size getNodeSize();
@@ -38,7 +38,6 @@ public:
 protected:
     ZRN_IconNodeUnit();
 
-private:
     engine::RefPtr<engine::Node> m_pNodeSize;
     engine::RefPtr<engine::Node> m_pNodeIcon;
     engine::RefPtr<engine::Label> m_pText;
