@@ -53,6 +53,7 @@
 #include "player/ZRN_RoleLayerDetail4.h"
 #include "player/ZRN_RoleLayerDetail5.h"
 #include "player/ZRN_WorldNodeEntrance.h"
+#include "player/ZRN_LayerStoryPlayer.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
 #include "player/ZRN_SystemAudio.h"
 #include "social/ZRN_LayerSystemMsg.h"
@@ -121,6 +122,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         // Feature framework.
         {"ZRN_FunctionEntrance", [] { return ZRN_FunctionEntrance::create(nullptr); }},
         {"ZRN_RoleLayerLevelUp", [] { return ZRN_RoleLayerLevelUp::create(); }},
+        // Guide and stories.
+        {"ZRN_LayerStoryPlayer", [] { return ZRN_LayerStoryPlayer::create(); }},
         // Resource strips.
         {"ZRN_RoleLayerDetail0", [] { return ZRN_RoleLayerDetail0::create(); }},
         {"ZRN_RoleLayerDetail1", [] { return ZRN_RoleLayerDetail1::create(); }},
