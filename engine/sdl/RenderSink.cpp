@@ -1,0 +1,182 @@
+#include "sdl/RenderSink.h"
+
+#include "sdl/SdlTexture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+SDL_BlendMode sdlBlend(BlendMode blend)
+{
+    switch (blend) {
+    case BlendMode::Additive:
+        return SDL_BLENDMODE_ADD;
+    case BlendMode::Replace:
+        return SDL_BLENDMODE_NONE;
+    case BlendMode::Normal:
+        break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+bool same(float a, float b)
+{
+    return std::fabs(a - b) < 1e-3f;
+}
+
+} // namespace
+
+PixelRect PixelRect::intersect(const PixelRect& o) const
+{
+    return PixelRect{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+PixelRect PixelRect::unite(const PixelRect& o) const
+{
+    if (empty())
+        return o;
+    if (o.empty())
+        return *this;
+    return PixelRect{std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+int RenderSink::edge(float coordinate)
+{
+    return static_cast<int>(std::ceil(coordinate - 0.5f));
+}
+
+void RenderSink::setTargetSize(int width, int height)
+{
+    m_width = width;
+    m_height = height;
+}
+
+void RenderSink::touch(const DrawVertex* v, std::size_t count)
+{
+    if (count == 0)
+        return;
+    float x0 = v[0].x, y0 = v[0].y, x1 = v[0].x, y1 = v[0].y;
+    for (std::size_t i = 1; i < count; ++i) {
+        x0 = std::min(x0, v[i].x);
+        y0 = std::min(y0, v[i].y);
+        x1 = std::max(x1, v[i].x);
+        y1 = std::max(y1, v[i].y);
+    }
+    const PixelRect box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                        static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+    m_touched = m_touched.unite(box);
+}
+
+void RenderSink::setBlend(BlendMode blend, const SdlTexture* texture)
+{
+    if (texture)
+        SDL_SetTextureBlendMode(texture->get(), sdlBlend(blend));
+    else
+        SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(blend));
+}
+
+void RenderSink::triangles(const DrawVertex* v, std::size_t count, const SdlTexture* texture, BlendMode blend)
+{
+    count -= count % 3;
+    if (!m_renderer || count == 0)
+        return;
+    touch(v, count);
+    if (m_coverage)
+        texture = nullptr;
+    m_vertices.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        SDL_Vertex& out = m_vertices[i];
+        out.position = SDL_FPoint{v[i].x, v[i].y};
+        out.color = m_coverage ? SDL_Color{255, 255, 255, 255} : SDL_Color{v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a};
+        out.tex_coord = SDL_FPoint{v[i].u, v[i].v};
+    }
+    setBlend(m_coverage ? BlendMode::Replace : blend, texture);
+    if (texture) {
+        SDL_SetTextureColorMod(texture->get(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture->get(), 255);
+    }
+    SDL_RenderGeometry(m_renderer, texture ? texture->get() : nullptr, m_vertices.data(), static_cast<int>(count),
+                       nullptr, 0);
+}
+
+bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const DrawVertex& tl, const DrawVertex& tr,
+                            const SdlTexture* texture, BlendMode blend)
+{
+    // Upright, not mirrored, of one colour.
+    if (!same(bl.y, br.y) || !same(tl.y, tr.y) || !same(bl.x, tl.x) || !same(br.x, tr.x) || !(br.x > bl.x)
+        || !(bl.y > tl.y))
+        return false;
+    if (!(bl.color == br.color && bl.color == tl.color && bl.color == tr.color))
+        return false;
+    const SDL_Rect dst{edge(bl.x), edge(tl.y), edge(br.x) - edge(bl.x), edge(bl.y) - edge(tl.y)};
+    if (texture) {
+        if (!same(bl.u, tl.u) || !same(br.u, tr.u) || !same(bl.v, br.v) || !same(tl.v, tr.v) || !(br.u > bl.u)
+            || !(bl.v > tl.v))
+            return false;
+        const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+        const int sx0 = static_cast<int>(std::lround(bl.u * w)), sx1 = static_cast<int>(std::lround(br.u * w));
+        const int sy0 = static_cast<int>(std::lround(tl.v * h)), sy1 = static_cast<int>(std::lround(bl.v * h));
+        const SDL_Rect src{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+        // Scaled copies reaching past the target are copied whole into a scratch surface by
+        // the software renderer: those go as geometry.
+        const bool scaled = src.w != dst.w || src.h != dst.h;
+        if (scaled && (dst.x < 0 || dst.y < 0 || dst.x + dst.w > m_width || dst.y + dst.h > m_height))
+            return false;
+        if (dst.w <= 0 || dst.h <= 0)
+            return true;
+        setBlend(blend, texture);
+        SDL_SetTextureColorMod(texture->get(), bl.color.r, bl.color.g, bl.color.b);
+        SDL_SetTextureAlphaMod(texture->get(), bl.color.a);
+        SDL_RenderCopy(m_renderer, texture->get(), &src, &dst);
+        return true;
+    }
+    if (dst.w <= 0 || dst.h <= 0)
+        return true;
+    setBlend(blend, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, bl.color.r, bl.color.g, bl.color.b, bl.color.a);
+    SDL_RenderFillRect(m_renderer, &dst);
+    return true;
+}
+
+void RenderSink::quad(const DrawVertex& bl, const DrawVertex& br, const DrawVertex& tl, const DrawVertex& tr,
+                      const SdlTexture* texture, BlendMode blend)
+{
+    if (!m_renderer)
+        return;
+    if (m_coverage) {
+        const DrawVertex corners[4] = {bl, br, tl, tr};
+        touch(corners, 4);
+        DrawVertex white[4] = {bl, br, tl, tr};
+        for (DrawVertex& v : white)
+            v.color = Color4B(255, 255, 255, 255);
+        if (fillOrCopy(white[0], white[1], white[2], white[3], nullptr, BlendMode::Replace))
+            return;
+    } else if (fillOrCopy(bl, br, tl, tr, texture, blend)) {
+        const DrawVertex corners[4] = {bl, br, tl, tr};
+        touch(corners, 4);
+        return;
+    }
+    // SDL's software renderer takes two triangles forming an upright rectangle for a copy of
+    // its own (mirrored ones through a scratch surface): a fan around the centre stays geometry.
+    DrawVertex centre;
+    centre.x = (bl.x + br.x + tl.x + tr.x) / 4.f;
+    centre.y = (bl.y + br.y + tl.y + tr.y) / 4.f;
+    centre.u = (bl.u + br.u + tl.u + tr.u) / 4.f;
+    centre.v = (bl.v + br.v + tl.v + tr.v) / 4.f;
+    auto mid = [](uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+        return static_cast<uint8_t>((unsigned(a) + b + c + d + 2) / 4);
+    };
+    centre.color = Color4B(mid(bl.color.r, br.color.r, tl.color.r, tr.color.r),
+                           mid(bl.color.g, br.color.g, tl.color.g, tr.color.g),
+                           mid(bl.color.b, br.color.b, tl.color.b, tr.color.b),
+                           mid(bl.color.a, br.color.a, tl.color.a, tr.color.a));
+    const DrawVertex fan[12] = {centre, bl, br, centre, br, tr, centre, tr, tl, centre, tl, bl};
+    triangles(fan, 12, texture, blend);
+}
+
+} // namespace engine

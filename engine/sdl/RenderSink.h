@@ -1,0 +1,69 @@
+#pragma once
+
+#include "sdl/DrawVertex.h"
+
+#include <cstddef>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace engine {
+
+class SdlTexture;
+
+// Pixel bounds, half-open: x0 <= x < x1, y0 <= y < y1.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    PixelRect intersect(const PixelRect& o) const;
+    PixelRect unite(const PixelRect& o) const;
+};
+
+// Sends the painters' triangles to an SDL renderer's current target. Upright rectangles of one
+// colour become filled rectangles and upright textured ones copies, placed by pixel centres
+// (a pixel is drawn when its centre lies inside, so rectangles sharing an edge never both
+// draw a pixel); everything else is SDL geometry.
+class RenderSink {
+public:
+    void setRenderer(SDL_Renderer* renderer) { m_renderer = renderer; }
+    SDL_Renderer* renderer() const { return m_renderer; }
+    // The target's size: copies that would reach past it are drawn as geometry.
+    void setTargetSize(int width, int height);
+    // While on, shapes are drawn opaque white without their textures (a stencil's coverage).
+    void setCoverage(bool coverage) { m_coverage = coverage; }
+
+    // `count` vertices, three per triangle. Without a texture the vertex colours are drawn.
+    void triangles(const DrawVertex* vertices, std::size_t count, const SdlTexture* texture, BlendMode blend);
+    // A quad by its corners in canvas pixels.
+    void quad(const DrawVertex& bl, const DrawVertex& br, const DrawVertex& tl, const DrawVertex& tr,
+              const SdlTexture* texture, BlendMode blend);
+    // Vertices reused from call to call: the triangles of a fan, and a painter's outline.
+    std::vector<DrawVertex>& scratch() { return m_scratch; }
+    std::vector<DrawVertex>& outline() { return m_outline; }
+
+    // The pixels drawn on since the last reset (a bounding box).
+    void resetTouched() { m_touched = PixelRect{}; }
+    const PixelRect& touched() const { return m_touched; }
+
+    // A pixel edge for a coordinate: pixels from here on have their centres at or past it.
+    static int edge(float coordinate);
+
+private:
+    void touch(const DrawVertex* vertices, std::size_t count);
+    void setBlend(BlendMode blend, const SdlTexture* texture);
+    bool fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const DrawVertex& tl, const DrawVertex& tr,
+                    const SdlTexture* texture, BlendMode blend);
+
+    SDL_Renderer* m_renderer = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    bool m_coverage = false;
+    PixelRect m_touched;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<DrawVertex> m_scratch;
+    std::vector<DrawVertex> m_outline;
+};
+
+} // namespace engine
