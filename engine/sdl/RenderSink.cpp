@@ -1,5 +1,6 @@
 #include "sdl/RenderSink.h"
 
+#include "sdl/SdlImage.h"
 #include "sdl/SdlTexture.h"
 
 #include <SDL.h>
@@ -29,6 +30,9 @@ bool same(float a, float b)
     return std::fabs(a - b) < 1e-3f;
 }
 
+// Shading textures larger than this are not kept: such quads are drawn as geometry.
+constexpr int kMaxGradientPixels = 4096 * 2048;
+
 } // namespace
 
 PixelRect PixelRect::intersect(const PixelRect& o) const
@@ -43,6 +47,13 @@ PixelRect PixelRect::unite(const PixelRect& o) const
     if (o.empty())
         return *this;
     return PixelRect{std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+void RenderSink::setRenderer(SDL_Renderer* renderer)
+{
+    if (renderer != m_renderer)
+        m_gradients.clear();
+    m_renderer = renderer;
 }
 
 int RenderSink::edge(float coordinate)
@@ -72,12 +83,49 @@ void RenderSink::touch(const DrawVertex* v, std::size_t count)
     m_touched = m_touched.unite(box);
 }
 
-void RenderSink::setBlend(BlendMode blend, const SdlTexture* texture)
+void RenderSink::setBlend(BlendMode blend, const SdlTexture* texture, bool opaque)
 {
+    // Opaque pixels over the target replace it: SDL copies or fills them without blending.
+    const SDL_BlendMode mode = blend == BlendMode::Normal && opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend);
     if (texture)
-        SDL_SetTextureBlendMode(texture->get(), sdlBlend(blend));
+        SDL_SetTextureBlendMode(texture->get(), mode);
     else
-        SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(blend));
+        SDL_SetRenderDrawBlendMode(m_renderer, mode);
+}
+
+const SdlTexture* RenderSink::gradient(int width, int height, const DrawVertex& bl, const DrawVertex& br,
+                                       const DrawVertex& tl, const DrawVertex& tr)
+{
+    if (width <= 0 || height <= 0 || width > kMaxGradientPixels / height)
+        return nullptr;
+    const GradientKey key{width, height,
+                          {SdlImage::pack(bl.color), SdlImage::pack(br.color), SdlImage::pack(tl.color),
+                           SdlImage::pack(tr.color)}};
+    SdlTexture* found = nullptr;
+    if (m_gradients.lookup(key, found))
+        return found;
+    std::string error;
+    std::unique_ptr<SdlTexture> made;
+    if (std::unique_ptr<SdlImage> image = SdlImage::create(width, height, error)) {
+        // Each pixel centre shaded between the four corners.
+        for (int y = 0; y < height; ++y) {
+            const float t = (static_cast<float>(y) + 0.5f) / static_cast<float>(height); // 0 at the top
+            uint32_t* row = image->row(y);
+            for (int x = 0; x < width; ++x) {
+                const float s = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
+                auto mix = [&](uint8_t b0, uint8_t b1, uint8_t t0, uint8_t t1) {
+                    const float top = t0 + (t1 - t0) * s, bottom = b0 + (b1 - b0) * s;
+                    return static_cast<uint8_t>(std::lround(std::clamp(top + (bottom - top) * t, 0.f, 255.f)));
+                };
+                row[x] = SdlImage::pack(Color4B(mix(bl.color.r, br.color.r, tl.color.r, tr.color.r),
+                                                mix(bl.color.g, br.color.g, tl.color.g, tr.color.g),
+                                                mix(bl.color.b, br.color.b, tl.color.b, tr.color.b),
+                                                mix(bl.color.a, br.color.a, tl.color.a, tr.color.a)));
+            }
+        }
+        made = SdlTexture::create(m_renderer, *image, error);
+    }
+    return m_gradients.insert(key, std::move(made));
 }
 
 void RenderSink::triangles(const DrawVertex* v, std::size_t count, const SdlTexture* texture, BlendMode blend)
@@ -95,7 +143,7 @@ void RenderSink::triangles(const DrawVertex* v, std::size_t count, const SdlText
         out.color = m_coverage ? SDL_Color{255, 255, 255, 255} : SDL_Color{v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a};
         out.tex_coord = SDL_FPoint{v[i].u, v[i].v};
     }
-    setBlend(m_coverage ? BlendMode::Replace : blend, texture);
+    setBlend(m_coverage ? BlendMode::Replace : blend, texture, false);
     if (texture) {
         SDL_SetTextureColorMod(texture->get(), 255, 255, 255);
         SDL_SetTextureAlphaMod(texture->get(), 255);
@@ -111,9 +159,21 @@ bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const Dr
     if (!same(bl.y, br.y) || !same(tl.y, tr.y) || !same(bl.x, tl.x) || !same(br.x, tr.x) || !(br.x > bl.x)
         || !(bl.y > tl.y))
         return false;
-    if (!(bl.color == br.color && bl.color == tl.color && bl.color == tr.color))
-        return false;
     const SDL_Rect dst{edge(bl.x), edge(tl.y), edge(br.x) - edge(bl.x), edge(bl.y) - edge(tl.y)};
+    if (!(bl.color == br.color && bl.color == tl.color && bl.color == tr.color)) {
+        if (texture)
+            return false;
+        if (dst.w <= 0 || dst.h <= 0)
+            return true;
+        const SdlTexture* shading = gradient(dst.w, dst.h, bl, br, tl, tr);
+        if (!shading)
+            return false;
+        setBlend(blend, shading, shading->isOpaque());
+        SDL_SetTextureColorMod(shading->get(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(shading->get(), 255);
+        SDL_RenderCopy(m_renderer, shading->get(), nullptr, &dst);
+        return true;
+    }
     if (texture) {
         if (!same(bl.u, tl.u) || !same(br.u, tr.u) || !same(bl.v, br.v) || !same(tl.v, tr.v) || !(br.u > bl.u)
             || !(bl.v > tl.v))
@@ -129,7 +189,7 @@ bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const Dr
             return false;
         if (dst.w <= 0 || dst.h <= 0)
             return true;
-        setBlend(blend, texture);
+        setBlend(blend, texture, texture->isOpaque() && bl.color.a == 255);
         SDL_SetTextureColorMod(texture->get(), bl.color.r, bl.color.g, bl.color.b);
         SDL_SetTextureAlphaMod(texture->get(), bl.color.a);
         SDL_RenderCopy(m_renderer, texture->get(), &src, &dst);
@@ -137,7 +197,7 @@ bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const Dr
     }
     if (dst.w <= 0 || dst.h <= 0)
         return true;
-    setBlend(blend, nullptr);
+    setBlend(blend, nullptr, bl.color.a == 255);
     SDL_SetRenderDrawColor(m_renderer, bl.color.r, bl.color.g, bl.color.b, bl.color.a);
     SDL_RenderFillRect(m_renderer, &dst);
     return true;

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "sdl/DrawVertex.h"
+#include "sdl/FrameCache.h"
+#include "sdl/SdlTexture.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <tuple>
 #include <vector>
 
 struct SDL_Renderer;
@@ -24,10 +28,12 @@ struct PixelRect {
 // Sends the painters' triangles to an SDL renderer's current target. Upright rectangles of one
 // colour become filled rectangles and upright textured ones copies, placed by pixel centres
 // (a pixel is drawn when its centre lies inside, so rectangles sharing an edge never both
-// draw a pixel); everything else is SDL geometry.
+// draw a pixel); upright rectangles shaded from corner to corner are copies of a texture of
+// their shading, made once. Everything else is SDL geometry.
 class RenderSink {
 public:
-    void setRenderer(SDL_Renderer* renderer) { m_renderer = renderer; }
+    // A change of renderer drops the shading textures made so far.
+    void setRenderer(SDL_Renderer* renderer);
     SDL_Renderer* renderer() const { return m_renderer; }
     // The target's size: copies that would reach past it are drawn as geometry.
     void setTargetSize(int width, int height);
@@ -47,12 +53,28 @@ public:
     void resetTouched() { m_touched = PixelRect{}; }
     const PixelRect& touched() const { return m_touched; }
 
+    // Drops shading textures no frame has drawn for a while.
+    void endFrame() { m_gradients.endFrame(); }
+    void clear() { m_gradients.clear(); }
+
     // A pixel edge for a coordinate: pixels from here on have their centres at or past it.
     static int edge(float coordinate);
 
 private:
+    struct GradientKey {
+        int width, height;
+        uint32_t corners[4]; // bl, br, tl, tr
+        friend bool operator<(const GradientKey& a, const GradientKey& b)
+        {
+            return std::tie(a.width, a.height, a.corners[0], a.corners[1], a.corners[2], a.corners[3])
+                 < std::tie(b.width, b.height, b.corners[0], b.corners[1], b.corners[2], b.corners[3]);
+        }
+    };
+    // The shading of an upright quad over `width` x `height` pixels, null when too large.
+    const SdlTexture* gradient(int width, int height, const DrawVertex& bl, const DrawVertex& br,
+                               const DrawVertex& tl, const DrawVertex& tr);
     void touch(const DrawVertex* vertices, std::size_t count);
-    void setBlend(BlendMode blend, const SdlTexture* texture);
+    void setBlend(BlendMode blend, const SdlTexture* texture, bool opaque);
     bool fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const DrawVertex& tl, const DrawVertex& tr,
                     const SdlTexture* texture, BlendMode blend);
 
@@ -64,6 +86,7 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     std::vector<DrawVertex> m_scratch;
     std::vector<DrawVertex> m_outline;
+    FrameCache<SdlTexture, GradientKey> m_gradients;
 };
 
 } // namespace engine

@@ -36,6 +36,7 @@ void SdlRenderer::dropTextures()
 {
     m_textures.clear();
     m_text.clear();
+    m_sink.clear();
     m_clipping.release();
 }
 
@@ -184,6 +185,7 @@ void SdlRenderer::endFrame()
     m_list.clear();
     m_textures.endFrame();
     m_text.endFrame();
+    m_sink.endFrame();
     ++m_drawnFrames;
 }
 

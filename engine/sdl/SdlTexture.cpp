@@ -25,11 +25,17 @@ std::unique_ptr<SdlTexture> SdlTexture::create(SDL_Renderer* renderer, const Sdl
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, isSoftware(renderer) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    return std::unique_ptr<SdlTexture>(new SdlTexture(texture, image.width(), image.height()));
+    bool opaque = true;
+    for (int y = 0; y < image.height() && opaque; ++y) {
+        const uint32_t* row = image.row(y);
+        for (int x = 0; x < image.width() && opaque; ++x)
+            opaque = (row[x] >> 24) == 0xff;
+    }
+    return std::unique_ptr<SdlTexture>(new SdlTexture(texture, image.width(), image.height(), opaque));
 }
 
-SdlTexture::SdlTexture(SDL_Texture* texture, int width, int height)
-    : m_texture(texture), m_width(width), m_height(height)
+SdlTexture::SdlTexture(SDL_Texture* texture, int width, int height, bool opaque)
+    : m_texture(texture), m_width(width), m_height(height), m_opaque(opaque)
 {
 }
 

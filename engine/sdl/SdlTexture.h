@@ -24,16 +24,19 @@ public:
     SDL_Texture* get() const { return m_texture; }
     int width() const { return m_width; }
     int height() const { return m_height; }
+    // True when every texel is opaque (drawn over the target without blending).
+    bool isOpaque() const { return m_opaque; }
 
     // True for SDL's software renderer.
     static bool isSoftware(SDL_Renderer* renderer);
 
 private:
-    SdlTexture(SDL_Texture* texture, int width, int height);
+    SdlTexture(SDL_Texture* texture, int width, int height, bool opaque);
 
     SDL_Texture* m_texture;
     int m_width;
     int m_height;
+    bool m_opaque;
 };
 
 } // namespace engine
