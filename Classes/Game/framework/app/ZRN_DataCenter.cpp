@@ -16,6 +16,7 @@
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "framework/windows/ZRN_ResWindow.h"
+#include "framework/app/ZRN_LabelColorLookup.h"
 #include "framework/app/ZRN_RoleHeadLookup.h"
 #include "framework/app/ZRN_SceneMain.h"
 #include "items/ZRN_ItemDataCenter.h"
@@ -175,12 +176,16 @@ ZRN_DataCenter::ZRN_DataCenter()
     , m_bEnteringMainScene(false)
 {
     ZRN_RoleHeadSource::install(ZRN_RoleHeadLookup::instance());
+    // A source installed before (a test's) stays.
+    if (!ZRN_LabelColorSource::installed())
+        ZRN_LabelColorSource::install(ZRN_LabelColorLookup::instance());
 }
 
 ZRN_DataCenter::~ZRN_DataCenter()
 {
     cancelEnterMainScene();
     ZRN_RoleHeadSource::uninstall(ZRN_RoleHeadLookup::instance());
+    ZRN_LabelColorSource::uninstall(ZRN_LabelColorLookup::instance());
 }
 
 void ZRN_DataCenter::loadNativeData()
