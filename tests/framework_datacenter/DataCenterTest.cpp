@@ -5,6 +5,7 @@
 #include "PartnerMessages.h"
 #include "PopUps.h"
 #include "RoleMessages.h"
+#include "TaskMessages.h"
 #include "TestFunction.h"
 
 #include "framework/app/ZRN_DataCenter.h"
@@ -84,7 +85,8 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
     EXPECT_FALSE(dataCenter()->getPlayerDataReleased());
     EXPECT_EQ(numbersSent(), (std::vector<uint16_t>{Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
                                                     Role::kBuyCoinValue, zrntest::GateMessages::kRoleControl,
-                                                    zrntest::GateMessages::kFeedbackOpen, Notice::kNotice}));
+                                                    zrntest::GateMessages::kFeedbackOpen,
+                                                    zrntest::SampleTasks::kTaskLoading, Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
 

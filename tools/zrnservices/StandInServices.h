@@ -5,14 +5,25 @@
 #include "UpdateService.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
+
+namespace zrntest {
+class SampleTasks;
+struct SamplePlayer;
+}
 
 // The outside services the client talks to, as stand-ins on 127.0.0.1 at ports the system
 // picks, wired to each other: the account service (accounts, guests, the server list, whose
 // one zone is this game server) and the game server answering the version check, the account
 // login (checking the account service's tickets), the loading burst for a sample player and the
 // heartbeat; and the update service, with nothing newer than the client to offer. A sample
-// account is there from the start; guests are issued on request.
+// account is there from the start with its role, and so are guests and new accounts; an account
+// without a role creates one with 10003 and then plays a level 1 role of that name. Each
+// account has its own task lists, whose claims give experience and level the role up.
 class StandInServices {
 public:
     static constexpr const char* kSampleAccount = "sample";
@@ -30,7 +41,14 @@ public:
     std::string updateBase() const { return m_update.baseUrl(); }
 
 private:
+    // The player of the account playing now.
+    zrntest::SamplePlayer playingPlayer();
+    std::shared_ptr<zrntest::SampleTasks> playingTasks();
+
     zrntest::AccountService m_account;
     zrntest::GameServer m_game;
     zrntest::UpdateService m_update;
+    std::vector<uint32_t> m_expNeeds;
+    std::mutex m_tasksMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleTasks>> m_tasks;
 };
