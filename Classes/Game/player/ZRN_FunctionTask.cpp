@@ -31,14 +31,17 @@ constexpr int kTaskChange = 20108;
 constexpr int kToastZOrder = 10;
 constexpr int kLoadingSeconds = 15;
 
-// Rebuilds the list in the order the key gives (ascending).
+// Rebuilds the list in the order the key gives (ascending); equal keys keep their order.
 template <class Key>
 void sortByKey(engine::RefVector<ZRN_TaskData>& list, Key key)
 {
-    std::vector<ZRN_TaskData*> items = list.data();
-    std::sort(items.begin(), items.end(), [&](ZRN_TaskData* x, ZRN_TaskData* y) { return key(x) < key(y); });
-    for (std::size_t i = 0; i < items.size(); ++i)
-        list.replace(i, items[i]);
+    // The copy keeps every record alive while the list is refilled.
+    const engine::RefVector<ZRN_TaskData> held(list);
+    std::vector<ZRN_TaskData*> items = held.data();
+    std::stable_sort(items.begin(), items.end(), [&](ZRN_TaskData* x, ZRN_TaskData* y) { return key(x) < key(y); });
+    list.clear();
+    for (ZRN_TaskData* item : items)
+        list.pushBack(item);
 }
 }
 
@@ -55,6 +58,12 @@ ZRN_FunctionTask::ZRN_FunctionTask()
 }
 
 ZRN_FunctionTask::~ZRN_FunctionTask() = default;
+
+bool ZRN_FunctionTask::isRegistered(const ZRN_Function* function)
+{
+    return function && ZRN_FunctionManager::isAlive() &&
+           ZRN_FunctionManager::getInstance()->queryFunctionByType(kFunctionType) == function;
+}
 
 void ZRN_FunctionTask::onLoading()
 {

@@ -43,6 +43,9 @@ public:
     ZRN_FunctionTask();
     ~ZRN_FunctionTask() override;
 
+    // Whether the function manager holds this task function.
+    static bool isRegistered(const ZRN_Function* function);
+
     int getFunctionType() const override { return kFunctionType; }
     void onLoading() override;
     void onDestroy() override;

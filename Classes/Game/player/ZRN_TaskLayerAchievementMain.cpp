@@ -38,6 +38,14 @@ bool ZRN_TaskLayerAchievementMain::setFunctionInterface(ZRN_Function* function)
     return ZRN_FunctionWindow::setFunctionInterface(function);
 }
 
+ZRN_FunctionTask* ZRN_TaskLayerAchievementMain::tasks()
+{
+    // The manager deletes its controllers at logout, while this window may still be shown.
+    if (!ZRN_FunctionTask::isRegistered(m_pTasks))
+        m_pTasks = nullptr;
+    return m_pTasks;
+}
+
 bool ZRN_TaskLayerAchievementMain::doAssignCCBMember(engine::Ref* target, const char* name, engine::Node* node)
 {
     if (target != this)
@@ -98,8 +106,8 @@ void ZRN_TaskLayerAchievementMain::switch2Page(uint8_t page)
 void ZRN_TaskLayerAchievementMain::refresh()
 {
     m_achievements.clear();
-    if (m_pTasks)
-        m_pTasks->getAllAchievement(m_achievements);
+    if (tasks())
+        tasks()->getAllAchievement(m_achievements);
     ZRN_FunctionTask::sortAchievements(m_achievements);
     if (m_pTableView)
         m_pTableView->reloadData();
@@ -131,10 +139,10 @@ void ZRN_TaskLayerAchievementMain::resetNode(engine::Node* node, ZRN_TaskData* t
 
 void ZRN_TaskLayerAchievementMain::onRewardClicked(uint32_t id)
 {
-    if (!m_pTasks)
+    if (!tasks())
         return;
     showLoading(kLoadingSeconds, nullptr);
-    m_pTasks->send_task_operat(ZRN_FunctionTask::kOpClaim, id);
+    tasks()->send_task_operat(ZRN_FunctionTask::kOpClaim, id);
 }
 
 void ZRN_TaskLayerAchievementMain::onMsgDeliver(int number, ZRN_MsgBuffer* body)

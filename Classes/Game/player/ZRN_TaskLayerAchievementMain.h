@@ -58,6 +58,8 @@ protected:
     ZRN_TaskLayerAchievementMain();
 
 private:
+    // The bound task function while it is still registered.
+    ZRN_FunctionTask* tasks();
     ZRN_FunctionTask* m_pTasks = nullptr;
     engine::RefPtr<engine::Node> m_pNodeContainer;
     engine::RefPtr<engine::MenuItem> m_pMenuAchievement;

@@ -64,6 +64,18 @@ bool ZRN_TaskLayerMain::setFunctionInterface(ZRN_Function* function)
     return ZRN_FunctionWindow::setFunctionInterface(function);
 }
 
+ZRN_FunctionTask* ZRN_TaskLayerMain::tasks()
+{
+    if (ZRN_FunctionTask::isRegistered(m_pTasks))
+        return m_pTasks;
+    // The manager deletes its controllers at logout, while this window may still be shown for
+    // a frame: its list must not ask the deleted data source.
+    if (m_pTableView)
+        m_pTableView->setDataSource(nullptr);
+    m_pTasks = nullptr;
+    return nullptr;
+}
+
 bool ZRN_TaskLayerMain::doAssignCCBMember(engine::Ref* target, const char* name, engine::Node* node)
 {
     if (target != this)
@@ -113,10 +125,11 @@ void ZRN_TaskLayerMain::onFinishedInitialize()
     if (m_pProgress)
         m_pProgress->setPercentage(0);
 
-    if (m_pNodeContainer && m_pTasks)
+    ZRN_FunctionTask* function = tasks();
+    if (m_pNodeContainer && function)
     {
         m_dailyViewSize = m_pNodeContainer->getContentSize();
-        m_pTableView = engine::TableView::create(m_pTasks->getDailyTaskDataSource(), m_dailyViewSize);
+        m_pTableView = engine::TableView::create(function->getDailyTaskDataSource(), m_dailyViewSize);
         m_pNodeContainer->addChild(m_pTableView.get());
         m_pTableView->reloadData();
     }
@@ -145,14 +158,14 @@ void ZRN_TaskLayerMain::setListHeight(float height)
 
 void ZRN_TaskLayerMain::switch2Page(int page)
 {
-    if (page == m_nPage || !m_pTasks)
+    if (page == m_nPage || !tasks())
         return;
     m_nPage = page;
     if (page == kPageDaily)
     {
-        m_pTasks->sortDailyTask();
+        tasks()->sortDailyTask();
         if (m_pTableView)
-            m_pTableView->setDataSource(m_pTasks->getDailyTaskDataSource());
+            m_pTableView->setDataSource(tasks()->getDailyTaskDataSource());
         setListHeight(m_dailyViewSize.height);
         if (m_pTableView)
             m_pTableView->reloadData();
@@ -160,9 +173,9 @@ void ZRN_TaskLayerMain::switch2Page(int page)
     }
     else
     {
-        m_pTasks->sortWeekTask();
+        tasks()->sortWeekTask();
         if (m_pTableView)
-            m_pTableView->setDataSource(m_pTasks->getWeekTaskDataSource());
+            m_pTableView->setDataSource(tasks()->getWeekTaskDataSource());
         const float boxes = m_pNodeDailyBoxSize ? m_pNodeDailyBoxSize->getContentSize().height : 0.f;
         setListHeight(m_dailyViewSize.height + boxes);
         if (m_pTableView)
@@ -178,15 +191,15 @@ void ZRN_TaskLayerMain::switch2Page(int page)
 
 void ZRN_TaskLayerMain::onRefresh()
 {
-    if (!m_pTasks)
+    if (!tasks())
         return;
     NSGameHelper::reloadTableViewNoChangePos(m_pTableView.get());
-    const uint16_t points = m_pTasks->getActivePoint();
+    const uint16_t points = tasks()->getActivePoint();
     if (m_pLabelActivePoint)
         m_pLabelActivePoint->setString(std::to_string(points));
     if (m_pProgress)
         m_pProgress->setPercentage(points);
-    const ZRN_FunctionTask::Tasks& boxes = m_pTasks->getActiveTasks();
+    const ZRN_FunctionTask::Tasks& boxes = tasks()->getActiveTasks();
     for (int i = 0; i < kBoxes && static_cast<std::size_t>(i) < boxes.size(); ++i)
     {
         const ZRN_TaskData* box = boxes.at(static_cast<std::size_t>(i));
@@ -208,18 +221,18 @@ void ZRN_TaskLayerMain::onRefresh()
 
 void ZRN_TaskLayerMain::onResetWnd()
 {
-    if (!m_pTasks)
+    if (!tasks())
         return;
     if (m_nPage == kPageDaily)
     {
-        m_pTasks->sortDailyTask();
+        tasks()->sortDailyTask();
         if (m_pTableView)
             m_pTableView->reloadData();
         onRefresh();
     }
     else if (m_nPage == kPageWeekly)
     {
-        m_pTasks->sortWeekTask();
+        tasks()->sortWeekTask();
         if (m_pTableView)
             m_pTableView->reloadData();
     }
@@ -258,9 +271,9 @@ void ZRN_TaskLayerMain::onCloseClicked(engine::Ref*)
 void ZRN_TaskLayerMain::onBoxClicked(engine::Ref* sender)
 {
     auto* item = dynamic_cast<engine::Node*>(sender);
-    if (!item || !m_pTasks || item->getTag() == -1)
+    if (!item || !tasks() || item->getTag() == -1)
         return;
-    const ZRN_TaskData* box = m_pTasks->getActiveTaskByID(static_cast<uint32_t>(item->getTag()));
+    const ZRN_TaskData* box = tasks()->getActiveTaskByID(static_cast<uint32_t>(item->getTag()));
     if (!box)
         return;
     if (box->getStatus() == ZRN_TaskData::kClaimed)
@@ -270,7 +283,7 @@ void ZRN_TaskLayerMain::onBoxClicked(engine::Ref* sender)
     else
     {
         showLoading(kLoadingSeconds, nullptr);
-        m_pTasks->send_task_operat(ZRN_FunctionTask::kOpClaim, box->getTaskID());
+        tasks()->send_task_operat(ZRN_FunctionTask::kOpClaim, box->getTaskID());
     }
 }
 

@@ -62,6 +62,8 @@ protected:
     ZRN_TaskLayerMain();
 
 private:
+    // The bound task function while it is still registered.
+    ZRN_FunctionTask* tasks();
     void setListHeight(float height);
 
     ZRN_FunctionTask* m_pTasks = nullptr;
