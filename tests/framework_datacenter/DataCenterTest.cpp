@@ -1,5 +1,6 @@
 #include "FormationMessages.h"
 #include "GateMessages.h"
+#include "ItemMessages.h"
 #include "LoadingFixture.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
@@ -83,10 +84,11 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
 
     showLoadingScene();
     EXPECT_FALSE(dataCenter()->getPlayerDataReleased());
-    EXPECT_EQ(numbersSent(), (std::vector<uint16_t>{Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
+    EXPECT_EQ(numbersSent(), (std::vector<uint16_t>{Partners::kPartnerList, Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
                                                     Role::kBuyCoinValue, zrntest::GateMessages::kRoleControl,
-                                                    zrntest::GateMessages::kFeedbackOpen,
-                                                    zrntest::SampleTasks::kTaskLoading, Notice::kNotice}));
+                                                    zrntest::GateMessages::kFeedbackOpen, zrntest::ItemMessages::kBag,
+                                                    zrntest::ItemMessages::kEquip, zrntest::SampleTasks::kTaskLoading,
+                                                    Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
 

@@ -15,14 +15,18 @@
 #include "framework/functions/ZRN_FunctionEntrance.h"
 #include "framework/windows/ZRN_InputLayerEditbox.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
-#include "framework/windows/ZRN_LayerFunctionRule.h"
+#include "framework/functions/ZRN_LayerFunctionRule.h"
 #include "framework/app/ZRN_LayerSceneLoading.h"
 #include "framework/windows/ZRN_LayerTipsMessage.h"
 #include "framework/windows/ZRN_ShowLoadingWindow.h"
 #include "framework/windows/ZRN_ShowMessageWindow.h"
+#include "items/ZRN_ItemLayerContainer.h"
+#include "items/ZRN_ItemLayerMain.h"
+#include "items/ZRN_ItemNodeDetailDesc.h"
+#include "items/ZRN_ItemNodeDetailScrollIcon.h"
 #include "network/HttpClient.h"
 #include "player/ZRN_FunctionBannerEntrance.h"
-#include "player/ZRN_FunctionBuildingEntrance.h"
+#include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_FunctionHome.h"
 #include "player/ZRN_HomeNodeEntry.h"
 #include "player/ZRN_LayerHome.h"
@@ -115,6 +119,11 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeBannerEntrance", [] { return ZRN_NodeBannerEntrance::create(nullptr); }},
         {"ZRN_FunctionBannerEntrance", [] { return ZRN_FunctionBannerEntrance::create(nullptr); }},
         {"ZRN_NodeFunctionArchitecture", [] { return ZRN_NodeFunctionArchitecture::create(nullptr); }},
+        // Item detail windows.
+        {"ZRN_ItemLayerContainer", [] { return ZRN_ItemLayerContainer::create(); }},
+        {"ZRN_ItemLayerMain", [] { return ZRN_ItemLayerMain::create(); }},
+        {"ZRN_ItemNodeDetailDesc", [] { return ZRN_ItemNodeDetailDesc::create(); }},
+        {"ZRN_ItemNodeDetailScrollIcon", [] { return ZRN_ItemNodeDetailScrollIcon::create(); }},
         // Server list and the own accounts' windows.
         {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},
         {"ZRN_LayerLogin", [] { return ZRN_LayerLogin::create(); }, destroySignInSingletons},
@@ -133,6 +142,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_MsgWindow", "base of the windows that read server replies themselves"},
         {"ZRN_FunctionAblity", "base of the windows a feature opens"},
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
+        {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},
         {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},

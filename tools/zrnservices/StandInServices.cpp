@@ -5,7 +5,6 @@
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
 #include "NoticeMessages.h"
-#include "PartnerMessages.h"
 #include "RoleCreateScript.h"
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
@@ -48,10 +47,9 @@ StandInServices::StandInServices()
     m_game.reply(LoginMessages::kAccountLogin, gameLoginScript(m_account.book()));
     const SamplePlayer player = SamplePlayer::first();
     LoadingMessages::answerLoading(m_game, player);
-    // The client does not ask for the partner list and the formation yet: they follow the
-    // notice, the burst's last request, as the server sends them unasked.
-    m_game.reply(NoticeMessages::kNotice,
-                 {NoticeMessages::notice(player), PartnerMessages::partnerList(player), FormationMessages::slotList(player)});
+    // The client does not ask for the formation yet: it follows the notice, the burst's last
+    // request, as the server sends it unasked.
+    m_game.reply(NoticeMessages::kNotice, {NoticeMessages::notice(player), FormationMessages::slotList(player)});
     m_game.reply(10003, roleCreateScript(m_account.book()));
     m_game.reply(RoleMessages::kRoleInfo, [this](const GameFrame&) {
         SamplePlayer player = playingPlayer();

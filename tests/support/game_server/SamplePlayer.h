@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zrntest
@@ -21,6 +22,29 @@ struct SamplePartner
     uint32_t maxHp = 0;
     uint64_t fightPower = 0;
     uint64_t exp = 0;
+
+    // A partner of the sample tables: attack and max hp grown from its template, fight power
+    // from both.
+    static SamplePartner of(uint64_t uid, uint16_t typeId, uint16_t rank, uint16_t level, uint16_t fateLevel,
+                            uint64_t exp);
+    // Attack, max hp and fight power again after a change of level or rank.
+    void regrow();
+};
+
+// One owned item. A worn item has a wearer uid and an equipment position 1..6; the bag
+// list carries the others, the equipment list the worn ones.
+struct SampleItem
+{
+    uint64_t uid = 0;
+    uint16_t templateId = 0;
+    uint8_t level = 1;
+    uint8_t rank = 0;
+    uint16_t count = 1;
+    uint16_t exp = 0;
+    uint64_t wearerUid = 0;
+    uint8_t equipPos = 0;
+    // Refine attributes: type and value.
+    std::vector<std::pair<uint8_t, int32_t>> attributes;
 };
 
 // One formation slot of the player's own team.
@@ -118,7 +142,11 @@ struct SamplePlayer
     std::vector<SampleNotice> notices;
 
     std::vector<SamplePartner> partners;
+    SamplePartner* partner(uint64_t uid);
+    bool inFormation(uint64_t uid) const;
     std::vector<SampleSlot> formation;
+    // The inventory; the worn items agree with the formation's worn uids.
+    std::vector<SampleItem> items;
 };
 }
 
