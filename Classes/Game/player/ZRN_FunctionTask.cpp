@@ -311,7 +311,11 @@ void ZRN_FunctionTask::onAchievementComplate(ZRN_TaskData* task)
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     toast->setPosition(engine::Vec2(win.width / 2, win.height / 2));
     toast->setLocalZOrder(kToastZOrder);
-    toast->setEndCallback([this] { fireAchievementShowCallBack(); });
+    // The toast may outlive this function at logout.
+    toast->setEndCallback([this] {
+        if (isRegistered(this))
+            fireAchievementShowCallBack();
+    });
     m_pendingToasts.pushBack(toast);
     goFireComplateShow();
 }
