@@ -30,6 +30,8 @@
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_RoleData.h"
+#include "player/ZRN_TutorialLayerMain.h"
+#include "player/ZRN_TutorialSystem.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "social/ZRN_DirtyWordsManager.h"
@@ -215,15 +217,22 @@ TEST_F(SignIn, NewGuestCreatesItsRoleAndEntersTheHomeScreen)
     ASSERT_TRUE(pumpUntil(PopUps::runningGuideScene));
     EXPECT_FALSE(sdk->getHasCreatedRole());
 
-    // Its role-creation step (the step table comes with the guide) shows the window.
-    director()->replaceScene(ZRN_RoleCreateLayerMain::scene());
+    // Its role-creation step shows the window, the guide's layer taken along; the start-up
+    // installs the scene the step shows.
+    ZRN_TutorialLayerMain::setRoleCreateScene([] { return ZRN_RoleCreateLayerMain::scene(); });
+    ZRN_TutorialLayerMain* guide = ZRN_Singleton<ZRN_TutorialSystem>::getInstance()->getTutorialLayer();
+    ASSERT_NE(guide, nullptr);
+    guide->enterRoleCreate();
+    ZRN_TutorialLayerMain::setRoleCreateScene(nullptr);
     ZRN_RoleCreateLayerMain* window = nullptr;
     ASSERT_TRUE(pumpUntil([&] {
         engine::Scene* scene = director()->getRunningScene();
-        window = scene && !scene->getChildren().empty()
-                     ? dynamic_cast<ZRN_RoleCreateLayerMain*>(scene->getChildren().at(0))
-                     : nullptr;
-        return window != nullptr;
+        window = nullptr;
+        if (scene)
+            for (engine::Node* child : scene->getChildren())
+                if (auto* created = dynamic_cast<ZRN_RoleCreateLayerMain*>(child))
+                    window = created;
+        return window != nullptr && guide->getParent() == scene;
     }));
     window->onFamaleClicked(nullptr);
     window->getNameBox()->setText("苏清影");

@@ -41,6 +41,7 @@
 #include "player/ZRN_RoleLayerDetail4.h"
 #include "player/ZRN_RoleLayerDetail5.h"
 #include "player/ZRN_WorldNodeEntrance.h"
+#include "player/ZRN_LayerStoryPlayer.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
 #include "player/ZRN_RoleLevelOpenManager.h"
 #include "player/ZRN_RoleNodeLevelUp.h"
@@ -104,6 +105,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_AchievementNodeDone", [] { return ZRN_AchievementNodeDone::create(); }},
         {"ZRN_TaskNodeEntrance", [] { return ZRN_TaskNodeEntrance::create(nullptr); }},
         {"ZRN_AchievementNodeEntrance", [] { return ZRN_AchievementNodeEntrance::create(nullptr, nullptr); }},
+        // Guide and stories.
+        {"ZRN_LayerStoryPlayer", [] { return ZRN_LayerStoryPlayer::create(); }},
         // Resource strips.
         {"ZRN_RoleLayerDetail0", [] { return ZRN_RoleLayerDetail0::create(); }},
         {"ZRN_RoleLayerDetail1", [] { return ZRN_RoleLayerDetail1::create(); }},

@@ -2,6 +2,7 @@
 
 #include "GameLoginScript.h"
 #include "FormationMessages.h"
+#include "GuideMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
 #include "NoticeMessages.h"
@@ -10,6 +11,7 @@
 #include "SamplePlayer.h"
 #include "TaskMessages.h"
 
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <regex>
@@ -37,14 +39,23 @@ StandInServices::StandInServices()
 {
     // "status,name,server id,address,port": a new zone.
     m_account.setServerList("2," + std::string(kZoneName) + ",1,127.0.0.1," + std::to_string(m_game.port()) + "\n");
-    m_account.book().addAccount(kSampleAccount, kSamplePassword, true);
-    // New guests and accounts play the sample player until the guide can lead a fresh account
-    // through role creation; an account without a role still creates one with 10003.
+    m_guide.setSaved(m_account.book().addAccount(kSampleAccount, kSamplePassword, true), kGuideDone);
+    // New guests and accounts play the sample player; an account without a role creates one
+    // with 10003.
     m_account.book().setNewAccountsHaveRole(true);
     m_expNeeds = readExpNeeds(std::string(ZRN_RESOURCES_DIR) + "/config/role_level_up.xml");
 
     LoginMessages::answerVersionCheck(m_game, 1);
-    m_game.reply(LoginMessages::kAccountLogin, gameLoginScript(m_account.book()));
+    // The account signed in is the one whose guide progress the connection reads and saves.
+    m_game.reply(LoginMessages::kAccountLogin, [this, login = gameLoginScript(m_account.book())](const GameFrame& request) {
+        if (const std::optional<LoginMessages::AccountLogin> account = LoginMessages::readAccountLogin(request))
+            m_guide.setPlaying(account->accid);
+        return login(request);
+    });
+    GuideMessages::answerGuide(m_game, m_guide, [](uint16_t step) {
+        std::printf("zrnservices: guide step %u saved\n", static_cast<unsigned>(step));
+        std::fflush(stdout);
+    });
     const SamplePlayer player = SamplePlayer::first();
     LoadingMessages::answerLoading(m_game, player);
     // The client does not ask for the formation yet: it follows the notice, the burst's last

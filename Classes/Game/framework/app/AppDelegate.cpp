@@ -1,6 +1,7 @@
 #include "framework/app/AppDelegate.h"
 
 #include "account/ZRN_LoginBackground.h"
+#include "account/ZRN_RoleCreateLayerMain.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
 #include "account/ZRN_UpdateSystem.h"
@@ -12,6 +13,7 @@
 #include "framework/tables/ZRN_Singleton.h"
 #include "player/ZRN_ClickSound.h"
 #include "player/ZRN_SystemAudio.h"
+#include "player/ZRN_TutorialLayerMain.h"
 
 #include "base/Random.h"
 #include "events/EventDispatcher.h"
@@ -54,6 +56,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     ZRN_UpdateSystem::getInstance()->init();
     NSGameStatus::initialize();
     ZRN_Singleton<ZRN_SystemAudio>::getInstance()->load();
+    // The guide's role-creation step shows this scene.
+    ZRN_TutorialLayerMain::setRoleCreateScene([] { return ZRN_RoleCreateLayerMain::scene(); });
 
     director->setSceneChangeHook(onNewScene);
     director->getEventDispatcher()->setClickHook(playClickSound);

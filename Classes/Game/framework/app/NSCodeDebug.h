@@ -10,9 +10,14 @@ class Scene;
 // BuildSettings.h) and off in every other build.
 namespace NSCodeDebug
 {
+// The story the debug scene plays.
+constexpr int kStoryDungeon = 100110;
+constexpr int kStoryCondition = 2;
+
 // The build's switch.
 bool getIsDebug();
-// Builds and loads every configuration table and returns a new empty scene to try things in.
+// Builds and loads every configuration table and returns a new scene to try things in, playing
+// the story of kStoryDungeon at kStoryCondition when the story table has it.
 engine::Scene* scene();
 } // namespace NSCodeDebug
 

@@ -13,6 +13,7 @@
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "framework/windows/ZRN_ResWindow.h"
+#include "framework/app/ZRN_RoleHeadLookup.h"
 #include "framework/app/ZRN_SceneMain.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemRankCostCoin.h"
@@ -23,6 +24,7 @@
 #include "partners/ZRN_RankCost.h"
 #include "player/ZRN_RoleData.h"
 #include "player/ZRN_RoleSoundSystem.h"
+#include "player/ZRN_SynopsisConfig.h"
 #include "player/ZRN_TutorialSystem.h"
 #include "scene/Director.h"
 #include "scene/Scheduler.h"
@@ -99,6 +101,7 @@ struct NativeTable
 };
 
 const NativeTable kNativeTables[] = {
+    {4, 5, loadTable<ZRN_SynopsisConfig>, destroySingleton<ZRN_SynopsisConfig>},
     {6, 7, loadTable<ZRN_FunctionConfigure>, destroySingleton<ZRN_FunctionConfigure>},
     {9, 0, loadAttributeNames, nullptr},
     {10, 10, loadTable<ZRN_ItemTemplateData>, destroySingleton<ZRN_ItemTemplateData>},
@@ -165,11 +168,13 @@ ZRN_DataCenter::ZRN_DataCenter()
     , m_bPlayerDataReleased(true)
     , m_bEnteringMainScene(false)
 {
+    ZRN_RoleHeadSource::install(ZRN_RoleHeadLookup::instance());
 }
 
 ZRN_DataCenter::~ZRN_DataCenter()
 {
     cancelEnterMainScene();
+    ZRN_RoleHeadSource::uninstall(ZRN_RoleHeadLookup::instance());
 }
 
 void ZRN_DataCenter::loadNativeData()
