@@ -8,6 +8,7 @@
 #include "player/ZRN_FunctionBannerEntrance.h"
 #include "player/ZRN_FunctionWorld.h"
 #include "player/ZRN_RoleLayerDetail1.h"
+#include "player/ZRN_TutorialSystem.h"
 #include "ui/TableView.h"
 
 ZRN_FunctionsLayerMain::ZRN_FunctionsLayerMain()
@@ -45,6 +46,7 @@ void ZRN_FunctionsLayerMain::onFinishedInitialize()
     NSGameHelper::adjustScrollNode(m_pNodeContainer.get(), 1);
     for (int type : ZRN_FunctionWorld::kChallengeTypes)
         try2AddFunction(type);
+    m_nClickIndex = ZRN_Singleton<ZRN_TutorialSystem>::getInstance()->getClickIndex();
     sort();
 
     m_unitSize = ZRN_FunctionBannerEntrance::getNodeSize();
