@@ -31,6 +31,8 @@
 #include "player/ZRN_HomeNodeEntry.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_LayerMainMenu.h"
+#include "battle/ZRN_BattleLayerMain.h"
+#include "battle/ZRN_BattleRuningLayer.h"
 #include "player/ZRN_NodeBannerEntrance.h"
 #include "player/ZRN_NodeFunctionArchitecture.h"
 #include "player/ZRN_NodeHoverEntry.h"
@@ -127,6 +129,9 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ItemLayerMain", [] { return ZRN_ItemLayerMain::create(); }},
         {"ZRN_ItemNodeDetailDesc", [] { return ZRN_ItemNodeDetailDesc::create(); }},
         {"ZRN_ItemNodeDetailScrollIcon", [] { return ZRN_ItemNodeDetailScrollIcon::create(); }},
+        // Battle.
+        {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
+        {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
         // Server list and the own accounts' windows.
         {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},
         {"ZRN_LayerLogin", [] { return ZRN_LayerLogin::create(); }, destroySignInSingletons},

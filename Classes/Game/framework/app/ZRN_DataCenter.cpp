@@ -2,6 +2,8 @@
 
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
+#include "battle/ZRN_ActionData.h"
+#include "battle/ZRN_AssetsManager.h"
 #include "framework/tables/ZRN_Attribute.h"
 #include "framework/net/ZRN_ClientSocket.h"
 #include "framework/tables/ZRN_CorlorConfigure.h"
@@ -101,8 +103,10 @@ struct NativeTable
 };
 
 const NativeTable kNativeTables[] = {
+    {1, 2, loadTable<ZRN_AssetsManager>, destroySingleton<ZRN_AssetsManager>},
     {4, 5, loadTable<ZRN_SynopsisConfig>, destroySingleton<ZRN_SynopsisConfig>},
     {6, 7, loadTable<ZRN_FunctionConfigure>, destroySingleton<ZRN_FunctionConfigure>},
+    {8, 9, loadTable<ZRN_ActionData>, destroySingleton<ZRN_ActionData>},
     {9, 0, loadAttributeNames, nullptr},
     {10, 10, loadTable<ZRN_ItemTemplateData>, destroySingleton<ZRN_ItemTemplateData>},
     {11, 11, loadTable<ZRN_PartnerTemplateData>, destroySingleton<ZRN_PartnerTemplateData>},
