@@ -13,6 +13,7 @@
 #include "player/ZRN_TaskLayerMain.h"
 #include "player/ZRN_TaskNodeAchievementUnit.h"
 #include "player/ZRN_TaskNodeEntrance.h"
+#include "player/ZRN_TaskNodeUnit.h"
 #include "ui/Label.h"
 #include "ui/MenuItem.h"
 #include "ui/TableView.h"
@@ -170,6 +171,30 @@ TEST_F(TaskWindow, AchievementWindowListsClaimableAtTheTopOnBothPages)
     EXPECT_TRUE(floatingMessages().empty());
     deliver(window, zrntest::GameFrame{SampleTasks::kClaimError, 0, {1}});
     EXPECT_EQ(floatingMessages().back(), "成就不存在");
+}
+
+TEST_F(TaskWindow, RowShowsTheButtonsOfItsStatusAlsoWhenReused)
+{
+    engine::RefPtr<ZRN_TaskNodeUnit> row = ZRN_TaskNodeUnit::create();
+    ASSERT_NE(row, nullptr);
+    const std::vector<SampleTask> tasks[5] = {{}, {task(1, 4), task(2, 2), task(3, 3), task(4, 1), task(5, 7)}};
+    deliver(m_pTasks, taskInfo(tasks, 0));
+    const auto state = [&](uint32_t id) {
+        for (ZRN_TaskData* t : *m_pTasks->getList(2))
+            if (t->getTaskID() == id)
+                row->setData(t);
+        std::string out;
+        for (const char* name : {"progress", "go", "receive", "done"})
+            if (visible(row.get(), name))
+                out += std::string(out.empty() ? "" : " ") + name;
+        return out;
+    };
+    EXPECT_EQ(state(1), "done");
+    EXPECT_EQ(state(2), "progress go");
+    EXPECT_EQ(state(3), "progress receive");
+    EXPECT_EQ(state(4), "progress go");
+    // An unknown status keeps what the row showed.
+    EXPECT_EQ(state(5), "progress go");
 }
 
 TEST_F(TaskWindow, EntranceRedDotFollowsClaimableDailyTasksAndBoxesOnly)

@@ -94,9 +94,11 @@ void ZRN_TaskNodeUnit::onResetWnd()
     NSGameHelper::setSpriteFrameWithPvrFile(m_pTaskIcon.get(), m_pTask->getTaskIcon().c_str());
     if (m_pLabelProgress)
         m_pLabelProgress->setString(formatString("%u/%u", m_pTask->getTriggerNum(), m_pTask->getTriggerAll()));
+    // A reused row may come from a claimed task, which hid the progress.
     switch (m_pTask->getStatus())
     {
     case ZRN_TaskData::kClaimable:
+        show(m_pLabelProgress.get(), true);
         show(m_pNodeComplate.get(), false);
         show(m_pBtnReceive.get(), true);
         show(m_pBtnGoto.get(), false);
@@ -109,6 +111,7 @@ void ZRN_TaskNodeUnit::onResetWnd()
         break;
     case 1:
     case ZRN_TaskData::kInProgress:
+        show(m_pLabelProgress.get(), true);
         show(m_pNodeComplate.get(), false);
         show(m_pBtnReceive.get(), false);
         show(m_pBtnGoto.get(), true);
