@@ -15,10 +15,13 @@
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/app/ZRN_LayerSceneLoading.h"
+#include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_ResWindow.h"
 #include "framework/app/ZRN_SceneMain.h"
 #include "player/ZRN_RoleData.h"
 #include "social/ZRN_NoticeData.h"
+
+#include "ui/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -176,4 +179,14 @@ TEST_F(DataCenter, EveryLoadingStartsFromNewStores)
     // The old controllers went without being asked to load again.
     EXPECT_TRUE(journal.empty());
 }
+}
+
+TEST_F(DataCenter, LabelColoursByQualityComeFromTheColourTable)
+{
+    // The data centre installs the table as the label helpers' colour source.
+    engine::Label* label = engine::Label::createWithSystemFont("剑", "", 20);
+    NSGameHelper::setLabelColor(label, NSGameHelper::LABEL_COLOR_LIGHTBG_ITEM, 2);
+    EXPECT_EQ(label->getTextColor(), engine::Color4B(46, 160, 36, 255));
+    NSGameHelper::setLabelColor(label, NSGameHelper::LABEL_COLOR_LIGHTBG_ITEM, 3);
+    EXPECT_EQ(label->getTextColor(), engine::Color4B(30, 110, 200, 255));
 }

@@ -8,6 +8,7 @@
 #include "framework/net/ZRN_ClientSocket.h"
 #include "framework/tables/ZRN_CorlorConfigure.h"
 #include "framework/tables/ZRN_DataConfigure.h"
+#include "framework/windows/ZRN_IconDecorationData.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
@@ -15,6 +16,7 @@
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "framework/windows/ZRN_ResWindow.h"
+#include "framework/app/ZRN_LabelColorLookup.h"
 #include "framework/app/ZRN_RoleHeadLookup.h"
 #include "framework/app/ZRN_SceneMain.h"
 #include "items/ZRN_ItemDataCenter.h"
@@ -106,6 +108,7 @@ const NativeTable kNativeTables[] = {
     {1, 2, loadTable<ZRN_AssetsManager>, destroySingleton<ZRN_AssetsManager>},
     {4, 5, loadTable<ZRN_SynopsisConfig>, destroySingleton<ZRN_SynopsisConfig>},
     {6, 7, loadTable<ZRN_FunctionConfigure>, destroySingleton<ZRN_FunctionConfigure>},
+    {7, 8, loadTable<ZRN_IconDecorationData>, destroySingleton<ZRN_IconDecorationData>},
     {8, 9, loadTable<ZRN_ActionData>, destroySingleton<ZRN_ActionData>},
     {9, 0, loadAttributeNames, nullptr},
     {10, 10, loadTable<ZRN_ItemTemplateData>, destroySingleton<ZRN_ItemTemplateData>},
@@ -173,12 +176,16 @@ ZRN_DataCenter::ZRN_DataCenter()
     , m_bEnteringMainScene(false)
 {
     ZRN_RoleHeadSource::install(ZRN_RoleHeadLookup::instance());
+    // A source installed before (a test's) stays.
+    if (!ZRN_LabelColorSource::installed())
+        ZRN_LabelColorSource::install(ZRN_LabelColorLookup::instance());
 }
 
 ZRN_DataCenter::~ZRN_DataCenter()
 {
     cancelEnterMainScene();
     ZRN_RoleHeadSource::uninstall(ZRN_RoleHeadLookup::instance());
+    ZRN_LabelColorSource::uninstall(ZRN_LabelColorLookup::instance());
 }
 
 void ZRN_DataCenter::loadNativeData()
