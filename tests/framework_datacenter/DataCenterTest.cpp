@@ -7,6 +7,7 @@
 #include "PartnerMessages.h"
 #include "PopUps.h"
 #include "RoleMessages.h"
+#include "TaskMessages.h"
 #include "TestFunction.h"
 
 #include "framework/app/ZRN_DataCenter.h"
@@ -92,7 +93,8 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
                                                     Role::kBuyCoinValue, zrntest::GateMessages::kRoleControl,
                                                     zrntest::GateMessages::kFeedbackOpen, zrntest::ItemMessages::kBag,
-                                                    zrntest::ItemMessages::kEquip, Notice::kNotice}));
+                                                    zrntest::ItemMessages::kEquip, zrntest::SampleTasks::kTaskLoading,
+                                                    Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
 

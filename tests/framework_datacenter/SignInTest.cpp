@@ -8,11 +8,13 @@
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
 #include "PopUps.h"
+#include "RoleCreateScript.h"
 #include "SamplePlayer.h"
 #include "SessionSdk.h"
 #include "UpdateService.h"
 
 #include "account/ZRN_LayerLogin.h"
+#include "account/ZRN_RoleCreateLayerMain.h"
 #include "account/ZRN_LoginBackground.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_SavedLogin.h"
@@ -28,10 +30,13 @@
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_RoleData.h"
+#include "player/ZRN_TutorialLayerMain.h"
+#include "player/ZRN_TutorialSystem.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "social/ZRN_DirtyWordsManager.h"
 #include "social/ZRN_NoticeData.h"
+#include "ui/EditBox.h"
 #include "ui/Label.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +64,7 @@ protected:
         Login::answerVersionCheck(game, 1);
         Login::answerHeartbeat(game, 1800000000);
         game.reply(Login::kAccountLogin, zrntest::gameLoginScript(accounts.book()));
+        game.reply(10003, zrntest::roleCreateScript(accounts.book()));
         sdk = new SessionSdk();
         sdk->serviceBase = accounts.baseUrl();
         ZRN_SdkManager::setSdkInstance(sdk);
@@ -190,5 +196,66 @@ TEST_F(SignIn, GuestReachesTheMainSceneLogsOutAndTheNextAccountSeesOnlyItsOwnRec
     expectTheMainSceneOf(SamplePlayer::second());
     EXPECT_EQ(sdk->callsOf("onEnterGame").size(), 2u);
     EXPECT_EQ(game.connectionCount(), 2u);
+}
+
+TEST_F(SignIn, NewGuestCreatesItsRoleAndEntersTheHomeScreen)
+{
+    const zrntest::StandInAccount guest = accounts.book().addGuest();
+    ASSERT_FALSE(guest.hasRole);
+    ZRN_SavedLogin saved;
+    saved.account = guest.name;
+    saved.credential = guest.credential;
+    saved.guest = true;
+    ASSERT_TRUE(ZRN_UserDataFile::save(saved));
+    SamplePlayer player = SamplePlayer::first();
+    zrntest::LoadingMessages::answerLoading(game, player);
+
+    runScene(ZRN_LoginBackground::scene());
+    ASSERT_TRUE(pumpUntil([&] { return loginWindow() != nullptr && !PopUps::hasLoading(); }));
+    tapNamed(loginWindow(), "login_button");
+    // No role: the new player's guide takes over in a scene of its own.
+    ASSERT_TRUE(pumpUntil(PopUps::runningGuideScene));
+    EXPECT_FALSE(sdk->getHasCreatedRole());
+
+    // Its role-creation step shows the window, the guide's layer taken along; the start-up
+    // installs the scene the step shows.
+    ZRN_TutorialLayerMain::setRoleCreateScene([] { return ZRN_RoleCreateLayerMain::scene(); });
+    ZRN_TutorialLayerMain* guide = ZRN_Singleton<ZRN_TutorialSystem>::getInstance()->getTutorialLayer();
+    ASSERT_NE(guide, nullptr);
+    guide->enterRoleCreate();
+    ZRN_TutorialLayerMain::setRoleCreateScene(nullptr);
+    ZRN_RoleCreateLayerMain* window = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        engine::Scene* scene = director()->getRunningScene();
+        window = nullptr;
+        if (scene)
+            for (engine::Node* child : scene->getChildren())
+                if (auto* created = dynamic_cast<ZRN_RoleCreateLayerMain*>(child))
+                    window = created;
+        return window != nullptr && guide->getParent() == scene;
+    }));
+    window->onFamaleClicked(nullptr);
+    window->getNameBox()->setText("苏清影");
+    window->onOkCliecked(nullptr, engine::ControlEvent::TouchUpInside);
+
+    ASSERT_TRUE(pumpUntil(PopUps::runningLoadingScene));
+    const std::optional<zrntest::StandInAccount> created = accounts.book().find(guest.name);
+    ASSERT_TRUE(created);
+    EXPECT_TRUE(created->hasRole);
+    EXPECT_EQ(created->roleName, "苏清影");
+    EXPECT_EQ(created->roleSex, 2);
+    EXPECT_EQ(sdk->callsOf("syncGameInfo(2)").size(), 1u);
+
+    ASSERT_TRUE(pumpUntil([&] { return !game.framesOf(zrntest::NoticeMessages::kNotice).empty(); }));
+    ASSERT_TRUE(game.push(zrntest::PartnerMessages::partnerList(player)));
+    ASSERT_TRUE(game.push(zrntest::FormationMessages::slotList(player)));
+    ASSERT_TRUE(pumpUntil(PopUps::runningMainScene));
+    ZRN_SceneMain* main = ZRN_SceneMain::getCurrentInstance();
+    ASSERT_NE(main, nullptr);
+    EXPECT_NE(dynamic_cast<ZRN_LayerHome*>(main->getCurrentFunctionWindow()), nullptr);
+
+    // The name is taken now.
+    EXPECT_EQ(accounts.book().createRole(accounts.book().addGuest().accid, "苏清影", 1),
+              zrntest::AccountBook::kRoleNameTaken);
 }
 }

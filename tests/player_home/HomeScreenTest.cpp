@@ -60,6 +60,10 @@ TEST_P(HomeBinding, EntranceEntersItsFunction)
 {
     const Binding& binding = GetParam();
     pushRoleLevel(99);
+    // The holder shows the first of its functions that has an entrance: only this one stays.
+    for (const Binding& other : kBindings)
+        if (std::string(other.holder) == binding.holder && other.type != binding.type)
+            ZRN_FunctionManager::getInstance()->deleteFunction(other.type);
     addFunction(binding.type, binding.kind);
     engine::Node* home = enterHome();
     ASSERT_NE(home, nullptr);
