@@ -418,6 +418,21 @@ TEST_F(ClientSocketTest, ShortFrameLengthIsALostConnection)
     EXPECT_EQ(recorder.got[0].body, (Bytes{1}));
 }
 
+TEST_F(ClientSocketTest, FrameStalledPastTheReceiveTimeOutIsALostConnection)
+{
+    Recorder recorder;
+    recorder.msgRegister(kAnswer);
+    connect();
+    // A whole frame, then the start of the largest frame and nothing more.
+    ASSERT_TRUE(server.sendRaw(joined({encode(kAnswer, {1}), Bytes{0xFF, 0xFF, 0x00, 0x27, 0x11, 7, 7}})));
+    ZRN_ClientSocket* client = ZRN_ClientSocket::getInstance();
+    ASSERT_TRUE(pumpUntil([&] { return client->isConnectionLost() && !recorder.got.empty(); }));
+    EXPECT_FALSE(client->isConnected());
+    EXPECT_TRUE(server.waitForDisconnects(1, kDeadline));
+    ASSERT_EQ(recorder.got.size(), 1u);
+    EXPECT_EQ(recorder.got[0].body, (Bytes{1}));
+}
+
 TEST_F(ClientSocketTest, DestroyingTheClientEndsBothThreadsAndDropsQueuedReplies)
 {
     auto first = std::make_unique<Recorder>();
