@@ -181,3 +181,36 @@ TEST_F(SignIn, GuestReachesTheMainSceneLogsOutAndTheNextAccountSeesOnlyItsOwnRec
     EXPECT_EQ(game.connectionCount(), 2u);
 }
 }
+
+namespace
+{
+// A record of zeros, whole or cut short, names no role: the loading ends in a box that says so,
+// whose button leads back to the login window, never on a main scene without a screen.
+TEST_F(SignIn, PlayerRecordOfZerosShowsWhyAndLeadsBackToTheLogin)
+{
+    for (size_t length : {size_t(120), size_t(9)})
+    {
+        SCOPED_TRACE(length);
+        returningGuest(SamplePlayer::first());
+        game.reply(10101, std::vector<zrntest::GameFrame>{zrntest::GameFrame{10102, 0, zrntest::Bytes(length, 0)}});
+        if (!PopUps::runningLoginBackground())
+            runScene(ZRN_LoginBackground::scene());
+        ASSERT_TRUE(pumpUntil([&] { return loginWindow() != nullptr && !PopUps::hasLoading(); }));
+        const size_t noticeRequests = game.framesOf(zrntest::NoticeMessages::kNotice).size();
+        tapNamed(loginWindow(), "login_button");
+        ASSERT_TRUE(pumpUntil(PopUps::runningLoadingScene));
+        ASSERT_TRUE(pumpUntil([&] { return game.framesOf(zrntest::NoticeMessages::kNotice).size() > noticeRequests; }));
+        ASSERT_TRUE(game.push(zrntest::PartnerMessages::partnerList(SamplePlayer::first())));
+        ASSERT_TRUE(game.push(zrntest::FormationMessages::slotList(SamplePlayer::first())));
+        ASSERT_TRUE(pumpUntil([] { return !PopUps::messageBoxes().empty(); }));
+        EXPECT_FALSE(PopUps::runningMainScene());
+        EXPECT_FALSE(PopUps::hasLoading());
+        EXPECT_EQ(PopUps::messageBoxes().back().text, "角色数据有误,无法进入游戏,请重新登录");
+        EXPECT_TRUE(sdk->callsOf("onEnterGame").empty());
+
+        ASSERT_TRUE(PopUps::pressTopBoxButton());
+        ASSERT_TRUE(pumpUntil(PopUps::runningLoginBackground));
+        EXPECT_FALSE(sdk->getIsLogined());
+    }
+}
+}
