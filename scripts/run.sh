@@ -8,8 +8,16 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 # At most four jobs: the machines are shared.
 jobs="${JOBS:-$(( $(nproc) < 4 ? $(nproc) : 4 ))}"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$jobs"
+# Only the two programs: the test command builds the suites.
+buildlog="$build/build.log"
+mkdir -p "$build"
+echo "building the client and the stand-in services into $build (log: $buildlog)"
+if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+       cmake --build "$build" -j "$jobs" --target zrnhost zrnservices; } >"$buildlog" 2>&1; then
+  tail -n 40 "$buildlog" >&2
+  echo "run.sh: the build failed; the whole log is $buildlog" >&2
+  exit 1
+fi
 
 log="$build/zrnservices.log"
 "$build/tools/zrnservices/zrnservices" >"$log" 2>&1 &

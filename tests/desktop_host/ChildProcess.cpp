@@ -34,8 +34,12 @@ bool ChildProcess::start(const std::vector<std::string>& argv, const Env& env)
         ::dup2(fds[1], 2);
         ::close(fds[0]);
         ::close(fds[1]);
-        for (const auto& e : env)
-            ::setenv(e.first.c_str(), e.second.c_str(), 1);
+        for (const auto& e : env) {
+            if (e.second.empty())
+                ::unsetenv(e.first.c_str());
+            else
+                ::setenv(e.first.c_str(), e.second.c_str(), 1);
+        }
         ::execv(args[0], args.data());
         ::_exit(127);
     }

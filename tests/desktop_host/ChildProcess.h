@@ -10,6 +10,7 @@
 // killed if it outlives the test.
 class ChildProcess {
 public:
+    // Variables set for the child; an empty value removes the variable.
     using Env = std::map<std::string, std::string>;
     struct Result {
         int exitCode = -1; // -1 when it was killed or did not exit by the deadline

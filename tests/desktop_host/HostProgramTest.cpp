@@ -156,6 +156,8 @@ TEST_F(HostProgram, BadScriptsAreRefusedWithTheirLine)
         {"3 type \xff\xfe\n", ":1: the text is not UTF-8"},
         {"3 back now\n", ":1: back takes nothing more"},
         {"3\n", ":1: missing command"},
+        {"3 # a comment in place of the command\n", ":1: missing command"},
+        {"3 back#now\n", ":1: unknown command \"back#now\""},
     };
     for (const Case& c : cases) {
         const ChildProcess::Result run = host({"--headless", "--script", file("bad.txt", c.script)});
@@ -165,6 +167,31 @@ TEST_F(HostProgram, BadScriptsAreRefusedWithTheirLine)
     const ChildProcess::Result missing = host({"--headless", "--script", m_dir + "none.txt"});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.output.find("cannot read the script"), std::string::npos) << missing.output;
+}
+
+TEST_F(HostProgram, CommentsMayFollowACommand)
+{
+    const std::string script = file("commented.txt", "# taps\n"
+                                                     "1 tap 10 10 # the first\n"
+                                                     "2 type abc\t# the name\n"
+                                                     "3 back   # leave\n");
+    const ChildProcess::Result run = host({"--demo", "--headless", "--frames", "3", "--script", script});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(HostProgram, FrameSizesBelowTheMinimumAreRefusedAndLandscapeIsNamed)
+{
+    for (const char* size : {"1x1", "319x1136", "640x100"}) {
+        const ChildProcess::Result run = host({"--headless", "--frame-size", size});
+        EXPECT_EQ(run.exitCode, 2) << size;
+        EXPECT_NE(run.output.find("bad value for --frame-size"), std::string::npos) << run.output;
+    }
+    const ChildProcess::Result wide = host({"--demo", "--headless", "--frames", "2", "--frame-size", "1136x640"});
+    EXPECT_EQ(wide.exitCode, 0) << wide.output;
+    EXPECT_NE(wide.output.find("is landscape"), std::string::npos) << wide.output;
+    const ChildProcess::Result tall = host({"--demo", "--headless", "--frames", "2", "--frame-size", "320x480"});
+    EXPECT_EQ(tall.exitCode, 0) << tall.output;
+    EXPECT_EQ(tall.output.find("is landscape"), std::string::npos) << tall.output;
 }
 
 TEST_F(HostProgram, WindowRunShowsTheSameFrame)
@@ -188,6 +215,15 @@ TEST_F(HostProgram, NoDisplayFailsWithAHint)
     const ChildProcess::Result run = host({"--frames", "5"}, {{"SDL_VIDEODRIVER", "none-such"}});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("cannot open a window"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+TEST_F(HostProgram, WithoutADisplayAWindowRunStopsAtOnce)
+{
+    // Whatever SDL falls back to, no invisible window runs on.
+    const ChildProcess::Result run =
+        host({"--demo"}, {{"SDL_VIDEODRIVER", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
 
@@ -215,14 +251,7 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndReachesTheHomeScreen)
     ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
     ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
 
-    // Positions from the shipped layouts, in frame pixels from the top-left corner (1136 - y).
-    const std::string script = file("sign-in.txt",
-        "# login_layer_defult: change_account at (60+440, 500+40)\n"
-        "90 tap 500 596\n"
-        "# login_layer_account: guest_login_item at (20+450, 188+140)\n"
-        "150 tap 470 808\n"
-        "# the notice's close button\n"
-        "480 tap 320 928\n");
+    const std::string script = ZRN_WALKS_DIR "/guest-home.txt";
     const ChildProcess::Result run = host({"--headless", "--frames", "540", "--script", script, "--screenshot",
                                            m_dir + "home.png", "--account-url", account[1], "--update-url", update[1]});
     ASSERT_EQ(run.exitCode, 0) << run.output;

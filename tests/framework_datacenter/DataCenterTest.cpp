@@ -82,7 +82,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
 
     showLoadingScene();
     EXPECT_FALSE(dataCenter()->getPlayerDataReleased());
-    EXPECT_EQ(numbersSent(), (std::vector<uint16_t>{Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
+    EXPECT_EQ(numbersSent(), (std::vector<uint16_t>{Partners::kPartnerList, Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
                                                     Role::kBuyCoinValue, zrntest::GateMessages::kRoleControl,
                                                     zrntest::GateMessages::kFeedbackOpen, Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);

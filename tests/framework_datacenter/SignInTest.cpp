@@ -26,6 +26,7 @@
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/app/ZRN_SceneMain.h"
+#include "partners/ZRN_PartnerDataCenter.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_RoleData.h"
 #include "scene/Director.h"
@@ -108,10 +109,9 @@ protected:
 
         tapNamed(login, "login_button");
         ASSERT_TRUE(pumpUntil(PopUps::runningLoadingScene));
-        // Nothing sends the partner list's and the formation's requests yet: the server sends
-        // both after the notice request, the burst's last.
+        // The partner store asks for its list; nothing sends the formation's request yet: the
+        // server sends it after the notice request, the burst's last.
         ASSERT_TRUE(pumpUntil([&] { return game.framesOf(zrntest::NoticeMessages::kNotice).size() > noticeRequests; }));
-        ASSERT_TRUE(game.push(zrntest::PartnerMessages::partnerList(m_player)));
         ASSERT_TRUE(game.push(zrntest::FormationMessages::slotList(m_player)));
         ASSERT_TRUE(pumpUntil(PopUps::runningMainScene));
     }
@@ -139,6 +139,15 @@ protected:
         EXPECT_EQ(ZRN_NoticeData::getInstance()->getNotice(),
                   player.notices.size() >= 2 ? player.notices[1].text : std::string());
         EXPECT_TRUE(ZRN_NoticeData::getInstance()->isShown());
+        // The partner store asked for its list and holds the roster.
+        const auto& partners = ZRN_PartnerDataCenter::getInstance()->getPartnerArray();
+        ASSERT_EQ(partners.size(), player.partners.size());
+        for (size_t i = 0; i < partners.size(); ++i)
+        {
+            EXPECT_EQ(partners.at(i)->getUid(), player.partners.at(i).uid);
+            EXPECT_EQ(partners.at(i)->getLevel(), player.partners.at(i).level);
+        }
+        EXPECT_EQ(game.framesOf(zrntest::PartnerMessages::kPartnerList).size(), ++m_partnerLists);
     }
 
     zrntest::UpdateService update;
@@ -148,6 +157,7 @@ protected:
 
 private:
     SamplePlayer m_player;
+    size_t m_partnerLists = 0;
 };
 
 TEST_F(SignIn, GuestReachesTheMainSceneLogsOutAndTheNextAccountSeesOnlyItsOwnRecord)
@@ -166,6 +176,7 @@ TEST_F(SignIn, GuestReachesTheMainSceneLogsOutAndTheNextAccountSeesOnlyItsOwnRec
     EXPECT_FALSE(ZRN_Singleton<ZRN_DataCenter>::hasInstance());
     EXPECT_FALSE(ZRN_FunctionConfigure::hasInstance());
     EXPECT_FALSE(ZRN_RoleData::hasInstance());
+    EXPECT_FALSE(ZRN_PartnerDataCenter::hasInstance());
     EXPECT_FALSE(ZRN_GameController::hasInstance());
     EXPECT_FALSE(ZRN_NoticeData::hasInstance());
     EXPECT_FALSE(ZRN_FunctionManager::isAlive());

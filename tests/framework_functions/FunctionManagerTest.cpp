@@ -15,7 +15,7 @@
 #include "framework/functions/ZRN_ResultDetail.h"
 #include "framework/app/ZRN_SceneMain.h"
 #include "framework/windows/ZRN_Window.h"
-#include "player/ZRN_FunctionBuildingEntrance.h"
+#include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"

@@ -8,7 +8,7 @@
 #include "framework/functions/ZRN_ActivatyRestrict.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/functions/ZRN_FunctionManager.h"
-#include "framework/windows/ZRN_LayerFunctionRule.h"
+#include "framework/functions/ZRN_LayerFunctionRule.h"
 #include "framework/windows/ZRN_RichText.h"
 #include "framework/tables/ZRN_XmlNode.h"
 #include "partners/ZRN_PartnerTemplateData.h"

@@ -4,7 +4,7 @@
 #include "framework/windows/ZRN_InputLayerEditbox.h"
 #include "framework/windows/ZRN_LabelColorSource.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
-#include "framework/windows/ZRN_LayerFunctionRule.h"
+#include "framework/functions/ZRN_LayerFunctionRule.h"
 #include "framework/windows/ZRN_LayerTipsMessage.h"
 
 #include "scene/Scene.h"

@@ -15,14 +15,14 @@
 #include "framework/functions/ZRN_FunctionEntrance.h"
 #include "framework/windows/ZRN_InputLayerEditbox.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
-#include "framework/windows/ZRN_LayerFunctionRule.h"
+#include "framework/functions/ZRN_LayerFunctionRule.h"
 #include "framework/app/ZRN_LayerSceneLoading.h"
 #include "framework/windows/ZRN_LayerTipsMessage.h"
 #include "framework/windows/ZRN_ShowLoadingWindow.h"
 #include "framework/windows/ZRN_ShowMessageWindow.h"
 #include "network/HttpClient.h"
 #include "player/ZRN_FunctionBannerEntrance.h"
-#include "player/ZRN_FunctionBuildingEntrance.h"
+#include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_FunctionHome.h"
 #include "player/ZRN_HomeNodeEntry.h"
 #include "player/ZRN_LayerHome.h"
@@ -109,6 +109,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_MsgWindow", "base of the windows that read server replies themselves"},
         {"ZRN_FunctionAblity", "base of the windows a feature opens"},
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
+        {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},
         {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},

@@ -4,7 +4,7 @@
 
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_MsgBuffer.h"
-#include "player/ZRN_ItemMenuImageProxy.h"
+#include "framework/windows/ZRN_ItemMenuImageProxy.h"
 #include "player/ZRN_DelegateMenuItem.h"
 #include "player/ZRN_NodeHoverEntry.h"
 #include "player/ZRN_WorldNodeEntrance.h"

@@ -12,7 +12,7 @@
 #include "framework/functions/ZRN_FunctionEntrance.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/app/ZRN_SceneMain.h"
-#include "player/ZRN_FunctionBuildingEntrance.h"
+#include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_FunctionHome.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_NodeHoverEntry.h"

@@ -8,8 +8,8 @@
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "layout/AnimationManager.h"
 #include "player/ZRN_LayerHome.h"
-#include "player/ZRN_FunctionBuildingEntrance.h"
-#include "player/ZRN_ItemMenuImageProxy.h"
+#include "framework/functions/ZRN_FunctionBuildingEntrance.h"
+#include "framework/windows/ZRN_ItemMenuImageProxy.h"
 #include "social/ZRN_FunctionMail.h"
 #include "sprites/Sprite.h"
 

@@ -20,7 +20,7 @@ bool parseSize(const char* text, float& width, float& height)
 {
     int w = 0, h = 0;
     char tail = 0;
-    if (std::sscanf(text, "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0 || w > 16384 || h > 16384)
+    if (std::sscanf(text, "%dx%d%c", &w, &h, &tail) != 2 || w < HostOptions::kMinFrameSide || h < HostOptions::kMinFrameSide || w > 16384 || h > 16384)
         return false;
     width = static_cast<float>(w);
     height = static_cast<float>(h);
@@ -58,7 +58,8 @@ const char* HostOptions::usage()
            "                      when headless)\n"
            "  --script FILE       replay input: lines \"<frame> tap <x> <y>\", \"<frame> type <text>\",\n"
            "                      \"<frame> back\" (x, y in frame pixels from the top-left corner)\n"
-           "  --frame-size WxH    the phone's frame in pixels (default 640x1136)\n"
+           "  --frame-size WxH    the phone's frame in pixels, each side at least 320 (default\n"
+           "                      640x1136); the game is laid out for a portrait frame\n"
            "  --resources DIR     the package assets (default Resources)\n"
            "  --writable DIR      the writable path, created when missing (default: the per-user\n"
            "                      data directory)\n"

@@ -5,6 +5,8 @@
 // Command line of the host program.
 struct HostOptions {
     static constexpr int kHeadlessFrames = 120;
+    // Smaller frames cannot show a window of the game at all.
+    static constexpr int kMinFrameSide = 320;
 
     // 0: until the window closes or the game ends (kHeadlessFrames without a window).
     int frames = 0;
@@ -27,5 +29,7 @@ struct HostOptions {
     bool parse(int argc, char** argv, std::string& error);
     // The frames to run; 0 means no limit.
     int frameLimit() const { return frames > 0 ? frames : (headless ? kHeadlessFrames : 0); }
+    // A frame wider than high cuts off the bottom of the portrait design.
+    bool isLandscape() const { return frameWidth > frameHeight; }
     static const char* usage();
 };

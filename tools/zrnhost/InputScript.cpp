@@ -21,6 +21,19 @@ bool parseFrame(const std::string& word, int& frame)
     return true;
 }
 
+// A '#' that starts a word begins a comment, after a command too.
+void cutComment(std::string& line)
+{
+    for (std::size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1)) {
+        if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') {
+            line.erase(at);
+            break;
+        }
+    }
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+        line.pop_back();
+}
+
 bool parseCoordinate(const std::string& word, float limit, float& out)
 {
     char* end = nullptr;
@@ -42,13 +55,14 @@ bool InputScript::parse(const std::string& text, const std::string& name, float 
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        cutComment(line);
         auto fail = [&](const std::string& what) {
             error = name + ":" + std::to_string(number) + ": " + what;
             return false;
         };
         std::istringstream words(line);
         std::string frameWord, command;
-        if (!(words >> frameWord) || frameWord[0] == '#')
+        if (!(words >> frameWord))
             continue;
         Step step;
         if (!parseFrame(frameWord, step.frame))

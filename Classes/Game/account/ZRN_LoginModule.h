@@ -2,7 +2,7 @@
 #define ZRN_ACCOUNT_ZRN_LOGINMODULE_H
 
 #include "base/Ref.h"
-#include "framework/net/ZRN_ConnectingState.h"
+#include "framework/net/ZRN_LoginSession.h"
 #include "framework/net/ZRN_MsgDeliver.h"
 #include "network/CallbackToken.h"
 
@@ -23,7 +23,7 @@ class ZRN_LoginDelegate;
 // game-server exchanges of a login (version check 12301/12302, account login 10001/10002),
 // logout and account switch. The channel classes supply how the player signs in and how the
 // platform's answer is verified. Main thread only.
-class ZRN_LoginModule : public engine::Ref, public ZRN_MsgDeliver, public ZRN_ConnectingState
+class ZRN_LoginModule : public engine::Ref, public ZRN_MsgDeliver, public ZRN_LoginSession
 {
 public:
     static constexpr uint16_t kVersionRequest = 12301;
@@ -50,10 +50,10 @@ public:
     virtual void send_guest_login();
     virtual void send_account_login();
     virtual void recv_account_login(ZRN_MsgBuffer* body);
-    virtual void send_version();
+    void send_version() override;
     // The platform's login answer, verified by the channel.
     virtual void onLoginStart(const std::string& answer);
-    virtual void onLoginOut();
+    void onLoginOut() override;
     // Back to the start scene with the player's data, the zone list and the connection gone.
     virtual void goLoginOut();
     virtual bool getIsGuest() { return false; }
@@ -83,7 +83,7 @@ public:
     virtual bool getHasCreatedRole() const { return m_bHasCreatedRole; }
     bool getIsConnecting() const override { return m_bIsConnecting; }
     void setIsConnecting(bool connecting) override { m_bIsConnecting = connecting; }
-    virtual bool getIsLogined() const { return m_bIsLogined; }
+    bool getIsLogined() const override { return m_bIsLogined; }
     virtual void setIsLogined(bool logined) { m_bIsLogined = logined; }
     virtual bool getDataLoaded() const { return m_bDataLoaded; }
     virtual void setDataLoaded(bool loaded) { m_bDataLoaded = loaded; }

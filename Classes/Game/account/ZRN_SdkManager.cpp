@@ -3,6 +3,7 @@
 #include "account/ZRN_AndroidSdkMain.h"
 #include "account/ZRN_AndroidSdkMi.h"
 #include "account/ZRN_AndroidSdkTESSARIN.h"
+#include "framework/net/ZRN_LoginSession.h"
 #include "jni/JniHelper.h"
 
 #include <optional>
@@ -12,7 +13,10 @@ ZRN_UnitySdk* ZRN_SdkManager::m_pSdkInstance = nullptr;
 ZRN_UnitySdk* ZRN_SdkManager::getSdkInstance()
 {
     if (m_pSdkInstance == nullptr)
+    {
         m_pSdkInstance = createInstance();
+        ZRN_LoginSession::install(m_pSdkInstance);
+    }
     return m_pSdkInstance;
 }
 
@@ -32,6 +36,7 @@ void ZRN_SdkManager::setSdkInstance(ZRN_UnitySdk* sdk)
         sdk->retain();
     ZRN_UnitySdk* old = m_pSdkInstance;
     m_pSdkInstance = sdk;
+    ZRN_LoginSession::install(sdk);
     if (old != nullptr)
         old->release();
 }

@@ -1,3 +1,5 @@
 #include "battle/ZRN_BattleLayerMain.h"
 
-uint8_t ZRN_BattleLayerMain::m_nSpeedLevel = 1;
+#include "framework/functions/ZRN_GameController.h"
+
+uint8_t& ZRN_BattleLayerMain::m_nSpeedLevel = ZRN_GameController::s_nBattleSpeedLevel;

@@ -7,6 +7,7 @@
 class ZRN_BattleLayerMain
 {
 public:
-    // 1, 2 or 3; 1 at program start.
-    static uint8_t m_nSpeedLevel;
+    // 1, 2 or 3; 1 at program start. The game controller's ZRN_GameController::s_nBattleSpeedLevel,
+    // which its gates raise.
+    static uint8_t& m_nSpeedLevel;
 };

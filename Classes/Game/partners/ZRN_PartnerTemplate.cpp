@@ -1,8 +1,14 @@
 #include "partners/ZRN_PartnerTemplate.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "base/RefString.h"
+#include "framework/tables/ZRN_XmlAttribute.h"
 #include "framework/tables/ZRN_XmlData.h"
 #include "framework/tables/ZRN_XmlNode.h"
+#include "partners/ZRN_DestinyData.h"
 
 namespace
 {
@@ -13,7 +19,7 @@ const char* const kCardAttributes[ZRN_PartnerTemplate::kLooks] = {"petcard", "pe
 
 ZRN_PartnerTemplate::ZRN_PartnerTemplate()
     : m_nTypeID(0), m_nStar(0), m_nKingdom(0), m_nCost(0), m_nAttack(0), m_nMaxHp(0), m_nRankGodID(0),
-      m_nRankSaintID(0), m_nPartnerType(0), m_nAptitude(0)
+      m_nRankSaintID(0), m_nPartnerType(0), m_nAptitude(0), m_nSkillIDs{}, m_nDestinyIDs{}
 {
 }
 
@@ -39,6 +45,73 @@ const std::string& ZRN_PartnerTemplate::getPartnerCard(uint8_t) const
     return m_szCards[0];
 }
 
+float ZRN_PartnerTemplate::calcAttributeWithAddtion(float base, uint16_t level, uint16_t rank, float flat,
+                                                   float percent)
+{
+    const float levelTerm = 1.f + 0.05f * static_cast<float>(static_cast<int>(level) - 1);
+    return (base * levelTerm * std::pow(1.1f, static_cast<float>(rank)) + flat) * (1.f + percent);
+}
+
+float ZRN_PartnerTemplate::calcAttribute(float base, uint16_t level, uint16_t rank)
+{
+    return calcAttributeWithAddtion(base, level, rank, 0.f, 0.f);
+}
+
+ZRN_Attribute* ZRN_PartnerTemplate::getAttributeByType(uint8_t type) const
+{
+    for (ZRN_Attribute* attribute : m_vAttributes)
+        if (attribute->getType() == type)
+            return attribute;
+    return nullptr;
+}
+
+float ZRN_PartnerTemplate::getBasicAttributeByType(uint8_t type) const
+{
+    const ZRN_Attribute* attribute = getAttributeByType(type);
+    return attribute ? attribute->getValue() : 0.f;
+}
+
+uint16_t ZRN_PartnerTemplate::getSkillIDByIndex(uint8_t index) const
+{
+    return index < kSkillSlots ? m_nSkillIDs[index] : 0;
+}
+
+const ZRN_PartnerDestiny* ZRN_PartnerTemplate::getDestinyIDByIndex(uint8_t index) const
+{
+    if (index >= kDestinySlots || !ZRN_DestinyData::hasInstance())
+        return nullptr;
+    return ZRN_DestinyData::getInstance()->getPartnerDestiny(m_nDestinyIDs[index]);
+}
+
+bool ZRN_PartnerTemplate::getDestinys(std::vector<const ZRN_PartnerDestiny*>& out) const
+{
+    if (!hasDestiny())
+        return false;
+    for (uint8_t i = 0; i < kDestinySlots; ++i)
+        if (const ZRN_PartnerDestiny* destiny = getDestinyIDByIndex(i))
+            out.push_back(destiny);
+    return !out.empty();
+}
+
+bool ZRN_PartnerTemplate::getTenlentString(std::string& out) const
+{
+    const size_t before = out.size();
+    char value[64];
+    for (const ZRN_Attribute* attribute : m_vAttributes)
+    {
+        const uint8_t type = attribute->getType();
+        if (type == 1 || type == 2 || type == 11 || type == 12)
+            continue;
+        if (type == 13 || type == 14)
+            std::snprintf(value, sizeof value, " +%.0f%% ", attribute->getValue() / 100.f);
+        else
+            std::snprintf(value, sizeof value, " +%.0f ", attribute->getValue());
+        out += attribute->getName();
+        out += value;
+    }
+    return out.size() > before;
+}
+
 bool ZRN_PartnerTemplate::readTiXmlElement(const tinyxml2::XMLElement* element)
 {
     if (!element)
@@ -60,6 +133,32 @@ bool ZRN_PartnerTemplate::readTiXmlElement(const tinyxml2::XMLElement* element)
         ZRN_XmlData::queryStringAttribute(element, kFaceAttributes[i], m_szFaces[i]);
         ZRN_XmlData::queryStringAttribute(element, kCardAttributes[i], m_szCards[i]);
     }
+
+    m_vAttributes.clear();
+    if (const tinyxml2::XMLElement* list = element->FirstChildElement("Atrributes"))
+        for (const tinyxml2::XMLElement* item = list->FirstChildElement("Attribute"); item;
+             item = item->NextSiblingElement("Attribute"))
+        {
+            auto attribute = engine::RefPtr<ZRN_Attribute>::adopt(new ZRN_Attribute(
+                static_cast<uint8_t>(item->IntAttribute("Type")), item->FloatAttribute("Value", 0.f), false));
+            m_vAttributes.pushBack(attribute.get());
+        }
+
+    auto fillIds = [element](const char* listName, const char* itemName, const char* key, uint16_t* ids, int slots) {
+        int n = 0;
+        if (const tinyxml2::XMLElement* list = element->FirstChildElement(listName))
+            for (const tinyxml2::XMLElement* item = list->FirstChildElement(itemName); item && n < slots;
+                 item = item->NextSiblingElement(itemName))
+                ids[n++] = static_cast<uint16_t>(item->IntAttribute(key));
+    };
+    fillIds("skills", "skill", "skillID", m_nSkillIDs, kSkillSlots);
+    fillIds("destinys", "destiny", "destinyID", m_nDestinyIDs, kDestinySlots);
+
+    m_vTalentIDs.clear();
+    if (const tinyxml2::XMLElement* list = element->FirstChildElement("talents"))
+        for (const tinyxml2::XMLElement* item = list->FirstChildElement("talent"); item;
+             item = item->NextSiblingElement("talent"))
+            m_vTalentIDs.push_back(static_cast<uint16_t>(item->UnsignedAttribute("talentID", 0)));
     return true;
 }
 
@@ -84,5 +183,22 @@ bool ZRN_PartnerTemplate::readXmlNode(const ZRN_XmlNode* node)
         m_szFaces[i] = text(kFaceAttributes[i]);
         m_szCards[i] = text(kCardAttributes[i]);
     }
+
+    m_vAttributes.clear();
+    ZRN_XmlNode::visitNodesByPath(node->getChilden(), "Atrributes|Attribute", [this](ZRN_XmlNode* item) {
+        auto attribute = engine::RefPtr<ZRN_Attribute>::adopt(new ZRN_Attribute());
+        if (attribute->readXmlNode(item))
+            m_vAttributes.pushBack(attribute.get());
+    });
+    auto fillIds = [node](const char* path, const char* key, uint16_t* ids, int slots) {
+        std::fill(ids, ids + slots, uint16_t(0));
+        int n = 0;
+        ZRN_XmlNode::visitNodesByPath(node->getChilden(), path, [&](ZRN_XmlNode* item) {
+            if (n < slots)
+                ids[n++] = static_cast<uint16_t>(item->queryAttributeByName(key)->uintValue());
+        });
+    };
+    fillIds("skills|skill", "skillID", m_nSkillIDs, kSkillSlots);
+    fillIds("destinys|destiny", "destinyID", m_nDestinyIDs, kDestinySlots);
     return true;
 }

@@ -2,10 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <tinyxml2.h>
 
+#include "base/RefVector.h"
+#include "framework/tables/ZRN_Attribute.h"
 #include "framework/tables/ZRN_ClientData.h"
+
+class ZRN_PartnerDestiny;
 
 // A partner kind's static template, one "general" element of config/card.xml. Every partner
 // has one look: the name, face and card getters give the first of the three whatever the index.
@@ -13,11 +18,19 @@ class ZRN_PartnerTemplate : public ZRN_ClientData
 {
 public:
     static constexpr int kLooks = 3;
+    static constexpr int kSkillSlots = 10;
+    static constexpr int kDestinySlots = 6;
+
+    // The growth of a base value: (base x (1 + 0.05 (level - 1)) x 1.1^rank + flat) x
+    // (1 + percent), in single precision.
+    static float calcAttributeWithAddtion(float base, uint16_t level, uint16_t rank, float flat, float percent);
+    static float calcAttribute(float base, uint16_t level, uint16_t rank);
 
     ZRN_PartnerTemplate();
     ~ZRN_PartnerTemplate() override;
 
-    // The node-tree reader; false for a null node.
+    // The node-tree reader: the scalars but "aptitude" and "pettype", the attributes with their
+    // percent flag, skills and bonds, no talents; false for a null node.
     bool readXmlNode(const ZRN_XmlNode* node) override;
 
     virtual uint16_t getTypeID() const { return m_nTypeID; }
@@ -37,8 +50,31 @@ public:
     const std::string& getPartnerNameByRank(uint8_t rank) const;
     const std::string& getPartnerFace(uint8_t look) const;
     const std::string& getPartnerCard(uint8_t look) const;
+    // Every partner has one look, whose shape text is empty.
+    std::string getShape(uint8_t) const { return std::string(); }
 
-    // The table's reader; always true.
+    const engine::RefVector<ZRN_Attribute>& getAttributeList() const { return m_vAttributes; }
+    // The first basic attribute of the type, or null; its value, 0 when absent.
+    ZRN_Attribute* getAttributeByType(uint8_t type) const;
+    float getBasicAttributeByType(uint8_t type) const;
+
+    // The skill id at index 0..9 (index 1 holds the must-kill skill), 0 above.
+    uint16_t getSkillIDByIndex(uint8_t index) const;
+    // The bond of the bond id at index 0..5 from the bond table, null above or when unknown.
+    const ZRN_PartnerDestiny* getDestinyIDByIndex(uint8_t index) const;
+    // False, appending nothing, when the first bond id is 0; else appends the known bonds in
+    // order and tells whether the list is then non-empty.
+    bool getDestinys(std::vector<const ZRN_PartnerDestiny*>& out) const;
+    bool hasDestiny() const { return m_nDestinyIDs[0] != 0; }
+    bool hasTalents() const { return !m_vTalentIDs.empty(); }
+    const std::vector<uint16_t>& getTalentIDs() const { return m_vTalentIDs; }
+
+    // "name +value " per basic attribute except types 1, 2, 11 and 12 (hundredths of a percent
+    // for 13 and 14); true when anything was written.
+    bool getTenlentString(std::string& out) const;
+
+    // The table's reader: scalars, "Atrributes" / "Attribute" (never percent), "skills" /
+    // "skill" (at most 10), "destinys" / "destiny" (at most 6), "talents|talent"; always true.
     bool readTiXmlElement(const tinyxml2::XMLElement* element);
 
 private:
@@ -56,4 +92,8 @@ private:
     std::string m_szNames[kLooks];
     std::string m_szFaces[kLooks];
     std::string m_szCards[kLooks];
+    engine::RefVector<ZRN_Attribute> m_vAttributes;
+    uint16_t m_nSkillIDs[kSkillSlots];
+    uint16_t m_nDestinyIDs[kDestinySlots];
+    std::vector<uint16_t> m_vTalentIDs;
 };

@@ -13,7 +13,7 @@
 #include "framework/net/ZRN_SocketRequest.h"
 #include "layout/AnimationManager.h"
 #include "player/ZRN_FunctionAchievement.h"
-#include "player/ZRN_FunctionBuildingEntrance.h"
+#include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_FunctionHome.h"
 #include "player/ZRN_RoleData.h"
 #include "player/ZRN_RoleLayerDetail5.h"

@@ -1,16 +1,13 @@
 #include "player/ZRN_NodeBannerEntrance.h"
 
-#include "framework/windows/NSGameHelper.h"
 #include "framework/functions/ZRN_EntranceGate.h"
-#include "framework/functions/ZRN_Function.h"
 #include "framework/functions/ZRN_FunctionItem.h"
-#include "framework/functions/ZRN_FunctionManager.h"
 #include "layout/AnimationManager.h"
 #include "ui/MenuItem.h"
 #include "ui/Menu.h"
 #include "ui/MenuItemImage.h"
 
-ZRN_NodeBannerEntrance::ZRN_NodeBannerEntrance() : m_pFunctionItem(nullptr), m_bEnabled(false)
+ZRN_NodeBannerEntrance::ZRN_NodeBannerEntrance() : m_bEnabled(false)
 {
     m_szResPath = "res/station_node_unit.ccbi";
 }
@@ -28,12 +25,6 @@ ZRN_NodeBannerEntrance* ZRN_NodeBannerEntrance::create(ZRN_Function* function)
 engine::Size ZRN_NodeBannerEntrance::getNodeSize()
 {
     return ZRN_EntranceGate::measuredBannerSize<ZRN_NodeBannerEntrance>();
-}
-
-bool ZRN_NodeBannerEntrance::setFunctionInterface(ZRN_Function* function)
-{
-    ZRN_FunctionWindow::setFunctionInterface(function);
-    return function != nullptr;
 }
 
 bool ZRN_NodeBannerEntrance::doAssignCCBMember(engine::Ref* target, const char* name, engine::Node* node)
@@ -63,18 +54,8 @@ void ZRN_NodeBannerEntrance::onFinishedInitialize()
         m_pNodeActivate->setVisible(false);
     if (m_pMenuItemImage)
         m_pMenuItemImage->setActivationStyle(0);
-    m_pFunctionItem = ZRN_EntranceGate::functionItemOf(m_pTargetFunction);
+    bindFunctionItem();
     onResetWnd();
-}
-
-void ZRN_NodeBannerEntrance::onResetWnd()
-{
-    if (!m_pFunctionItem)
-        return;
-    if (ZRN_EntranceGate::isOpen(m_pFunctionItem))
-        enable();
-    else
-        disable();
 }
 
 void ZRN_NodeBannerEntrance::showState(const std::string& frameName, bool enabled)
@@ -82,12 +63,7 @@ void ZRN_NodeBannerEntrance::showState(const std::string& frameName, bool enable
     m_bEnabled = enabled;
     if (!m_pMenuItemImage)
         return;
-    if (engine::SpriteFrame* frame = NSGameHelper::createSpriteFrameWithFrameCache(frameName.c_str()))
-    {
-        m_pMenuItemImage->setNormalSpriteFrame(frame);
-        m_pMenuItemImage->setSelectedSpriteFrame(frame);
-        m_pMenuItemImage->setDisabledSpriteFrame(frame);
-    }
+    showFrameOn(m_pMenuItemImage.get(), frameName);
     m_pMenuItemImage->setEnabled(enabled);
 }
 
@@ -113,9 +89,8 @@ void ZRN_NodeBannerEntrance::onEnterClicked(engine::Ref*)
 
 void ZRN_NodeBannerEntrance::goFunction()
 {
-    if (m_bEnabled && m_pFunctionItem)
-        ZRN_FunctionManager::getInstance()->enterFunction(m_pFunctionItem->getFunctionType(), this, nullptr, nullptr,
-                                                          true);
+    if (m_bEnabled)
+        enterFunction(nullptr, true);
 }
 
 void ZRN_NodeBannerEntrance::activate(bool active)

@@ -2,14 +2,13 @@
 
 #include "base/RefPtr.h"
 #include "base/Types.h"
-#include "framework/functions/ZRN_FunctionWindow.h"
+#include "framework/functions/ZRN_FunctionEntranceBase.h"
 
 namespace engine
 {
 class Menu;
 class MenuItemImage;
 } // namespace engine
-class ZRN_FunctionItem;
 
 // A station banner: the function's open picture, clickable, or its closed picture, disabled;
 // an active mark with the timeline "Default Timeline". A click enters the function on the
@@ -20,7 +19,7 @@ class ZRN_FunctionItem;
 //   m_pNodeMenu        menu
 //   m_pMenuItemImage   image menu item, handler "onEnterClicked"
 //   m_pNodeActivate    node, the active mark
-class ZRN_NodeBannerEntrance : public ZRN_FunctionWindow
+class ZRN_NodeBannerEntrance : public ZRN_FunctionEntranceBase
 {
 public:
     static ZRN_NodeBannerEntrance* create(ZRN_Function* function);
@@ -29,17 +28,16 @@ public:
 
     ~ZRN_NodeBannerEntrance() override;
 
-    bool setFunctionInterface(ZRN_Function* function) override;
     engine::Node* getSizeNode() const { return m_pNodeSize.get(); }
     bool doAssignCCBMember(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* name) override;
     void onFinishedInitialize() override;
-    void onResetWnd() override;
 
     void onEnterClicked(engine::Ref* sender);
     void activate(bool active);
-    void enable();
-    void disable();
+    // The open picture, clickable, or the closed one, disabled.
+    void enable() override;
+    void disable() override;
     // Enters the function, replacing the function window, while the banner is enabled.
     void goFunction();
 
@@ -56,6 +54,5 @@ protected:
     engine::RefPtr<engine::Menu> m_pNodeMenu;
     engine::RefPtr<engine::MenuItemImage> m_pMenuItemImage;
     engine::RefPtr<engine::Node> m_pNodeActivate;
-    ZRN_FunctionItem* m_pFunctionItem;
     bool m_bEnabled;
 };

@@ -1,10 +1,7 @@
 #include "player/ZRN_NodeHoverEntry.h"
 
-#include "framework/windows/NSGameHelper.h"
 #include "framework/functions/ZRN_EntranceGate.h"
-#include "framework/functions/ZRN_Function.h"
 #include "framework/functions/ZRN_FunctionItem.h"
-#include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_ResultDetail.h"
 #include "layout/AnimationManager.h"
 #include "sprites/Sprite.h"
@@ -13,7 +10,7 @@
 #include "ui/Menu.h"
 #include "ui/MenuItemImage.h"
 
-ZRN_NodeHoverEntry::ZRN_NodeHoverEntry() : m_pFunctionItem(nullptr), m_bReplace(true)
+ZRN_NodeHoverEntry::ZRN_NodeHoverEntry() : m_bReplace(true)
 {
     m_szResPath = "res/main_node_hangicon.ccbi";
 }
@@ -26,12 +23,6 @@ ZRN_NodeHoverEntry* ZRN_NodeHoverEntry::create(ZRN_Function* function)
     if (entry)
         entry->setFunctionInterface(function);
     return initialised(entry);
-}
-
-bool ZRN_NodeHoverEntry::setFunctionInterface(ZRN_Function* function)
-{
-    ZRN_FunctionWindow::setFunctionInterface(function);
-    return function != nullptr;
 }
 
 bool ZRN_NodeHoverEntry::doAssignCCBMember(engine::Ref* target, const char* name, engine::Node* node)
@@ -65,18 +56,8 @@ void ZRN_NodeHoverEntry::onFinishedInitialize()
             node->setVisible(false);
     if (scroller)
         scroller->setTouchesSwallows(false);
-    m_pFunctionItem = ZRN_EntranceGate::functionItemOf(m_pTargetFunction);
+    bindFunctionItem();
     onResetWnd();
-}
-
-void ZRN_NodeHoverEntry::onResetWnd()
-{
-    if (!m_pFunctionItem)
-        return;
-    if (ZRN_EntranceGate::isOpen(m_pFunctionItem))
-        enable();
-    else
-        disable();
 }
 
 void ZRN_NodeHoverEntry::onMsgDeliver(int, ZRN_MsgBuffer*) {}
@@ -92,31 +73,19 @@ void ZRN_NodeHoverEntry::onEntranceClicked(engine::Ref*)
 
 void ZRN_NodeHoverEntry::onEnterFunction(ZRN_ResultDetail* detail)
 {
-    if (m_pFunctionItem)
-        ZRN_FunctionManager::getInstance()->enterFunction(m_pFunctionItem->getFunctionType(), this, nullptr, detail,
-                                                          m_bReplace);
-}
-
-void ZRN_NodeHoverEntry::showFrame(const std::string& name)
-{
-    engine::SpriteFrame* frame = NSGameHelper::createSpriteFrameWithFrameCache(name.c_str());
-    if (!frame || !m_pMenuItemImage)
-        return;
-    m_pMenuItemImage->setNormalSpriteFrame(frame);
-    m_pMenuItemImage->setSelectedSpriteFrame(frame);
-    m_pMenuItemImage->setDisabledSpriteFrame(frame);
+    enterFunction(detail, m_bReplace);
 }
 
 void ZRN_NodeHoverEntry::enable()
 {
     if (m_pFunctionItem)
-        showFrame(m_pFunctionItem->getEnableFile());
+        showFrameOn(m_pMenuItemImage.get(), m_pFunctionItem->getEnableFile());
 }
 
 void ZRN_NodeHoverEntry::disable()
 {
     if (m_pFunctionItem)
-        showFrame(m_pFunctionItem->getDisableFile());
+        showFrameOn(m_pMenuItemImage.get(), m_pFunctionItem->getDisableFile());
 }
 
 void ZRN_NodeHoverEntry::showEffect()

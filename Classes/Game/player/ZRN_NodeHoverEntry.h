@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/RefPtr.h"
-#include "framework/functions/ZRN_FunctionWindow.h"
+#include "framework/functions/ZRN_FunctionEntranceBase.h"
 
 namespace engine
 {
@@ -10,7 +10,6 @@ class Menu;
 class MenuItemImage;
 class Sprite;
 } // namespace engine
-class ZRN_FunctionItem;
 class ZRN_ResultDetail;
 
 // A hanging icon at the top of the home screen. It shows the function's open or closed picture
@@ -22,38 +21,33 @@ class ZRN_ResultDetail;
 //   m_pMenuItemImage  image menu item, handler "onEntranceClicked"
 //   m_pNameLabel      sprite
 //   m_pNodeFlag1, m_pNodeFlag2  nodes with the labels m_pTxtFlag1, m_pTxtFlag2
-class ZRN_NodeHoverEntry : public ZRN_FunctionWindow
+class ZRN_NodeHoverEntry : public ZRN_FunctionEntranceBase
 {
 public:
     static ZRN_NodeHoverEntry* create(ZRN_Function* function);
 
     ~ZRN_NodeHoverEntry() override;
 
-    bool setFunctionInterface(ZRN_Function* function) override;
     bool doAssignCCBMember(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* name) override;
     void onFinishedInitialize() override;
-    void onResetWnd() override;
 
     void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
     virtual void onEntranceClicked(engine::Ref* sender);
     // Enters the function with the replace flag.
     virtual void onEnterFunction(ZRN_ResultDetail* detail);
 
-    void enable();
-    void disable();
+    // The open or the closed picture, clickable in both.
+    void enable() override;
+    void disable() override;
     void showEffect();
     void hideEffect();
 
     void setReplace(bool replace) { m_bReplace = replace; }
-    ZRN_FunctionItem* getFunctionItem() const { return m_pFunctionItem; }
     engine::MenuItemImage* getMenuItem() const { return m_pMenuItemImage.get(); }
 
 protected:
     ZRN_NodeHoverEntry();
-
-    // All three pictures of the item from one cached frame; nothing for a missing frame.
-    void showFrame(const std::string& name);
 
     engine::RefPtr<engine::Node> m_pNodeEvent;
     engine::RefPtr<engine::Menu> scroller;
@@ -63,6 +57,5 @@ protected:
     engine::RefPtr<engine::Label> m_pTxtFlag1;
     engine::RefPtr<engine::Node> m_pNodeFlag2;
     engine::RefPtr<engine::Label> m_pTxtFlag2;
-    ZRN_FunctionItem* m_pFunctionItem;
     bool m_bReplace;
 };

@@ -45,9 +45,13 @@ ZRN_RoleData::ZRN_RoleData()
 {
     std::memset(m_szSettings, 0, sizeof(m_szSettings));
     registerMsgProtocol();
+    ZRN_RoleLevelSource::install(this);
 }
 
-ZRN_RoleData::~ZRN_RoleData() = default;
+ZRN_RoleData::~ZRN_RoleData()
+{
+    ZRN_RoleLevelSource::uninstall(this);
+}
 
 void ZRN_RoleData::registerMsgProtocol()
 {

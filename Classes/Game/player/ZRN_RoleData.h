@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/functions/ZRN_RoleLevelSource.h"
 #include "framework/net/ZRN_MsgDeliver.h"
 #include "framework/tables/ZRN_Singleton.h"
 
@@ -13,8 +14,9 @@
 // the rename window (setRoleName) and the first-pay window (setGetFirstPayRewardNum).
 // Destroyed with the player's stores at logout; never saved. Main thread only.
 //
-// A message cut short keeps the fields from the first missing one on at their values.
-class ZRN_RoleData : public ZRN_MsgDeliver, public ZRN_Singleton<ZRN_RoleData>
+// A message cut short keeps the fields from the first missing one on at their values. The
+// record is the gates' level source while it exists.
+class ZRN_RoleData : public ZRN_MsgDeliver, public ZRN_RoleLevelSource, public ZRN_Singleton<ZRN_RoleData>
 {
 public:
     static constexpr int kSettingBytes = 9;
@@ -36,7 +38,7 @@ public:
     virtual uint8_t getIsMale() const { return m_nIsMale; }
     virtual std::string getDescription() const { return m_strDescription; }
     virtual uint32_t getGuildID() const { return m_nGuildID; }
-    virtual uint16_t getLevel() const { return m_nLevel; }
+    uint16_t getLevel() const override { return m_nLevel; }
     virtual uint16_t getMaxLevel() const { return m_nMaxLevel; }
     // Total experience since level 1.
     virtual uint64_t getExp() const { return m_nExp; }
@@ -47,7 +49,7 @@ public:
     virtual uint32_t getGold() const { return m_nGold; }
     virtual uint32_t getGoldBonus() const { return m_nGoldBonus; }
     virtual uint32_t getGoldUsed() const { return m_nGoldUsed; }
-    virtual uint8_t getVipLevel() const { return m_nVipLevel; }
+    uint8_t getVipLevel() const override { return m_nVipLevel; }
     virtual uint32_t getGoldTotalPaid() const { return m_nGoldTotalPaid; }
     virtual uint16_t getEnergy() const { return m_nEnergy; }
     virtual uint16_t getEnergyBuyTimes() const { return m_nEnergyBuyTimes; }

@@ -12,7 +12,7 @@ namespace LoadingMessages
 {
 void answerLoading(GameServer& server, const SamplePlayer& player)
 {
-    PartnerMessages::answerPartnerList(server, player);
+    PartnerMessages::answerPartners(server, player);
     RoleMessages::answerRoleLoading(server, player);
     GateMessages::answerGateLoading(server, player);
     FormationMessages::answerSlotList(server, player);

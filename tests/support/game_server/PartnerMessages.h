@@ -5,21 +5,66 @@
 #include "SamplePlayer.h"
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
 
 namespace zrntest
 {
 class GameServer;
 
-// The partner store's list: request 10401 (empty) and reply 10402.
+// The partner store's requests and the stand-in server's answers for one player's roster.
+// Partner record (40 bytes): u64 uid, u16 type id, u16 rank, u16 level, u16 fate level,
+// u32 attack, u32 max hp, u64 fight power, u64 exp.
 namespace PartnerMessages
 {
 constexpr uint16_t kPartnerList = 10401;
 constexpr uint16_t kPartnerListReply = 10402;
+constexpr uint16_t kPartnerChanged = 10405;
+constexpr uint16_t kPartnerAdded = 10406;
+constexpr uint16_t kDetail = 10416;
+constexpr uint16_t kDetailReply = 10417;
+constexpr uint16_t kExpChanged = 10421;
+constexpr uint16_t kLevelUp = 10422;
+constexpr uint16_t kLevelUpReply = 10423;
+constexpr uint16_t kRankUp = 10424;
+constexpr uint16_t kRankUpReply = 10425;
+constexpr uint16_t kPartnersAdded = 10429;
+constexpr uint16_t kPartnersRemoved = 10430;
+constexpr uint16_t kPartnersGained = 10474;
+constexpr uint16_t kRankDown = 10475;
+constexpr uint16_t kRankDownReply = 10476;
+constexpr uint16_t kFateList = 10478;
+constexpr uint16_t kFateListCleared = 10479;
+constexpr uint16_t kFate = 10480;
+constexpr uint16_t kFateReply = 10481;
+constexpr uint16_t kOnekeyFate = 10482;
+constexpr uint16_t kOnekeyFateReply = 10483;
 
-// 10402: u16 n, n partner records (u64 uid, u16 type id, u16 rank, u16 level, u16 fate level,
-// u32 attack, u32 max hp, u64 fight power, u64 exp).
+// Fate points one polish gains.
+constexpr uint16_t kFateGain = 40;
+
+// The roster the server answers from; its scripts change it as a real server would.
+struct Roster
+{
+    std::mutex mutex;
+    SamplePlayer player;
+    // Fate points collected towards the next fate level, by uid.
+    std::vector<std::pair<uint64_t, uint32_t>> fates;
+};
+
+// 10402: u16 n, n partner records.
 GameFrame partnerList(const SamplePlayer& player);
+GameFrame partnerList(const std::vector<SamplePartner>& partners, uint16_t number = kPartnerListReply);
+// 10405: the record's fields after the type id.
+GameFrame partnerChanged(const SamplePartner& partner);
+// 10430: u16 n, n u64 uids.
+GameFrame partnersRemoved(const std::vector<uint64_t>& uids);
+// 10417: u64 uid, 16 u16 detail values.
+GameFrame detail(const SamplePartner& partner);
 
+// Answers 10401, 10416, 10422, 10424, 10475, 10480 and 10482 from the roster.
+std::shared_ptr<Roster> answerPartners(GameServer& server, const SamplePlayer& player);
+// The answer to 10401 alone.
 void answerPartnerList(GameServer& server, const SamplePlayer& player);
 }
 }

@@ -1,7 +1,49 @@
 #include "SamplePlayer.h"
 
+#include "PartnerCatalog.h"
+
 namespace zrntest
 {
+SamplePartner SamplePartner::of(uint64_t uid, uint16_t typeId, uint16_t rank, uint16_t level, uint16_t fateLevel,
+                                uint64_t exp)
+{
+    SamplePartner p;
+    p.uid = uid;
+    p.typeId = typeId;
+    p.rank = rank;
+    p.level = level;
+    p.fateLevel = fateLevel;
+    p.exp = exp;
+    p.regrow();
+    return p;
+}
+
+void SamplePartner::regrow()
+{
+    const CatalogPartner* kind = PartnerCatalog::find(typeId);
+    if (kind == nullptr)
+        return;
+    attack = PartnerCatalog::grown(kind->attack, level, rank);
+    maxHp = PartnerCatalog::grown(kind->maxHp, level, rank);
+    fightPower = attack + maxHp / 5;
+}
+
+SamplePartner* SamplePlayer::partner(uint64_t uid)
+{
+    for (SamplePartner& p : partners)
+        if (p.uid == uid)
+            return &p;
+    return nullptr;
+}
+
+bool SamplePlayer::inFormation(uint64_t uid) const
+{
+    for (const SampleSlot& slot : formation)
+        if (slot.partnerUid == uid)
+            return true;
+    return false;
+}
+
 SamplePlayer SamplePlayer::first()
 {
     SamplePlayer p;
@@ -66,10 +108,12 @@ SamplePlayer SamplePlayer::first()
     p.noticePicture = 2;
     p.notices = {{901, "维护公告", "本次维护已结束"}, {902, "活动公告", "欢迎来到江湖，新服活动火热进行中"}};
 
+    // Two spare 1002s feed a rank-up; 1011 and 1004 wait outside the formation.
     p.partners = {
-        {880001, 1001, 10, 23, 2, 512, 4800, 6100, 15000},
-        {880002, 1005, 11, 20, 1, 430, 5200, 5400, 9800},
-        {880003, 1012, 10, 18, 0, 390, 3900, 4100, 7600},
+        SamplePartner::of(880001, 1001, 3, 23, 2, 15000), SamplePartner::of(880002, 1005, 2, 20, 1, 9800),
+        SamplePartner::of(880003, 1012, 1, 18, 0, 7600),  SamplePartner::of(880004, 1007, 0, 12, 0, 2100),
+        SamplePartner::of(880005, 1002, 2, 15, 0, 1500),  SamplePartner::of(880006, 1002, 0, 1, 0, 0),
+        SamplePartner::of(880007, 1004, 0, 8, 0, 600),    SamplePartner::of(880008, 1011, 0, 15, 1, 3000),
     };
     p.formation = {
         {1, 1, 880001, {990001, 990002}},
@@ -95,7 +139,7 @@ SamplePlayer SamplePlayer::second()
     p.energyMax = 150;
     p.discoveryTimesMax = 25;
     p.head = 0;
-    p.partners = {{880101, 1020, 12, 41, 3, 900, 8800, 12000, 42000}};
+    p.partners = {SamplePartner::of(880101, 1020, 4, 41, 3, 42000)};
     p.formation = {{1, 1, 880101, {}}};
     p.notices = {};
     return p;

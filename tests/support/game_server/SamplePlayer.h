@@ -21,6 +21,13 @@ struct SamplePartner
     uint32_t maxHp = 0;
     uint64_t fightPower = 0;
     uint64_t exp = 0;
+
+    // A partner of the sample tables: attack and max hp grown from its template, fight power
+    // from both.
+    static SamplePartner of(uint64_t uid, uint16_t typeId, uint16_t rank, uint16_t level, uint16_t fateLevel,
+                            uint64_t exp);
+    // Attack, max hp and fight power again after a change of level or rank.
+    void regrow();
 };
 
 // One formation slot of the player's own team.
@@ -118,6 +125,8 @@ struct SamplePlayer
     std::vector<SampleNotice> notices;
 
     std::vector<SamplePartner> partners;
+    SamplePartner* partner(uint64_t uid);
+    bool inFormation(uint64_t uid) const;
     std::vector<SampleSlot> formation;
 };
 }

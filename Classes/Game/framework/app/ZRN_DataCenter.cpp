@@ -15,7 +15,10 @@
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "framework/windows/ZRN_ResWindow.h"
 #include "framework/app/ZRN_SceneMain.h"
+#include "partners/ZRN_DestinyData.h"
+#include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerTemplateData.h"
+#include "partners/ZRN_RankCost.h"
 #include "player/ZRN_RoleData.h"
 #include "player/ZRN_RoleSoundSystem.h"
 #include "player/ZRN_TutorialSystem.h"
@@ -97,7 +100,9 @@ const NativeTable kNativeTables[] = {
     {6, 7, loadTable<ZRN_FunctionConfigure>, destroySingleton<ZRN_FunctionConfigure>},
     {9, 0, loadAttributeNames, nullptr},
     {11, 11, loadTable<ZRN_PartnerTemplateData>, destroySingleton<ZRN_PartnerTemplateData>},
+    {12, 12, loadTable<ZRN_DestinyData>, destroySingleton<ZRN_DestinyData>},
     {14, 0, loadTable<ZRN_FunctionConfigure>, nullptr},
+    {15, 14, loadTable<ZRN_RankCost>, destroySingleton<ZRN_RankCost>},
     {20, 19, loadTable<ZRN_LocalConfig>, destroySingleton<ZRN_LocalConfig>},
     {25, 22, loadTable<ZRN_RoleSoundSystem>, destroySingleton<ZRN_RoleSoundSystem>},
     {26, 23, loadTable<ZRN_DataConfigure>, destroySingleton<ZRN_DataConfigure>},
@@ -125,6 +130,7 @@ struct PlayerStore
 const PlayerStore kPlayerStores[] = {
     {1, 1, 0, destroySingleton<ZRN_TutorialSystem>, loadingOf<ZRN_TutorialSystem>, nullptr},
     {2, 3, 1, destroySingleton<ZRN_RoleData>, loadingOf<ZRN_RoleData>, forgetOf<ZRN_RoleData>},
+    {3, 2, 2, destroySingleton<ZRN_PartnerDataCenter>, loadingOf<ZRN_PartnerDataCenter>, forgetOf<ZRN_PartnerDataCenter>},
     {6, 4, 5, destroySingleton<ZRN_GameController>, loadingOf<ZRN_GameController>, forgetOf<ZRN_GameController>},
     {7, 8, 6, destroyFunctions, loadingOfFunctions, forgetOfFunctions},
     {8, 0, 0, destroySingleton<ZRN_NoticeData>, nullptr, nullptr},

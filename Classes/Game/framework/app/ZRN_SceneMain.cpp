@@ -54,6 +54,7 @@ ZRN_SceneMain::ZRN_SceneMain(int functionType)
     , m_bShowNotice(false)
 {
     m_pCurrentInstance = this;
+    ZRN_FunctionWindowHost::install(this);
 }
 
 ZRN_SceneMain::~ZRN_SceneMain()
@@ -61,6 +62,7 @@ ZRN_SceneMain::~ZRN_SceneMain()
     // A newer main scene may already be the current one (a deferred replace): keep it.
     if (m_pCurrentInstance == this)
         m_pCurrentInstance = nullptr;
+    ZRN_FunctionWindowHost::uninstall(this);
 }
 
 bool ZRN_SceneMain::init()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/RefPtr.h"
+#include "framework/functions/ZRN_FunctionWindowHost.h"
 #include "framework/windows/ZRN_Window.h"
 #include "scene/Scene.h"
 
@@ -12,7 +13,7 @@
 // Layers and z orders (added in this order, so the message layer lies above the bar):
 //   function windows 1, main menu 2, system-message bar 4, role header 5, detail windows 7,
 //   message layer 4, chat 3, guide 12, achievement toasts 13, battle 14.
-class ZRN_SceneMain : public engine::Scene
+class ZRN_SceneMain : public engine::Scene, public ZRN_FunctionWindowHost
 {
 public:
     static constexpr int kHomeFunction = 101;
@@ -43,9 +44,9 @@ public:
 
     // Empties the function layer and shows the window there; it becomes the current function
     // window. False for a null window.
-    bool replaceFunctionWindow(ZRN_Window* window);
+    bool replaceFunctionWindow(ZRN_Window* window) override;
     // Shows the window above what the function layer holds. False for a null window.
-    bool pushFunctionWindow(ZRN_Window* window);
+    bool pushFunctionWindow(ZRN_Window* window) override;
     void pushDetailWindow(ZRN_Window* window);
     void cleanDetailWnd();
     void pushAchievement(ZRN_Window* window);

@@ -2,7 +2,7 @@
 
 #include "base/RefString.h"
 #include "framework/tables/ZRN_XmlNode.h"
-#include "player/ZRN_RoleData.h"
+#include "framework/functions/ZRN_RoleLevelSource.h"
 
 ZRN_ActivatyRestrict::ZRN_ActivatyRestrict() : m_nType(0), m_nRoleLevel(0), m_nVipLevel(0) {}
 
@@ -32,6 +32,5 @@ bool ZRN_ActivatyRestrict::readXmlNode(const ZRN_XmlNode* node)
 
 bool ZRN_ActivatyRestrict::isActivated() const
 {
-    const ZRN_RoleData* role = ZRN_RoleData::getInstance();
-    return role->getLevel() >= m_nRoleLevel && role->getVipLevel() >= m_nVipLevel;
+    return ZRN_RoleLevelSource::level() >= m_nRoleLevel && ZRN_RoleLevelSource::vipLevel() >= m_nVipLevel;
 }

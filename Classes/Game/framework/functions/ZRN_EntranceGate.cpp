@@ -5,12 +5,14 @@
 #include "framework/functions/ZRN_Function.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/functions/ZRN_FunctionItem.h"
+#include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/functions/ZRN_ResultDetail.h"
 #include "framework/windows/ZRN_ResWindow.h"
-#include "player/ZRN_RoleData.h"
+#include "framework/functions/ZRN_RoleLevelSource.h"
 
 bool ZRN_EntranceGate::isOpen(const ZRN_FunctionItem* item)
 {
-    return item && ZRN_RoleData::getInstance()->getLevel() >= item->getNeedLevel();
+    return item && ZRN_RoleLevelSource::level() >= item->getNeedLevel();
 }
 
 bool ZRN_EntranceGate::checkOrExplain(const ZRN_FunctionItem* item, bool fullWidth)
@@ -26,6 +28,14 @@ bool ZRN_EntranceGate::checkOrExplain(const ZRN_FunctionItem* item, bool fullWid
                              (fullWidth ? "，大侠快去提升等级吧！" : ",大侠快去提升等级吧!");
     ZRN_ResWindow::showMessage(text.c_str());
     return false;
+}
+
+void ZRN_EntranceGate::enterThroughGate(const ZRN_FunctionItem* item, engine::Ref* sender, bool fullWidth)
+{
+    if (!checkOrExplain(item, fullWidth))
+        return;
+    ZRN_ResultDetail detail;
+    ZRN_FunctionManager::getInstance()->enterFunction(item->getFunctionType(), sender, nullptr, &detail, true);
 }
 
 ZRN_FunctionItem* ZRN_EntranceGate::functionItemOf(const ZRN_Function* function)

@@ -3,6 +3,10 @@
 #include "base/RefPtr.h"
 #include "base/Types.h"
 
+namespace engine
+{
+class Ref;
+}
 class ZRN_Function;
 class ZRN_FunctionItem;
 
@@ -15,6 +19,9 @@ public:
     // True when the function may be entered; otherwise shows why not: "没有开通的功能" without a
     // row, or the need level and name, with ASCII or full-width punctuation.
     static bool checkOrExplain(const ZRN_FunctionItem* item, bool fullWidth);
+    // checkOrExplain(), then enters the row's function from `sender`, replacing the function
+    // window; a refused entry is shown by the manager, once.
+    static void enterThroughGate(const ZRN_FunctionItem* item, engine::Ref* sender, bool fullWidth);
     // The controller's row of the function table, with the table's pictures in the frame
     // cache; null without a controller or row.
     static ZRN_FunctionItem* functionItemOf(const ZRN_Function* function);

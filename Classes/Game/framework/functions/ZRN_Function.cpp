@@ -2,9 +2,9 @@
 
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/functions/ZRN_ResultDetail.h"
-#include "framework/app/ZRN_SceneMain.h"
+#include "framework/functions/ZRN_FunctionWindowHost.h"
 #include "framework/windows/ZRN_Window.h"
-#include "player/ZRN_RoleData.h"
+#include "framework/functions/ZRN_RoleLevelSource.h"
 
 ZRN_Function::ZRN_Function() = default;
 
@@ -15,7 +15,7 @@ void ZRN_Function::onMsgDeliver(int, ZRN_MsgBuffer*) {}
 bool ZRN_Function::getIsOpened()
 {
     const ZRN_FunctionItem* item = ZRN_FunctionConfigure::getInstance()->queryFunctionItemByType(getFunctionType());
-    return !item || ZRN_RoleData::getInstance()->getLevel() >= item->getNeedLevel();
+    return !item || ZRN_RoleLevelSource::level() >= item->getNeedLevel();
 }
 
 void ZRN_Function::onDayPassed() {}
@@ -32,7 +32,7 @@ bool ZRN_Function::enter(engine::Ref*, void* data, ZRN_ResultDetail* detail, boo
             detail->setDetail(code, text);
         return false;
     };
-    ZRN_SceneMain* scene = ZRN_SceneMain::getCurrentInstance();
+    ZRN_FunctionWindowHost* scene = ZRN_FunctionWindowHost::installed();
     if (!scene)
         return fail(-1, "不在当前功能的场景");
     ZRN_Window* window = createMainWindow(data);

@@ -1,15 +1,14 @@
 #include "framework/functions/ZRN_FunctionConfigure.h"
 
-#include "activities/ZRN_FunctionQixia.h"
-#include "activities/ZRN_QixiaInfo.h"
 #include "base/RefArray.h"
 #include "framework/tables/NSTextFormat.h"
 #include "framework/windows/ZRN_Fonts.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/windows/ZRN_RichText.h"
 #include "framework/tables/ZRN_XmlFile.h"
-#include "partners/ZRN_PartnerTemplateData.h"
-#include "player/ZRN_RoleData.h"
+#include "framework/functions/ZRN_RoleLevelSource.h"
+#include "framework/functions/ZRN_RulePartnerSource.h"
+#include "framework/functions/ZRN_Function.h"
 #include "sprites/SpriteFrameCache.h"
 #include "ui/Label.h"
 
@@ -147,7 +146,7 @@ bool ZRN_FunctionConfigure::getIsRoleOutOfRestrict(int type) const
     if (const ZRN_ActivatyRestrict* restrict = queryActivatRestrictItemByType(type))
         return restrict->isActivated();
     if (const ZRN_FunctionItem* item = queryFunctionItemByType(type))
-        return ZRN_RoleData::getInstance()->getLevel() >= item->getNeedLevel();
+        return ZRN_RoleLevelSource::level() >= item->getNeedLevel();
     return false;
 }
 
@@ -172,16 +171,16 @@ engine::Node* ZRN_FunctionConfigure::createRuleNode(int type, const engine::Size
 
 std::string ZRN_FunctionConfigure::fillPartnerName(int type, const std::string& content) const
 {
-    auto* qixia = ZRN_FunctionManager::isAlive() ? dynamic_cast<ZRN_FunctionQixia*>(
-                                                       ZRN_FunctionManager::getInstance()->getFunctionByType(
-                                                           ZRN_FunctionQixia::kFunctionType))
-                                                 : nullptr;
-    if (!qixia)
+    if (!ZRN_FunctionManager::isAlive())
         return std::string();
-    const ZRN_QixiaInfo* info = type == kQixiaLimitedRule ? qixia->getInfoQXLX() : qixia->getInfoQXJF();
-    const ZRN_PartnerTemplate* partner =
-        ZRN_PartnerTemplateData::getInstance()->getPartnerTemplate(info->getFullCardID());
-    return partner ? NSTextFormat::fillFirstPlaceholder(content, partner->getPartnerName(1)) : std::string();
+    for (const ZRN_Function* function : ZRN_FunctionManager::getInstance()->getFunctions())
+        if (auto* source = dynamic_cast<const ZRN_RulePartnerSource*>(function))
+        {
+            std::string name;
+            return source->getRulePartnerName(type, name) ? NSTextFormat::fillFirstPlaceholder(content, name)
+                                                          : std::string();
+        }
+    return std::string();
 }
 
 void ZRN_FunctionConfigure::loadResource2SpriteCache() const

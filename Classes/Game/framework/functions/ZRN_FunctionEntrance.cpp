@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "framework/functions/ZRN_EntranceGate.h"
 #include "framework/functions/ZRN_Function.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
-#include "framework/functions/ZRN_FunctionManager.h"
-#include "framework/functions/ZRN_ResultDetail.h"
+#include "framework/functions/ZRN_FunctionItem.h"
 #include "sprites/NineSliceSprite.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteFrameCache.h"
@@ -23,7 +21,7 @@ engine::SpriteFrame* frameNamed(const std::string& name)
 }
 } // namespace
 
-ZRN_FunctionEntrance::ZRN_FunctionEntrance() : m_pFunctionItem(nullptr)
+ZRN_FunctionEntrance::ZRN_FunctionEntrance()
 {
     m_szResPath = kLayout;
 }
@@ -35,12 +33,6 @@ ZRN_FunctionEntrance* ZRN_FunctionEntrance::create(ZRN_Function* function)
     auto* entrance = new ZRN_FunctionEntrance();
     entrance->setFunctionInterface(function);
     return initialised(entrance);
-}
-
-bool ZRN_FunctionEntrance::setFunctionInterface(ZRN_Function* function)
-{
-    ZRN_FunctionWindow::setFunctionInterface(function);
-    return function != nullptr;
 }
 
 bool ZRN_FunctionEntrance::doAssignCCBMember(engine::Ref* target, const char* name, engine::Node* node)
@@ -92,24 +84,9 @@ void ZRN_FunctionEntrance::onFinishedInitialize()
     onResetWnd();
 }
 
-void ZRN_FunctionEntrance::onResetWnd()
-{
-    if (!m_pFunctionItem)
-        return;
-    if (ZRN_EntranceGate::isOpen(m_pFunctionItem))
-        enable();
-    else
-        disable();
-}
-
 void ZRN_FunctionEntrance::onEntranceClicked(engine::Ref*)
 {
-    if (!ZRN_EntranceGate::checkOrExplain(m_pFunctionItem, false))
-        return;
-    // A failed entry is shown by the manager, once.
-    ZRN_ResultDetail detail;
-    ZRN_FunctionManager::getInstance()->enterFunction(m_pFunctionItem->getFunctionType(), this, nullptr, &detail,
-                                                      true);
+    enterThroughGate(false);
 }
 
 void ZRN_FunctionEntrance::showNamePicture(bool open)

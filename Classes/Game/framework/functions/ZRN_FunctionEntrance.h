@@ -2,7 +2,7 @@
 
 #include "base/RefPtr.h"
 #include "base/Types.h"
-#include "framework/functions/ZRN_FunctionWindow.h"
+#include "framework/functions/ZRN_FunctionEntranceBase.h"
 
 namespace engine
 {
@@ -13,7 +13,6 @@ class NineSliceSprite;
 class Node;
 class Sprite;
 } // namespace engine
-class ZRN_FunctionItem;
 
 // The clickable icon of a feature on the home screen and in menus: it shows the function's
 // pictures from the function table, shows the closed name picture while the feature is locked,
@@ -28,7 +27,7 @@ class ZRN_FunctionItem;
 //   m_pNodeFlag1     node (red dot)
 //   m_pSpirteIcon    sprite
 //   m_pLabelFlag1    label
-class ZRN_FunctionEntrance : public ZRN_FunctionWindow
+class ZRN_FunctionEntrance : public ZRN_FunctionEntranceBase
 {
 public:
     static constexpr const char* kLayout = "res/main_node_structure.ccbi";
@@ -36,19 +35,16 @@ public:
     // An initialised entrance bound to the controller; null when the layout cannot be read.
     static ZRN_FunctionEntrance* create(ZRN_Function* function);
 
-    // Stores the controller; true when it is not null.
-    bool setFunctionInterface(ZRN_Function* function) override;
     bool doAssignCCBMember(engine::Ref* target, const char* name, engine::Node* node) override;
     engine::MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* name) override;
     void onFinishedInitialize() override;
-    // Open or closed look by the player's level against the function's need level.
-    void onResetWnd() override;
 
     // Explains why the function cannot be entered, or enters it, replacing the function window.
     virtual void onEntranceClicked(engine::Ref* sender);
 
-    void enable();
-    void disable();
+    // The open or the closed name picture.
+    void enable() override;
+    void disable() override;
     void enbleClick(bool enabled);
     void setMenuEnable(bool enabled);
     void setMenuStyle(int style);
@@ -58,7 +54,6 @@ public:
     void startParticleSystem();
     void stopParticleSystem();
 
-    ZRN_FunctionItem* getFunctionItem() const { return m_pFunctionItem; }
     engine::MenuItemImage* getMenuIcon() const { return m_pMenuIcon.get(); }
     engine::Menu* getNodeMenu() const { return m_pNodeMenu.get(); }
     engine::Node* getNodeFlag() const { return m_pNodeFlag1.get(); }
@@ -84,5 +79,4 @@ protected:
     engine::RefPtr<engine::Node> m_pNodeFlag1;
     engine::RefPtr<engine::Sprite> m_pSpirteIcon;
     engine::RefPtr<engine::Label> m_pLabelFlag1;
-    ZRN_FunctionItem* m_pFunctionItem;
 };

@@ -2,63 +2,17 @@
 
 #include <cstdint>
 
-#include "adventure/ZRN_AdventureLayerChapter.h"
-#include "base/RefPtr.h"
 #include "framework/functions/ZRN_Function.h"
+#include "framework/functions/ZRN_FunctionBuildingEntrance.h"
+#include "framework/functions/ZRN_FunctionList.h"
 #include "framework/windows/ZRN_ResWindow.h"
 #include "framework/functions/ZRN_ResultDetail.h"
-#include "framework/app/ZRN_SceneMain.h"
-#include "player/ZRN_FunctionBuildingEntrance.h"
-#include "player/ZRN_LayerMainMenu.h"
-#include "player/ZRN_RoleLayerLevelUp.h"
+#include "framework/functions/ZRN_FunctionWindowHost.h"
 #include "scene/Director.h"
+#include "scene/Scene.h"
 #include "scene/Scheduler.h"
 #include "sprites/SpriteFrameCache.h"
 #include "textures/TextureCache.h"
-#include "account/ZRN_FunctionRechargeShop.h"
-#include "activities/ZRN_FunctionActivity.h"
-#include "activities/ZRN_FunctionAllActivity.h"
-#include "activities/ZRN_FunctionBreakEgg.h"
-#include "activities/ZRN_FunctionCrlq.h"
-#include "activities/ZRN_FunctionDinner.h"
-#include "activities/ZRN_FunctionDoubleRecharge.h"
-#include "activities/ZRN_FunctionFestival.h"
-#include "activities/ZRN_FunctionFirstRecharge.h"
-#include "activities/ZRN_FunctionGift.h"
-#include "activities/ZRN_FunctionKaifujijin.h"
-#include "activities/ZRN_FunctionLoginReward.h"
-#include "activities/ZRN_FunctionMammon.h"
-#include "activities/ZRN_FunctionMerryOpenService.h"
-#include "activities/ZRN_FunctionQixia.h"
-#include "activities/ZRN_FunctionSign.h"
-#include "activities/ZRN_FunctionToyDiscount.h"
-#include "activities/ZRN_FunctionVipGift.h"
-#include "adventure/ZRN_FunctionAbsolved.h"
-#include "adventure/ZRN_FunctionBattleCoin.h"
-#include "adventure/ZRN_FunctionCheckCase.h"
-#include "adventure/ZRN_FunctionDiyuqingbing.h"
-#include "adventure/ZRN_FunctionTrainerRoad.h"
-#include "arena/ZRN_FunctionPvp.h"
-#include "arena/ZRN_FunctionWorldBoss.h"
-#include "items/ZRN_FunctionCompose.h"
-#include "items/ZRN_FunctionEqiup.h"
-#include "items/ZRN_FunctionStoreHouse.h"
-#include "partners/ZRN_FunctionFormation.h"
-#include "partners/ZRN_FunctionHandBook.h"
-#include "partners/ZRN_FunctionPartner.h"
-#include "player/ZRN_FunctionAchievement.h"
-#include "player/ZRN_FunctionHome.h"
-#include "player/ZRN_FunctionTask.h"
-#include "player/ZRN_FunctionWorld.h"
-#include "shops/ZRN_FunctionBadgeShop.h"
-#include "shops/ZRN_FunctionChangeCoin.h"
-#include "shops/ZRN_FunctionItemShop.h"
-#include "shops/ZRN_FunctionShop.h"
-#include "shops/ZRN_FunctionToy.h"
-#include "shops/ZRN_FunctionTreasureShop.h"
-#include "social/ZRN_FunctionChat.h"
-#include "social/ZRN_FunctionFriend.h"
-#include "social/ZRN_FunctionMail.h"
 
 ZRN_FunctionManager* ZRN_FunctionManager::s_pInstance = nullptr;
 
@@ -99,47 +53,12 @@ ZRN_FunctionManager::~ZRN_FunctionManager()
 
 void ZRN_FunctionManager::initFunctions()
 {
-    registerFunction<ZRN_FunctionRechargeShop>();
-    registerFunction<ZRN_FunctionDinner>();
-    registerFunction<ZRN_FunctionPartner>();
-    registerFunction<ZRN_FunctionFormation>();
-    registerFunction<ZRN_FunctionHome>();
-    registerFunction<ZRN_FunctionStoreHouse>();
-    registerFunction<ZRN_FunctionFriend>();
-    registerFunction<ZRN_FunctionChat>();
-    registerFunction<ZRN_FunctionMail>();
-    registerFunction<ZRN_FunctionShop>();
-    registerFunction<ZRN_FunctionWorld>();
-    registerFunction<ZRN_FunctionCompose>();
-    registerFunction<ZRN_FunctionTrainerRoad>();
-    registerFunction<ZRN_FunctionBattleCoin>();
-    registerFunction<ZRN_FunctionPvp>();
-    registerFunction<ZRN_FunctionSign>();
-    registerFunction<ZRN_FunctionAbsolved>();
-    registerFunction<ZRN_FunctionHandBook>();
-    registerFunction<ZRN_FunctionWorldBoss>();
-    registerFunction<ZRN_FunctionActivity>();
-    registerFunction<ZRN_FunctionToy>();
-    registerFunction<ZRN_FunctionChangeCoin>();
-    registerFunction<ZRN_FunctionCheckCase>();
-    registerFunction<ZRN_FunctionVipGift>();
-    registerFunction<ZRN_FunctionGift>();
-    registerFunction<ZRN_FunctionTask>();
-    registerFunction<ZRN_FunctionAchievement>();
-    registerFunction<ZRN_FunctionEqiup>();
-    registerFunction<ZRN_FunctionDiyuqingbing>();
-    registerFunction<ZRN_FunctionAllActivity>();
-    registerFunction<ZRN_FunctionLoginReward>();
-    registerFunction<ZRN_FunctionCrlq>();
-    registerFunction<ZRN_FunctionKaifujijin>();
-    registerFunction<ZRN_FunctionMammon>();
-    registerFunction<ZRN_FunctionBreakEgg>();
-    registerFunction<ZRN_FunctionQixia>();
-    registerFunction<ZRN_FunctionFirstRecharge>();
-    registerFunction<ZRN_FunctionToyDiscount>();
-    registerFunction<ZRN_FunctionDoubleRecharge>();
-    registerFunction<ZRN_FunctionMerryOpenService>();
-    registerFunction<ZRN_FunctionFestival>();
+    for (ZRN_FunctionList::Factory factory : ZRN_FunctionList::factories())
+    {
+        ZRN_Function* function = factory();
+        if (!pushFunction(function))
+            delete function;
+    }
 }
 
 bool ZRN_FunctionManager::pushFunction(ZRN_Function* function)
@@ -204,7 +123,7 @@ bool ZRN_FunctionManager::enterFunction(int type, engine::Ref* sender, void* dat
         return false;
     }
     m_nCurrentFunction = type;
-    onEnterFunction(type);
+    ZRN_FunctionList::onFunctionEntered(type);
     if (cachedTextureMiB() > kTextureMemoryLimitMiB)
         removeUnusedResource();
     return true;
@@ -257,7 +176,7 @@ ZRN_FunctionBuildingEntrance* ZRN_FunctionManager::bindBuidingFuntion2Node(engin
 
 bool ZRN_FunctionManager::replaceFunctionWindow(ZRN_Window* window)
 {
-    auto* scene = dynamic_cast<ZRN_SceneMain*>(engine::Director::getInstance()->getRunningScene());
+    auto* scene = dynamic_cast<ZRN_FunctionWindowHost*>(engine::Director::getInstance()->getRunningScene());
     return scene && scene->replaceFunctionWindow(window);
 }
 
@@ -291,25 +210,11 @@ void ZRN_FunctionManager::onDayPassed()
 
 void ZRN_FunctionManager::onLevelUpdate(uint32_t level)
 {
-    showLevelUpWindow();
+    ZRN_FunctionList::showLevelUpWindow();
     forEachFunction([level](ZRN_Function* function) { function->onRoleLevelUp(level); });
 }
 
 void ZRN_FunctionManager::onVipLevelUpdate(uint32_t vip)
 {
     forEachFunction([vip](ZRN_Function* function) { function->onRoleVipLevelChanged(vip); });
-}
-
-void ZRN_FunctionManager::showLevelUpWindow()
-{
-    ZRN_RoleLayerLevelUp* window = ZRN_RoleLayerLevelUp::create();
-    ZRN_SceneMain* scene = ZRN_SceneMain::getCurrentInstance();
-    if (!window || !scene)
-        return;
-    scene->pushDetailWindow(window);
-    // The chapter window may be replaced before the button is pressed: the callback keeps it.
-    engine::RefPtr<ZRN_AdventureLayerChapter> chapter =
-        dynamic_cast<ZRN_AdventureLayerChapter*>(scene->getCurrentFunctionWindow());
-    if (chapter)
-        window->setOkCallBack([chapter] { chapter->onRefreshTutorial(); });
 }

@@ -61,7 +61,7 @@ public:
     void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
     void onLoading() override;
     void onDestroy() override;
-    // Creates and registers every controller.
+    // Creates and registers every controller of ZRN_FunctionList, in its order.
     virtual void initFunctions();
     virtual int getCurrentFunction() const { return m_nCurrentFunction; }
 
@@ -90,7 +90,6 @@ private:
     ~ZRN_FunctionManager() override;
 
     void forEachFunction(const std::function<void(ZRN_Function*)>& call);
-    void showLevelUpWindow();
     static double cachedTextureMiB();
 
     static ZRN_FunctionManager* s_pInstance;

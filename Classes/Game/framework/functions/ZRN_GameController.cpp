@@ -1,14 +1,15 @@
 #include "framework/functions/ZRN_GameController.h"
 
-#include "battle/ZRN_BattleLayerMain.h"
 #include "framework/tables/NSTextFormat.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgFieldReader.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "framework/functions/ZRN_ResultDetail.h"
-#include "player/ZRN_RoleData.h"
+#include "framework/functions/ZRN_RoleLevelSource.h"
 
 #include <utility>
+
+uint8_t ZRN_GameController::s_nBattleSpeedLevel = 1;
 
 ZRN_GameController::ZRN_GameController()
     : m_nFeedbackOpen(0), m_nBattleSpeedUpLv2(0), m_nBattleSpeedUpVipLv2(0), m_nBattleSpeedUpLv3(0),
@@ -124,20 +125,18 @@ void ZRN_GameController::recv_role_control(ZRN_MsgBuffer* body)
 // gate opens through the route the player had not met yet, and never falls.
 void ZRN_GameController::onRoleLevelChanged()
 {
-    const ZRN_RoleData* role = ZRN_RoleData::getInstance();
-    if (role->getVipLevel() < m_nBattleSpeedUpVipLv3 && role->getLevel() == m_nBattleSpeedUpLv3)
-        ZRN_BattleLayerMain::m_nSpeedLevel = 3;
-    else if (role->getVipLevel() < m_nBattleSpeedUpVipLv2 && role->getLevel() == m_nBattleSpeedUpLv2)
-        ZRN_BattleLayerMain::m_nSpeedLevel = 2;
+    if (ZRN_RoleLevelSource::vipLevel() < m_nBattleSpeedUpVipLv3 && ZRN_RoleLevelSource::level() == m_nBattleSpeedUpLv3)
+        s_nBattleSpeedLevel = 3;
+    else if (ZRN_RoleLevelSource::vipLevel() < m_nBattleSpeedUpVipLv2 && ZRN_RoleLevelSource::level() == m_nBattleSpeedUpLv2)
+        s_nBattleSpeedLevel = 2;
 }
 
 void ZRN_GameController::onRoleVipChanged()
 {
-    const ZRN_RoleData* role = ZRN_RoleData::getInstance();
-    if (role->getVipLevel() == m_nBattleSpeedUpVipLv3 && role->getLevel() < m_nBattleSpeedUpLv3)
-        ZRN_BattleLayerMain::m_nSpeedLevel = 3;
-    else if (role->getVipLevel() == m_nBattleSpeedUpVipLv2 && role->getLevel() < m_nBattleSpeedUpLv2)
-        ZRN_BattleLayerMain::m_nSpeedLevel = 2;
+    if (ZRN_RoleLevelSource::vipLevel() == m_nBattleSpeedUpVipLv3 && ZRN_RoleLevelSource::level() < m_nBattleSpeedUpLv3)
+        s_nBattleSpeedLevel = 3;
+    else if (ZRN_RoleLevelSource::vipLevel() == m_nBattleSpeedUpVipLv2 && ZRN_RoleLevelSource::level() < m_nBattleSpeedUpLv2)
+        s_nBattleSpeedLevel = 2;
 }
 
 float ZRN_GameController::getSpeedByLevel(int level)
@@ -170,8 +169,7 @@ bool ZRN_GameController::getBattleSpeedUpRestrictDetail(ZRN_ResultDetail& detail
 
 bool ZRN_GameController::compareBattleSeepDetail(uint8_t vip, uint16_t level, int speed, ZRN_ResultDetail& detail)
 {
-    const ZRN_RoleData* role = ZRN_RoleData::getInstance();
-    if (role->getLevel() < level && role->getVipLevel() < vip)
+    if (ZRN_RoleLevelSource::level() < level && ZRN_RoleLevelSource::vipLevel() < vip)
         return refuse(detail, 1,
                       NSTextFormat::formatBounded(kMsgTextBytes, "%d级或VIP%d开启战斗%d倍加速", level, vip, speed));
     return allow(detail);
@@ -179,12 +177,11 @@ bool ZRN_GameController::compareBattleSeepDetail(uint8_t vip, uint16_t level, in
 
 bool ZRN_GameController::compare(uint8_t vip, uint16_t level, ZRN_ResultDetail& detail)
 {
-    const ZRN_RoleData* role = ZRN_RoleData::getInstance();
-    if (role->getLevel() >= level)
+    if (ZRN_RoleLevelSource::level() >= level)
         return allow(detail);
     if (vip == 0)
         return refuse(detail, 1, NSTextFormat::formatBounded(kMsgTextBytes, "需要等级达到%d级可使用该功能", level));
-    if (role->getVipLevel() < vip)
+    if (ZRN_RoleLevelSource::vipLevel() < vip)
         return refuse(detail, 1,
                       NSTextFormat::formatBounded(kMsgTextBytes, "需要等级达到%d级或者VIP等级达到%d级才能使用该功能",
                                                   level, vip));

@@ -62,6 +62,10 @@ public:
 
     // The battle's time scale for a speed level: 2 gives 1.8, 3 gives 2.5, any other 1.2.
     static float getSpeedByLevel(int level);
+    // The battle speed level the player has reached: 1, 2 or 3; 1 at program start. The gates
+    // of onRoleLevelChanged() and onRoleVipChanged() raise it; the battle stage reads and sets
+    // it as ZRN_BattleLayerMain::m_nSpeedLevel.
+    static uint8_t s_nBattleSpeedLevel;
 
     // Speed 1 is always allowed; 2 and 3 test their gate; any other speed is code 2.
     bool getBattleSpeedUpRestrictDetail(ZRN_ResultDetail& detail, int speed);

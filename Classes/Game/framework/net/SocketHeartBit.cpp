@@ -1,8 +1,7 @@
 #include "framework/net/SocketHeartBit.h"
 
-#include "account/ZRN_SdkManager.h"
-#include "account/ZRN_UnitySdk.h"
 #include "framework/net/ZRN_ClientSocket.h"
+#include "framework/net/ZRN_LoginSession.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
@@ -32,9 +31,9 @@ const char* forcedLogoutText(uint8_t reason)
 }
 
 // The login module's flags; without an SDK object nobody is logged in.
-ZRN_UnitySdk* loginModule()
+ZRN_LoginSession* loginModule()
 {
-    return ZRN_SdkManager::hasSdkInstance() ? ZRN_SdkManager::getSdkInstance() : nullptr;
+    return ZRN_LoginSession::installed();
 }
 
 // The box outlives neither the client nor its heartbeat safely: find the current one.
@@ -112,7 +111,7 @@ void SocketHeartBit::Tick(float dt)
         m_fFraction -= whole;
     }
 
-    ZRN_UnitySdk* login = loginModule();
+    ZRN_LoginSession* login = loginModule();
     const bool connected = m_pClient->isConnected();
     const bool connecting = login != nullptr && login->getIsConnecting();
     // A forced logout ends the heartbeats too: they would open the connection again.
@@ -168,7 +167,7 @@ void SocketHeartBit::recv_account_heart(ZRN_MsgBuffer* body)
         m_nServerTime = time;
         m_fFraction = 0.0f;
     }
-    ZRN_UnitySdk* login = loginModule();
+    ZRN_LoginSession* login = loginModule();
     if (login != nullptr && login->getIsConnecting())
         login->send_version();
 }
@@ -183,5 +182,8 @@ void SocketHeartBit::recv_forced_logout(ZRN_MsgBuffer* body)
     body->readU8(reason);
     ZRN_ResWindow::removeLoading();
     ZRN_ResWindow::showMessage("提示", forcedLogoutText(reason), "确定",
-                               [](ZRN_LayerDialogMessage*) { ZRN_SdkManager::getSdkInstance()->onLoginOut(); });
+                               [](ZRN_LayerDialogMessage*) {
+                                   if (ZRN_LoginSession* login = loginModule())
+                                       login->onLoginOut();
+                               });
 }

@@ -1,4 +1,4 @@
-#include "player/ZRN_FunctionBuildingEntrance.h"
+#include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 
 #include "framework/windows/NSGameHelper.h"
 #include "framework/functions/ZRN_EntranceGate.h"
@@ -6,7 +6,7 @@
 #include "framework/functions/ZRN_FunctionItem.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_ResultDetail.h"
-#include "player/ZRN_ItemMenuImageProxy.h"
+#include "framework/windows/ZRN_ItemMenuImageProxy.h"
 #include "ui/Menu.h"
 
 ZRN_FunctionBuildingEntrance::ZRN_FunctionBuildingEntrance()
@@ -117,10 +117,5 @@ void ZRN_FunctionBuildingEntrance::refresh()
 
 void ZRN_FunctionBuildingEntrance::onActivite(engine::Ref*)
 {
-    if (!ZRN_EntranceGate::checkOrExplain(m_pFunctionItem, false))
-        return;
-    // A refused entry is shown by the manager, once.
-    ZRN_ResultDetail detail;
-    ZRN_FunctionManager::getInstance()->enterFunction(m_pFunctionItem->getFunctionType(), this, nullptr, &detail,
-                                                      true);
+    ZRN_EntranceGate::enterThroughGate(m_pFunctionItem, this, false);
 }

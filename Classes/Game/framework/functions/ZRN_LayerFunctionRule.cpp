@@ -1,4 +1,4 @@
-#include "framework/windows/ZRN_LayerFunctionRule.h"
+#include "framework/functions/ZRN_LayerFunctionRule.h"
 
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/windows/ZRN_ScrollContent.h"

@@ -1,4 +1,4 @@
-#include "player/ZRN_ItemMenuImageProxy.h"
+#include "framework/windows/ZRN_ItemMenuImageProxy.h"
 
 #include "sprites/Sprite.h"
 

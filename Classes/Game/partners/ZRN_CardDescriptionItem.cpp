@@ -1,0 +1,17 @@
+#include "partners/ZRN_CardDescriptionItem.h"
+
+ZRN_CardDescriptionItem::ZRN_CardDescriptionItem() : m_nType(0)
+{
+}
+
+ZRN_CardDescriptionItem::~ZRN_CardDescriptionItem() = default;
+
+bool ZRN_CardDescriptionItem::readXmlData(const tinyxml2::XMLElement* element)
+{
+    if (!element)
+        return false;
+    m_nType = static_cast<uint8_t>(element->UnsignedAttribute("type", 0));
+    queryStringAttribute(element, "desc", m_strRes);
+    queryStringAttribute(element, "name", m_strName);
+    return true;
+}

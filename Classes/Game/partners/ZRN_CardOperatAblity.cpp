@@ -1,0 +1,5 @@
+#include "partners/ZRN_CardOperatAblity.h"
+
+ZRN_CardOperatAblity::ZRN_CardOperatAblity() = default;
+
+ZRN_CardOperatAblity::~ZRN_CardOperatAblity() = default;
