@@ -31,8 +31,9 @@ namespace
 constexpr uint16_t kAsk = 20001;
 constexpr uint16_t kAnswer = 20002;
 constexpr uint16_t kOther = 20003;
-// Connecting takes the client's one-second pause before its first write; allow for it.
-constexpr auto kDeadline = 5000ms;
+// Connecting takes the client's one-second pause before its first write, and a busy machine
+// far longer; only a failing wait reaches the deadline.
+constexpr auto kDeadline = 15000ms;
 
 class FakeConnectingState : public ZRN_ConnectingState
 {

@@ -70,7 +70,7 @@ TEST_F(ResourceStripTest, EachPushRunsItsHook)
         ASSERT_TRUE(m_server.push(zrntest::BodyWriter().u32(1).u32(1).frame(number))) << number;
         expected.push_back(hook);
     }
-    ASSERT_TRUE(runUntil([&] { return strip->hooks.size() >= expected.size(); }, 600));
+    ASSERT_TRUE(waitUntil([&] { return strip->hooks.size() >= expected.size(); }));
     runFrames(5);
     EXPECT_EQ(strip->hooks, expected);
 }
