@@ -1,5 +1,7 @@
 #include "FormationMessages.h"
 #include "GateMessages.h"
+#include "GuideMessages.h"
+#include "ItemMessages.h"
 #include "LoadingFixture.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
@@ -12,10 +14,13 @@
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/app/ZRN_LayerSceneLoading.h"
+#include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_ResWindow.h"
 #include "framework/app/ZRN_SceneMain.h"
 #include "player/ZRN_RoleData.h"
 #include "social/ZRN_NoticeData.h"
+
+#include "ui/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -82,9 +87,12 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
 
     showLoadingScene();
     EXPECT_FALSE(dataCenter()->getPlayerDataReleased());
-    EXPECT_EQ(numbersSent(), (std::vector<uint16_t>{Partners::kPartnerList, Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
+    // The guide asks first for its saved step, then the partner store for its list.
+    EXPECT_EQ(numbersSent(), (std::vector<uint16_t>{zrntest::GuideMessages::kSavedStep, Partners::kPartnerList,
+                                                    Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
                                                     Role::kBuyCoinValue, zrntest::GateMessages::kRoleControl,
-                                                    zrntest::GateMessages::kFeedbackOpen, Notice::kNotice}));
+                                                    zrntest::GateMessages::kFeedbackOpen, zrntest::ItemMessages::kBag,
+                                                    zrntest::ItemMessages::kEquip, Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
 
@@ -171,4 +179,14 @@ TEST_F(DataCenter, EveryLoadingStartsFromNewStores)
     // The old controllers went without being asked to load again.
     EXPECT_TRUE(journal.empty());
 }
+}
+
+TEST_F(DataCenter, LabelColoursByQualityComeFromTheColourTable)
+{
+    // The data centre installs the table as the label helpers' colour source.
+    engine::Label* label = engine::Label::createWithSystemFont("剑", "", 20);
+    NSGameHelper::setLabelColor(label, NSGameHelper::LABEL_COLOR_LIGHTBG_ITEM, 2);
+    EXPECT_EQ(label->getTextColor(), engine::Color4B(46, 160, 36, 255));
+    NSGameHelper::setLabelColor(label, NSGameHelper::LABEL_COLOR_LIGHTBG_ITEM, 3);
+    EXPECT_EQ(label->getTextColor(), engine::Color4B(30, 110, 200, 255));
 }
