@@ -11,6 +11,7 @@
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgDeliver.h"
+#include "items/ZRN_ItemDataCenter.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "player/ZRN_RoleData.h"
 #include "social/ZRN_NoticeData.h"
@@ -36,6 +37,7 @@ template <class T> Store store()
 const Store kStores[] = {
     store<ZRN_RoleData>(),
     store<ZRN_PartnerDataCenter>(),
+    store<ZRN_ItemDataCenter>(),
     store<ZRN_GameController>(),
     store<ZRN_FunctionManager>(),
     store<ZRN_NoticeData>(),

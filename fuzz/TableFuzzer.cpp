@@ -27,6 +27,9 @@ const std::set<std::string>& tableNames()
         for (const fs::directory_entry& entry : fs::directory_iterator(ZRN_RESOURCES_DIR "/config"))
         {
             const std::string name = entry.path().filename().string();
+            // A table shipped scrambled only is fuzzed by its ".cb" name.
+            if (entry.path().extension() == ".cb")
+                out.insert(name);
             if (entry.path().extension() != ".xml")
                 continue;
             out.insert(name);
