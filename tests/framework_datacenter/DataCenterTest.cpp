@@ -137,6 +137,8 @@ TEST_F(DataCenter, FourthCountedReplyOpensTheMainSceneWhicheverComesFirst)
 TEST_F(DataCenter, RepeatedReplyCountsAsOneOfTheFour)
 {
     showLoadingScene();
+    // The record is read but not counted: the notice, twice, stands in for it.
+    deliver(ZRN_RoleData::getInstance(), Role::roleInfo(player));
     pushCounted(Notice::notice(player));
     pushCounted(Notice::notice(player));
     pushCounted(Partners::partnerList(player));
