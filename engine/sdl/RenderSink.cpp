@@ -189,7 +189,7 @@ bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const Dr
             return false;
         if (dst.w <= 0 || dst.h <= 0)
             return true;
-        setBlend(blend, texture, texture->isOpaque() && bl.color.a == 255);
+        setBlend(blend, texture, bl.color.a == 255 && texture->isOpaque(src));
         SDL_SetTextureColorMod(texture->get(), bl.color.r, bl.color.g, bl.color.b);
         SDL_SetTextureAlphaMod(texture->get(), bl.color.a);
         SDL_RenderCopy(m_renderer, texture->get(), &src, &dst);

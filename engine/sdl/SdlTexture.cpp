@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 
 bool SdlTexture::isSoftware(SDL_Renderer* renderer)
@@ -25,13 +27,61 @@ std::unique_ptr<SdlTexture> SdlTexture::create(SDL_Renderer* renderer, const Sdl
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, isSoftware(renderer) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const int stride = (image.width() + 63) / 64;
+    std::vector<uint64_t> bits(static_cast<std::size_t>(stride) * image.height(), 0);
     bool opaque = true;
-    for (int y = 0; y < image.height() && opaque; ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         const uint32_t* row = image.row(y);
-        for (int x = 0; x < image.width() && opaque; ++x)
-            opaque = (row[x] >> 24) == 0xff;
+        uint64_t* out = bits.data() + static_cast<std::size_t>(y) * stride;
+        for (int x = 0; x < image.width(); ++x) {
+            if ((row[x] >> 24) == 0xff)
+                out[x / 64] |= uint64_t(1) << (x % 64);
+            else
+                opaque = false;
+        }
     }
-    return std::unique_ptr<SdlTexture>(new SdlTexture(texture, image.width(), image.height(), opaque));
+    std::unique_ptr<SdlTexture> made(new SdlTexture(texture, image.width(), image.height(), opaque));
+    if (!opaque) {
+        made->m_opaqueBits = std::move(bits);
+        made->m_bitStride = stride;
+    }
+    return made;
+}
+
+bool SdlTexture::scanOpaque(int x0, int y0, int x1, int y1) const
+{
+    for (int y = y0; y < y1; ++y) {
+        const uint64_t* row = m_opaqueBits.data() + static_cast<std::size_t>(y) * m_bitStride;
+        for (int x = x0; x < x1;) {
+            const int word = x / 64, bit = x % 64;
+            const int n = std::min(64 - bit, x1 - x);
+            const uint64_t mask = (n == 64 ? ~uint64_t(0) : ((uint64_t(1) << n) - 1)) << bit;
+            if ((row[word] & mask) != mask)
+                return false;
+            x += n;
+        }
+    }
+    return true;
+}
+
+bool SdlTexture::isOpaque(const SDL_Rect& part) const
+{
+    if (m_opaque)
+        return true;
+    const int x0 = std::max(0, part.x), y0 = std::max(0, part.y);
+    const int x1 = std::min(m_width, part.x + part.w), y1 = std::min(m_height, part.y + part.h);
+    if (x0 >= x1 || y0 >= y1)
+        return false;
+    for (const Part& p : m_parts) {
+        if (p.x == x0 && p.y == y0 && p.w == x1 - x0 && p.h == y1 - y0)
+            return p.opaque;
+    }
+    const bool opaque = scanOpaque(x0, y0, x1, y1);
+    // Sheets have a bounded number of frames; parts that keep changing (a bar filling) are
+    // scanned each time rather than kept.
+    if (m_parts.size() < kKeptParts)
+        m_parts.push_back(Part{x0, y0, x1 - x0, y1 - y0, opaque});
+    return opaque;
 }
 
 SdlTexture::SdlTexture(SDL_Texture* texture, int width, int height, bool opaque)
