@@ -564,3 +564,30 @@ TEST_F(SdlRendering, SteadyFramesKeepTheirPicture)
             ASSERT_EQ(canvas().row(y)[x], first[static_cast<std::size_t>(y) * kWidth + x]) << x << ", " << y;
     }
 }
+
+TEST_F(SdlRendering, FramesOfASheetBlendByTheirOwnTexels)
+{
+    // A sheet of three 70-texel frames: opaque red, half-transparent green, and opaque blue
+    // with one transparent texel. Only the opaque frame may replace what lies below.
+    const std::string sheet = writeImage("sheet.png", 210, 4, [](int x, int y) {
+        if (x < 70)
+            return kRed;
+        if (x < 140)
+            return Color4B(0, 255, 0, 128);
+        return x == 175 && y == 1 ? Color4B(0, 0, 0, 0) : kBlue;
+    });
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(kWhite));
+    for (int i = 0; i < 3; ++i) {
+        Sprite* frame = Sprite::create(sheet, Rect(70.f * i, 0, 70, 4));
+        frame->setAnchorPoint(Vec2::ZERO);
+        frame->setPosition(5, 10.f + 10.f * i);
+        scene->addChild(frame);
+    }
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(40, 11), kRed));
+    EXPECT_TRUE(ColorNear(at(40, 21), Color4B(127, 255, 127, 255)));
+    EXPECT_TRUE(ColorNear(at(40, 31), kBlue));
+    EXPECT_TRUE(ColorNear(at(40, 32), kWhite)); // the transparent texel (second row from the top)
+}
