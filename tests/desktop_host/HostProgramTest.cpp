@@ -279,7 +279,7 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 }
 
 // From the home screen to the daily tasks: the task window over the home screen, and a claim
-// whose rewards the stand-in server lists in a box.
+// whose rewards the reward pop-up shows.
 TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
 {
     ChildProcess services;
@@ -301,11 +301,13 @@ TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
     const Color4B panel = shot->pixel(150, 800);
     EXPECT_LT(panel.g, panel.r + 20) << "the grass of the home screen";
     EXPECT_LT(panel.r, 80) << "the task window's panel";
-    // The title bar of the box listing what the claim gave.
-    const Color4B bar = shot->pixel(100, 372);
-    EXPECT_NEAR(bar.r, 0x4a, 3) << "the reward box";
-    EXPECT_NEAR(bar.g, 0x34, 3) << "the reward box";
-    EXPECT_NEAR(bar.b, 0x24, 3) << "the reward box";
+    // The gold frame of the pop-up listing what the claim gave, on both sides of its box.
+    for (const int x : {33, 606}) {
+        const Color4B frame = shot->pixel(x, 600);
+        EXPECT_NEAR(frame.r, 200, 8) << "the reward pop-up's frame at " << x;
+        EXPECT_NEAR(frame.g, 160, 8) << "the reward pop-up's frame at " << x;
+        EXPECT_NEAR(frame.b, 90, 8) << "the reward pop-up's frame at " << x;
+    }
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
