@@ -6,6 +6,7 @@
 #include "framework/net/ZRN_ClientSocket.h"
 #include "framework/tables/ZRN_CorlorConfigure.h"
 #include "framework/tables/ZRN_DataConfigure.h"
+#include "framework/windows/ZRN_IconDecorationData.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
@@ -100,6 +101,7 @@ struct NativeTable
 
 const NativeTable kNativeTables[] = {
     {6, 7, loadTable<ZRN_FunctionConfigure>, destroySingleton<ZRN_FunctionConfigure>},
+    {7, 8, loadTable<ZRN_IconDecorationData>, destroySingleton<ZRN_IconDecorationData>},
     {9, 0, loadAttributeNames, nullptr},
     {10, 10, loadTable<ZRN_ItemTemplateData>, destroySingleton<ZRN_ItemTemplateData>},
     {11, 11, loadTable<ZRN_PartnerTemplateData>, destroySingleton<ZRN_PartnerTemplateData>},
