@@ -1,7 +1,6 @@
 #include "StandInServices.h"
 
 #include "GameLoginScript.h"
-#include "FormationMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
 #include "NoticeMessages.h"
@@ -22,9 +21,6 @@ StandInServices::StandInServices()
     m_game.reply(LoginMessages::kAccountLogin, gameLoginScript(m_account.book()));
     const SamplePlayer player = SamplePlayer::first();
     LoadingMessages::answerLoading(m_game, player);
-    // The client does not ask for the formation yet: it follows the notice, the burst's last
-    // request, as the server sends it unasked.
-    m_game.reply(NoticeMessages::kNotice, {NoticeMessages::notice(player), FormationMessages::slotList(player)});
     m_game.reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
     });

@@ -72,6 +72,7 @@ ZRN_FormationLayerMain::ZRN_FormationLayerMain()
     , m_nLastVoiceType(0)
     , m_bGuestMode(false)
     , m_nRoleLevel(1)
+    , m_bSnapping(false)
 {
     m_szResPath = kLayout;
     m_nTouchBlockerMode = kBlockerFullScreen;
@@ -370,17 +371,17 @@ uint8_t ZRN_FormationLayerMain::pageOfOffset(float offsetX, float cardWidth, flo
 
 void ZRN_FormationLayerMain::scrollViewDidScroll(engine::ScrollView* view)
 {
-    if (view != m_pCardView.get() || view->isDragging() || !m_pNodeCard)
+    if (view != m_pCardView.get() || view->isDragging() || !m_pNodeCard || m_bSnapping)
         return;
-    // Only a release settles on a page; offsets set by this window land on one already.
-    if (!view->isScrolling())
-        return;
+    // Settling moves the view again: that move lands on the page already.
+    m_bSnapping = true;
     view->stopInertia();
     view->unscheduleAllCallbacks();
     const engine::Node* container = view->getContainer();
     const uint8_t cards = container ? static_cast<uint8_t>(container->getChildrenCount()) : 0;
     setShowPartner(pageOfOffset(view->getContentOffset().x, m_pNodeCard->getContentSize().width,
                                 view->getContentSize().width, cards));
+    m_bSnapping = false;
 }
 
 void ZRN_FormationLayerMain::onResetWnd()

@@ -136,4 +136,5 @@ private:
     uint16_t m_nLastVoiceType;
     bool m_bGuestMode;
     uint16_t m_nRoleLevel;
+    bool m_bSnapping;
 };

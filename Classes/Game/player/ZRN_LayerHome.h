@@ -57,6 +57,8 @@ public:
     void onUpdateLevel() override;
     void onUpdateExp() override;
     void onUpdateName() override;
+    // The formation's total fight power, in full.
+    void onUpdatePower() override;
     void onUpdateVipLevel() override;
 
     // Empties the six top slots and binds the timed-event functions into them, closing up

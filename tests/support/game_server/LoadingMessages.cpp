@@ -13,11 +13,12 @@ namespace LoadingMessages
 {
 void answerLoading(GameServer& server, const SamplePlayer& player)
 {
-    PartnerMessages::answerPartners(server, player);
+    // One roster for the partners, the items and the formation, which change each other.
+    const auto roster = PartnerMessages::answerPartners(server, player);
     RoleMessages::answerRoleLoading(server, player);
     GateMessages::answerGateLoading(server, player);
-    ItemMessages::answerItems(server, player);
-    FormationMessages::answerSlotList(server, player);
+    ItemMessages::answerItems(server, roster);
+    FormationMessages::answerFormation(server, roster);
     NoticeMessages::answerNotice(server, player);
 }
 }
