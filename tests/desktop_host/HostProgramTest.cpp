@@ -239,9 +239,10 @@ TEST_F(HostProgram, BadOptionsAreRefused)
 
 // The whole way in as a player goes, against the stand-in services program: the update check,
 // the login window, the account centre's guest sign-in (which goes on into the game), the
-// loading burst of the sample player, and the home screen under the game notice, which the
-// player closes.
-TEST_F(HostProgram, GuestSignsInThroughTapsAndReachesTheHomeScreen)
+// loading burst of the sample player, the home screen under the game notice, which the player
+// closes, and then the first-login guide of a new account: its caption, a story tapped through,
+// the highlighted "more" button pressed, a second story, and the guide gone from the screen.
+TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 {
     ChildProcess services;
     ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
@@ -251,11 +252,11 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndReachesTheHomeScreen)
     ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
     ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
 
-    const std::string script = ZRN_WALKS_DIR "/guest-home.txt";
-    const ChildProcess::Result run = host({"--headless", "--frames", "540", "--script", script, "--screenshot",
+    const std::string script = ZRN_WALKS_DIR "/guest-guide.txt";
+    const ChildProcess::Result run = host({"--headless", "--frames", "1020", "--script", script, "--screenshot",
                                            m_dir + "home.png", "--account-url", account[1], "--update-url", update[1]});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("zrnhost: ran 540 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran 1020 frames"), std::string::npos) << run.output;
 
     std::unique_ptr<SdlImage> shot = image("home.png");
     ASSERT_NE(shot, nullptr);
@@ -269,6 +270,8 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndReachesTheHomeScreen)
     EXPECT_GT(sky.b, sky.r + 40) << "the sky";
     EXPECT_GT(grass.g, grass.r + 20) << "the grass";
     EXPECT_GT(grass.g, grass.b + 20) << "the grass";
+    // A new account: the guide ran to its last save.
+    EXPECT_TRUE(services.waitForOutput("zrnservices: guide step 6 saved", 5s)) << services.output();
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }

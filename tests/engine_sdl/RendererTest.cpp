@@ -11,6 +11,7 @@
 #include "textures/Texture.h"
 #include "ui/ClippingNode.h"
 #include "ui/DrawNode.h"
+#include "ui/EditBox.h"
 #include "ui/Label.h"
 #include "ui/PixelEffect.h"
 #include "ui/ProgramState.h"
@@ -468,4 +469,21 @@ TEST_F(SdlRendering, DrawingOffKeepsCountingAndDrawTreeCaptures)
     EXPECT_EQ(back->width(), kWidth);
     EXPECT_TRUE(ColorNear(back->pixel(5, kHeight - 1 - 5), kRed));
     EXPECT_TRUE(ColorNear(back->pixel(50, 10), kBlack));
+}
+
+TEST_F(SdlRendering, EditBoxClipsItsTextToTheBox)
+{
+    Scene* scene = Scene::create();
+    EditBox* field = EditBox::create(Size(20, 20));
+    field->setAnchorPoint(Vec2::ZERO);
+    field->setPosition(30, 20);
+    // A child wider than the box stands for a long text.
+    field->addChild(box(kGreen, -10, -10, 60, 60), 3);
+    scene->addChild(field);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(31, 21), kGreen));
+    EXPECT_TRUE(ColorNear(at(49, 39), kGreen));
+    EXPECT_TRUE(ColorNear(at(29, 30), kBlack));
+    EXPECT_TRUE(ColorNear(at(40, 41), kBlack));
 }

@@ -1,5 +1,6 @@
 #include "FormationMessages.h"
 #include "GateMessages.h"
+#include "GuideMessages.h"
 #include "ItemMessages.h"
 #include "LoadingFixture.h"
 #include "NoticeMessages.h"
@@ -83,7 +84,9 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
 
     showLoadingScene();
     EXPECT_FALSE(dataCenter()->getPlayerDataReleased());
-    EXPECT_EQ(numbersSent(), (std::vector<uint16_t>{Partners::kPartnerList, Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
+    // The guide asks first for its saved step, then the partner store for its list.
+    EXPECT_EQ(numbersSent(), (std::vector<uint16_t>{zrntest::GuideMessages::kSavedStep, Partners::kPartnerList,
+                                                    Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
                                                     Role::kBuyCoinValue, zrntest::GateMessages::kRoleControl,
                                                     zrntest::GateMessages::kFeedbackOpen, zrntest::ItemMessages::kBag,
                                                     zrntest::ItemMessages::kEquip, Formation::kSlotList, Notice::kNotice}));

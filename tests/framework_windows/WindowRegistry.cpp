@@ -16,7 +16,10 @@
 #include "framework/functions/ZRN_SelectLayerList.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
 #include "framework/windows/ZRN_InputLayerEditbox.h"
+#include "framework/windows/ZRN_IconNodeUnit.h"
 #include "framework/windows/ZRN_ItemNodeIcon.h"
+#include "framework/windows/ZRN_NodeIcon.h"
+#include "framework/windows/ZRN_NodeIconProperty.h"
 #include "framework/windows/ZRN_NodeIconUnit.h"
 #include "framework/windows/ZRN_PartnerNodeIcon.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
@@ -40,6 +43,8 @@
 #include "player/ZRN_HomeNodeEntry.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_LayerMainMenu.h"
+#include "battle/ZRN_BattleLayerMain.h"
+#include "battle/ZRN_BattleRuningLayer.h"
 #include "player/ZRN_NodeBannerEntrance.h"
 #include "player/ZRN_NodeFunctionArchitecture.h"
 #include "player/ZRN_NodeHoverEntry.h"
@@ -53,12 +58,23 @@
 #include "partners/ZRN_FormationLayerMain.h"
 #include "partners/ZRN_FormationNodeEntrance.h"
 #include "partners/ZRN_FormationNodeSelect.h"
+#include "player/ZRN_LayerStoryPlayer.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
 #include "player/ZRN_SystemAudio.h"
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_NoticeMain.h"
 
 namespace {
+// The id-bound icon base with empty drawing, to build it against its layout.
+class SweepNodeIcon : public ZRN_NodeIcon {
+public:
+    ENGINE_CREATE_FUNC(SweepNodeIcon)
+    void refreshByUid(uint64_t) override {}
+    void refreshByTid(uint16_t) override {}
+    void onShapeChanged(uint8_t) override {}
+    void onShapeReset() override {}
+};
+
 // The SDK object, the zone list, the update check, the music and the requests a sign-in
 // window made.
 void destroySignInSingletons()
@@ -87,6 +103,9 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ItemNodeIcon", [] { return ZRN_ItemNodeIcon::create(); }},
         {"ZRN_PartnerNodeIcon", [] { return ZRN_PartnerNodeIcon::create(); }},
         {"ZRN_NodeIconUnit", [] { return ZRN_NodeIconUnit::create(); }},
+        {"ZRN_IconNodeUnit", [] { return ZRN_IconNodeUnit::create(); }},
+        {"ZRN_NodeIcon", [] { return SweepNodeIcon::create(); }},
+        {"ZRN_NodeIconProperty", [] { return ZRN_NodeIconProperty::create(2, 150.f); }},
         // Reward pop-ups.
         {"ZRN_RewardLayerShow", [] { return ZRN_RewardLayerShow::create(); }},
         {"ZRN_LayerIconRewardMore",
@@ -108,6 +127,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         // Feature framework.
         {"ZRN_FunctionEntrance", [] { return ZRN_FunctionEntrance::create(nullptr); }},
         {"ZRN_RoleLayerLevelUp", [] { return ZRN_RoleLayerLevelUp::create(); }},
+        // Guide and stories.
+        {"ZRN_LayerStoryPlayer", [] { return ZRN_LayerStoryPlayer::create(); }},
         // Resource strips.
         {"ZRN_RoleLayerDetail0", [] { return ZRN_RoleLayerDetail0::create(); }},
         {"ZRN_RoleLayerDetail1", [] { return ZRN_RoleLayerDetail1::create(); }},
@@ -132,6 +153,9 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ItemLayerMain", [] { return ZRN_ItemLayerMain::create(); }},
         {"ZRN_ItemNodeDetailDesc", [] { return ZRN_ItemNodeDetailDesc::create(); }},
         {"ZRN_ItemNodeDetailScrollIcon", [] { return ZRN_ItemNodeDetailScrollIcon::create(); }},
+        // Battle.
+        {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
+        {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
         // Server list and the own accounts' windows.
         {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},
         {"ZRN_LayerLogin", [] { return ZRN_LayerLogin::create(); }, destroySignInSingletons},

@@ -313,6 +313,12 @@ void ZRN_LayerHome::onUpdatePower()
         m_pLabelPower->setString(std::to_string(formation ? formation->getFightPower() : 0));
 }
 
+void ZRN_LayerHome::onUpdateRoleHead()
+{
+    const ZRN_RoleData* role = ZRN_RoleData::getInstance();
+    NSGameHelper::setRoleIcon(m_pSpRoleIcon.get(), role->getIsMale() != 0, role->getHead(), role->getTitle());
+}
+
 void ZRN_LayerHome::onUpdateName()
 {
     if (m_pLabelName)

@@ -55,6 +55,7 @@ public:
     void onUpdateTili() override;
     void onUpdateJingli() override;
     void onUpdateLevel() override;
+    void onUpdateRoleHead() override;
     void onUpdateExp() override;
     void onUpdateName() override;
     // The formation's total fight power, in full.

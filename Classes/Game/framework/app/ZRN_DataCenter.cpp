@@ -2,6 +2,8 @@
 
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
+#include "battle/ZRN_ActionData.h"
+#include "battle/ZRN_AssetsManager.h"
 #include "framework/tables/ZRN_Attribute.h"
 #include "framework/net/ZRN_ClientSocket.h"
 #include "framework/tables/ZRN_CorlorConfigure.h"
@@ -14,6 +16,7 @@
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "framework/windows/ZRN_ResWindow.h"
+#include "framework/app/ZRN_RoleHeadLookup.h"
 #include "framework/app/ZRN_SceneMain.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemRankCostCoin.h"
@@ -25,6 +28,7 @@
 #include "partners/ZRN_RankCost.h"
 #include "player/ZRN_RoleData.h"
 #include "player/ZRN_RoleSoundSystem.h"
+#include "player/ZRN_SynopsisConfig.h"
 #include "player/ZRN_TutorialSystem.h"
 #include "scene/Director.h"
 #include "scene/Scheduler.h"
@@ -101,8 +105,11 @@ struct NativeTable
 };
 
 const NativeTable kNativeTables[] = {
+    {1, 2, loadTable<ZRN_AssetsManager>, destroySingleton<ZRN_AssetsManager>},
+    {4, 5, loadTable<ZRN_SynopsisConfig>, destroySingleton<ZRN_SynopsisConfig>},
     {6, 7, loadTable<ZRN_FunctionConfigure>, destroySingleton<ZRN_FunctionConfigure>},
     {7, 8, loadTable<ZRN_IconDecorationData>, destroySingleton<ZRN_IconDecorationData>},
+    {8, 9, loadTable<ZRN_ActionData>, destroySingleton<ZRN_ActionData>},
     {9, 0, loadAttributeNames, nullptr},
     {10, 10, loadTable<ZRN_ItemTemplateData>, destroySingleton<ZRN_ItemTemplateData>},
     {11, 11, loadTable<ZRN_PartnerTemplateData>, destroySingleton<ZRN_PartnerTemplateData>},
@@ -169,11 +176,13 @@ ZRN_DataCenter::ZRN_DataCenter()
     , m_bPlayerDataReleased(true)
     , m_bEnteringMainScene(false)
 {
+    ZRN_RoleHeadSource::install(ZRN_RoleHeadLookup::instance());
 }
 
 ZRN_DataCenter::~ZRN_DataCenter()
 {
     cancelEnterMainScene();
+    ZRN_RoleHeadSource::uninstall(ZRN_RoleHeadLookup::instance());
 }
 
 void ZRN_DataCenter::loadNativeData()
