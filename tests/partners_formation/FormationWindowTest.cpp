@@ -1,7 +1,9 @@
 #include "FormationFixture.h"
 #include "FormationMessages.h"
 
+#include "partners/ZRN_FormationLayerAdjust.h"
 #include "partners/ZRN_FormationLayerMain.h"
+#include "partners/ZRN_FormationNodeAdjustPartner.h"
 #include "partners/ZRN_FormationNodeEntrance.h"
 #include "partners/ZRN_FormationNodeSelect.h"
 #include "partners/ZRN_FunctionFormation.h"
@@ -161,5 +163,63 @@ TEST_F(FormationWindow, EntranceMarksAFreeSeatForAKindNotInTheTeam)
     login();
     EXPECT_TRUE(ZRN_FormationNodeEntrance::needsAttention(formation()));
     EXPECT_FALSE(ZRN_FormationNodeEntrance::needsAttention(nullptr));
+}
+} // namespace
+
+namespace
+{
+class PositionEditor : public FormationFixture
+{
+protected:
+    ZRN_FormationLayerAdjust* open()
+    {
+        auto* editor = static_cast<ZRN_FormationLayerAdjust*>(formation()->createTeamSetting(nullptr));
+        if (editor)
+            director()->getRunningScene()->addChild(editor);
+        return editor;
+    }
+
+    static engine::Vec2 seatPoint(ZRN_FormationLayerAdjust* editor, uint8_t position)
+    {
+        engine::Node* anchor = editor->getAnchor(position);
+        return anchor->getParent()->convertToWorldSpace(anchor->getPosition());
+    }
+
+    void drag(ZRN_FormationLayerAdjust* editor, uint8_t from, uint8_t to)
+    {
+        const engine::Vec2 start = seatPoint(editor, from);
+        const engine::Vec2 end = seatPoint(editor, to);
+        touchBegan(start);
+        touchMoved((start + end) * 0.5f);
+        touchMoved(end);
+        touchEnded(end);
+    }
+};
+
+TEST_F(PositionEditor, DropOnAnotherSeatSwapsWhenTheServerConfirms)
+{
+    login();
+    ZRN_FormationLayerAdjust* editor = open();
+    ASSERT_NE(editor, nullptr);
+    ZRN_FormationNodeAdjustPartner* second = editor->getCardAt(2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getPartnerUid(), 880002u);
+    EXPECT_EQ(editor->getCardAt(3), nullptr);
+
+    EXPECT_TRUE(second->isTouched(seatPoint(editor, 2)));
+    // Back onto its own seat: nothing is asked, the card glides back.
+    drag(editor, 2, 2);
+    pumpFrames(3);
+    EXPECT_EQ(requestsOf(Formation::kMovePos), 0u);
+
+    drag(editor, 2, 5);
+    ASSERT_TRUE(pumpUntil([&] { return second->getPos() == 5; }));
+    const auto sent = server.framesOf(Formation::kMovePos);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, (zrntest::Bytes{2, 5}));
+    EXPECT_EQ(editor->getCardAt(2), nullptr);
+    EXPECT_EQ(slot(5)->getPartnerUid(), 880002u);
+    const engine::Vec2 seat = seatPoint(editor, 5);
+    ASSERT_TRUE(pumpUntil([&] { return second->getParent()->convertToWorldSpace(second->getPosition()).distance(seat) < 1.0f; }));
 }
 } // namespace

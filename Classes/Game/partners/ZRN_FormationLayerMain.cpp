@@ -14,6 +14,7 @@
 #include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
 #include "framework/windows/ZRN_NodeIconUnit.h"
+#include "framework/windows/ZRN_PushDetailWindow.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemTemplate.h"
@@ -580,7 +581,11 @@ void ZRN_FormationLayerMain::onCardTeamSkillClicked(engine::Ref*) {}
 
 void ZRN_FormationLayerMain::onCardBasicClicked(engine::Ref*) {}
 
-void ZRN_FormationLayerMain::onAdjustFormationClicked(engine::Ref*) {}
+void ZRN_FormationLayerMain::onAdjustFormationClicked(engine::Ref*)
+{
+    if (!m_bGuestMode && m_pFormation)
+        pushDetailWindow(m_pFormation->createTeamSetting(nullptr));
+}
 
 void ZRN_FormationLayerMain::onOnekeyEquipClicked(engine::Ref*)
 {

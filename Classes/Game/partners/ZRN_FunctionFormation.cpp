@@ -7,6 +7,7 @@
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "partners/ZRN_FormationConfigure.h"
+#include "partners/ZRN_FormationLayerAdjust.h"
 #include "partners/ZRN_FormationLayerMain.h"
 #include "partners/ZRN_FormationNodeEntrance.h"
 #include "partners/ZRN_PartnerData.h"
@@ -83,6 +84,14 @@ ZRN_Window* ZRN_FunctionFormation::createMainWindow(void* data)
     else
         window->setShowPartner(1);
     return window;
+}
+
+ZRN_Window* ZRN_FunctionFormation::createTeamSetting(void*)
+{
+    auto* window = new (std::nothrow) ZRN_FormationLayerAdjust();
+    if (window)
+        window->setFunctionInterface(this);
+    return ZRN_ResWindow::initialised(window);
 }
 
 engine::Node* ZRN_FunctionFormation::createEntrance()

@@ -52,6 +52,8 @@ public:
     ZRN_Window* createMainWindow(void* data) override;
     engine::Node* createEntrance() override;
     int getFunctionType() const override { return kFunctionType; }
+    // The position editor over this controller's slots; the data is not used.
+    virtual ZRN_Window* createTeamSetting(void* data);
 
     static void send_partner_pos_list();                                 // 10411, empty
     static void send_partner_standup(uint8_t pos, uint64_t uid);         // 10407, u8 position, u64 partner uid
