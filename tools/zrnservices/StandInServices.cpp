@@ -31,7 +31,10 @@ StandInServices::StandInServices()
         std::fflush(stdout);
     });
     const SamplePlayer player = SamplePlayer::first();
-    LoadingMessages::answerLoading(m_game, player);
+    LoadingMessages::answerLoading(m_game, player, [](const std::string& change) {
+        std::printf("zrnservices: formation %s\n", change.c_str());
+        std::fflush(stdout);
+    });
     m_game.reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
     });

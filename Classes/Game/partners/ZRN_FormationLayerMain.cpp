@@ -29,6 +29,7 @@
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "partners/ZRN_TeamPartner.h"
 #include "player/ZRN_RoleSoundSystem.h"
+#include "player/ZRN_TutorialSystem.h"
 #include "scene/Layer.h"
 #include "sprites/Sprite.h"
 #include "ui/Label.h"
@@ -387,8 +388,16 @@ void ZRN_FormationLayerMain::scrollViewDidScroll(engine::ScrollView* view)
 
 void ZRN_FormationLayerMain::onResetWnd()
 {
+    // A guide step that waits for a click in the strip: the strip holds still and the seat of
+    // that index offers its guide anchors.
+    const int clickIndex = ZRN_Singleton<ZRN_TutorialSystem>::hasInstance()
+                               ? ZRN_Singleton<ZRN_TutorialSystem>::getInstance()->getClickIndex()
+                               : -1;
     if (m_pIconView)
-        m_pIconView->setTouchEnabled(true);
+        m_pIconView->setTouchEnabled(clickIndex == -1);
+    if (clickIndex >= 0 && clickIndex < kSeats)
+        if (ZRN_FormationNodeSelect* seat = getSeat(static_cast<uint8_t>(clickIndex + 1)))
+            seat->raiseTutroialNodes();
     resetPartner();
     resetPartnerIcons();
     resetEquips();

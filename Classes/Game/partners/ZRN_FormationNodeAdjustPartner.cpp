@@ -5,6 +5,7 @@
 #include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerTemplate.h"
+#include "platform/FileUtils.h"
 #include "sprites/Sprite.h"
 #include "textures/Texture.h"
 #include "ui/Label.h"
@@ -65,7 +66,8 @@ void ZRN_FormationNodeAdjustPartner::onResetWnd()
         NSGameHelper::setLabelColor(m_pLabelName.get(), NSGameHelper::LABEL_COLOR_DEEPBG_ITEM, partnerTemplate->getStar());
     }
     const std::string& card = partnerTemplate->getPartnerCard(static_cast<uint8_t>(partner->getShape()));
-    if (m_pSpriteCard && !card.empty())
+    // A card picture the package lacks leaves the layout's picture (and its touch area).
+    if (m_pSpriteCard && !card.empty() && engine::FileUtils::getInstance()->isFileExist(card))
         if (engine::Sprite* picture = engine::Sprite::create(card))
             m_pSpriteCard->setSpriteFrame(picture->getSpriteFrame());
 }

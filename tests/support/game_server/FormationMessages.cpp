@@ -164,7 +164,7 @@ GameFrame standUpReply(uint8_t code, uint8_t position, uint64_t uid)
     return body.frame(kStandUpReply);
 }
 
-void answerFormation(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster)
+void answerFormation(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster, const Report& report)
 {
     const std::pair<uint16_t, Handler> handlers[] = {
         {kSlotList, [](PartnerMessages::Roster& r, const GameFrame&) { return std::vector<GameFrame>{slotList(r.player)}; }},
@@ -173,9 +173,20 @@ void answerFormation(GameServer& server, const std::shared_ptr<PartnerMessages::
         {kOnekeyEquip, onekeyEquip},
     };
     for (const auto& [number, handler] : handlers)
-        server.reply(number, [roster, handler = handler](const GameFrame& request) {
+        server.reply(number, [roster, report, handler = handler](const GameFrame& request) {
             std::lock_guard<std::mutex> lock(roster->mutex);
-            return handler(*roster, request);
+            std::vector<GameFrame> frames = handler(*roster, request);
+            if (report && !frames.empty() && !frames.back().body.empty() && frames.back().body[0] == 1)
+            {
+                BodyReader in(frames.back().body);
+                in.u8();
+                const uint8_t position = in.u8();
+                if (request.number == kMovePos)
+                    report("positions " + std::to_string(position) + " and " + std::to_string(in.u8()) + " swapped");
+                else if (request.number == kStandUp)
+                    report("partner " + std::to_string(in.u64()) + " stands at position " + std::to_string(position));
+            }
+            return frames;
         });
 }
 }

@@ -6,6 +6,8 @@
 #include "SamplePlayer.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <memory>
 
 namespace zrntest
@@ -36,8 +38,12 @@ GameFrame slotList(const SamplePlayer& player);
 // 10408 [u8 result; when 1: u8 position, u64 partner uid].
 GameFrame standUpReply(uint8_t result, uint8_t position = 0, uint64_t uid = 0);
 
+// Told of every change the server made, in words ("positions 1 and 2 swapped").
+using Report = std::function<void(const std::string&)>;
+
 // Answers 10411, 10407, 10409 and 10640 from the roster, changing it.
-void answerFormation(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster);
+void answerFormation(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster,
+                     const Report& report = {});
 }
 }
 
