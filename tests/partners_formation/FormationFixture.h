@@ -24,7 +24,7 @@ protected:
     void login();
     // Sends, then steps frames until the reply reached the recorder; its result byte.
     uint8_t sendAndWait(const std::function<void()>& send, uint16_t reply);
-    // The uids the server received in requests of that number (the u64 first in the body).
+    // How many requests of that number the server received.
     size_t requestsOf(uint16_t number) const { return server.framesOf(number).size(); }
 
     static ZRN_FunctionFormation* formation();

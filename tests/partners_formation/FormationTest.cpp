@@ -98,14 +98,14 @@ TEST_F(FormationTest, StandUpAtAnEmptySeatGoesBehindAndAtATakenSeatKeepsTheSlot)
 
     ZRN_TeamPartner* first = slot(1);
     ZRN_PartnerData* leaving = partner(880001);
-    const uint32_t grownAttack = leaving->getAttack();
     EXPECT_EQ(standUp(1, 880004), 1);
     EXPECT_EQ(slot(1), first);
     EXPECT_EQ(first->getStandIndex(), 1);
     EXPECT_EQ(first->getPartnerUid(), 880004u);
     EXPECT_FALSE(leaving->getIsInTeam());
+    // Its attack and max hp are grown from its template again.
     EXPECT_NE(leaving->getAttack(), 0u);
-    (void)grownAttack;
+    EXPECT_NE(leaving->getMaxHp(), 0u);
     EXPECT_EQ(wornUids(first), (std::vector<uint64_t>{990001, 990002}));
     for (engine::Ref* object : *first->getWornItems())
         EXPECT_EQ(static_cast<ZRN_ItemData*>(object)->getTargetPartnerID(), 880004u);
