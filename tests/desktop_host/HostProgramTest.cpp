@@ -62,6 +62,24 @@ protected:
         return img;
     }
 
+    // Starts the stand-in services program and runs a shipped walk headless against it, with a
+    // screenshot at its end.
+    void walk(ChildProcess& services, const std::string& name, int frames, const std::string& shot,
+              ChildProcess::Result& run)
+    {
+        ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
+        ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
+        const std::string out = services.output();
+        std::vector<std::string> addresses;
+        for (const char* service : {"account", "update"}) {
+            std::smatch found;
+            ASSERT_TRUE(std::regex_search(out, found, std::regex(std::string(service) + " service (http://\\S+)"))) << out;
+            addresses.push_back(found[1]);
+        }
+        run = host({"--headless", "--frames", std::to_string(frames), "--script", ZRN_WALKS_DIR "/" + name,
+                    "--screenshot", m_dir + shot, "--account-url", addresses[0], "--update-url", addresses[1]});
+    }
+
     std::string m_dir;
 };
 
@@ -246,16 +264,8 @@ TEST_F(HostProgram, BadOptionsAreRefused)
 TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 {
     ChildProcess services;
-    ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
-    ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
-    std::smatch account, update;
-    const std::string out = services.output();
-    ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
-    ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
-
-    const std::string script = ZRN_WALKS_DIR "/guest-guide.txt";
-    const ChildProcess::Result run = host({"--headless", "--frames", "1720", "--script", script, "--screenshot",
-                                           m_dir + "home.png", "--account-url", account[1], "--update-url", update[1]});
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "guest-guide.txt", 1720, "home.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("zrnhost: ran 1720 frames"), std::string::npos) << run.output;
 
@@ -283,16 +293,8 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
 {
     ChildProcess services;
-    ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
-    ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
-    std::smatch account, update;
-    const std::string out = services.output();
-    ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
-    ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
-
-    const std::string script = ZRN_WALKS_DIR "/sample-tasks.txt";
-    const ChildProcess::Result run = host({"--headless", "--frames", "700", "--script", script, "--screenshot",
-                                           m_dir + "tasks.png", "--account-url", account[1], "--update-url", update[1]});
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-tasks.txt", 700, "tasks.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     std::unique_ptr<SdlImage> shot = image("tasks.png");
@@ -308,6 +310,18 @@ TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
         EXPECT_NEAR(frame.g, 160, 8) << "the reward pop-up's frame at " << x;
         EXPECT_NEAR(frame.b, 90, 8) << "the reward pop-up's frame at " << x;
     }
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+TEST_F(HostProgram, SampleAccountOpensTheFormationAndSwapsTwoPartners)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-formation.txt", 900, "formation.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: formation positions 1 and 2 swapped", 5s)) << services.output();
+    EXPECT_NE(image("formation.png"), nullptr);
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }

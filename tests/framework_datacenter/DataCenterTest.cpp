@@ -93,8 +93,8 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
                                                     Role::kBuyCoinValue, zrntest::GateMessages::kRoleControl,
                                                     zrntest::GateMessages::kFeedbackOpen, zrntest::ItemMessages::kBag,
-                                                    zrntest::ItemMessages::kEquip, zrntest::SampleTasks::kTaskLoading,
-                                                    Notice::kNotice}));
+                                                    zrntest::ItemMessages::kEquip, Formation::kSlotList,
+                                                    zrntest::SampleTasks::kTaskLoading, Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
 

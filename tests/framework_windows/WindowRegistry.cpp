@@ -55,6 +55,11 @@
 #include "player/ZRN_RoleLayerDetail4.h"
 #include "player/ZRN_RoleLayerDetail5.h"
 #include "player/ZRN_WorldNodeEntrance.h"
+#include "partners/ZRN_FormationLayerAdjust.h"
+#include "partners/ZRN_FormationLayerMain.h"
+#include "partners/ZRN_FormationNodeAdjustPartner.h"
+#include "partners/ZRN_FormationNodeEntrance.h"
+#include "partners/ZRN_FormationNodeSelect.h"
 #include "player/ZRN_LayerStoryPlayer.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
 #include "player/ZRN_RoleLevelOpenManager.h"
@@ -164,6 +169,12 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeBannerEntrance", [] { return ZRN_NodeBannerEntrance::create(nullptr); }},
         {"ZRN_FunctionBannerEntrance", [] { return ZRN_FunctionBannerEntrance::create(nullptr); }},
         {"ZRN_NodeFunctionArchitecture", [] { return ZRN_NodeFunctionArchitecture::create(nullptr); }},
+        // Formation.
+        {"ZRN_FormationLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerMain()); }},
+        {"ZRN_FormationNodeSelect", [] { return ZRN_FormationNodeSelect::create(); }},
+        {"ZRN_FormationNodeEntrance", [] { return ZRN_FormationNodeEntrance::create(nullptr); }},
+        {"ZRN_FormationLayerAdjust", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerAdjust()); }},
+        {"ZRN_FormationNodeAdjustPartner", [] { return ZRN_FormationNodeAdjustPartner::create(); }},
         // Item detail windows.
         {"ZRN_ItemLayerContainer", [] { return ZRN_ItemLayerContainer::create(); }},
         {"ZRN_ItemLayerMain", [] { return ZRN_ItemLayerMain::create(); }},

@@ -1,7 +1,6 @@
 #include "StandInServices.h"
 
 #include "GameLoginScript.h"
-#include "FormationMessages.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
@@ -57,10 +56,10 @@ StandInServices::StandInServices()
         std::fflush(stdout);
     });
     const SamplePlayer player = SamplePlayer::first();
-    LoadingMessages::answerLoading(m_game, player);
-    // The client does not ask for the formation yet: it follows the notice, the burst's last
-    // request, as the server sends it unasked.
-    m_game.reply(NoticeMessages::kNotice, {NoticeMessages::notice(player), FormationMessages::slotList(player)});
+    LoadingMessages::answerLoading(m_game, player, [](const std::string& change) {
+        std::printf("zrnservices: formation %s\n", change.c_str());
+        std::fflush(stdout);
+    });
     m_game.reply(10003, roleCreateScript(m_account.book()));
     m_game.reply(RoleMessages::kRoleInfo, [this](const GameFrame&) {
         SamplePlayer player = playingPlayer();

@@ -12,6 +12,7 @@
 #include "framework/app/ZRN_SceneMain.h"
 #include "framework/net/ZRN_SocketRequest.h"
 #include "layout/AnimationManager.h"
+#include "partners/ZRN_FunctionFormation.h"
 #include "player/ZRN_FunctionAchievement.h"
 #include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_FunctionHome.h"
@@ -303,6 +304,13 @@ void ZRN_LayerHome::onUpdateLevel()
 {
     if (m_pLabelLevel)
         m_pLabelLevel->setString(std::to_string(ZRN_RoleData::getInstance()->getLevel()));
+}
+
+void ZRN_LayerHome::onUpdatePower()
+{
+    const ZRN_FunctionFormation* formation = ZRN_FunctionFormation::getInstance();
+    if (m_pLabelPower)
+        m_pLabelPower->setString(std::to_string(formation ? formation->getFightPower() : 0));
 }
 
 void ZRN_LayerHome::onUpdateRoleHead()

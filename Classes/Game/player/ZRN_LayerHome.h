@@ -58,6 +58,8 @@ public:
     void onUpdateRoleHead() override;
     void onUpdateExp() override;
     void onUpdateName() override;
+    // The formation's total fight power, in full.
+    void onUpdatePower() override;
     void onUpdateVipLevel() override;
 
     // Empties the six top slots and binds the timed-event functions into them, closing up
