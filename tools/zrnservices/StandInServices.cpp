@@ -5,8 +5,10 @@
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
 #include "NoticeMessages.h"
+#include "RoleCentreMessages.h"
 
 #include <ctime>
+#include <memory>
 
 using namespace zrntest;
 
@@ -22,6 +24,9 @@ StandInServices::StandInServices()
     m_game.reply(LoginMessages::kAccountLogin, gameLoginScript(m_account.book()));
     const SamplePlayer player = SamplePlayer::first();
     LoadingMessages::answerLoading(m_game, player);
+    auto roleCentre = std::make_shared<RoleCentreMessages::State>();
+    roleCentre->player = player;
+    RoleCentreMessages::answerRoleCentre(m_game, roleCentre);
     // The client does not ask for the formation yet: it follows the notice, the burst's last
     // request, as the server sends it unasked.
     m_game.reply(NoticeMessages::kNotice, {NoticeMessages::notice(player), FormationMessages::slotList(player)});

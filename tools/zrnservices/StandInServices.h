@@ -10,9 +10,10 @@
 // The outside services the client talks to, as stand-ins on 127.0.0.1 at ports the system
 // picks, wired to each other: the account service (accounts, guests, the server list, whose
 // one zone is this game server) and the game server answering the version check, the account
-// login (checking the account service's tickets), the loading burst for a sample player and the
-// heartbeat; and the update service, with nothing newer than the client to offer. A sample
-// account is there from the start; guests are issued on request.
+// login (checking the account service's tickets), the loading burst for a sample player, the
+// role centre's gift codes, head change and rename, the month cards, and the heartbeat; and
+// the update service, with nothing newer than the client to offer. A sample account is there
+// from the start; guests are issued on request.
 class StandInServices {
 public:
     static constexpr const char* kSampleAccount = "sample";
