@@ -31,6 +31,10 @@
 #ifndef ZRN_CODE_DEBUG
 #define ZRN_CODE_DEBUG 0
 #endif
+// Where the debug scene's layout class generator writes its files, under the writable path.
+#ifndef ZRN_CODE_GENERATOR_DIR
+#define ZRN_CODE_GENERATOR_DIR "generated_windows/"
+#endif
 // The two constants of the byte mapping of the saved login file.
 #ifndef ZRN_USER_DATA_MASK_IN
 #define ZRN_USER_DATA_MASK_IN 0x5A
@@ -47,6 +51,7 @@ inline constexpr char kAccountServiceUrl[] = ZRN_ACCOUNT_SERVICE_URL;
 inline constexpr char kUpdateServiceUrl[] = ZRN_UPDATE_SERVICE_URL;
 inline constexpr char kCrashReporterKey[] = ZRN_CRASH_REPORTER_KEY;
 inline constexpr bool kCodeDebug = ZRN_CODE_DEBUG != 0;
+inline constexpr char kCodeGeneratorDir[] = ZRN_CODE_GENERATOR_DIR;
 inline constexpr unsigned char kUserDataMaskIn = ZRN_USER_DATA_MASK_IN;
 inline constexpr unsigned char kUserDataMaskOut = ZRN_USER_DATA_MASK_OUT;
 

@@ -1,6 +1,7 @@
 #include "framework/app/NSCodeDebug.h"
 
 #include "framework/app/BuildSettings.h"
+#include "framework/app/CcbWindowClass.h"
 #include "framework/app/ZRN_DataCenter.h"
 #include "framework/tables/ZRN_Singleton.h"
 
@@ -16,6 +17,13 @@ bool getIsDebug()
 engine::Scene* scene()
 {
     ZRN_Singleton<ZRN_DataCenter>::getInstance()->loadNativeData();
-    return engine::Scene::create();
+    engine::Scene* scene = engine::Scene::create();
+    generalCode();
+    return scene;
+}
+
+bool generalCode()
+{
+    return CcbWindowClass::generatClass("ZRN_BattleLayerMoqiDescription", "res/battle_layer_moqi_description.ccbi");
 }
 } // namespace NSCodeDebug

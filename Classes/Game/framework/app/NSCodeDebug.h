@@ -12,8 +12,12 @@ namespace NSCodeDebug
 {
 // The build's switch.
 bool getIsDebug();
-// Builds and loads every configuration table and returns a new empty scene to try things in.
+// Builds and loads every configuration table, runs the code generator and returns a new empty
+// scene to try things in.
 engine::Scene* scene();
+// Writes the window class of the layout the developer works on with the layout class
+// generator; false when its layout cannot be read or the files cannot be written.
+bool generalCode();
 } // namespace NSCodeDebug
 
 #endif
