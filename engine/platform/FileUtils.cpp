@@ -174,6 +174,8 @@ bool FileUtils::readBytes(const std::string& filename, std::string& out) const
     if (!file)
         return false;
     ++m_readCount;
+    if (m_readObserver)
+        m_readObserver(full);
     char buffer[65536];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0)

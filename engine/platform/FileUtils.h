@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -64,6 +65,8 @@ public:
     void purgeCachedEntries() const;
     // Files read through getDataFromFile / getStringFromFile (for tests of caching).
     unsigned getReadCount() const { return m_readCount.load(); }
+    // Called with the full path of every file read (for measuring tools); empty to stop.
+    void setReadObserver(std::function<void(const std::string&)> observer) { m_readObserver = std::move(observer); }
 
 private:
     FileUtils();
@@ -77,6 +80,7 @@ private:
     mutable std::mutex m_cacheMutex;
     mutable std::unordered_map<std::string, std::string> m_fullPathCache;
     mutable std::atomic<unsigned> m_readCount{0};
+    std::function<void(const std::string&)> m_readObserver;
 };
 
 } // namespace engine

@@ -355,9 +355,9 @@ bool Scheduler::fireTimer(const std::shared_ptr<TargetEntry>& entry, const std::
                           float value)
 {
     ++timer->executed;
-    // Copy: the callback may replace or cancel its own timer.
-    SchedulerFunc callback = timer->callback;
-    callback(value);
+    // The caller holds the timer, and a callback is never replaced in place: one that
+    // reschedules its key gets a new timer.
+    timer->callback(value);
     if (timer->cancelled)
         return false;
     if (!timer->forever() && timer->executed > timer->repeat) {
@@ -398,29 +398,45 @@ void Scheduler::update(float dt)
     RefPtr<Scheduler> keepAlive(this);
     dt *= m_timeScale;
 
-    auto updates = m_updates;
+    // The lists are walked over copies, since callbacks change them. The copies reuse the
+    // scheduler's own buffers (no allocation once they have grown), except in an update run
+    // from inside a callback.
+    const bool nested = m_updating;
+    m_updating = true;
+    std::vector<std::shared_ptr<UpdateEntry>> nestedUpdates;
+    std::vector<std::shared_ptr<TargetEntry>> nestedTargets;
+    std::vector<std::shared_ptr<Timer>> nestedTimers;
+    auto& updates = nested ? nestedUpdates : m_updatesWalked;
+    auto& targets = nested ? nestedTargets : m_targetsWalked;
+    auto& timers = nested ? nestedTimers : m_timersWalked;
+
+    updates.assign(m_updates.begin(), m_updates.end());
     for (auto& update : updates) {
         if (update->cancelled)
             continue;
         auto owner = update->owner.lock();
         if (!owner || owner->paused)
             continue;
-        SchedulerFunc callback = update->callback;
-        callback(dt);
+        // The entry is held by the copy, and a callback is never replaced in place.
+        update->callback(dt);
     }
+    updates.clear();
 
-    auto targets = m_targetOrder;
+    targets.assign(m_targetOrder.begin(), m_targetOrder.end());
     for (auto& entry : targets) {
         if (entry->removed)
             continue;
-        auto timers = entry->timers;
+        timers.assign(entry->timers.begin(), entry->timers.end());
         for (auto& timer : timers) {
             if (entry->removed || entry->paused)
                 break;
             if (!timer->cancelled)
                 runTimer(entry, timer, dt);
         }
+        timers.clear();
     }
+    targets.clear();
+    m_updating = nested;
 }
 
 } // namespace engine

@@ -109,6 +109,12 @@ private:
     std::vector<std::shared_ptr<TargetEntry>> m_targetOrder;
     std::vector<std::shared_ptr<UpdateEntry>> m_updates; // sorted by priority, stable
 
+    // Buffers of update() for the lists it walks.
+    bool m_updating = false;
+    std::vector<std::shared_ptr<UpdateEntry>> m_updatesWalked;
+    std::vector<std::shared_ptr<TargetEntry>> m_targetsWalked;
+    std::vector<std::shared_ptr<Timer>> m_timersWalked;
+
     mutable std::mutex m_functionsMutex;
     std::vector<std::function<void()>> m_functions;
 };

@@ -239,9 +239,10 @@ TEST_F(HostProgram, BadOptionsAreRefused)
 
 // The whole way in as a player goes, against the stand-in services program: the update check,
 // the login window, the account centre's guest sign-in (which goes on into the game), the
-// loading burst of the sample player, and the home screen under the game notice, which the
-// player closes.
-TEST_F(HostProgram, GuestSignsInThroughTapsAndReachesTheHomeScreen)
+// loading burst of the sample player, the home screen under the game notice, which the player
+// closes, and then the first-login guide of a new account: its caption, a story tapped through,
+// the highlighted "more" button pressed, a second story, and the guide gone from the screen.
+TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 {
     ChildProcess services;
     ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
@@ -251,18 +252,11 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndReachesTheHomeScreen)
     ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
     ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
 
-    // Positions from the shipped layouts, in frame pixels from the top-left corner (1136 - y).
-    const std::string script = file("sign-in.txt",
-        "# login_layer_defult: change_account at (60+440, 500+40)\n"
-        "90 tap 500 596\n"
-        "# login_layer_account: guest_login_item at (20+450, 188+140)\n"
-        "150 tap 470 808\n"
-        "# the notice's close button\n"
-        "480 tap 320 928\n");
-    const ChildProcess::Result run = host({"--headless", "--frames", "540", "--script", script, "--screenshot",
+    const std::string script = ZRN_WALKS_DIR "/guest-guide.txt";
+    const ChildProcess::Result run = host({"--headless", "--frames", "1020", "--script", script, "--screenshot",
                                            m_dir + "home.png", "--account-url", account[1], "--update-url", update[1]});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("zrnhost: ran 540 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran 1020 frames"), std::string::npos) << run.output;
 
     std::unique_ptr<SdlImage> shot = image("home.png");
     ASSERT_NE(shot, nullptr);
@@ -276,6 +270,8 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndReachesTheHomeScreen)
     EXPECT_GT(sky.b, sky.r + 40) << "the sky";
     EXPECT_GT(grass.g, grass.r + 20) << "the grass";
     EXPECT_GT(grass.g, grass.b + 20) << "the grass";
+    // A new account: the guide ran to its last save.
+    EXPECT_TRUE(services.waitForOutput("zrnservices: guide step 6 saved", 5s)) << services.output();
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }

@@ -1,9 +1,12 @@
 #include "FormationMessages.h"
 #include "GateMessages.h"
+#include "GuideMessages.h"
+#include "ItemMessages.h"
 #include "LoadingFixture.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
 #include "PopUps.h"
+#include "RoleCentreMessages.h"
 #include "RoleMessages.h"
 #include "TestFunction.h"
 
@@ -82,9 +85,13 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
 
     showLoadingScene();
     EXPECT_FALSE(dataCenter()->getPlayerDataReleased());
-    EXPECT_EQ(numbersSent(), (std::vector<uint16_t>{Partners::kPartnerList, Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
+    // The guide asks first for its saved step, then the partner store for its list.
+    EXPECT_EQ(numbersSent(), (std::vector<uint16_t>{zrntest::GuideMessages::kSavedStep, Partners::kPartnerList,
+                                                    Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
                                                     Role::kBuyCoinValue, zrntest::GateMessages::kRoleControl,
-                                                    zrntest::GateMessages::kFeedbackOpen, Notice::kNotice}));
+                                                    zrntest::GateMessages::kFeedbackOpen, zrntest::ItemMessages::kBag,
+                                                    zrntest::ItemMessages::kEquip,
+                                                    zrntest::RoleCentreMessages::kMonthCards, Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
 

@@ -13,13 +13,29 @@
 #include "account/ZRN_UpdateSystem.h"
 #include "framework/windows/ZRN_ConmanLayerDetail.h"
 #include "framework/functions/ZRN_FunctionEntrance.h"
+#include "framework/functions/ZRN_SelectLayerList.h"
+#include "framework/windows/ZRN_IconNodeBase.h"
 #include "framework/windows/ZRN_InputLayerEditbox.h"
+#include "framework/windows/ZRN_IconNodeUnit.h"
+#include "framework/windows/ZRN_ItemNodeIcon.h"
+#include "framework/windows/ZRN_NodeIcon.h"
+#include "framework/windows/ZRN_NodeIconProperty.h"
+#include "framework/windows/ZRN_NodeIconUnit.h"
+#include "framework/windows/ZRN_PartnerNodeIcon.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
 #include "framework/functions/ZRN_LayerFunctionRule.h"
+#include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "framework/windows/ZRN_RewardLayerShow.h"
+#include "framework/tables/ZRN_RewardData.h"
+#include "base/RefArray.h"
 #include "framework/app/ZRN_LayerSceneLoading.h"
 #include "framework/windows/ZRN_LayerTipsMessage.h"
 #include "framework/windows/ZRN_ShowLoadingWindow.h"
 #include "framework/windows/ZRN_ShowMessageWindow.h"
+#include "items/ZRN_ItemLayerContainer.h"
+#include "items/ZRN_ItemLayerMain.h"
+#include "items/ZRN_ItemNodeDetailDesc.h"
+#include "items/ZRN_ItemNodeDetailScrollIcon.h"
 #include "network/HttpClient.h"
 #include "player/ZRN_FunctionBannerEntrance.h"
 #include "framework/functions/ZRN_FunctionBuildingEntrance.h"
@@ -33,6 +49,8 @@
 #include "player/ZRN_RoleNodeSetting.h"
 #include "player/ZRN_RoleSettingSwitch.h"
 #include "player/ZRN_LayerMainMenu.h"
+#include "battle/ZRN_BattleLayerMain.h"
+#include "battle/ZRN_BattleRuningLayer.h"
 #include "player/ZRN_NodeBannerEntrance.h"
 #include "player/ZRN_NodeFunctionArchitecture.h"
 #include "player/ZRN_NodeHoverEntry.h"
@@ -43,12 +61,23 @@
 #include "player/ZRN_RoleLayerDetail4.h"
 #include "player/ZRN_RoleLayerDetail5.h"
 #include "player/ZRN_WorldNodeEntrance.h"
+#include "player/ZRN_LayerStoryPlayer.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
 #include "player/ZRN_SystemAudio.h"
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_NoticeMain.h"
 
 namespace {
+// The id-bound icon base with empty drawing, to build it against its layout.
+class SweepNodeIcon : public ZRN_NodeIcon {
+public:
+    ENGINE_CREATE_FUNC(SweepNodeIcon)
+    void refreshByUid(uint64_t) override {}
+    void refreshByTid(uint16_t) override {}
+    void onShapeChanged(uint8_t) override {}
+    void onShapeReset() override {}
+};
+
 // The SDK object, the zone list, the update check, the music and the requests a sign-in
 // window made.
 void destroySignInSingletons()
@@ -72,6 +101,24 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ConmanLayerDetail", [] { return ZRN_ConmanLayerDetail::create(); }},
         {"ZRN_InputLayerEditbox", [] { return ZRN_InputLayerEditbox::create(); }},
         {"ZRN_LayerFunctionRule", [] { return ZRN_ResWindow::initialised(new ZRN_LayerFunctionRule()); }},
+        // Icons.
+        {"ZRN_IconNodeBase", [] { return ZRN_IconNodeBase::create(); }},
+        {"ZRN_ItemNodeIcon", [] { return ZRN_ItemNodeIcon::create(); }},
+        {"ZRN_PartnerNodeIcon", [] { return ZRN_PartnerNodeIcon::create(); }},
+        {"ZRN_NodeIconUnit", [] { return ZRN_NodeIconUnit::create(); }},
+        {"ZRN_IconNodeUnit", [] { return ZRN_IconNodeUnit::create(); }},
+        {"ZRN_NodeIcon", [] { return SweepNodeIcon::create(); }},
+        {"ZRN_NodeIconProperty", [] { return ZRN_NodeIconProperty::create(2, 150.f); }},
+        // Reward pop-ups.
+        {"ZRN_RewardLayerShow", [] { return ZRN_RewardLayerShow::create(); }},
+        {"ZRN_LayerIconRewardMore",
+         [] {
+             engine::RefArray* rewards = engine::RefArray::create();
+             rewards->addObject(ZRN_RewardData::createCoin(100));
+             return ZRN_LayerIconRewardMore::create(rewards);
+         }},
+        // List data sources.
+        {"ZRN_SelectLayerList", [] { return ZRN_SelectLayerList<engine::Node>::create(); }},
         // Sign-in.
         {"ZRN_LoginBackground", [] { return ZRN_LoginBackground::create(); }, destroySignInSingletons},
         {"ZRN_LayerResourceUpdate", [] { return ZRN_LayerResourceUpdate::create(); }},
@@ -83,6 +130,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         // Feature framework.
         {"ZRN_FunctionEntrance", [] { return ZRN_FunctionEntrance::create(nullptr); }},
         {"ZRN_RoleLayerLevelUp", [] { return ZRN_RoleLayerLevelUp::create(); }},
+        // Guide and stories.
+        {"ZRN_LayerStoryPlayer", [] { return ZRN_LayerStoryPlayer::create(); }},
         // Resource strips.
         {"ZRN_RoleLayerDetail0", [] { return ZRN_RoleLayerDetail0::create(); }},
         {"ZRN_RoleLayerDetail1", [] { return ZRN_RoleLayerDetail1::create(); }},
@@ -98,6 +147,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeBannerEntrance", [] { return ZRN_NodeBannerEntrance::create(nullptr); }},
         {"ZRN_FunctionBannerEntrance", [] { return ZRN_FunctionBannerEntrance::create(nullptr); }},
         {"ZRN_NodeFunctionArchitecture", [] { return ZRN_NodeFunctionArchitecture::create(nullptr); }},
+        // Item detail windows.
+        {"ZRN_ItemLayerContainer", [] { return ZRN_ItemLayerContainer::create(); }},
+        {"ZRN_ItemLayerMain", [] { return ZRN_ItemLayerMain::create(); }},
+        {"ZRN_ItemNodeDetailDesc", [] { return ZRN_ItemNodeDetailDesc::create(); }},
+        {"ZRN_ItemNodeDetailScrollIcon", [] { return ZRN_ItemNodeDetailScrollIcon::create(); }},
+        // Battle.
+        {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
+        {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
         // Server list and the own accounts' windows.
         {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},
         {"ZRN_LayerLogin", [] { return ZRN_LayerLogin::create(); }, destroySignInSingletons},

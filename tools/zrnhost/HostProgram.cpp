@@ -70,6 +70,23 @@ HostProgram::~HostProgram() = default;
 
 int HostProgram::run()
 {
+    int status = start();
+    if (status == 0) {
+        const int limit = m_options.frameLimit();
+        if (limit > 0 && m_script.lastFrame() > limit)
+            logf(LogLevel::Warning, "zrnhost: the script goes on to frame %d, after the last frame %d",
+                 m_script.lastFrame(), limit);
+        while ((limit == 0 || m_frames < limit) && step())
+            pace();
+        status = saveScreenshot() ? 0 : 1;
+        printSummary(m_frames);
+    }
+    shutdown();
+    return status;
+}
+
+int HostProgram::start()
+{
     Log::setMinimumLevel(LogLevel::Info);
     if (m_options.isLandscape())
         std::fprintf(stderr, "zrnhost: the frame %gx%g is landscape: the game is laid out for a portrait frame, "
@@ -81,22 +98,34 @@ int HostProgram::run()
             return 2;
         }
     }
-    int status = 1;
     // As on the phone: the library's entry first, then the window, then the launch.
-    if (preparePaths()) {
-        m_demo = m_options.demo || !GameEntry::load();
-        if (startVideo()) {
-            startDirector();
-            startAudio();
-            if (startScene()) {
-                const int frames = runFrames();
-                status = saveScreenshot() ? 0 : 1;
-                printSummary(frames);
-            }
-        }
-    }
-    shutdown();
-    return status;
+    if (!preparePaths())
+        return 1;
+    m_demo = m_options.demo || !GameEntry::load();
+    if (!startVideo())
+        return 1;
+    startDirector();
+    startAudio();
+    if (!startScene())
+        return 1;
+    // Headless runs keep real time too: the game's network replies arrive in it.
+    m_paceStart = static_cast<double>(SDL_GetPerformanceCounter());
+    return 0;
+}
+
+bool HostProgram::step()
+{
+    Director* director = Director::getInstance();
+    if (m_window && !handleEvents())
+        return false;
+    m_script.play(m_frames + 1, m_input);
+    director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+    ++m_frames;
+    if (director->isEnded())
+        return false;
+    if (m_window && !m_hidden && m_renderer->getCanvas())
+        m_window->present(*m_renderer->getCanvas());
+    return true;
 }
 
 bool HostProgram::preparePaths()
@@ -183,31 +212,6 @@ bool HostProgram::startScene()
         return false;
     }
     return true;
-}
-
-int HostProgram::runFrames()
-{
-    Director* director = Director::getInstance();
-    const int limit = m_options.frameLimit();
-    if (limit > 0 && m_script.lastFrame() > limit)
-        logf(LogLevel::Warning, "zrnhost: the script goes on to frame %d, after the last frame %d",
-             m_script.lastFrame(), limit);
-    // Headless runs keep real time too: the game's network replies arrive in it.
-    m_paceStart = static_cast<double>(SDL_GetPerformanceCounter());
-    int frames = 0;
-    while (limit == 0 || frames < limit) {
-        if (m_window && !handleEvents())
-            break;
-        m_script.play(frames + 1, m_input);
-        director->mainLoop(static_cast<float>(director->getAnimationInterval()));
-        ++frames;
-        if (director->isEnded())
-            break;
-        if (m_window && !m_hidden && m_renderer->getCanvas())
-            m_window->present(*m_renderer->getCanvas());
-        pace();
-    }
-    return frames;
 }
 
 bool HostProgram::handleEvents()

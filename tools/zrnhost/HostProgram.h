@@ -25,20 +25,27 @@ public:
     // The program's exit status: 0 done, 1 failed, 2 bad input (script).
     int run();
 
+    // run() in pieces, for a caller that steps the frames itself: start() answers the exit
+    // status so far (0 to go on); step() runs one frame with the script's input of that frame
+    // and answers false once the window was closed or the game ended; shutdown() ends the run.
+    int start();
+    bool step();
+    void shutdown();
+    int frames() const { return m_frames; }
+    engine::SdlRenderer* renderer() const { return m_renderer; }
+
 private:
     bool preparePaths();
     bool startVideo();
     void startAudio();
     void startDirector();
     bool startScene();
-    int runFrames();
     // False when the window was closed.
     bool handleEvents();
     // Waits for the next frame's time.
     void pace();
     bool saveScreenshot();
     void printSummary(int frames) const;
-    void shutdown();
 
     HostOptions m_options;
     InputScript m_script;
@@ -50,4 +57,5 @@ private:
     bool m_demo = false;
     double m_paceStart = 0;
     int m_pacedFrames = 0;
+    int m_frames = 0;
 };

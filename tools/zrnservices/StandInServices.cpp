@@ -2,11 +2,13 @@
 
 #include "GameLoginScript.h"
 #include "FormationMessages.h"
+#include "GuideMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
 #include "NoticeMessages.h"
 #include "RoleCentreMessages.h"
 
+#include <cstdio>
 #include <ctime>
 #include <memory>
 
@@ -16,12 +18,21 @@ StandInServices::StandInServices()
 {
     // "status,name,server id,address,port": a new zone.
     m_account.setServerList("2," + std::string(kZoneName) + ",1,127.0.0.1," + std::to_string(m_game.port()) + "\n");
-    m_account.book().addAccount(kSampleAccount, kSamplePassword, true);
+    m_guide.setSaved(m_account.book().addAccount(kSampleAccount, kSamplePassword, true), kGuideDone);
     // Every account plays the sample player: new guests and accounts have a role too.
     m_account.book().setNewAccountsHaveRole(true);
 
     LoginMessages::answerVersionCheck(m_game, 1);
-    m_game.reply(LoginMessages::kAccountLogin, gameLoginScript(m_account.book()));
+    // The account signed in is the one whose guide progress the connection reads and saves.
+    m_game.reply(LoginMessages::kAccountLogin, [this, login = gameLoginScript(m_account.book())](const GameFrame& request) {
+        if (const std::optional<LoginMessages::AccountLogin> account = LoginMessages::readAccountLogin(request))
+            m_guide.setPlaying(account->accid);
+        return login(request);
+    });
+    GuideMessages::answerGuide(m_game, m_guide, [](uint16_t step) {
+        std::printf("zrnservices: guide step %u saved\n", static_cast<unsigned>(step));
+        std::fflush(stdout);
+    });
     const SamplePlayer player = SamplePlayer::first();
     LoadingMessages::answerLoading(m_game, player);
     auto roleCentre = std::make_shared<RoleCentreMessages::State>();

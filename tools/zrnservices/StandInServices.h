@@ -2,6 +2,7 @@
 
 #include "AccountService.h"
 #include "GameServer.h"
+#include "GuideMessages.h"
 #include "UpdateService.h"
 
 #include <cstdint>
@@ -11,14 +12,17 @@
 // picks, wired to each other: the account service (accounts, guests, the server list, whose
 // one zone is this game server) and the game server answering the version check, the account
 // login (checking the account service's tickets), the loading burst for a sample player, the
-// role centre's gift codes, head change and rename, the month cards, and the heartbeat; and
-// the update service, with nothing newer than the client to offer. A sample account is there
-// from the start; guests are issued on request.
+// role centre's gift codes, head change and rename, the month cards and the heartbeat, and
+// keeping each account's guide progress; and the update service, with nothing newer than the
+// client to offer. A sample account, which has played the guide through, is there from the
+// start; guests and new accounts are issued on request and see the guide.
 class StandInServices {
 public:
     static constexpr const char* kSampleAccount = "sample";
     static constexpr const char* kSamplePassword = "sample1";
     static constexpr const char* kZoneName = "一区";
+    // The sample account has played the guide through: its saved step lies past every step.
+    static constexpr uint16_t kGuideDone = 1000;
 
     StandInServices();
     StandInServices(const StandInServices&) = delete;
@@ -32,6 +36,8 @@ public:
 
 private:
     zrntest::AccountService m_account;
+    // Before the game server, whose thread reads it until the server is gone.
+    zrntest::GuideProgress m_guide;
     zrntest::GameServer m_game;
     zrntest::UpdateService m_update;
 };

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "account/ZRN_EvpDigest.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
-// MD5 message digest (RFC 1321).
+// MD5 message digest (RFC 1321), computed by libcrypto.
 struct ZRN_MD5Context
 {
-    uint32_t state[4];      // chaining words A, B, C, D
-    uint64_t bitCount;      // message length so far, in bits
-    unsigned char buffer[64];
+    std::unique_ptr<ZRN_EvpDigest> digest; // null until MD5_Init2 and after MD5_Final2
 };
 
 void MD5_Init2(ZRN_MD5Context* context);

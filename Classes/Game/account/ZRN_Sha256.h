@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
+#include "account/ZRN_EvpDigest.h"
+
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
-// SHA-256 message digest (FIPS 180-4), fed in pieces.
+// SHA-256 message digest (libcrypto), fed in pieces.
 class ZRN_Sha256
 {
 public:
@@ -20,11 +20,5 @@ public:
     static bool hexOfFile(const std::string& path, std::string& out);
 
 private:
-    void reset();
-    void compress(const unsigned char block[64]);
-
-    std::array<uint32_t, 8> m_state;
-    uint64_t m_nLength = 0; // bytes so far
-    std::array<unsigned char, 64> m_buffer;
-    size_t m_nBuffered = 0;
+    ZRN_EvpDigest m_digest;
 };

@@ -5,9 +5,7 @@
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "framework/windows/NSGameHelper.h"
-#include "partners/ZRN_PartnerTemplate.h"
-#include "partners/ZRN_PartnerTemplateData.h"
-#include "player/ZRN_RoleHeadIcon.h"
+#include "player/ZRN_RoleData.h"
 #include "sprites/Sprite.h"
 #include "ui/Menu.h"
 #include "ui/MenuItemImage.h"
@@ -16,7 +14,6 @@
 namespace
 {
 constexpr int kLoadingSeconds = 15;
-constexpr const char* kDefaultHead = "role_head_default.png";
 } // namespace
 
 ZRN_LayerChangeHead::ZRN_LayerChangeHead(std::vector<uint32_t> partnerHeads) : m_vPartnerHeads(std::move(partnerHeads))
@@ -72,6 +69,7 @@ void ZRN_LayerChangeHead::onFinishedInitialize()
     {
         const engine::Size view = m_pNodeListPic->getContentSize();
         const size_t count = m_vPartnerHeads.size() + 1;
+        const bool male = ZRN_RoleData::getInstance()->getIsMale() != 0;
         const float height = static_cast<float>(rowCount(count)) * kCellSize;
         engine::Node* content = engine::Node::create();
         content->setContentSize(engine::Size(view.width, height));
@@ -87,11 +85,7 @@ void ZRN_LayerChangeHead::onFinishedInitialize()
             icon->setName("head_icon");
             icon->setTag(static_cast<int>(head));
             engine::Sprite* picture = engine::Sprite::create();
-            if (head == 0)
-                NSGameHelper::setSpriteFrameWithFrameCache(picture, kDefaultHead);
-            else if (const ZRN_PartnerTemplate* partner =
-                         ZRN_PartnerTemplateData::getInstance()->getPartnerTemplate(static_cast<uint16_t>(head)))
-                NSGameHelper::setSpriteFrameWithPvrFile(picture, partner->getPartnerFace(1).c_str());
+            NSGameHelper::setRoleIcon(picture, male, head, 0);
             icon->setNormalImage(picture);
             icon->setCallback([this, head](engine::Ref*) { sendHead(head); });
             icon->setPosition(iconPosition(m, height));
@@ -108,7 +102,8 @@ void ZRN_LayerChangeHead::onFinishedInitialize()
 
 void ZRN_LayerChangeHead::onResetWnd()
 {
-    ZRN_RoleHeadIcon::drawSelf(m_pRoleCard.get());
+    const ZRN_RoleData* role = ZRN_RoleData::getInstance();
+    NSGameHelper::setRoleIcon(m_pRoleCard.get(), role->getIsMale() != 0, role->getHead(), role->getTitle());
 }
 
 void ZRN_LayerChangeHead::sendHead(uint32_t head)

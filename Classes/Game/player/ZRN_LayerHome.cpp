@@ -20,7 +20,6 @@
 #include "player/ZRN_GiftRewardList.h"
 #include "player/ZRN_LayerChangeName.h"
 #include "player/ZRN_RoleData.h"
-#include "player/ZRN_RoleHeadIcon.h"
 #include "player/ZRN_RoleLayerCenter.h"
 #include "player/ZRN_RoleLayerSetting.h"
 #include "player/ZRN_RoleLayerDetail5.h"
@@ -315,15 +314,16 @@ void ZRN_LayerHome::onUpdateLevel()
         m_pLabelLevel->setString(std::to_string(ZRN_RoleData::getInstance()->getLevel()));
 }
 
+void ZRN_LayerHome::onUpdateRoleHead()
+{
+    const ZRN_RoleData* role = ZRN_RoleData::getInstance();
+    NSGameHelper::setRoleIcon(m_pSpRoleIcon.get(), role->getIsMale() != 0, role->getHead(), role->getTitle());
+}
+
 void ZRN_LayerHome::onUpdateName()
 {
     if (m_pLabelName)
         m_pLabelName->setString(ZRN_RoleData::getInstance()->getRoleName());
-}
-
-void ZRN_LayerHome::onUpdateRoleHead()
-{
-    ZRN_RoleHeadIcon::drawSelf(m_pSpRoleIcon.get());
 }
 
 void ZRN_LayerHome::onUpdateVipLevel()

@@ -56,9 +56,9 @@ public:
     void onUpdateTili() override;
     void onUpdateJingli() override;
     void onUpdateLevel() override;
+    void onUpdateRoleHead() override;
     void onUpdateExp() override;
     void onUpdateName() override;
-    void onUpdateRoleHead() override;
     void onUpdateVipLevel() override;
 
     // Empties the six top slots and binds the timed-event functions into them, closing up

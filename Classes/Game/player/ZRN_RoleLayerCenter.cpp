@@ -12,7 +12,6 @@
 #include "player/ZRN_LayerChangeHead.h"
 #include "player/ZRN_LayerChangeName.h"
 #include "player/ZRN_RoleData.h"
-#include "player/ZRN_RoleHeadIcon.h"
 #include "player/ZRN_RoleLayerDetailBase.h"
 #include "sprites/Sprite.h"
 #include "ui/EditBox.h"
@@ -138,7 +137,8 @@ void ZRN_RoleLayerCenter::onFinishedInitialize()
 
 void ZRN_RoleLayerCenter::drawHead()
 {
-    ZRN_RoleHeadIcon::drawSelf(m_pRoleCard.get());
+    const ZRN_RoleData* role = ZRN_RoleData::getInstance();
+    NSGameHelper::setRoleIcon(m_pRoleCard.get(), role->getIsMale() != 0, role->getHead(), role->getTitle());
 }
 
 void ZRN_RoleLayerCenter::drawExp()

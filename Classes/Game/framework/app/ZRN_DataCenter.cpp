@@ -2,10 +2,13 @@
 
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
+#include "battle/ZRN_ActionData.h"
+#include "battle/ZRN_AssetsManager.h"
 #include "framework/tables/ZRN_Attribute.h"
 #include "framework/net/ZRN_ClientSocket.h"
 #include "framework/tables/ZRN_CorlorConfigure.h"
 #include "framework/tables/ZRN_DataConfigure.h"
+#include "framework/windows/ZRN_IconDecorationData.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
@@ -13,13 +16,18 @@
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "framework/windows/ZRN_ResWindow.h"
+#include "framework/app/ZRN_RoleHeadLookup.h"
 #include "framework/app/ZRN_SceneMain.h"
+#include "items/ZRN_ItemDataCenter.h"
+#include "items/ZRN_ItemRankCostCoin.h"
+#include "items/ZRN_ItemTemplateData.h"
 #include "partners/ZRN_DestinyData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "partners/ZRN_RankCost.h"
 #include "player/ZRN_RoleData.h"
 #include "player/ZRN_RoleSoundSystem.h"
+#include "player/ZRN_SynopsisConfig.h"
 #include "player/ZRN_TutorialSystem.h"
 #include "scene/Director.h"
 #include "scene/Scheduler.h"
@@ -96,12 +104,18 @@ struct NativeTable
 };
 
 const NativeTable kNativeTables[] = {
+    {1, 2, loadTable<ZRN_AssetsManager>, destroySingleton<ZRN_AssetsManager>},
+    {4, 5, loadTable<ZRN_SynopsisConfig>, destroySingleton<ZRN_SynopsisConfig>},
     {6, 7, loadTable<ZRN_FunctionConfigure>, destroySingleton<ZRN_FunctionConfigure>},
+    {7, 8, loadTable<ZRN_IconDecorationData>, destroySingleton<ZRN_IconDecorationData>},
+    {8, 9, loadTable<ZRN_ActionData>, destroySingleton<ZRN_ActionData>},
     {9, 0, loadAttributeNames, nullptr},
+    {10, 10, loadTable<ZRN_ItemTemplateData>, destroySingleton<ZRN_ItemTemplateData>},
     {11, 11, loadTable<ZRN_PartnerTemplateData>, destroySingleton<ZRN_PartnerTemplateData>},
     {12, 12, loadTable<ZRN_DestinyData>, destroySingleton<ZRN_DestinyData>},
     {14, 0, loadTable<ZRN_FunctionConfigure>, nullptr},
     {15, 14, loadTable<ZRN_RankCost>, destroySingleton<ZRN_RankCost>},
+    {16, 15, loadTable<ZRN_ItemRankCostCoin>, destroySingleton<ZRN_ItemRankCostCoin>},
     {20, 19, loadTable<ZRN_LocalConfig>, destroySingleton<ZRN_LocalConfig>},
     {25, 22, loadTable<ZRN_RoleSoundSystem>, destroySingleton<ZRN_RoleSoundSystem>},
     {26, 23, loadTable<ZRN_DataConfigure>, destroySingleton<ZRN_DataConfigure>},
@@ -130,6 +144,7 @@ const PlayerStore kPlayerStores[] = {
     {1, 1, 0, destroySingleton<ZRN_TutorialSystem>, loadingOf<ZRN_TutorialSystem>, nullptr},
     {2, 3, 1, destroySingleton<ZRN_RoleData>, loadingOf<ZRN_RoleData>, forgetOf<ZRN_RoleData>},
     {3, 2, 2, destroySingleton<ZRN_PartnerDataCenter>, loadingOf<ZRN_PartnerDataCenter>, forgetOf<ZRN_PartnerDataCenter>},
+    {4, 5, 3, destroySingleton<ZRN_ItemDataCenter>, loadingOf<ZRN_ItemDataCenter>, forgetOf<ZRN_ItemDataCenter>},
     {6, 4, 5, destroySingleton<ZRN_GameController>, loadingOf<ZRN_GameController>, forgetOf<ZRN_GameController>},
     {7, 8, 6, destroyFunctions, loadingOfFunctions, forgetOfFunctions},
     {8, 0, 0, destroySingleton<ZRN_NoticeData>, nullptr, nullptr},
@@ -159,11 +174,13 @@ ZRN_DataCenter::ZRN_DataCenter()
     , m_bPlayerDataReleased(true)
     , m_bEnteringMainScene(false)
 {
+    ZRN_RoleHeadSource::install(ZRN_RoleHeadLookup::instance());
 }
 
 ZRN_DataCenter::~ZRN_DataCenter()
 {
     cancelEnterMainScene();
+    ZRN_RoleHeadSource::uninstall(ZRN_RoleHeadLookup::instance());
 }
 
 void ZRN_DataCenter::loadNativeData()

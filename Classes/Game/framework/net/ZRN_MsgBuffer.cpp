@@ -2,33 +2,10 @@
 
 #include "framework/net/ByteOrder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <type_traits>
-
-namespace
-{
-// Host order to wire order and back; the same conversion both ways.
-uint8_t toWire(uint8_t value)
-{
-    return value;
-}
-
-uint16_t toWire(uint16_t value)
-{
-    return ByteOrder::BigEndian16(value);
-}
-
-uint32_t toWire(uint32_t value)
-{
-    return ByteOrder::BigEndian32(value);
-}
-
-uint64_t toWire(uint64_t value)
-{
-    return ByteOrder::BigEndian64(value);
-}
-}
 
 ZRN_MsgBuffer::ZRN_MsgBuffer()
     : m_nProtocolNumber(0)
@@ -37,71 +14,32 @@ ZRN_MsgBuffer::ZRN_MsgBuffer()
 {
 }
 
-bool ZRN_MsgBuffer::reserveForWrite(size_t n)
-{
-    if (m_bOverflow || n > kMaxFrameSize - m_vBytes.size())
-    {
-        m_bOverflow = true;
-        return false;
-    }
-    return true;
-}
-
-template <class T> bool ZRN_MsgBuffer::writeBig(T value)
-{
-    if (!reserveForWrite(sizeof value))
-        return false;
-    auto wire = toWire(static_cast<std::make_unsigned_t<T>>(value));
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(&wire);
-    m_vBytes.insert(m_vBytes.end(), p, p + sizeof wire);
-    return true;
-}
-
-template <class T> bool ZRN_MsgBuffer::readBig(T& out)
-{
-    std::make_unsigned_t<T> wire;
-    if (!readRaw(&wire, sizeof wire))
-        return false;
-    out = static_cast<T>(toWire(wire));
-    return true;
-}
-
 bool ZRN_MsgBuffer::writeBegin()
 {
     if (!reserveForWrite(2))
         return false;
-    m_vBytes.push_back(0x01);
-    m_vBytes.push_back(0x00);
+    unsigned char* start = grow(2);
+    start[0] = 0x01;
+    start[1] = 0x00;
     return true;
+}
+
+void ZRN_MsgBuffer::growStorage(size_t needed)
+{
+    // Most requests are small; a larger one doubles its room a few times.
+    size_t room = m_vBytes.size() < 256 ? 256 : m_vBytes.size() * 2;
+    while (room < needed)
+        room *= 2;
+    m_vBytes.resize(room);
 }
 
 bool ZRN_MsgBuffer::writeEnd()
 {
-    if (m_bOverflow || m_vBytes.size() < 2)
+    if (m_bOverflow || m_nSize < 2)
         return false;
-    uint16_t length = ByteOrder::BigEndian16(static_cast<uint16_t>(m_vBytes.size()));
+    uint16_t length = ByteOrder::BigEndian16(static_cast<uint16_t>(m_nSize));
     std::memcpy(m_vBytes.data(), &length, sizeof length);
     return true;
-}
-
-bool ZRN_MsgBuffer::writeU8(uint8_t value)
-{
-    return writeBig(value);
-}
-
-bool ZRN_MsgBuffer::writeU16(uint16_t value)
-{
-    return writeBig(value);
-}
-
-bool ZRN_MsgBuffer::writeU32(uint32_t value)
-{
-    return writeBig(value);
-}
-
-bool ZRN_MsgBuffer::writeU64(uint64_t value)
-{
-    return writeBig(value);
 }
 
 bool ZRN_MsgBuffer::write(const void* bytes, size_t n)
@@ -112,69 +50,14 @@ bool ZRN_MsgBuffer::write(const void* bytes, size_t n)
         return false;
     }
     writeU16(static_cast<uint16_t>(n));
-    const unsigned char* p = static_cast<const unsigned char*>(bytes);
-    m_vBytes.insert(m_vBytes.end(), p, p + n);
+    if (n > 0)
+        std::memcpy(grow(n), bytes, n);
     return true;
 }
 
 bool ZRN_MsgBuffer::write(const std::string& text)
 {
     return write(text.data(), text.size());
-}
-
-size_t ZRN_MsgBuffer::getRemaining() const
-{
-    return m_nReadPos >= m_vBytes.size() ? 0 : m_vBytes.size() - m_nReadPos;
-}
-
-bool ZRN_MsgBuffer::readRaw(void* dst, size_t n)
-{
-    if (getRemaining() < n)
-        return false;
-    if (n > 0)
-        std::memcpy(dst, m_vBytes.data() + m_nReadPos, n);
-    m_nReadPos += static_cast<uint32_t>(n);
-    return true;
-}
-
-bool ZRN_MsgBuffer::readU8(uint8_t& out)
-{
-    return readBig(out);
-}
-
-bool ZRN_MsgBuffer::readU8(int8_t& out)
-{
-    return readBig(out);
-}
-
-bool ZRN_MsgBuffer::readU16(uint16_t& out)
-{
-    return readBig(out);
-}
-
-bool ZRN_MsgBuffer::readU16(int16_t& out)
-{
-    return readBig(out);
-}
-
-bool ZRN_MsgBuffer::readU32(uint32_t& out)
-{
-    return readBig(out);
-}
-
-bool ZRN_MsgBuffer::readU32(int32_t& out)
-{
-    return readBig(out);
-}
-
-bool ZRN_MsgBuffer::readU64(uint64_t& out)
-{
-    return readBig(out);
-}
-
-bool ZRN_MsgBuffer::readU64(int64_t& out)
-{
-    return readBig(out);
 }
 
 bool ZRN_MsgBuffer::read(void* dst, size_t n)
@@ -240,7 +123,7 @@ ZRN_MsgBuffer& ZRN_MsgBuffer::backSkipByte(uint32_t n)
 
 uint16_t ZRN_MsgBuffer::getProtocolNumber()
 {
-    if (m_nProtocolNumber == 0 && m_vBytes.size() >= kHeaderSize)
+    if (m_nProtocolNumber == 0 && m_nSize >= kHeaderSize)
     {
         uint16_t number;
         std::memcpy(&number, m_vBytes.data() + kNumberOffset, sizeof number);
@@ -259,26 +142,26 @@ bool ZRN_MsgBuffer::setReceivedFrame(const unsigned char* frame, size_t n)
 {
     if (frame == nullptr || n < kHeaderSize || n > kMaxFrameSize)
         return false;
-    m_vBytes.clear();
-    m_vBytes.reserve(n);
+    m_vBytes.resize(n);
+    m_nSize = 0;
     m_nProtocolNumber = 0;
     m_nReadPos = 0;
     m_bOverflow = false;
     writeU16(static_cast<uint16_t>(n - 2));
-    m_vBytes.insert(m_vBytes.end(), frame + 2, frame + n);
+    std::memcpy(grow(n - 2), frame + 2, n - 2);
     return true;
 }
 
 bool ZRN_MsgBuffer::isSendable() const
 {
-    if (m_bOverflow || m_vBytes.size() < kHeaderSize || m_vBytes.size() > kMaxFrameSize)
+    if (m_bOverflow || m_nSize < kHeaderSize || m_nSize > kMaxFrameSize)
         return false;
     uint16_t length;
     std::memcpy(&length, m_vBytes.data(), sizeof length);
-    return ByteOrder::BigEndian16(length) == m_vBytes.size();
+    return ByteOrder::BigEndian16(length) == m_nSize;
 }
 
 bool ZRN_MsgBuffer::operator==(const ZRN_MsgBuffer& other) const
 {
-    return m_vBytes == other.m_vBytes;
+    return m_nSize == other.m_nSize && std::equal(m_vBytes.begin(), m_vBytes.begin() + m_nSize, other.m_vBytes.begin());
 }

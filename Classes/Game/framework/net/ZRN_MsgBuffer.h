@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -33,22 +35,22 @@ public:
     // Building a request: writeBegin(), writeU8(0), writeU16(number), the body, writeEnd().
     bool writeBegin();
     bool writeEnd();
-    bool writeU8(uint8_t value);
-    bool writeU16(uint16_t value);
-    bool writeU32(uint32_t value);
-    bool writeU64(uint64_t value);
+    bool writeU8(uint8_t value) { return writeBig(value); }
+    bool writeU16(uint16_t value) { return writeBig(value); }
+    bool writeU32(uint32_t value) { return writeBig(value); }
+    bool writeU64(uint64_t value) { return writeBig(value); }
     bool write(const void* bytes, size_t n);
     bool write(const std::string& text);
 
     // Signed fields travel in two's complement at the same widths.
-    bool readU8(uint8_t& out);
-    bool readU8(int8_t& out);
-    bool readU16(uint16_t& out);
-    bool readU16(int16_t& out);
-    bool readU32(uint32_t& out);
-    bool readU32(int32_t& out);
-    bool readU64(uint64_t& out);
-    bool readU64(int64_t& out);
+    bool readU8(uint8_t& out) { return readBig(out); }
+    bool readU8(int8_t& out) { return readBig(out); }
+    bool readU16(uint16_t& out) { return readBig(out); }
+    bool readU16(int16_t& out) { return readBig(out); }
+    bool readU32(uint32_t& out) { return readBig(out); }
+    bool readU32(int32_t& out) { return readBig(out); }
+    bool readU64(uint64_t& out) { return readBig(out); }
+    bool readU64(int64_t& out) { return readBig(out); }
     // A raw run of n bytes, with no count before it.
     bool read(void* dst, size_t n);
     // False on a zero count (the count stays consumed) or a count beyond the bytes left.
@@ -75,9 +77,13 @@ public:
     // field equal to the size, and no refused write.
     bool isSendable() const;
 
-    const std::vector<unsigned char>& getBytes() const { return m_vBytes; }
-    size_t getSize() const { return m_vBytes.size(); }
-    size_t getRemaining() const;
+    const std::vector<unsigned char>& getBytes() const
+    {
+        m_vBytes.resize(m_nSize); // drops the spare room writers keep; never reallocates
+        return m_vBytes;
+    }
+    size_t getSize() const { return m_nSize; }
+    size_t getRemaining() const { return m_nReadPos >= m_nSize ? 0 : m_nSize - m_nReadPos; }
     uint32_t getReadPosition() const { return m_nReadPos; }
     void setReadPosition(uint32_t position) { m_nReadPos = position; }
     bool hasOverflowed() const { return m_bOverflow; }
@@ -87,13 +93,63 @@ public:
     bool operator!=(const ZRN_MsgBuffer& other) const { return !(*this == other); }
 
 private:
-    bool reserveForWrite(size_t n);
-    bool readRaw(void* dst, size_t n);
-    template <class T> bool writeBig(T value);
-    template <class T> bool readBig(T& out);
+    // The fixed-width fields are inline: messages are read and written a field at a time.
+    bool reserveForWrite(size_t n)
+    {
+        if (m_bOverflow || n > kMaxFrameSize - m_nSize)
+        {
+            m_bOverflow = true;
+            return false;
+        }
+        return true;
+    }
+    // Appends n bytes and answers where they start. The vector is kept longer than the
+    // message, so a field costs one comparison and a copy.
+    unsigned char* grow(size_t n)
+    {
+        const size_t at = m_nSize;
+        if (m_vBytes.size() < at + n)
+            growStorage(at + n);
+        m_nSize = at + n;
+        return m_vBytes.data() + at;
+    }
+    void growStorage(size_t needed);
+    bool readRaw(void* dst, size_t n)
+    {
+        if (getRemaining() < n)
+            return false;
+        if (n > 0)
+            std::memcpy(dst, m_vBytes.data() + m_nReadPos, n);
+        m_nReadPos += static_cast<uint32_t>(n);
+        return true;
+    }
+    // Host order to big-endian wire order and back (the same conversion both ways).
+    static constexpr bool kLittleEndianHost = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+    static uint8_t toWire(uint8_t value) { return value; }
+    static uint16_t toWire(uint16_t value) { return kLittleEndianHost ? __builtin_bswap16(value) : value; }
+    static uint32_t toWire(uint32_t value) { return kLittleEndianHost ? __builtin_bswap32(value) : value; }
+    static uint64_t toWire(uint64_t value) { return kLittleEndianHost ? __builtin_bswap64(value) : value; }
+    template <class T> bool writeBig(T value)
+    {
+        if (!reserveForWrite(sizeof value))
+            return false;
+        const auto wire = toWire(static_cast<std::make_unsigned_t<T>>(value));
+        std::memcpy(grow(sizeof wire), &wire, sizeof wire);
+        return true;
+    }
+    template <class T> bool readBig(T& out)
+    {
+        std::make_unsigned_t<T> wire;
+        if (!readRaw(&wire, sizeof wire))
+            return false;
+        out = static_cast<T>(toWire(wire));
+        return true;
+    }
 
     uint32_t m_nProtocolNumber;
-    std::vector<unsigned char> m_vBytes;
+    // The message is the first m_nSize bytes.
+    mutable std::vector<unsigned char> m_vBytes;
+    size_t m_nSize = 0;
     uint32_t m_nReadPos;
     bool m_bOverflow;
 };

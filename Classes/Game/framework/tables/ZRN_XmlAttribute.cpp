@@ -8,6 +8,12 @@ ZRN_XmlAttribute::ZRN_XmlAttribute(const std::string& name, const std::string& v
     setName(name);
 }
 
+ZRN_XmlAttribute::ZRN_XmlAttribute(const std::string& name, engine::RefString* value)
+    : m_pValue(value)
+{
+    setName(name);
+}
+
 ZRN_XmlAttribute::~ZRN_XmlAttribute() = default;
 
 void ZRN_XmlAttribute::print()

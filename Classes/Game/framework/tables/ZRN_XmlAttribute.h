@@ -7,6 +7,8 @@ class ZRN_XmlAttribute : public ZRN_XmlItem
 {
 public:
     ZRN_XmlAttribute(const std::string& name, const std::string& value);
+    // Shares the value string.
+    ZRN_XmlAttribute(const std::string& name, engine::RefString* value);
     ~ZRN_XmlAttribute() override;
 
     engine::RefString* getValue() const { return m_pValue.get(); }

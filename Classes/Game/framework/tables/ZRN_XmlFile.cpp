@@ -38,10 +38,10 @@ std::vector<unsigned char> readFile(const std::string& name)
 }
 
 // A document that fails to parse is still handed back (the tables then find nothing in it).
-std::shared_ptr<tinyxml2::XMLDocument> parseDocument(const std::string& text, const std::string& name)
+std::shared_ptr<tinyxml2::XMLDocument> parseDocument(const char* text, size_t size, const std::string& name)
 {
     auto document = std::make_shared<tinyxml2::XMLDocument>(true, tinyxml2::PRESERVE_WHITESPACE);
-    if (document->Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS)
+    if (document->Parse(text, size) != tinyxml2::XML_SUCCESS)
         engine::log(engine::LogLevel::Error,
                     "configuration file " + name + " is not well-formed XML: " + document->ErrorStr());
     return document;
@@ -59,17 +59,22 @@ std::shared_ptr<tinyxml2::XMLDocument> ZRN_XmlFile::readXml(const std::string& n
 {
     std::string variant;
     parseFileName(name, variant);
-    // A name without an extension has no distinct variant: it is a plain file.
-    if (variant != name)
+    // A name without an extension has no variant: it is a plain file. A name that already
+    // ends in ".cb" is its own variant.
+    const bool isVariant = name.size() > 3 && name.compare(name.size() - 3, 3, ".cb") == 0;
+    if (variant != name || isVariant)
     {
         const std::vector<unsigned char> scrambled = readFile(variant);
         if (!scrambled.empty())
-            return parseDocument(decrypt_stream_cache(scrambled.data(), scrambled.size()), variant);
+        {
+            const std::string text = decrypt_stream_cache(scrambled.data(), scrambled.size());
+            return parseDocument(text.data(), text.size(), variant);
+        }
     }
     const std::vector<unsigned char> plain = readFile(name);
     if (plain.empty())
         return nullptr;
-    return parseDocument(std::string(plain.begin(), plain.end()), name);
+    return parseDocument(reinterpret_cast<const char*>(plain.data()), plain.size(), name);
 }
 
 bool ZRN_XmlFile::readNodes4Tinyxml2Data(const tinyxml2::XMLNode* node, const std::string& path,

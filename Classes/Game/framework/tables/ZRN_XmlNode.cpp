@@ -5,9 +5,7 @@
 #include "framework/tables/ZRN_XmlAttribute.h"
 
 ZRN_XmlNode::ZRN_XmlNode()
-    : m_pAttributes(engine::RefArray::create())
-    , m_pChildren(engine::RefArray::create())
-    , m_pText(engine::RefString::create())
+    : m_pChildren(engine::RefArray::create())
 {
 }
 
@@ -31,29 +29,60 @@ bool ZRN_XmlNode::init(const tinyxml2::XMLNode* node)
     setName(element->Name());
     for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
         appendConverted(child, m_pChildren.get());
+    m_attributes.clear();
     for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next())
-    {
-        ZRN_XmlAttribute* converted = new ZRN_XmlAttribute(attribute->Name(), attribute->Value());
-        m_pAttributes->addObject(converted);
-        converted->release();
-    }
-    return nodeGetAttributeContent(element, m_pText.get());
+        m_attributes.emplace_back(attribute->Name(), attribute->Value());
+    m_values.assign(m_attributes.size(), nullptr);
+    m_pAttributes = nullptr;
+    const char* text = element->GetText();
+    m_strText = text ? text : "";
+    if (m_pText)
+        m_pText->setString(m_strText);
+    return true;
+}
+
+engine::RefString* ZRN_XmlNode::valueAt(size_t index) const
+{
+    if (!m_values[index])
+        m_values[index] = engine::RefString::create(m_attributes[index].second);
+    return m_values[index].get();
 }
 
 engine::RefString* ZRN_XmlNode::queryAttributeByName(const std::string& name) const
 {
-    for (engine::Ref* object : *m_pAttributes)
+    for (size_t i = 0; i < m_attributes.size(); ++i)
     {
-        auto* attribute = static_cast<ZRN_XmlAttribute*>(object);
-        if (name == attribute->getName()->getCString())
-            return attribute->getValue();
+        if (m_attributes[i].first == name)
+            return valueAt(i);
     }
     return engine::RefString::create();
 }
 
+engine::RefString* ZRN_XmlNode::getText() const
+{
+    if (!m_pText)
+        m_pText = engine::RefString::create(m_strText);
+    return m_pText.get();
+}
+
+engine::RefArray* ZRN_XmlNode::getAttributes() const
+{
+    if (!m_pAttributes)
+    {
+        m_pAttributes = engine::RefArray::create();
+        for (size_t i = 0; i < m_attributes.size(); ++i)
+        {
+            ZRN_XmlAttribute* converted = new ZRN_XmlAttribute(m_attributes[i].first, valueAt(i));
+            m_pAttributes->addObject(converted);
+            converted->release();
+        }
+    }
+    return m_pAttributes.get();
+}
+
 const ZRN_XmlNode& ZRN_XmlNode::operator[](const std::string& name) const
 {
-    if (m_pAttributes->count() == 0 || name.empty())
+    if (m_attributes.empty() || name.empty())
         return *this;
     for (engine::Ref* object : *m_pChildren)
     {
@@ -72,11 +101,8 @@ ZRN_XmlNode& ZRN_XmlNode::operator[](const std::string& name)
 void ZRN_XmlNode::print()
 {
     std::cout << '<' << getName()->getCString() << ' ';
-    for (engine::Ref* object : *m_pAttributes)
-    {
-        static_cast<ZRN_XmlAttribute*>(object)->print();
-        std::cout << ' ';
-    }
+    for (const auto& [name, value] : m_attributes)
+        std::cout << name << "=\"" << value << "\" ";
     std::cout << "/>" << std::endl;
     for (engine::Ref* object : *m_pChildren)
         static_cast<ZRN_XmlNode*>(object)->print();

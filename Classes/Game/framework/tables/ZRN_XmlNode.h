@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/tables/ZRN_XmlItem.h"
@@ -29,8 +31,9 @@ public:
     ZRN_XmlNode& operator[](const std::string& name);
     const ZRN_XmlNode& operator[](const std::string& name) const;
 
-    engine::RefString* getText() const { return m_pText.get(); }
-    engine::RefArray* getAttributes() const { return m_pAttributes.get(); }
+    engine::RefString* getText() const;
+    // The attributes as ZRN_XmlAttribute objects, in document order.
+    engine::RefArray* getAttributes() const;
     engine::RefArray* getChilden() override { return m_pChildren.get(); }
     engine::RefArray* getChilden() const { return m_pChildren.get(); }
 
@@ -69,7 +72,14 @@ public:
     }
 
 private:
-    engine::RefPtr<engine::RefArray> m_pAttributes;
+    // Names and values as read; the engine strings handed out are made on first use, since a
+    // table reads few of them and whole files are converted.
+    std::vector<std::pair<std::string, std::string>> m_attributes;
+    mutable std::vector<engine::RefPtr<engine::RefString>> m_values;
+    mutable engine::RefPtr<engine::RefArray> m_pAttributes;
     engine::RefPtr<engine::RefArray> m_pChildren;
-    engine::RefPtr<engine::RefString> m_pText;
+    std::string m_strText;
+    mutable engine::RefPtr<engine::RefString> m_pText;
+
+    engine::RefString* valueAt(size_t index) const;
 };

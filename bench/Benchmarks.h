@@ -1,0 +1,7 @@
+#pragma once
+
+// Each file registers its benchmarks; main() runs them in this order.
+void registerNetBenchmarks();
+void registerTableBenchmarks();
+void registerLayoutBenchmarks();
+void registerHomeBenchmarks();
