@@ -7,6 +7,7 @@
 #include "account/ZRN_LayerServerPanel.h"
 #include "account/ZRN_NodeServerItem.h"
 #include "account/ZRN_NodeServerZone.h"
+#include "account/ZRN_RechargeNodeEntrance.h"
 #include "account/ZRN_RoleLayerBindGuest.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_ServerList.h"
@@ -168,6 +169,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_RoleLayerSetting", [] { return ZRN_RoleLayerSetting::create(); }, destroySignInSingletons},
         {"ZRN_RoleNodeSetting", [] { return ZRN_RoleNodeSetting::create(); }},
         {"ZRN_RoleSettingSwitch", [] { return ZRN_RoleSettingSwitch::create(); }},
+        {"ZRN_RechargeNodeEntrance", [] { return ZRN_RechargeNodeEntrance::create(nullptr); }},
         {"ZRN_NodeServerZone", [] { return ZRN_NodeServerZone::create(1, 10); }},
     };
     return entries;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/ZRN_MonthCardInfo.h"
+#include "account/ZRN_RechargeNodeEntrance.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 
@@ -21,7 +22,7 @@ ZRN_Window* ZRN_FunctionRechargeShop::createMainWindow(void*)
 
 engine::Node* ZRN_FunctionRechargeShop::createEntrance()
 {
-    return nullptr;
+    return ZRN_RechargeNodeEntrance::create(this);
 }
 
 void ZRN_FunctionRechargeShop::onLoading()
