@@ -6,6 +6,7 @@
 
 #include "framework/net/SocketHeartBit.h"
 #include "framework/tables/ZRN_LocalConfig.h"
+#include "items/ZRN_ItemDataCenter.h"
 #include "player/ZRN_LayerChangeHead.h"
 #include "player/ZRN_LayerChangeName.h"
 #include "player/ZRN_LayerHome.h"
@@ -95,6 +96,7 @@ protected:
     {
         ZRN_Singleton<ZRN_DirtyWordsManager>::destroyInstance();
         ZRN_Singleton<ZRN_LocalConfig>::destroyInstance();
+        ZRN_Singleton<ZRN_ItemDataCenter>::destroyInstance();
         ServerFixture::destroyExtraSingletons();
     }
 

@@ -2,6 +2,8 @@
 
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
+#include "framework/tables/ZRN_DataConfigure.h"
+#include "items/ZRN_ItemDataCenter.h"
 #include "player/ZRN_NameRule.h"
 #include "player/ZRN_RoleData.h"
 #include "social/ZRN_DirtyWordsManager.h"
@@ -13,6 +15,8 @@ std::string ZRN_LayerChangeName::ms_unusedName;
 namespace
 {
 constexpr int kLoadingSeconds = 15;
+// The item kind of the bag the rename cards are counted in.
+constexpr uint8_t kItemType = 19;
 // U+2006 SIX-PER-EM SPACE in UTF-8.
 const std::string kSixPerEmSpace = "\xE2\x80\x86";
 } // namespace
@@ -58,8 +62,8 @@ engine::ControlHandler ZRN_LayerChangeName::onResolveCCBCCControlSelector(engine
 
 void ZRN_LayerChangeName::onFinishedInitialize()
 {
-    // The rename cards' count stays as the layout has it until the item store is there to
-    // count them.
+    if (m_pTTFItemNum)
+        m_pTTFItemNum->setString(std::to_string(renameCards()));
     if (m_pEditBox)
     {
         m_pEditBox->setInputMode(engine::EditBox::InputMode::SingleLine);
@@ -74,6 +78,12 @@ std::string ZRN_LayerChangeName::withoutSixPerEmSpaces(const std::string& text)
     for (size_t at = out.find(kSixPerEmSpace); at != std::string::npos; at = out.find(kSixPerEmSpace, at))
         out.erase(at, kSixPerEmSpace.size());
     return out;
+}
+
+uint32_t ZRN_LayerChangeName::renameCards()
+{
+    const uint16_t card = ZRN_DataConfigure::getInstance()->getItemChangeNameID();
+    return ZRN_ItemDataCenter::getInstance()->getItemCountByTid(kItemType, card);
 }
 
 void ZRN_LayerChangeName::editBoxEditingDidEnd(engine::EditBox* box)

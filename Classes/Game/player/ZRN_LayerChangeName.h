@@ -56,6 +56,8 @@ public:
     // The floating message of a rename reply, or null.
     static const char* replyText(int result);
     const std::string& getLastSentName() const { return m_strLastName; }
+    // Rename cards in the player's bag.
+    static uint32_t renameCards();
 
 private:
     ZRN_LayerChangeName();
