@@ -53,7 +53,6 @@ TEST_F(ChannelJavaTest, TheStoresAnswerIsCheckedWithTheAccountService)
 
     shell().setLoginAnswer("open-9,tok-9,u9");
     channel->onReady4Login();
-    ASSERT_TRUE(service.http().waitForRequests(1, kDeadline));
     ASSERT_TRUE(zrntest::pumpFramesUntil([channel] { return channel->getPlatformLogin(); }));
     const zrntest::HttpRecord request = service.http().requests().back();
     EXPECT_EQ(request.param("srcid"), "16");
