@@ -276,6 +276,38 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// From the home screen to the daily tasks: the task window over the home screen, and a claim
+// whose rewards the stand-in server lists in a box.
+TEST_F(HostProgram, GuestOpensTheDailyTasksAndClaimsOne)
+{
+    ChildProcess services;
+    ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
+    ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
+    std::smatch account, update;
+    const std::string out = services.output();
+    ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
+    ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
+
+    const std::string script = ZRN_WALKS_DIR "/guest-tasks.txt";
+    const ChildProcess::Result run = host({"--headless", "--frames", "640", "--script", script, "--screenshot",
+                                           m_dir + "tasks.png", "--account-url", account[1], "--update-url", update[1]});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::unique_ptr<SdlImage> shot = image("tasks.png");
+    ASSERT_NE(shot, nullptr);
+    // The task window's dark panel where the home screen has its grass.
+    const Color4B panel = shot->pixel(150, 800);
+    EXPECT_LT(panel.g, panel.r + 20) << "the grass of the home screen";
+    EXPECT_LT(panel.r, 80) << "the task window's panel";
+    // The title bar of the box listing what the claim gave.
+    const Color4B bar = shot->pixel(100, 372);
+    EXPECT_NEAR(bar.r, 0x4a, 3) << "the reward box";
+    EXPECT_NEAR(bar.g, 0x34, 3) << "the reward box";
+    EXPECT_NEAR(bar.b, 0x24, 3) << "the reward box";
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 namespace
 {
 // The sample account's walk to the home screen and one tap there, against the stand-in

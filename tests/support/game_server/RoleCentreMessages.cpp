@@ -3,7 +3,6 @@
 #include "BodyReader.h"
 #include "BodyWriter.h"
 #include "GameServer.h"
-#include "RoleMessages.h"
 
 namespace zrntest
 {
@@ -78,12 +77,18 @@ Frames drawMonthCard(State& state, const GameFrame& request)
     return frames;
 }
 
-GameServer::Script locked(const std::shared_ptr<State>& state, Frames (*answer)(State&, const GameFrame&))
+GameServer::Script locked(const StateOf& playing, Frames (*answer)(State&, const GameFrame&))
 {
-    return [state, answer](const GameFrame& request) {
+    return [playing, answer](const GameFrame& request) {
+        const std::shared_ptr<State> state = playing();
         std::lock_guard<std::mutex> lock(state->mutex);
         return answer(*state, request);
     };
+}
+
+Frames monthCardsOf(State& state, const GameFrame&)
+{
+    return {monthCards(state)};
 }
 } // namespace
 
@@ -101,16 +106,27 @@ GameFrame monthCards(const State& s)
         .frame(kMonthCardsReply);
 }
 
+void answerRoleCentre(GameServer& server, const StateOf& playing)
+{
+    server.reply(kGiftCode, locked(playing, giftCode));
+    server.reply(kHead, locked(playing, head));
+    server.reply(kRename, locked(playing, rename));
+    server.reply(kDrawMonthCard, locked(playing, drawMonthCard));
+    server.reply(kMonthCards, locked(playing, monthCardsOf));
+}
+
 void answerRoleCentre(GameServer& server, const std::shared_ptr<State>& state)
 {
-    server.reply(kGiftCode, locked(state, giftCode));
-    server.reply(kHead, locked(state, head));
-    server.reply(kRename, locked(state, rename));
-    server.reply(kDrawMonthCard, locked(state, drawMonthCard));
-    server.reply(kMonthCards, locked(state, [](State& s, const GameFrame&) { return Frames{monthCards(s)}; }));
-    server.reply(RoleMessages::kRoleInfo, locked(state, [](State& s, const GameFrame&) {
-                     return Frames{RoleMessages::roleInfo(s.player), RoleMessages::caps(s.player)};
-                 }));
+    answerRoleCentre(server, [state] { return state; });
+}
+
+void applyTo(State& state, SamplePlayer& player)
+{
+    std::lock_guard<std::mutex> lock(state.mutex);
+    player.roleName = state.player.roleName;
+    player.head = state.player.head;
+    player.coin = state.player.coin;
+    player.gold = state.player.gold;
 }
 }
 }

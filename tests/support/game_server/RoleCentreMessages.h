@@ -5,6 +5,7 @@
 #include "SamplePlayer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -14,10 +15,10 @@ namespace zrntest
 {
 class GameServer;
 
-// The role centre's requests as a server answers them, against one player whose record the
-// answers change: gift codes (12201), head change (10157), rename (10141), and the month cards
-// of the recharge function (11913, 11917). The player record (10101) is answered from the same
-// state, so a later login sees the new name and head.
+// The role centre's requests as a server answers them, against the state of the account
+// playing: gift codes (12201), head change (10157), rename (10141), and the month cards of the
+// recharge function (11913, 11917). applyTo carries the changes into the player record the
+// server sends (10102), so a later login sees the new name, head, coins and gold.
 namespace RoleCentreMessages
 {
 constexpr uint16_t kGiftCode = 12201;
@@ -45,6 +46,7 @@ constexpr uint32_t kAllowedHead = 2001;
 struct State
 {
     std::mutex mutex;
+    // The player as the answers change it; only name, head, coins and gold are changed.
     SamplePlayer player;
     std::set<std::string> usedCodes;
     // The 25-yuan card owned for 30 days, the 50-yuan card not owned.
@@ -61,7 +63,13 @@ struct State
 // 11914 of the state.
 GameFrame monthCards(const State& state);
 
+// The state of the account whose request is answered.
+using StateOf = std::function<std::shared_ptr<State>()>;
+void answerRoleCentre(GameServer& server, const StateOf& playing);
+// One state for every request.
 void answerRoleCentre(GameServer& server, const std::shared_ptr<State>& state);
+// The name, head, coins and gold of the state on the player.
+void applyTo(State& state, SamplePlayer& player);
 }
 }
 
