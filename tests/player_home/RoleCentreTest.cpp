@@ -10,7 +10,6 @@
 #include "player/ZRN_LayerChangeHead.h"
 #include "player/ZRN_LayerChangeName.h"
 #include "player/ZRN_LayerHome.h"
-#include "player/ZRN_NameRule.h"
 #include "player/ZRN_RoleData.h"
 #include "player/ZRN_RoleLayerCenter.h"
 #include "social/ZRN_DirtyWordsManager.h"
@@ -226,7 +225,6 @@ TEST_F(RoleCentreTest, NamesAreCheckedBeforeTheyAreSent)
         EXPECT_EQ(got ? std::string(got) : "", refusal ? std::string(refusal) : "") << (name ? name : "null");
     }
     EXPECT_EQ(ZRN_LayerChangeName::withoutSixPerEmSpaces("甲\xE2\x80\x86乙\xE2\x80\x86"), "甲乙");
-    EXPECT_EQ(ZRN_NameRule::checkName(std::string(20, 'x')), 0);
 }
 
 TEST_F(RoleCentreTest, CountDownsStopWhenFull)

@@ -1,10 +1,10 @@
 #include "player/ZRN_LayerChangeName.h"
 
+#include "account/ZRN_RoleCreateLayerMain.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "framework/tables/ZRN_DataConfigure.h"
 #include "items/ZRN_ItemDataCenter.h"
-#include "player/ZRN_NameRule.h"
 #include "player/ZRN_RoleData.h"
 #include "social/ZRN_DirtyWordsManager.h"
 #include "ui/EditBox.h"
@@ -111,7 +111,7 @@ const char* ZRN_LayerChangeName::refusal(const char* text)
     const std::string name(text);
     if (name.size() > static_cast<size_t>(kMaxNameBytes))
         return "名字长度不能超过5个中文或10个英文字符";
-    switch (ZRN_NameRule::checkName(name))
+    switch (ZRN_RoleCreateLayerMain::checkName(name))
     {
     case 0:
         return "名字长度不能超过5个中文或10个英文字符";
