@@ -325,3 +325,58 @@ TEST_F(HostProgram, SampleAccountOpensTheFormationAndSwapsTwoPartners)
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
+
+namespace
+{
+// The sample account's walk to the home screen and one tap there, against the stand-in
+// services program; the screenshot of the last frame.
+class HomeWindowWalk : public HostProgram
+{
+protected:
+    std::unique_ptr<SdlImage> walk(const std::string& script, const std::string& shot)
+    {
+        ChildProcess services;
+        if (!services.start({ZRN_SERVICES_PROGRAM}, {}) || !services.waitForOutput("zrnservices: ready", 30s))
+        {
+            ADD_FAILURE() << services.output();
+            return nullptr;
+        }
+        std::smatch account, update;
+        const std::string out = services.output();
+        if (!std::regex_search(out, account, std::regex("account service (http://\\S+)")) ||
+            !std::regex_search(out, update, std::regex("update service (http://\\S+)")))
+        {
+            ADD_FAILURE() << out;
+            return nullptr;
+        }
+        const ChildProcess::Result run = host({"--headless", "--frames", "660", "--script", script, "--screenshot",
+                                               m_dir + shot, "--account-url", account[1], "--update-url", update[1]});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("zrnhost: ran 660 frames"), std::string::npos) << run.output;
+        EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+        return image(shot);
+    }
+};
+
+// A pixel of the panel right of the first rows: the role centre's panel, the settings' first row.
+constexpr int kProbeX = 580;
+constexpr int kProbeY = 370;
+const Color4B kPanel(43, 33, 24, 255);
+const Color4B kSettingRow(61, 47, 34, 255);
+} // namespace
+
+TEST_F(HomeWindowWalk, TheHeadOnTheHomeScreenOpensTheRoleCentre)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/sample-role-centre.txt", "role_centre.png");
+    ASSERT_NE(shot, nullptr);
+    const Color4B probe = shot->pixel(kProbeX, kProbeY);
+    EXPECT_TRUE(near(probe, kPanel, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
+}
+
+TEST_F(HomeWindowWalk, TheSettingsButtonOnTheHomeScreenOpensTheSettings)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/sample-settings.txt", "settings.png");
+    ASSERT_NE(shot, nullptr);
+    const Color4B probe = shot->pixel(kProbeX, kProbeY);
+    EXPECT_TRUE(near(probe, kSettingRow, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
+}

@@ -7,6 +7,7 @@
 #include "account/ZRN_LayerServerPanel.h"
 #include "account/ZRN_NodeServerItem.h"
 #include "account/ZRN_NodeServerZone.h"
+#include "account/ZRN_RechargeNodeEntrance.h"
 #include "account/ZRN_RoleLayerBindGuest.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_ServerList.h"
@@ -41,7 +42,13 @@
 #include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_FunctionHome.h"
 #include "player/ZRN_HomeNodeEntry.h"
+#include "player/ZRN_LayerChangeHead.h"
+#include "player/ZRN_LayerChangeName.h"
 #include "player/ZRN_LayerHome.h"
+#include "player/ZRN_RoleLayerCenter.h"
+#include "player/ZRN_RoleLayerSetting.h"
+#include "player/ZRN_RoleNodeSetting.h"
+#include "player/ZRN_RoleSettingSwitch.h"
 #include "player/ZRN_LayerMainMenu.h"
 #include "battle/ZRN_BattleLayerMain.h"
 #include "battle/ZRN_BattleRuningLayer.h"
@@ -189,6 +196,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_LayerAccountCenter", [] { return ZRN_LayerAccountCenter::create(); }, destroySignInSingletons},
         {"ZRN_RoleLayerBindGuest", [] { return ZRN_RoleLayerBindGuest::create(); }, destroySignInSingletons},
         {"ZRN_NodeServerItem", [] { return ZRN_NodeServerItem::create(1, "sweep", 2); }},
+        // Role centre and settings.
+        {"ZRN_RoleLayerCenter", [] { return ZRN_RoleLayerCenter::create(); }},
+        {"ZRN_LayerChangeHead", [] { return ZRN_LayerChangeHead::create(); }},
+        {"ZRN_LayerChangeName", [] { return ZRN_LayerChangeName::create(); }},
+        {"ZRN_RoleLayerSetting", [] { return ZRN_RoleLayerSetting::create(); }, destroySignInSingletons},
+        {"ZRN_RoleNodeSetting", [] { return ZRN_RoleNodeSetting::create(); }},
+        {"ZRN_RoleSettingSwitch", [] { return ZRN_RoleSettingSwitch::create(); }},
+        {"ZRN_RechargeNodeEntrance", [] { return ZRN_RechargeNodeEntrance::create(nullptr); }},
         {"ZRN_NodeServerZone", [] { return ZRN_NodeServerZone::create(1, 10); }},
         {"ZRN_RoleCreateLayerMain", [] { return ZRN_RoleCreateLayerMain::create(); }},
     };
