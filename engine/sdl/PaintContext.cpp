@@ -63,6 +63,11 @@ void PaintContext::fan(const DrawVertex* points, std::size_t count, const SdlTex
 {
     if (count < 3)
         return;
+    if (count == 4 && !texture) {
+        const DrawVertex corners[4] = {toCanvas(points[0]), toCanvas(points[1]), toCanvas(points[2]), toCanvas(points[3])};
+        if (m_sink.fillUpright(corners, blend))
+            return;
+    }
     std::vector<DrawVertex>& triangles = m_sink.scratch();
     triangles.clear();
     const DrawVertex hub = toCanvas(points[0]);

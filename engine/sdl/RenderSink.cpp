@@ -83,14 +83,10 @@ void RenderSink::touch(const DrawVertex* v, std::size_t count)
     m_touched = m_touched.unite(box);
 }
 
-void RenderSink::setBlend(BlendMode blend, const SdlTexture* texture, bool opaque)
+void RenderSink::setFillBlend(BlendMode blend, bool opaque)
 {
-    // Opaque pixels over the target replace it: SDL copies or fills them without blending.
-    const SDL_BlendMode mode = blend == BlendMode::Normal && opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend);
-    if (texture)
-        SDL_SetTextureBlendMode(texture->get(), mode);
-    else
-        SDL_SetRenderDrawBlendMode(m_renderer, mode);
+    // Opaque pixels over the target replace it: SDL fills them without blending.
+    SDL_SetRenderDrawBlendMode(m_renderer, blend == BlendMode::Normal && opaque ? SDL_BLENDMODE_NONE : sdlBlend(blend));
 }
 
 const SdlTexture* RenderSink::gradient(int width, int height, const DrawVertex& bl, const DrawVertex& br,
@@ -143,19 +139,18 @@ void RenderSink::triangles(const DrawVertex* v, std::size_t count, const SdlText
         out.color = m_coverage ? SDL_Color{255, 255, 255, 255} : SDL_Color{v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a};
         out.tex_coord = SDL_FPoint{v[i].u, v[i].v};
     }
-    setBlend(m_coverage ? BlendMode::Replace : blend, texture, false);
-    if (texture) {
-        SDL_SetTextureColorMod(texture->get(), 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture->get(), 255);
-    }
-    SDL_RenderGeometry(m_renderer, texture ? texture->get() : nullptr, m_vertices.data(), static_cast<int>(count),
-                       nullptr, 0);
+    SDL_Texture* drawn = nullptr;
+    if (texture)
+        drawn = texture->drawnWith(blend, false, Color4B(255, 255, 255, 255));
+    else
+        setFillBlend(m_coverage ? BlendMode::Replace : blend, false);
+    SDL_RenderGeometry(m_renderer, drawn, m_vertices.data(), static_cast<int>(count), nullptr, 0);
 }
 
 bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const DrawVertex& tl, const DrawVertex& tr,
                             const SdlTexture* texture, BlendMode blend)
 {
-    // Upright, not mirrored, of one colour.
+    // Upright and not mirrored: a textured copy of one colour, or a shading.
     if (!same(bl.y, br.y) || !same(tl.y, tr.y) || !same(bl.x, tl.x) || !same(br.x, tr.x) || !(br.x > bl.x)
         || !(bl.y > tl.y))
         return false;
@@ -168,10 +163,9 @@ bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const Dr
         const SdlTexture* shading = gradient(dst.w, dst.h, bl, br, tl, tr);
         if (!shading)
             return false;
-        setBlend(blend, shading, shading->isOpaque());
-        SDL_SetTextureColorMod(shading->get(), 255, 255, 255);
-        SDL_SetTextureAlphaMod(shading->get(), 255);
-        SDL_RenderCopy(m_renderer, shading->get(), nullptr, &dst);
+        SDL_Texture* drawn =
+            shading->drawnWith(blend, shading->isOpaque(), Color4B(255, 255, 255, 255));
+        SDL_RenderCopy(m_renderer, drawn, nullptr, &dst);
         return true;
     }
     if (texture) {
@@ -189,16 +183,41 @@ bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const Dr
             return false;
         if (dst.w <= 0 || dst.h <= 0)
             return true;
-        setBlend(blend, texture, bl.color.a == 255 && texture->isOpaque(src));
-        SDL_SetTextureColorMod(texture->get(), bl.color.r, bl.color.g, bl.color.b);
-        SDL_SetTextureAlphaMod(texture->get(), bl.color.a);
-        SDL_RenderCopy(m_renderer, texture->get(), &src, &dst);
+        SDL_Texture* drawn =
+            texture->drawnWith(blend, bl.color.a == 255 && texture->isOpaque(src), bl.color);
+        SDL_RenderCopy(m_renderer, drawn, &src, &dst);
         return true;
     }
+    return false; // one colour: fillUpright
+}
+
+bool RenderSink::fillUpright(const DrawVertex* c, BlendMode blend)
+{
+    if (!m_renderer)
+        return false;
+    const Color4B colour = m_coverage ? Color4B(255, 255, 255, 255) : c[0].color;
+    if (!m_coverage && !(c[1].color == colour && c[2].color == colour && c[3].color == colour))
+        return false;
+    const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    // Each corner of the rectangle once, in any order.
+    unsigned seen = 0;
+    for (int i = 0; i < 4; ++i) {
+        const bool left = same(c[i].x, x0), right = same(c[i].x, x1), top = same(c[i].y, y0), bottom = same(c[i].y, y1);
+        if ((!left && !right) || (!top && !bottom))
+            return false;
+        seen |= 1u << ((right ? 1 : 0) + (bottom ? 2 : 0));
+    }
+    if (seen != 0xf)
+        return false;
+    touch(c, 4);
+    const SDL_Rect dst{edge(x0), edge(y0), edge(x1) - edge(x0), edge(y1) - edge(y0)};
     if (dst.w <= 0 || dst.h <= 0)
         return true;
-    setBlend(blend, nullptr, bl.color.a == 255);
-    SDL_SetRenderDrawColor(m_renderer, bl.color.r, bl.color.g, bl.color.b, bl.color.a);
+    if (m_coverage)
+        blend = BlendMode::Replace;
+    setFillBlend(blend, colour.a == 255);
+    SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(m_renderer, &dst);
     return true;
 }
@@ -208,17 +227,16 @@ void RenderSink::quad(const DrawVertex& bl, const DrawVertex& br, const DrawVert
 {
     if (!m_renderer)
         return;
-    if (m_coverage) {
-        const DrawVertex corners[4] = {bl, br, tl, tr};
-        touch(corners, 4);
-        DrawVertex white[4] = {bl, br, tl, tr};
-        for (DrawVertex& v : white)
-            v.color = Color4B(255, 255, 255, 255);
-        if (fillOrCopy(white[0], white[1], white[2], white[3], nullptr, BlendMode::Replace))
+    const DrawVertex corners[4] = {bl, br, tl, tr};
+    if (!texture || m_coverage) {
+        if (fillUpright(corners, blend))
             return;
     } else if (fillOrCopy(bl, br, tl, tr, texture, blend)) {
-        const DrawVertex corners[4] = {bl, br, tl, tr};
         touch(corners, 4);
+        return;
+    }
+    if (!m_coverage && !texture && fillOrCopy(bl, br, tl, tr, nullptr, blend)) {
+        touch(corners, 4); // shaded
         return;
     }
     // SDL's software renderer takes two triangles forming an upright rectangle for a copy of

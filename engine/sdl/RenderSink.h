@@ -26,7 +26,8 @@ struct PixelRect {
 };
 
 // Sends the painters' triangles to an SDL renderer's current target. Upright rectangles of one
-// colour become filled rectangles and upright textured ones copies, placed by pixel centres
+// colour become filled rectangles and upright textured ones copies (SDL's software renderer
+// allocates for every untextured triangle), placed by pixel centres
 // (a pixel is drawn when its centre lies inside, so rectangles sharing an edge never both
 // draw a pixel); upright rectangles shaded from corner to corner are copies of a texture of
 // their shading, made once. Everything else is SDL geometry.
@@ -45,6 +46,9 @@ public:
     // A quad by its corners in canvas pixels.
     void quad(const DrawVertex& bl, const DrawVertex& br, const DrawVertex& tl, const DrawVertex& tr,
               const SdlTexture* texture, BlendMode blend);
+    // Fills an upright rectangle of one colour given by its four corners in any order; false
+    // (drawing nothing) for any other shape.
+    bool fillUpright(const DrawVertex* corners, BlendMode blend);
     // Vertices reused from call to call: the triangles of a fan, and a painter's outline.
     std::vector<DrawVertex>& scratch() { return m_scratch; }
     std::vector<DrawVertex>& outline() { return m_outline; }
@@ -74,7 +78,7 @@ private:
     const SdlTexture* gradient(int width, int height, const DrawVertex& bl, const DrawVertex& br,
                                const DrawVertex& tl, const DrawVertex& tr);
     void touch(const DrawVertex* vertices, std::size_t count);
-    void setBlend(BlendMode blend, const SdlTexture* texture, bool opaque);
+    void setFillBlend(BlendMode blend, bool opaque);
     bool fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const DrawVertex& tl, const DrawVertex& tr,
                     const SdlTexture* texture, BlendMode blend);
 

@@ -20,13 +20,19 @@ std::unique_ptr<SdlTexture> SdlTexture::create(SDL_Renderer* renderer, const Sdl
         error = "no renderer";
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, image.surface());
-    if (!texture) {
+    // The software renderer's textures stream, so that their texels can be read for copies.
+    const bool software = isSoftware(renderer);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                             image.width(), image.height());
+    if (!texture || SDL_UpdateTexture(texture, nullptr, image.row(0), image.stride() * 4) != 0) {
         error = SDL_GetError();
+        if (texture)
+            SDL_DestroyTexture(texture);
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, isSoftware(renderer) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     const int stride = (image.width() + 63) / 64;
     std::vector<uint64_t> bits(static_cast<std::size_t>(stride) * image.height(), 0);
     bool opaque = true;
@@ -40,7 +46,7 @@ std::unique_ptr<SdlTexture> SdlTexture::create(SDL_Renderer* renderer, const Sdl
                 opaque = false;
         }
     }
-    std::unique_ptr<SdlTexture> made(new SdlTexture(texture, image.width(), image.height(), opaque));
+    std::unique_ptr<SdlTexture> made(new SdlTexture(renderer, texture, image.width(), image.height(), opaque));
     if (!opaque) {
         made->m_opaqueBits = std::move(bits);
         made->m_bitStride = stride;
@@ -84,14 +90,67 @@ bool SdlTexture::isOpaque(const SDL_Rect& part) const
     return opaque;
 }
 
-SdlTexture::SdlTexture(SDL_Texture* texture, int width, int height, bool opaque)
-    : m_texture(texture), m_width(width), m_height(height), m_opaque(opaque)
+SdlTexture::SdlTexture(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height, bool opaque)
+    : m_renderer(renderer), m_texture(texture), m_software(isSoftware(renderer)), m_width(width), m_height(height),
+      m_opaque(opaque)
 {
 }
 
 SdlTexture::~SdlTexture()
 {
+    for (SDL_Texture* kind : m_kinds) {
+        if (kind && kind != m_texture)
+            SDL_DestroyTexture(kind);
+    }
     SDL_DestroyTexture(m_texture);
+}
+
+SDL_Texture* SdlTexture::copy() const
+{
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(m_texture, nullptr, &pixels, &pitch) != 0)
+        return nullptr;
+    SDL_Texture* out =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, m_width, m_height);
+    if (out && SDL_UpdateTexture(out, nullptr, pixels, pitch) != 0) {
+        SDL_DestroyTexture(out);
+        out = nullptr;
+    }
+    SDL_UnlockTexture(m_texture);
+    if (out)
+        SDL_SetTextureScaleMode(out, SDL_ScaleModeNearest);
+    return out;
+}
+
+SDL_Texture* SdlTexture::drawnWith(BlendMode blend, bool opaque, const Color4B& mod) const
+{
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    int index = 1;
+    if (blend == BlendMode::Replace || (blend == BlendMode::Normal && opaque)) {
+        mode = SDL_BLENDMODE_NONE;
+        index = 0;
+    } else if (blend == BlendMode::Additive) {
+        mode = SDL_BLENDMODE_ADD;
+        index = 2;
+    }
+    const bool colour = mod.r != 255 || mod.g != 255 || mod.b != 255, alpha = mod.a != 255;
+    index = index * 4 + (colour ? 2 : 0) + (alpha ? 1 : 0);
+    SDL_Texture* texture = m_texture;
+    if (m_software) {
+        SDL_Texture*& kind = m_kinds[static_cast<std::size_t>(index)];
+        if (!kind) {
+            const bool first = std::none_of(m_kinds.begin(), m_kinds.end(), [](SDL_Texture* k) { return k != nullptr; });
+            kind = first ? m_texture : copy();
+            if (!kind)
+                kind = m_texture; // no copy: this kind shares the texture
+        }
+        texture = kind;
+    }
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
+    return texture;
 }
 
 } // namespace engine
