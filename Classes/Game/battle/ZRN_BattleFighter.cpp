@@ -638,8 +638,9 @@ bool ZRN_BattleFighter::skipAction(ZRN_BattleAction* action)
         if (m_pActor)
             m_pActor->setDead(false);
     }
-    // A combined skill's "HP" is its skill id; it changes nothing on its caster.
-    if (type != ZRN_BattleAction::kTypeCombineSkill)
+    // A combined skill's "HP" is its skill id and a miss's its reaction: neither changes the
+    // fighter.
+    if (type != ZRN_BattleAction::kTypeCombineSkill && !action->isMiss())
     {
         calcHp(action->getAddHp());
         calcSp(action->getAddSp());
@@ -665,6 +666,9 @@ void ZRN_BattleFighter::beginSkipAction()
         while (Node* flash = m_pNodeSp->getChildByTag(kTagRageFlash))
             flash->removeFromParent();
     setCompletion(&ZRN_BattleFighter::animationComplateCallBack);
+    // A death waiting for its number (which the skip clears) happens now.
+    if (m_bDying && isVisible() && m_nCurHp == 0)
+        onDeath();
     idle();
 }
 

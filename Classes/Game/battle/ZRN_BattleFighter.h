@@ -103,7 +103,7 @@ public:
     // The HP changes since creation or the last recovery (a heal counts up to the maximum).
     int32_t getHpChange() const { return m_nHpChange; }
     float getHpPercent() const;
-    engine::Node* getSpFlash() const { return m_pSpFlash.get(); }
+    engine::AnimationManager* getSpFlashTimelines() const { return m_pSpFlashTimelines.get(); }
     int getStunCount() const;
     engine::Label* getNameLabel() const { return m_pTextName.get(); }
     engine::Label* getCountLabel() const { return m_pLabelCount.get(); }

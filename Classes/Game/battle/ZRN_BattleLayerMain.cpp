@@ -61,7 +61,8 @@ int slotOfName(const char* name, const char* prefix)
 ZRN_BattleLayerMain::ZRN_BattleLayerMain()
 {
     m_szResPath = kLayoutFile;
-    m_nTouchBlockerMode = kBlockerFullScreen;
+    // The stage's own listener takes every touch its buttons leave.
+    m_nTouchBlockerMode = kBlockerNone;
 }
 
 ZRN_BattleLayerMain::~ZRN_BattleLayerMain()
