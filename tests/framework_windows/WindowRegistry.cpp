@@ -13,9 +13,21 @@
 #include "account/ZRN_UpdateSystem.h"
 #include "framework/windows/ZRN_ConmanLayerDetail.h"
 #include "framework/functions/ZRN_FunctionEntrance.h"
+#include "framework/functions/ZRN_SelectLayerList.h"
+#include "framework/windows/ZRN_IconNodeBase.h"
 #include "framework/windows/ZRN_InputLayerEditbox.h"
+#include "framework/windows/ZRN_IconNodeUnit.h"
+#include "framework/windows/ZRN_ItemNodeIcon.h"
+#include "framework/windows/ZRN_NodeIcon.h"
+#include "framework/windows/ZRN_NodeIconProperty.h"
+#include "framework/windows/ZRN_NodeIconUnit.h"
+#include "framework/windows/ZRN_PartnerNodeIcon.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
 #include "framework/functions/ZRN_LayerFunctionRule.h"
+#include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "framework/windows/ZRN_RewardLayerShow.h"
+#include "framework/tables/ZRN_RewardData.h"
+#include "base/RefArray.h"
 #include "framework/app/ZRN_LayerSceneLoading.h"
 #include "framework/windows/ZRN_LayerTipsMessage.h"
 #include "framework/windows/ZRN_ShowLoadingWindow.h"
@@ -55,6 +67,18 @@
 #include "player/ZRN_WorldNodeEntrance.h"
 #include "player/ZRN_LayerStoryPlayer.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
+#include "player/ZRN_RoleLevelOpenManager.h"
+#include "player/ZRN_RoleNodeLevelUp.h"
+#include "player/ZRN_AchievementNodeDone.h"
+#include "player/ZRN_AchievementNodeEntrance.h"
+#include "player/ZRN_FunctionsLayerMain.h"
+#include "player/ZRN_TaskLayerAchievementMain.h"
+#include "player/ZRN_TaskLayerMain.h"
+#include "player/ZRN_TaskNodeAchievementUnit.h"
+#include "player/ZRN_TaskNodeEntrance.h"
+#include "player/ZRN_TaskNodeUnit.h"
+#include "player/ZRN_WeekTaskNodeUnit.h"
+#include "account/ZRN_RoleCreateLayerMain.h"
 #include "player/ZRN_SystemAudio.h"
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_NoticeMain.h"
@@ -72,6 +96,17 @@ ZRN_ResWindow* sampleFighter()
     // The fighter keeps its actor.
     return ZRN_BattleFighter::create(actor.get(), true);
 }
+
+// The id-bound icon base with empty drawing, to build it against its layout.
+class SweepNodeIcon : public ZRN_NodeIcon {
+public:
+    ENGINE_CREATE_FUNC(SweepNodeIcon)
+    void refreshByUid(uint64_t) override {}
+    void refreshByTid(uint16_t) override {}
+    void onShapeChanged(uint8_t) override {}
+    void onShapeReset() override {}
+};
+
 // The SDK object, the zone list, the update check, the music and the requests a sign-in
 // window made.
 void destroySignInSingletons()
@@ -95,6 +130,24 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ConmanLayerDetail", [] { return ZRN_ConmanLayerDetail::create(); }},
         {"ZRN_InputLayerEditbox", [] { return ZRN_InputLayerEditbox::create(); }},
         {"ZRN_LayerFunctionRule", [] { return ZRN_ResWindow::initialised(new ZRN_LayerFunctionRule()); }},
+        // Icons.
+        {"ZRN_IconNodeBase", [] { return ZRN_IconNodeBase::create(); }},
+        {"ZRN_ItemNodeIcon", [] { return ZRN_ItemNodeIcon::create(); }},
+        {"ZRN_PartnerNodeIcon", [] { return ZRN_PartnerNodeIcon::create(); }},
+        {"ZRN_NodeIconUnit", [] { return ZRN_NodeIconUnit::create(); }},
+        {"ZRN_IconNodeUnit", [] { return ZRN_IconNodeUnit::create(); }},
+        {"ZRN_NodeIcon", [] { return SweepNodeIcon::create(); }},
+        {"ZRN_NodeIconProperty", [] { return ZRN_NodeIconProperty::create(2, 150.f); }},
+        // Reward pop-ups.
+        {"ZRN_RewardLayerShow", [] { return ZRN_RewardLayerShow::create(); }},
+        {"ZRN_LayerIconRewardMore",
+         [] {
+             engine::RefArray* rewards = engine::RefArray::create();
+             rewards->addObject(ZRN_RewardData::createCoin(100));
+             return ZRN_LayerIconRewardMore::create(rewards);
+         }},
+        // List data sources.
+        {"ZRN_SelectLayerList", [] { return ZRN_SelectLayerList<engine::Node>::create(); }},
         // Sign-in.
         {"ZRN_LoginBackground", [] { return ZRN_LoginBackground::create(); }, destroySignInSingletons},
         {"ZRN_LayerResourceUpdate", [] { return ZRN_LayerResourceUpdate::create(); }},
@@ -105,7 +158,18 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NoticeMain", [] { return ZRN_NoticeMain::create(); }},
         // Feature framework.
         {"ZRN_FunctionEntrance", [] { return ZRN_FunctionEntrance::create(nullptr); }},
-        {"ZRN_RoleLayerLevelUp", [] { return ZRN_RoleLayerLevelUp::create(); }},
+        {"ZRN_RoleLayerLevelUp", [] { return ZRN_RoleLayerLevelUp::create(); }, ZRN_RoleLevelOpenManager::destroyInstance},
+        {"ZRN_RoleNodeLevelUp", [] { return ZRN_RoleNodeLevelUp::create(); }},
+        // Challenge hall, tasks and achievements.
+        {"ZRN_FunctionsLayerMain", [] { return ZRN_FunctionsLayerMain::create(nullptr); }},
+        {"ZRN_TaskLayerMain", [] { return ZRN_TaskLayerMain::create(nullptr); }},
+        {"ZRN_TaskLayerAchievementMain", [] { return ZRN_TaskLayerAchievementMain::create(nullptr); }},
+        {"ZRN_TaskNodeUnit", [] { return ZRN_TaskNodeUnit::create(); }},
+        {"ZRN_WeekTaskNodeUnit", [] { return ZRN_WeekTaskNodeUnit::create(); }},
+        {"ZRN_TaskNodeAchievementUnit", [] { return ZRN_TaskNodeAchievementUnit::create(); }},
+        {"ZRN_AchievementNodeDone", [] { return ZRN_AchievementNodeDone::create(); }},
+        {"ZRN_TaskNodeEntrance", [] { return ZRN_TaskNodeEntrance::create(nullptr); }},
+        {"ZRN_AchievementNodeEntrance", [] { return ZRN_AchievementNodeEntrance::create(nullptr, nullptr); }},
         // Guide and stories.
         {"ZRN_LayerStoryPlayer", [] { return ZRN_LayerStoryPlayer::create(); }},
         // Resource strips.
@@ -145,6 +209,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_RoleLayerBindGuest", [] { return ZRN_RoleLayerBindGuest::create(); }, destroySignInSingletons},
         {"ZRN_NodeServerItem", [] { return ZRN_NodeServerItem::create(1, "sweep", 2); }},
         {"ZRN_NodeServerZone", [] { return ZRN_NodeServerZone::create(1, 10); }},
+        {"ZRN_RoleCreateLayerMain", [] { return ZRN_RoleCreateLayerMain::create(); }},
     };
     return entries;
 }
