@@ -51,7 +51,7 @@ void checkConsistent(const BattleRecord& r, const std::string& what)
             ++wave;
             roundsPerWave.push_back(0);
             for (auto& [position, value] : hp)
-                if (position > 0 && value > 0)
+                if (position > 0)
                     value = maxHp[position];
             continue;
         }

@@ -6,12 +6,16 @@
 #include "battle/ZRN_BattleFighter.h"
 #include "battle/ZRN_BattleLayerMain.h"
 #include "battle/ZRN_BattleLayerMoqiDescription.h"
+#include "battle/ZRN_BattleNodeMustKill.h"
+#include "battle/ZRN_BattleNodeSkillName.h"
 #include "battle/ZRN_PartnerSkillData.h"
 
 #include "layout/AnimationManager.h"
 #include "scene/Director.h"
 #include "scene/Layer.h"
 #include "scene/Scene.h"
+#include "sprites/Sprite.h"
+#include "ui/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -230,4 +234,45 @@ TEST_F(StageTest, ACombinedSkillThatCannotStartCompletesAtOnce)
     }));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(given, nullptr);
+}
+
+TEST_F(StageTest, ATallBackgroundIsShrunkOntoTheBottomAndAMissingOneKeepsTheLayouts)
+{
+    stageOf(smallRecord({}));
+    auto* background = dynamic_cast<engine::Sprite*>(findNode(m_stage, "background"));
+    ASSERT_NE(background, nullptr);
+    const engine::Vec2 before = background->getPosition();
+    m_stage->setBattleScene(writablePath() + "none.png");
+    EXPECT_EQ(background->getPosition(), before);
+    EXPECT_FLOAT_EQ(background->getScale(), 1.f);
+
+    m_stage->setBattleScene(fixturePath("tall_background.png"));
+    EXPECT_FLOAT_EQ(background->getScale(), 0.77f);
+    EXPECT_EQ(background->getAnchorPoint(), engine::Vec2(0.5f, 0.f));
+    EXPECT_FLOAT_EQ(background->getPositionY(), 0.f);
+    EXPECT_FLOAT_EQ(background->getContentSize().height, 1400.f);
+}
+
+TEST_F(StageTest, BannersShowTheirSkillNameAndLeaveWhenTheirTimelineEnds)
+{
+    stageOf(smallRecord({}));
+    ZRN_BattleNodeSkillName* name = ZRN_BattleNodeSkillName::create();
+    ASSERT_NE(name, nullptr);
+    name->setSkillName("擒龙手");
+    m_stage->addChild(name);
+    EXPECT_EQ(name->getAnimationManager()->getRunningSequenceName(), "show");
+    engine::RefPtr<ZRN_BattleNodeSkillName> keepName(name);
+
+    ZRN_BattleNodeMustKill* banner = ZRN_BattleNodeMustKill::create();
+    ASSERT_NE(banner, nullptr);
+    banner->setTemplate(nullptr, 0);
+    banner->setTemplate(fighter(1)->getPartnerTemplate(), 0);
+    const auto* skill = dynamic_cast<engine::Label*>(findNode(banner, "skill"));
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->getString(), "擒龙手");
+    EXPECT_TRUE(skill->isShadowEnabled());
+    m_stage->addChild(banner);
+    engine::RefPtr<ZRN_BattleNodeMustKill> keepBanner(banner);
+
+    ASSERT_TRUE(runUntil([&] { return !name->getParent() && !banner->getParent(); }, 200));
 }

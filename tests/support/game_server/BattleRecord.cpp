@@ -308,10 +308,10 @@ BattleRecord Battle::run()
             BattleStep next;
             next.type = BattleSteps::kNextWave;
             push(next);
+            // Every attacker stands again for the next wave, as the stage shows them.
             for (Fighter& f : m_attackers)
             {
-                if (!f.alive)
-                    continue;
+                f.alive = true;
                 f.hp = static_cast<int64_t>(f.actor.maxHp);
                 f.sp = f.actor.sp;
                 f.stunned = false;

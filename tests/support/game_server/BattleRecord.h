@@ -131,7 +131,7 @@ struct BattleRecord
 // healer's step aimed at it, then its revival step), rage skills at 100 rage points on every
 // enemy, misses (their add HP names the reaction action), critical hits, stuns that cost a turn, poison that ticks as a buff at
 // the start of a round, deaths, a round step per round and a wave step per cleared wave.
-// Between waves the living attackers recover. The same seed gives the same record.
+// Between waves every attacker stands again with full HP. The same seed gives the same record.
 BattleRecord generateBattle(const BattleSetup& setup, uint32_t seed);
 
 // One partner of the sample tables going into a side, at a level and rank.
