@@ -28,6 +28,8 @@
 #include "ui/Label.h"
 #include "ui/ProgressTimer.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -554,6 +556,13 @@ void ZRN_BattleFighter::updateProperty(ZRN_BattleAction* action)
     else
     {
         calcHp(-static_cast<int>(std::min<uint64_t>(m_nCurHp, INT32_MAX)));
+        // HP beyond what one change can hold goes as well.
+        if (m_nCurHp != 0)
+        {
+            m_nCurHp = 0;
+            if (m_pHpBar)
+                m_pHpBar->setPercentage(0.f);
+        }
         engine::RefPtr<ZRN_BattleFighter> self(this);
         showNumber(action->getAddHp(), critical, [self] {
             self->setCompletion(&ZRN_BattleFighter::onDeath);
