@@ -70,7 +70,8 @@ const Node* FrameClipping::clipperAbove(const Node& node)
         return m_lastClipper;
     const Node* clipper = nullptr;
     for (const Node* n = parent; n && !clipper; n = n->getParent()) {
-        if (dynamic_cast<const ClippingNode*>(n) || dynamic_cast<const ScrollView*>(n) || dynamic_cast<const EditBox*>(n))
+        if (dynamic_cast<const ClippingNode*>(n) || dynamic_cast<const ScrollView*>(n)
+            || dynamic_cast<const EditBox*>(n))
             clipper = n;
     }
     m_lastParent = parent;
@@ -115,7 +116,8 @@ const ClipRegion* FrameClipping::regionOf(const Node& clipper)
     if (auto* clip = dynamic_cast<const ClippingNode*>(&clipper)) {
         fromMask(clip->getAlphaThreshold(), clip->isInverted(), region, [&] {
             m_list->forEachStencilItem(clip, [&](const FrameDrawList::Item& item) {
-                NodePainter::paint(*item.node, PaintContext(m_worldToCanvas * item.world, *m_sink, *m_textures, *m_text));
+                NodePainter::paint(*item.node,
+                                   PaintContext(m_worldToCanvas * item.world, *m_sink, *m_textures, *m_text));
             });
         });
     } else if (const FrameDrawList::Item* item = m_list->find(&clipper)) {

@@ -64,7 +64,8 @@ void PaintContext::fan(const DrawVertex* points, std::size_t count, const SdlTex
     if (count < 3)
         return;
     if (count == 4 && !texture) {
-        const DrawVertex corners[4] = {toCanvas(points[0]), toCanvas(points[1]), toCanvas(points[2]), toCanvas(points[3])};
+        const DrawVertex corners[4] = {toCanvas(points[0]), toCanvas(points[1]), toCanvas(points[2]),
+                                       toCanvas(points[3])};
         if (m_sink.fillUpright(corners, blend))
             return;
     }

@@ -136,7 +136,8 @@ void RenderSink::triangles(const DrawVertex* v, std::size_t count, const SdlText
     for (std::size_t i = 0; i < count; ++i) {
         SDL_Vertex& out = m_vertices[i];
         out.position = SDL_FPoint{v[i].x, v[i].y};
-        out.color = m_coverage ? SDL_Color{255, 255, 255, 255} : SDL_Color{v[i].color.r, v[i].color.g, v[i].color.b, v[i].color.a};
+        const Color4B& c = v[i].color;
+        out.color = m_coverage ? SDL_Color{255, 255, 255, 255} : SDL_Color{c.r, c.g, c.b, c.a};
         out.tex_coord = SDL_FPoint{v[i].u, v[i].v};
     }
     SDL_Texture* drawn = nullptr;
@@ -163,8 +164,7 @@ bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const Dr
         const SdlTexture* shading = gradient(dst.w, dst.h, bl, br, tl, tr);
         if (!shading)
             return false;
-        SDL_Texture* drawn =
-            shading->drawnWith(blend, shading->isOpaque(), Color4B(255, 255, 255, 255));
+        SDL_Texture* drawn = shading->drawnWith(blend, shading->isOpaque(), Color4B(255, 255, 255, 255));
         SDL_RenderCopy(m_renderer, drawn, nullptr, &dst);
         return true;
     }
@@ -183,8 +183,7 @@ bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const Dr
             return false;
         if (dst.w <= 0 || dst.h <= 0)
             return true;
-        SDL_Texture* drawn =
-            texture->drawnWith(blend, bl.color.a == 255 && texture->isOpaque(src), bl.color);
+        SDL_Texture* drawn = texture->drawnWith(blend, bl.color.a == 255 && texture->isOpaque(src), bl.color);
         SDL_RenderCopy(m_renderer, drawn, &src, &dst);
         return true;
     }

@@ -132,7 +132,8 @@ bool SdlRenderer::prepareTarget(int w, int h)
         useRenderer(m_software);
         if (!m_software) {
             m_canvas.reset();
-            log(LogLevel::Error, "sdl renderer: no canvas of " + std::to_string(w) + "x" + std::to_string(h) + ": " + error);
+            log(LogLevel::Error,
+                "sdl renderer: no canvas of " + std::to_string(w) + "x" + std::to_string(h) + ": " + error);
             return false;
         }
     }

@@ -140,7 +140,8 @@ SDL_Texture* SdlTexture::drawnWith(BlendMode blend, bool opaque, const Color4B& 
     if (m_software) {
         SDL_Texture*& kind = m_kinds[static_cast<std::size_t>(index)];
         if (!kind) {
-            const bool first = std::none_of(m_kinds.begin(), m_kinds.end(), [](SDL_Texture* k) { return k != nullptr; });
+            const bool first =
+                std::none_of(m_kinds.begin(), m_kinds.end(), [](SDL_Texture* k) { return k != nullptr; });
             kind = first ? m_texture : copy();
             if (!kind)
                 kind = m_texture; // no copy: this kind shares the texture
