@@ -13,9 +13,21 @@
 #include "account/ZRN_UpdateSystem.h"
 #include "framework/windows/ZRN_ConmanLayerDetail.h"
 #include "framework/functions/ZRN_FunctionEntrance.h"
+#include "framework/functions/ZRN_SelectLayerList.h"
+#include "framework/windows/ZRN_IconNodeBase.h"
 #include "framework/windows/ZRN_InputLayerEditbox.h"
+#include "framework/windows/ZRN_IconNodeUnit.h"
+#include "framework/windows/ZRN_ItemNodeIcon.h"
+#include "framework/windows/ZRN_NodeIcon.h"
+#include "framework/windows/ZRN_NodeIconProperty.h"
+#include "framework/windows/ZRN_NodeIconUnit.h"
+#include "framework/windows/ZRN_PartnerNodeIcon.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
 #include "framework/functions/ZRN_LayerFunctionRule.h"
+#include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "framework/windows/ZRN_RewardLayerShow.h"
+#include "framework/tables/ZRN_RewardData.h"
+#include "base/RefArray.h"
 #include "framework/app/ZRN_LayerSceneLoading.h"
 #include "framework/windows/ZRN_LayerTipsMessage.h"
 #include "framework/windows/ZRN_ShowLoadingWindow.h"
@@ -50,6 +62,16 @@
 #include "social/ZRN_NoticeMain.h"
 
 namespace {
+// The id-bound icon base with empty drawing, to build it against its layout.
+class SweepNodeIcon : public ZRN_NodeIcon {
+public:
+    ENGINE_CREATE_FUNC(SweepNodeIcon)
+    void refreshByUid(uint64_t) override {}
+    void refreshByTid(uint16_t) override {}
+    void onShapeChanged(uint8_t) override {}
+    void onShapeReset() override {}
+};
+
 // The SDK object, the zone list, the update check, the music and the requests a sign-in
 // window made.
 void destroySignInSingletons()
@@ -73,6 +95,24 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ConmanLayerDetail", [] { return ZRN_ConmanLayerDetail::create(); }},
         {"ZRN_InputLayerEditbox", [] { return ZRN_InputLayerEditbox::create(); }},
         {"ZRN_LayerFunctionRule", [] { return ZRN_ResWindow::initialised(new ZRN_LayerFunctionRule()); }},
+        // Icons.
+        {"ZRN_IconNodeBase", [] { return ZRN_IconNodeBase::create(); }},
+        {"ZRN_ItemNodeIcon", [] { return ZRN_ItemNodeIcon::create(); }},
+        {"ZRN_PartnerNodeIcon", [] { return ZRN_PartnerNodeIcon::create(); }},
+        {"ZRN_NodeIconUnit", [] { return ZRN_NodeIconUnit::create(); }},
+        {"ZRN_IconNodeUnit", [] { return ZRN_IconNodeUnit::create(); }},
+        {"ZRN_NodeIcon", [] { return SweepNodeIcon::create(); }},
+        {"ZRN_NodeIconProperty", [] { return ZRN_NodeIconProperty::create(2, 150.f); }},
+        // Reward pop-ups.
+        {"ZRN_RewardLayerShow", [] { return ZRN_RewardLayerShow::create(); }},
+        {"ZRN_LayerIconRewardMore",
+         [] {
+             engine::RefArray* rewards = engine::RefArray::create();
+             rewards->addObject(ZRN_RewardData::createCoin(100));
+             return ZRN_LayerIconRewardMore::create(rewards);
+         }},
+        // List data sources.
+        {"ZRN_SelectLayerList", [] { return ZRN_SelectLayerList<engine::Node>::create(); }},
         // Sign-in.
         {"ZRN_LoginBackground", [] { return ZRN_LoginBackground::create(); }, destroySignInSingletons},
         {"ZRN_LayerResourceUpdate", [] { return ZRN_LayerResourceUpdate::create(); }},

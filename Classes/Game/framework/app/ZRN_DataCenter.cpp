@@ -8,6 +8,7 @@
 #include "framework/net/ZRN_ClientSocket.h"
 #include "framework/tables/ZRN_CorlorConfigure.h"
 #include "framework/tables/ZRN_DataConfigure.h"
+#include "framework/windows/ZRN_IconDecorationData.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
@@ -106,6 +107,7 @@ const NativeTable kNativeTables[] = {
     {1, 2, loadTable<ZRN_AssetsManager>, destroySingleton<ZRN_AssetsManager>},
     {4, 5, loadTable<ZRN_SynopsisConfig>, destroySingleton<ZRN_SynopsisConfig>},
     {6, 7, loadTable<ZRN_FunctionConfigure>, destroySingleton<ZRN_FunctionConfigure>},
+    {7, 8, loadTable<ZRN_IconDecorationData>, destroySingleton<ZRN_IconDecorationData>},
     {8, 9, loadTable<ZRN_ActionData>, destroySingleton<ZRN_ActionData>},
     {9, 0, loadAttributeNames, nullptr},
     {10, 10, loadTable<ZRN_ItemTemplateData>, destroySingleton<ZRN_ItemTemplateData>},
