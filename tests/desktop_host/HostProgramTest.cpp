@@ -240,8 +240,9 @@ TEST_F(HostProgram, BadOptionsAreRefused)
 // The whole way in as a player goes, against the stand-in services program: the update check,
 // the login window, the account centre's guest sign-in (which goes on into the game), the
 // loading burst of the sample player, the home screen under the game notice, which the player
-// closes, and then the first-login guide of a new account: its caption, a story tapped through,
-// the highlighted "more" button pressed, a second story, and the guide gone from the screen.
+// closes, with the first-login guide of a new account: its caption and a story, the role
+// creation, then over the home screen a story tapped through, the highlighted "more" button
+// pressed, a second story, and the guide gone from the screen.
 TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 {
     ChildProcess services;
@@ -253,10 +254,10 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
     ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
 
     const std::string script = ZRN_WALKS_DIR "/guest-guide.txt";
-    const ChildProcess::Result run = host({"--headless", "--frames", "1020", "--script", script, "--screenshot",
+    const ChildProcess::Result run = host({"--headless", "--frames", "1720", "--script", script, "--screenshot",
                                            m_dir + "home.png", "--account-url", account[1], "--update-url", update[1]});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("zrnhost: ran 1020 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran 1720 frames"), std::string::npos) << run.output;
 
     std::unique_ptr<SdlImage> shot = image("home.png");
     ASSERT_NE(shot, nullptr);
@@ -270,8 +271,41 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
     EXPECT_GT(sky.b, sky.r + 40) << "the sky";
     EXPECT_GT(grass.g, grass.r + 20) << "the grass";
     EXPECT_GT(grass.g, grass.b + 20) << "the grass";
-    // A new account: the guide ran to its last save.
-    EXPECT_TRUE(services.waitForOutput("zrnservices: guide step 6 saved", 5s)) << services.output();
+    // A new account: the guide saved after the role was made and ran to its last save.
+    EXPECT_TRUE(services.waitForOutput("zrnservices: guide step 5 saved", 5s)) << services.output();
+    EXPECT_TRUE(services.waitForOutput("zrnservices: guide step 10 saved", 5s)) << services.output();
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// From the home screen to the daily tasks: the task window over the home screen, and a claim
+// whose rewards the stand-in server lists in a box.
+TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
+{
+    ChildProcess services;
+    ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
+    ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
+    std::smatch account, update;
+    const std::string out = services.output();
+    ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
+    ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
+
+    const std::string script = ZRN_WALKS_DIR "/sample-tasks.txt";
+    const ChildProcess::Result run = host({"--headless", "--frames", "700", "--script", script, "--screenshot",
+                                           m_dir + "tasks.png", "--account-url", account[1], "--update-url", update[1]});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::unique_ptr<SdlImage> shot = image("tasks.png");
+    ASSERT_NE(shot, nullptr);
+    // The task window's dark panel where the home screen has its grass.
+    const Color4B panel = shot->pixel(150, 800);
+    EXPECT_LT(panel.g, panel.r + 20) << "the grass of the home screen";
+    EXPECT_LT(panel.r, 80) << "the task window's panel";
+    // The title bar of the box listing what the claim gave.
+    const Color4B bar = shot->pixel(100, 372);
+    EXPECT_NEAR(bar.r, 0x4a, 3) << "the reward box";
+    EXPECT_NEAR(bar.g, 0x34, 3) << "the reward box";
+    EXPECT_NEAR(bar.b, 0x24, 3) << "the reward box";
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }

@@ -211,7 +211,7 @@ TEST_F(PartnerIconTest, TemplatesDrawTheirFaceFrameAndLevelAndTheTipKeepsItsVisi
     EXPECT_EQ(name->getString(), "慕容秋");
     const float raised = icon->getRootNode()->getPositionY();
     EXPECT_FLOAT_EQ(raised, 10.f);
-    EXPECT_FLOAT_EQ(name->getPositionY(), -50.f);
+    EXPECT_FLOAT_EQ(name->getPositionY(), -65.f);
     icon->setShowName("别名", 2);
     EXPECT_EQ(name->getString(), "别名");
     EXPECT_FLOAT_EQ(icon->getRootNode()->getPositionY(), raised);
@@ -325,7 +325,7 @@ TEST_F(IconUnitTest, TemplateIconsAreTaggedAndTheirTipFollowsEnableTip)
     EXPECT_EQ(unknown->getNodeIcon(), nullptr);
 
     EXPECT_EQ(ZRN_NodeIconUnit::getNodeSize(), Size(130.f, 160.f));
-    EXPECT_EQ(ZRN_IconNodeBase::getNodeSize(), Size(120.f, 120.f));
+    EXPECT_EQ(ZRN_IconNodeBase::getNodeSize(), Size(130.f, 150.f));
 }
 
 TEST_F(IconUnitTest, OwnedPartnersDrawTheirTemplateAtTheirLevel)

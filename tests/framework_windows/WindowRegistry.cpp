@@ -68,6 +68,18 @@
 #include "player/ZRN_WorldNodeEntrance.h"
 #include "player/ZRN_LayerStoryPlayer.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
+#include "player/ZRN_RoleLevelOpenManager.h"
+#include "player/ZRN_RoleNodeLevelUp.h"
+#include "player/ZRN_AchievementNodeDone.h"
+#include "player/ZRN_AchievementNodeEntrance.h"
+#include "player/ZRN_FunctionsLayerMain.h"
+#include "player/ZRN_TaskLayerAchievementMain.h"
+#include "player/ZRN_TaskLayerMain.h"
+#include "player/ZRN_TaskNodeAchievementUnit.h"
+#include "player/ZRN_TaskNodeEntrance.h"
+#include "player/ZRN_TaskNodeUnit.h"
+#include "player/ZRN_WeekTaskNodeUnit.h"
+#include "account/ZRN_RoleCreateLayerMain.h"
 #include "player/ZRN_SystemAudio.h"
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_NoticeMain.h"
@@ -134,7 +146,18 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NoticeMain", [] { return ZRN_NoticeMain::create(); }},
         // Feature framework.
         {"ZRN_FunctionEntrance", [] { return ZRN_FunctionEntrance::create(nullptr); }},
-        {"ZRN_RoleLayerLevelUp", [] { return ZRN_RoleLayerLevelUp::create(); }},
+        {"ZRN_RoleLayerLevelUp", [] { return ZRN_RoleLayerLevelUp::create(); }, ZRN_RoleLevelOpenManager::destroyInstance},
+        {"ZRN_RoleNodeLevelUp", [] { return ZRN_RoleNodeLevelUp::create(); }},
+        // Challenge hall, tasks and achievements.
+        {"ZRN_FunctionsLayerMain", [] { return ZRN_FunctionsLayerMain::create(nullptr); }},
+        {"ZRN_TaskLayerMain", [] { return ZRN_TaskLayerMain::create(nullptr); }},
+        {"ZRN_TaskLayerAchievementMain", [] { return ZRN_TaskLayerAchievementMain::create(nullptr); }},
+        {"ZRN_TaskNodeUnit", [] { return ZRN_TaskNodeUnit::create(); }},
+        {"ZRN_WeekTaskNodeUnit", [] { return ZRN_WeekTaskNodeUnit::create(); }},
+        {"ZRN_TaskNodeAchievementUnit", [] { return ZRN_TaskNodeAchievementUnit::create(); }},
+        {"ZRN_AchievementNodeDone", [] { return ZRN_AchievementNodeDone::create(); }},
+        {"ZRN_TaskNodeEntrance", [] { return ZRN_TaskNodeEntrance::create(nullptr); }},
+        {"ZRN_AchievementNodeEntrance", [] { return ZRN_AchievementNodeEntrance::create(nullptr, nullptr); }},
         // Guide and stories.
         {"ZRN_LayerStoryPlayer", [] { return ZRN_LayerStoryPlayer::create(); }},
         // Resource strips.
@@ -179,6 +202,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_RoleLayerBindGuest", [] { return ZRN_RoleLayerBindGuest::create(); }, destroySignInSingletons},
         {"ZRN_NodeServerItem", [] { return ZRN_NodeServerItem::create(1, "sweep", 2); }},
         {"ZRN_NodeServerZone", [] { return ZRN_NodeServerZone::create(1, 10); }},
+        {"ZRN_RoleCreateLayerMain", [] { return ZRN_RoleCreateLayerMain::create(); }},
     };
     return entries;
 }

@@ -7,6 +7,7 @@
 #include "player/ZRN_TutorialClick.h"
 #include "player/ZRN_TutorialJoin.h"
 #include "player/ZRN_TutorialLayerMain.h"
+#include "framework/windows/ZRN_LayerTutorialUnTouchable.h"
 #include "player/ZRN_TutorialMaskPointer.h"
 #include "player/ZRN_TutorialSystem.h"
 #include "scene/Scene.h"
@@ -248,6 +249,10 @@ TEST_F(GuideSteps, TheHighlightFitsItsTargetAndFollowsIt)
     EXPECT_NE(round->getPointer(), nullptr) << "the pointer animation";
     const engine::Vec2 world = moreButton(home)->getParent()->convertToWorldSpace(moreButton(home)->getPosition());
     EXPECT_EQ(round->getStencil()->getPosition(), round->convertToNodeSpace(world));
+    // Only the hole lets touches through to the button.
+    ASSERT_NE(round->getBlocker(), nullptr);
+    EXPECT_TRUE(round->getBlocker()->isInHole(world));
+    EXPECT_FALSE(round->getBlocker()->isInHole(world + engine::Vec2(200.f, 0.f)));
 
     layer->exitClickTutorial();
     engine::Node* box = engine::Node::create();
@@ -262,6 +267,11 @@ TEST_F(GuideSteps, TheHighlightFitsItsTargetAndFollowsIt)
     box->setPosition(engine::Vec2(250.f, 320.f));
     runFrames(1);
     EXPECT_EQ(rect->getStencil()->getPosition(), rect->convertToNodeSpace(m_pScene->convertToWorldSpace(box->getPosition())));
+    // The rectangle is the target's scaled size, around its new place.
+    ASSERT_NE(rect->getBlocker(), nullptr);
+    const engine::Vec2 centre = m_pScene->convertToWorldSpace(box->getPosition());
+    EXPECT_TRUE(rect->getBlocker()->isInHole(centre + engine::Vec2(99.f, 39.f)));
+    EXPECT_FALSE(rect->getBlocker()->isInHole(centre + engine::Vec2(101.f, 0.f)));
 
     // The same highlight moves to the next target.
     layer->clickTutorial(moreButton(home));

@@ -1,5 +1,6 @@
 #include "player/ZRN_TutorialMaskPointer.h"
 
+#include "framework/windows/ZRN_LayerTutorialUnTouchable.h"
 #include "framework/windows/ZRN_ResWindow.h"
 
 #include "scene/Director.h"
@@ -48,7 +49,11 @@ bool ZRN_TutorialMaskPointer::init()
         return false;
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     engine::Sprite* hole = engine::Sprite::createWithSpriteFrameName(kHoleFrame);
-    return build(hole ? static_cast<engine::Node*>(hole) : engine::Node::create(), 0.f, 100);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    ZRN_LayerTutorialUnTouchable* blocker = ZRN_LayerTutorialUnTouchable::create(win.width, win.height);
+    if (blocker && hole)
+        blocker->setRadius(hole->getContentSize().width / 2);
+    return build(hole ? static_cast<engine::Node*>(hole) : engine::Node::create(), 0.f, 100, blocker);
 }
 
 bool ZRN_TutorialMaskPointer::initWithSize(const engine::Size& size)
@@ -61,13 +66,24 @@ bool ZRN_TutorialMaskPointer::initWithSize(const engine::Size& size)
                         engine::Color4F(0.f, 0.f, 0.f, 1.f));
     engine::Node* stencil = engine::Node::create();
     stencil->addChild(hole);
-    return build(stencil, 1.f, 100);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    ZRN_LayerTutorialUnTouchable* blocker = ZRN_LayerTutorialUnTouchable::create(win.width, win.height);
+    if (blocker)
+    {
+        blocker->setAreaSize(size);
+        blocker->setUseAreaSize(true);
+    }
+    return build(stencil, 1.f, 100, blocker);
 }
 
-bool ZRN_TutorialMaskPointer::build(engine::Node* stencil, float alphaThreshold, unsigned char veilAlpha)
+bool ZRN_TutorialMaskPointer::build(engine::Node* stencil, float alphaThreshold, unsigned char veilAlpha,
+                                    ZRN_LayerTutorialUnTouchable* blocker)
 {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     setContentSize(win);
+    m_pBlocker = blocker;
+    if (m_pBlocker)
+        addChild(m_pBlocker.get());
     m_pStencil = stencil;
     m_pClipping = engine::ClippingNode::create(stencil);
     m_pClipping->setInverted(true);
@@ -104,6 +120,9 @@ void ZRN_TutorialMaskPointer::setPointerByWorldPos(const engine::Vec2& world)
 {
     const engine::Vec2 local = convertToNodeSpace(world);
     m_pStencil->setPosition(local);
+    // The hole test works in screen coordinates.
+    if (m_pBlocker)
+        m_pBlocker->setCenter(world);
     if (m_pPointer)
         m_pPointer->setPosition(local);
 }

@@ -5,6 +5,8 @@
 
 #include "base/RefPtr.h"
 
+class ZRN_LayerTutorialUnTouchable;
+
 namespace engine
 {
 class ClippingNode;
@@ -13,7 +15,8 @@ class ClippingNode;
 // The guide's click highlight: a dark veil with a hole over the bound target and the pointer
 // animation ("res/VQ_XinShouYinDao.ccbi") on it, following the target every frame. init makes
 // a round hole (the frame "guid_yigeyuan.png" of "public_effective.plist"), initWithSize a
-// rectangle of that size.
+// rectangle of that size. Its touch blocker claims every touch outside the hole, so only the
+// highlighted target can be pressed.
 class ZRN_TutorialMaskPointer : public engine::Layer
 {
 public:
@@ -38,6 +41,7 @@ public:
     engine::Node* getStencil() const { return m_pStencil.get(); }
     engine::ClippingNode* getClippingNode() const { return m_pClipping.get(); }
     engine::Node* getPointer() const { return m_pPointer.get(); }
+    ZRN_LayerTutorialUnTouchable* getBlocker() const { return m_pBlocker.get(); }
 
 protected:
     ZRN_TutorialMaskPointer();
@@ -45,12 +49,14 @@ protected:
 
 private:
     // The veil, the pointer and the per-frame follow around a given stencil.
-    bool build(engine::Node* stencil, float alphaThreshold, unsigned char veilAlpha);
+    bool build(engine::Node* stencil, float alphaThreshold, unsigned char veilAlpha,
+               ZRN_LayerTutorialUnTouchable* blocker);
 
     engine::RefPtr<engine::Node> m_pBindNode;
     engine::RefPtr<engine::Node> m_pStencil;
     engine::RefPtr<engine::ClippingNode> m_pClipping;
     engine::RefPtr<engine::Node> m_pPointer;
+    engine::RefPtr<ZRN_LayerTutorialUnTouchable> m_pBlocker;
 };
 
 #endif

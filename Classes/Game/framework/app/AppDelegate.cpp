@@ -1,6 +1,7 @@
 #include "framework/app/AppDelegate.h"
 
 #include "account/ZRN_LoginBackground.h"
+#include "account/ZRN_RoleCreateLayerMain.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
 #include "account/ZRN_UpdateSystem.h"
@@ -15,6 +16,7 @@
 #include "player/ZRN_ClickSound.h"
 #include "player/ZRN_SoundEffectPlayer.h"
 #include "player/ZRN_SystemAudio.h"
+#include "player/ZRN_TutorialLayerMain.h"
 
 #include "base/Random.h"
 #include "events/EventDispatcher.h"
@@ -60,6 +62,8 @@ bool AppDelegate::applicationDidFinishLaunching()
     ZRN_ItemIconSource::installShared();
     ZRN_SoundEffectPlayer::installShared();
     ZRN_Singleton<ZRN_SystemAudio>::getInstance()->load();
+    // The guide's role-creation step shows this scene.
+    ZRN_TutorialLayerMain::setRoleCreateScene([] { return ZRN_RoleCreateLayerMain::scene(); });
 
     director->setSceneChangeHook(onNewScene);
     director->getEventDispatcher()->setClickHook(playClickSound);

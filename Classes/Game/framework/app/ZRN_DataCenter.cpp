@@ -2,6 +2,7 @@
 
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
+#include "base/Log.h"
 #include "battle/ZRN_ActionData.h"
 #include "battle/ZRN_AssetsManager.h"
 #include "framework/tables/ZRN_Attribute.h"
@@ -16,6 +17,7 @@
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "framework/windows/ZRN_ResWindow.h"
+#include "framework/app/ZRN_LabelColorLookup.h"
 #include "framework/app/ZRN_RoleHeadLookup.h"
 #include "framework/app/ZRN_SceneMain.h"
 #include "items/ZRN_EnhanceSwitchConfigure.h"
@@ -177,12 +179,16 @@ ZRN_DataCenter::ZRN_DataCenter()
     , m_bEnteringMainScene(false)
 {
     ZRN_RoleHeadSource::install(ZRN_RoleHeadLookup::instance());
+    // A source installed before (a test's) stays.
+    if (!ZRN_LabelColorSource::installed())
+        ZRN_LabelColorSource::install(ZRN_LabelColorLookup::instance());
 }
 
 ZRN_DataCenter::~ZRN_DataCenter()
 {
     cancelEnterMainScene();
     ZRN_RoleHeadSource::uninstall(ZRN_RoleHeadLookup::instance());
+    ZRN_LabelColorSource::uninstall(ZRN_LabelColorLookup::instance());
 }
 
 void ZRN_DataCenter::loadNativeData()
@@ -297,12 +303,28 @@ bool ZRN_DataCenter::countedRepliesQueued() const
 void ZRN_DataCenter::enterMainScene()
 {
     ZRN_ResWindow::removeLoading();
+    // A record no screen can show: the player learns why and goes back to the login window.
+    if (!ZRN_RoleData::hasInstance() || !ZRN_RoleData::getInstance()->isRecordUsable())
+    {
+        showLoadingFailure("角色数据有误,无法进入游戏,请重新登录");
+        return;
+    }
     ZRN_SdkManager::getSdkInstance()->onEnterGame();
     ZRN_SceneMain* scene = ZRN_SceneMain::scene(ZRN_SceneMain::kHomeFunction);
     if (scene == nullptr)
+    {
+        engine::log(engine::LogLevel::Error, "the main scene cannot be built");
+        showLoadingFailure("游戏界面无法打开,请重新登录");
         return;
+    }
     scene->showGameNotice();
     engine::Director::getInstance()->replaceScene(scene);
+}
+
+void ZRN_DataCenter::showLoadingFailure(const char* reason)
+{
+    ZRN_ResWindow::showMessage("系统提示", reason, "确定",
+                               [](ZRN_LayerDialogMessage*) { ZRN_SdkManager::getSdkInstance()->goLoginOut(); });
 }
 
 void ZRN_DataCenter::cancelEnterMainScene()
