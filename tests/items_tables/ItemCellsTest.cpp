@@ -1,4 +1,7 @@
+#include "BodyReader.h"
+#include "ItemMessages.h"
 #include "PartnerMessages.h"
+#include "PopUps.h"
 #include "SamplePlayer.h"
 #include "UpgradeFixture.h"
 
@@ -263,5 +266,44 @@ TEST_F(ItemCells, TheBoxCountStaysWithinTheStackAndAHundred)
     // A stack of 9 (debris 24): from 1, plus ten gives the stack.
     ZRN_LayerItemUse* small = run(24, 1, {{"-1", 1}, {"+10", 9}, {"+1", 9}, {"-10", 1}, {"-10", 1}, {"+1", 2}});
     EXPECT_TRUE(dynamic_cast<engine::MenuItem*>(findNode(small, "minus10"))->isEnabled());
+}
+} // namespace
+
+namespace
+{
+class BoxOpening : public UpgradeFixture
+{
+};
+
+// The sample bag holds two copper boxes; each gives two refine stones.
+TEST_F(BoxOpening, TheCountWindowOpensThatManyBoxesAtOnce)
+{
+    connect();
+    ZRN_LayerItemUse* window = ZRN_LayerItemUse::create();
+    ASSERT_NE(window, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(window);
+    window->setItemData(item(990041));
+    window->onPlus10Clicked(nullptr);
+    EXPECT_EQ(window->getCount(), 2);
+    window->onClickedSure(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(window->getParent(), nullptr) << "the window closes as it sends";
+    EXPECT_TRUE(PopUps::hasLoading());
+    const auto request = server.waitForFrame(zrntest::ItemMessages::kOpenBox, kDeadline);
+    ASSERT_TRUE(request);
+    zrntest::BodyReader body(request->body);
+    EXPECT_EQ(body.u16(), 2401);
+    EXPECT_EQ(body.u8(), 2);
+    EXPECT_TRUE(body.atEnd());
+    ASSERT_TRUE(pumpUntil([this] { return store()->getItemCountByTid(19, 1901) == 25 + 4; }));
+    EXPECT_EQ(item(990041), nullptr) << "both boxes are gone";
+
+    // Closing sends nothing.
+    ZRN_LayerItemUse* closed = ZRN_LayerItemUse::create();
+    engine::Director::getInstance()->getRunningScene()->addChild(closed);
+    closed->setItemData(item(990032));
+    closed->onCloseClick(nullptr);
+    EXPECT_EQ(closed->getParent(), nullptr);
+    pumpFrames(5);
+    EXPECT_EQ(server.frames().back().number, zrntest::ItemMessages::kOpenBox);
 }
 } // namespace

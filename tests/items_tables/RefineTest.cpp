@@ -476,6 +476,19 @@ TEST_F(Refine, AOnekeyRefineIsReplayedNewestFirstAndEndsWhereTheServerSays)
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(text(cell, "title"), "第5次");
     EXPECT_EQ(show->getBtnComplate()->getTitleForState(engine::ControlState::Normal), "精炼完成");
+    EXPECT_EQ(show->getLabelContent()->getString(), "") << "a run that made every refine has no result text";
+
+    // Refused for its stones: the text, and the values stay.
+    show->onOkClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return resultList(window) == nullptr; }));
+    panel->onOnekeyEnhanceChosen(1, 50, 15);
+    ASSERT_TRUE(pumpUntil([] { return !PopUps::hasLoading(); }));
+    EXPECT_EQ(PopUps::floatingMessages().back(), "精炼石不足");
+    EXPECT_EQ(resultList(window), nullptr);
+    const Values kept = values(item(kSword)->getAttributes());
+    ASSERT_EQ(kept.size(), applied.size());
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i].value, applied[i].value);
 }
 
 class SwitchTable : public TablesFixture

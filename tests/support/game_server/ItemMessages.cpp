@@ -58,11 +58,17 @@ const Kind* kindOf(uint16_t templateId)
     return nullptr;
 }
 
+// u16 n, n x (u8 type, s32 value).
+void writeAttributeList(BodyWriter& body, const std::vector<std::pair<uint8_t, int32_t>>& list)
+{
+    body.u16(static_cast<uint16_t>(list.size()));
+    for (const auto& [type, value] : list)
+        body.u8(type).u32(static_cast<uint32_t>(value));
+}
+
 void writeAttributes(BodyWriter& body, const SampleItem& item)
 {
-    body.u16(static_cast<uint16_t>(item.attributes.size()));
-    for (const auto& [type, value] : item.attributes)
-        body.u8(type).u32(static_cast<uint32_t>(value));
+    writeAttributeList(body, item.attributes);
 }
 
 void writeBagRecord(BodyWriter& body, const SampleItem& item)
@@ -304,7 +310,13 @@ public:
         std::vector<GameFrame> frames;
         const uint8_t refused = in.ok() && count > 0 ? payRefine(item, mode, count, frames) : 8;
         if (refused != 0)
-            return {BodyWriter().u8(refused).u64(item ? item->uid : 0).u64(0).u16(0).u16(0).u16(0).frame(kOnekeyRefineReply)};
+        {
+            // The item's values as they stay, no flags and no steps.
+            BodyWriter body;
+            body.u8(refused).u64(item ? item->uid : 0).u64(0);
+            writeAttributeList(body, item ? item->attributes : Attributes());
+            return {body.u16(0).u16(0).frame(kOnekeyRefineReply)};
+        }
         m_pendingUid = 0;
         std::vector<Attributes> steps;
         std::vector<uint8_t> kept;
@@ -324,8 +336,9 @@ public:
             kept.push_back(keep ? 1 : 0);
             steps.push_back(changes);
         }
+        // 0: every refine was made (1 would say the refine cap stopped the run early).
         BodyWriter body;
-        body.u8(1).u64(item->uid).u64(0);
+        body.u8(0).u64(item->uid).u64(0);
         writeAttributes(body, *item);
         body.u16(static_cast<uint16_t>(kept.size()));
         for (uint8_t flag : kept)
@@ -429,13 +442,6 @@ private:
             for (const auto& change : changes)
                 if (change.first == attribute.first)
                     attribute.second = std::max(0, attribute.second + change.second);
-    }
-
-    static void writeAttributeList(BodyWriter& body, const Attributes& list)
-    {
-        body.u16(static_cast<uint16_t>(list.size()));
-        for (const auto& [type, value] : list)
-            body.u8(type).u32(static_cast<uint32_t>(value));
     }
 
     SampleItem* find(uint64_t uid)
