@@ -6,6 +6,7 @@
 #include "framework/net/ZRN_MsgDeliver.h"
 #include "framework/tables/ZRN_Attribute.h"
 #include "framework/windows/NSGameHelper.h"
+#include "framework/windows/ZRN_LayoutCache.h"
 #include "items/ZRN_EquipLayerUpdate.h"
 #include "items/ZRN_EquipNodeEnhance.h"
 #include "items/ZRN_EquipNodeStrengthen.h"
@@ -111,6 +112,33 @@ TEST_F(Upgrade, TheOnekeyChainShowsEachLevelASecondApartAndEndsWithItsLastTimeli
     idle->runAnimationOnKeyStrength(10, {});
     runFor(2.f);
     EXPECT_EQ(idle->getParent(), panel);
+}
+
+// Timelines shorter than the chain's second: the last one still ends the effect, and the level
+// it stood for is shown.
+TEST_F(Upgrade, TheOnekeyChainEndsWithItsLastTimelineWhateverItsLength)
+{
+    const std::string quick = R"(<?xml version="1.0" encoding="UTF-8"?>
+<layout version="1">
+  <node name="root" size="0,0"><label name="gain" text="+"/></node>
+  <timeline name="Hecheng－1" duration="0.3"><track node="gain" property="opacity"><key time="0" value="255"/></track></timeline>
+  <timeline name="Hecheng－2" duration="0.3"><track node="gain" property="opacity"><key time="0" value="255"/></track></timeline>
+</layout>)";
+    ZRN_LayoutCache::insert(ZRN_StrengthEquipDone::kLayout,
+                            std::make_shared<const std::vector<unsigned char>>(quick.begin(), quick.end()));
+    deliverPlayer();
+    ZRN_EquipLayerUpdate* window = openWindow(item(kSword), 1);
+    ZRN_EquipNodeStrengthen* panel = strengthenPanel(window);
+    engine::RefPtr<ZRN_StrengthEquipDone> effect(ZRN_StrengthEquipDone::create());
+    ZRN_LayoutCache::clear();
+    ASSERT_NE(effect, nullptr);
+    panel->addChild(effect.get());
+    effect->setOwner(panel);
+    effect->runAnimationOnKeyStrength(10, {1, 1, 2});
+    runFor(1.02f);
+    EXPECT_EQ(text(panel, "level"), "11/23");
+    EXPECT_TRUE(runUntil([&] { return effect->getParent() == nullptr; }, 90)) << "gone within the last step";
+    EXPECT_EQ(text(panel, "level"), "14/23");
 }
 
 TEST_F(Upgrade, ArrowsStepBetweenWornPiecesAndBackReportsTheOrdinal)
