@@ -228,6 +228,16 @@ TEST_F(ItemCells, DebrisRowsOfferCombiningOnlyWithEnoughOwned)
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->getLabelCount()->getString(), "");
     EXPECT_FALSE(ready->setData(nullptr));
+
+    // The icon opens the debris' detail window, and nothing for an item without template.
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    const size_t before = scene->getChildrenCount();
+    auto stray = engine::RefPtr<ZRN_ItemData>::adopt(new ZRN_ItemData());
+    ZRN_NodeDebrisUnit::onDebrisDetail(icon, stray.get());
+    ZRN_NodeDebrisUnit::onDebrisDetail(icon, nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), before);
+    ZRN_NodeDebrisUnit::onDebrisDetail(icon, item(23));
+    EXPECT_EQ(scene->getChildrenCount(), before + 1);
 }
 
 TEST_F(ItemCells, TheBoxCountStaysWithinTheStackAndAHundred)

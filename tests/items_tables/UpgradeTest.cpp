@@ -7,6 +7,7 @@
 #include "framework/tables/ZRN_Attribute.h"
 #include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_LayoutCache.h"
+#include "items/ZRN_EquipLayerInfo.h"
 #include "items/ZRN_EquipLayerUpdate.h"
 #include "items/ZRN_EquipNodeEnhance.h"
 #include "items/ZRN_EquipNodeStrengthen.h"
@@ -393,5 +394,26 @@ TEST_F(Upgrade, APartnersPiecesAreStrengthenedTogether)
     auto none = engine::RefPtr<ZRN_OnekeyStrengthenData>::adopt(new ZRN_OnekeyStrengthenData());
     EXPECT_TRUE(none->readMsgBuffer(empty));
     EXPECT_FALSE(none->isSuccess());
+}
+TEST_F(Upgrade, TheInfoWindowShowsButtonsByWhatThePieceAllowsAndPropertiesTwoToALine)
+{
+    deliverPlayer();
+    EXPECT_EQ(ZRN_EquipLayerInfo::joinProperties({"a", "b", "c"}), "a  b  \nc  ");
+    ZRN_EquipLayerInfo* info = ZRN_EquipLayerInfo::create();
+    ASSERT_NE(info, nullptr);
+    info->setUid(kSword);
+    EXPECT_TRUE(shown(info, "change")) << "worn";
+    EXPECT_TRUE(shown(info, "refine"));
+    EXPECT_TRUE(shown(info, "strengthen"));
+    EXPECT_EQ(shown(info, "suit"), item(kSword)->getItemTemplate()->getSuitID() != 0);
+    EXPECT_EQ(text(info, "name"), "倚天剑");
+    std::vector<std::string> texts;
+    item(kSword)->getAttributeString(texts);
+    EXPECT_EQ(text(info, "property"), ZRN_EquipLayerInfo::joinProperties(texts));
+    info->setUid(990011);
+    EXPECT_FALSE(shown(info, "change")) << "in the bag";
+    info->setUid(990032);
+    EXPECT_FALSE(shown(info, "refine")) << "not equipment";
+    EXPECT_EQ(findNode(info, "equip")->getChildrenCount(), 1u);
 }
 } // namespace
