@@ -14,7 +14,7 @@ class Label;
 
 // A list row of one debris stack: name, owned against needed count, and the combine button
 // once enough are owned, else the where-to-obtain button. The buttons hand the debris to the
-// selector's combine and collect callbacks.
+// selector's combine and collect callbacks. The row is drawn around its origin.
 //
 // Layout "res/item_node_compose.ccbi":
 //   m_pNodeSize, m_pNodeCompose, m_pNodeIcon (the icon, tag 99), m_pNodeCollect, "tutorial"  nodes

@@ -18,7 +18,7 @@ class Label;
 // A list row of one owned item: equipment (kind 1: name, wearer, four attribute texts) or
 // another item (kind 2: name, count, description, a use button titled per template). A usage
 // mask picks the action buttons; each hands the item to the selector's callback. The drawer
-// folds the action bar out inside its clip area.
+// folds the action bar out inside its clip area. The row is drawn around its origin.
 //
 // Usage bits: 2 refine, strengthen and the drawer; 4 the use node whatever the item (without
 // it, the use node shows when the template has a function id); 8 choose; 16 open several;
