@@ -16,6 +16,7 @@ ZRN_NodeDebrisUnit::ZRN_NodeDebrisUnit(bool bindBase)
     : m_pSelector(nullptr)
     , m_pItem(nullptr)
     , m_bBindBase(bindBase)
+    , m_nUnitType(1)
 {
     m_szResPath = kLayout;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/RefPtr.h"
 #include "framework/windows/ZRN_ResWindow.h"
 
@@ -48,6 +50,10 @@ public:
     static void onDebrisDetail(ZRN_ItemNodeIcon* icon, ZRN_ItemData* item);
 
     ZRN_ItemData* getItemData() const { return m_pItem; }
+    // Which list holds the row: 1 (from construction) the bag, 2 the partner debris list.
+    // Nothing the row shows depends on it.
+    void setUnitType(uint8_t type) { m_nUnitType = type; }
+    uint8_t getUnitType() const { return m_nUnitType; }
 
 protected:
     explicit ZRN_NodeDebrisUnit(bool bindBase);
@@ -56,6 +62,7 @@ private:
     ZRN_ItemSelector* m_pSelector;
     ZRN_ItemData* m_pItem;
     bool m_bBindBase;
+    uint8_t m_nUnitType;
     engine::RefPtr<engine::Node> m_pNodeSize;
     engine::RefPtr<engine::Label> m_pLabelName;
     engine::RefPtr<engine::Node> m_pNodeCompose;
