@@ -3,6 +3,7 @@
 #include "BodyReader.h"
 #include "BodyWriter.h"
 #include "GameServer.h"
+#include "PartnerMessages.h"
 
 #include <algorithm>
 #include <memory>
@@ -86,16 +87,16 @@ GameFrame result(uint16_t number, uint8_t code)
 class Inventory
 {
 public:
-    explicit Inventory(const SamplePlayer& player)
-        : m_items(player.items)
-        , m_level(player.level)
-        , m_coins(player.coin)
-        , m_gold(player.gold)
-        , m_goldBonus(player.goldBonus)
+    explicit Inventory(std::shared_ptr<PartnerMessages::Roster> roster)
+        : m_roster(std::move(roster))
+        , m_items(m_roster->player.items)
     {
-        for (const SamplePartner& partner : player.partners)
-            m_partners.push_back(partner.uid);
     }
+
+    std::mutex& mutex() { return m_roster->mutex; }
+    // The player the partners' requests change too: coins, gold, level.
+    SamplePlayer& player() { return m_roster->player; }
+    const SamplePlayer& player() const { return m_roster->player; }
 
     std::vector<GameFrame> bag() const { return {bagList(m_items)}; }
     std::vector<GameFrame> equip() const { return {equipList(m_items)}; }
@@ -159,7 +160,7 @@ public:
         const uint8_t refused = in.ok() ? strengthenRefusal(item) : 5;
         if (refused != 0)
             return {result(kReinforceReply, refused)};
-        m_coins -= strengthenCost(*item);
+        player().coin -= strengthenCost(*item);
         ++item->level;
         return {coinsPush(), BodyWriter().u8(1).u64(item->uid).u16(item->level).frame(kReinforceReply)};
     }
@@ -176,7 +177,7 @@ public:
         std::vector<uint16_t> levels;
         while (strengthenRefusal(item) == 0)
         {
-            m_coins -= strengthenCost(*item);
+            player().coin -= strengthenCost(*item);
             levels.push_back(++item->level);
         }
         BodyWriter body;
@@ -191,7 +192,7 @@ public:
     {
         BodyReader in(request.body);
         const uint64_t partnerUid = in.u64();
-        if (!in.ok() || std::find(m_partners.begin(), m_partners.end(), partnerUid) == m_partners.end())
+        if (!in.ok() || !player().partner(partnerUid))
             return {result(kOnekeyStrengthenReply, 2)};
         std::vector<SampleItem*> pieces;
         for (SampleItem& item : m_items)
@@ -208,7 +209,7 @@ public:
             while (strengthenRefusal(piece) == 0)
             {
                 const uint32_t cost = strengthenCost(*piece);
-                m_coins -= cost;
+                player().coin -= cost;
                 spent += cost;
                 ++piece->level;
             }
@@ -379,12 +380,12 @@ private:
             return 4;
         if (!isEquip(*item))
             return 6;
-        if (item->level >= m_level || item->level >= kMaxLevel)
+        if (item->level >= player().level || item->level >= kMaxLevel)
             return 3;
-        return m_coins < strengthenCost(*item) ? 2 : 0;
+        return player().coin < strengthenCost(*item) ? 2 : 0;
     }
 
-    GameFrame coinsPush() const { return BodyWriter().u32(m_coins).frame(kCoinPush); }
+    GameFrame coinsPush() const { return BodyWriter().u32(player().coin).frame(kCoinPush); }
 
     // Pays count refines of the mode, pushing what changed; 0, or the refusal's code: 2 not
     // equipment, 3 coins, 4 gold, 6 stones short, 8 no such mode, 9 no such item.
@@ -400,24 +401,24 @@ private:
         const uint32_t needStones = kRefineStones[mode - 1] * count;
         if (!stones || stones->count < needStones)
             return 6;
-        if (mode == 2 && m_coins < kRefineCoins * count)
+        if (mode == 2 && player().coin < kRefineCoins * count)
             return 3;
-        if (mode == 3 && m_gold + m_goldBonus < kRefineGold * count)
+        if (mode == 3 && player().gold + player().goldBonus < kRefineGold * count)
             return 4;
         frames.push_back(take(*stones, static_cast<uint16_t>(needStones)));
         if (mode == 2)
         {
-            m_coins -= kRefineCoins * count;
+            player().coin -= kRefineCoins * count;
             frames.push_back(coinsPush());
         }
         if (mode == 3)
         {
             uint32_t gold = kRefineGold * count;
-            const uint32_t fromBonus = std::min(gold, m_goldBonus);
-            m_goldBonus -= fromBonus;
-            m_gold -= gold - fromBonus;
-            frames.push_back(BodyWriter().u32(m_gold).frame(kGoldPush));
-            frames.push_back(BodyWriter().u32(m_goldBonus).frame(kGoldBonusPush));
+            const uint32_t fromBonus = std::min(gold, player().goldBonus);
+            player().goldBonus -= fromBonus;
+            player().gold -= gold - fromBonus;
+            frames.push_back(BodyWriter().u32(player().gold).frame(kGoldPush));
+            frames.push_back(BodyWriter().u32(player().goldBonus).frame(kGoldBonusPush));
         }
         return 0;
     }
@@ -491,18 +492,20 @@ private:
         return body.frame(kItemsAdded);
     }
 
-    std::vector<SampleItem> m_items;
-    std::vector<uint64_t> m_partners;
-    uint16_t m_level;
-    uint32_t m_coins;
-    uint32_t m_gold;
-    uint32_t m_goldBonus;
+    std::shared_ptr<PartnerMessages::Roster> m_roster;
+    std::vector<SampleItem>& m_items;
     uint64_t m_pendingUid = 0;
     Attributes m_pending;
     uint32_t m_seed = 20150101;
     uint64_t m_nextUid = 995001;
 };
 } // namespace
+
+uint8_t typeOf(uint16_t templateId)
+{
+    const Kind* kind = kindOf(templateId);
+    return kind ? kind->type : 0;
+}
 
 GameFrame bagList(const std::vector<SampleItem>& items)
 {
@@ -532,20 +535,41 @@ GameFrame equipList(const std::vector<SampleItem>& items)
 
 void answerItems(GameServer& server, const SamplePlayer& player)
 {
-    auto inventory = std::make_shared<Inventory>(player);
-    server.reply(kBag, [inventory](const GameFrame&) { return inventory->bag(); });
-    server.reply(kEquip, [inventory](const GameFrame&) { return inventory->equip(); });
-    server.reply(kUse, [inventory](const GameFrame& f) { return inventory->use(f); });
-    server.reply(kOpenBox, [inventory](const GameFrame& f) { return inventory->openBox(f); });
-    server.reply(kCombine, [inventory](const GameFrame& f) { return inventory->combine(f); });
-    server.reply(kReinforce, [inventory](const GameFrame& f) { return inventory->reinforce(f); });
-    server.reply(kMaxReinforce, [inventory](const GameFrame& f) { return inventory->maxReinforce(f); });
-    server.reply(kEquipDown, [inventory](const GameFrame& f) { return inventory->equipDown(f); });
-    server.reply(kEquipUp, [inventory](const GameFrame& f) { return inventory->equipUp(f); });
-    server.reply(kRefine, [inventory](const GameFrame& f) { return inventory->refine(f); });
-    server.reply(kRefineReplace, [inventory](const GameFrame& f) { return inventory->refineReplace(f); });
-    server.reply(kOnekeyRefine, [inventory](const GameFrame& f) { return inventory->onekeyRefine(f); });
-    server.reply(kOnekeyStrengthen, [inventory](const GameFrame& f) { return inventory->onekeyStrengthen(f); });
+    auto roster = std::make_shared<PartnerMessages::Roster>();
+    roster->player = player;
+    answerItems(server, roster);
+}
+
+void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster)
+{
+    auto inventory = std::make_shared<Inventory>(roster);
+    using Handler = std::vector<GameFrame> (Inventory::*)(const GameFrame&);
+    const std::pair<uint16_t, Handler> handlers[] = {
+        {kUse, &Inventory::use},
+        {kOpenBox, &Inventory::openBox},
+        {kCombine, &Inventory::combine},
+        {kReinforce, &Inventory::reinforce},
+        {kMaxReinforce, &Inventory::maxReinforce},
+        {kEquipDown, &Inventory::equipDown},
+        {kEquipUp, &Inventory::equipUp},
+        {kRefine, &Inventory::refine},
+        {kRefineReplace, &Inventory::refineReplace},
+        {kOnekeyRefine, &Inventory::onekeyRefine},
+        {kOnekeyStrengthen, &Inventory::onekeyStrengthen},
+    };
+    server.reply(kBag, [inventory](const GameFrame&) {
+        std::lock_guard<std::mutex> lock(inventory->mutex());
+        return inventory->bag();
+    });
+    server.reply(kEquip, [inventory](const GameFrame&) {
+        std::lock_guard<std::mutex> lock(inventory->mutex());
+        return inventory->equip();
+    });
+    for (const auto& [number, handler] : handlers)
+        server.reply(number, [inventory, handler = handler](const GameFrame& f) {
+            std::lock_guard<std::mutex> lock(inventory->mutex());
+            return ((*inventory).*handler)(f);
+        });
 }
 }
 }

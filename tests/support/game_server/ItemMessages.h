@@ -2,9 +2,11 @@
 #define ZRN_TESTS_GAME_SERVER_ITEMMESSAGES_H
 
 #include "GameFrame.h"
+#include "PartnerMessages.h"
 #include "SamplePlayer.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace zrntest
@@ -46,6 +48,9 @@ constexpr uint16_t kOnekeyStrengthenReply = 10651;
 constexpr uint16_t kOpenBox = 12001;
 constexpr uint16_t kOpenBoxReply = 12002;
 
+// The item type of a template of the sample item table; 0 for one it does not know.
+uint8_t typeOf(uint16_t templateId);
+
 // 10602: u16 n, n bag records (u64 uid, u16 template id, u8 level, u8 rank, u16 count,
 // u32 0, u16 exp, u16 m, m x (u8 type, s32 value)) of the items no one wears.
 GameFrame bagList(const std::vector<SampleItem>& items);
@@ -59,6 +64,9 @@ GameFrame equipList(const std::vector<SampleItem>& items);
 // generator, and the one-key forms of both. Spent coins and gold are pushed (10109, 10111,
 // 10112) before the reply.
 void answerItems(GameServer& server, const SamplePlayer& player);
+// The same on the items of a roster that other scripts share (the formation moves worn items
+// between partners).
+void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster);
 }
 }
 
