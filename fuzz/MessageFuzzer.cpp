@@ -11,6 +11,7 @@
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgDeliver.h"
+#include "items/ZRN_FunctionCompose.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "player/ZRN_RoleData.h"
@@ -33,6 +34,16 @@ template <class T> Store store()
     return {[]() -> ZRN_MsgDeliver* { return T::getInstance(); }, [] { T::destroyInstance(); }};
 }
 
+// A controller the function manager makes and destroys.
+template <class T> Store controller()
+{
+    return {[]() -> ZRN_MsgDeliver* {
+                ZRN_FunctionManager::getInstance();
+                return T::getInstance();
+            },
+            [] {}};
+}
+
 // The stores, in the order the data centre makes them.
 const Store kStores[] = {
     store<ZRN_RoleData>(),
@@ -40,6 +51,7 @@ const Store kStores[] = {
     store<ZRN_ItemDataCenter>(),
     store<ZRN_GameController>(),
     store<ZRN_FunctionManager>(),
+    controller<ZRN_FunctionCompose>(),
     store<ZRN_NoticeData>(),
 };
 

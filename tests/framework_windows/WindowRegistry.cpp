@@ -35,6 +35,9 @@
 #include "framework/windows/ZRN_ShowMessageWindow.h"
 #include "items/ZRN_EquipLayerEnhanceSelect.h"
 #include "items/ZRN_EquipLayerInfo.h"
+#include "items/ZRN_ComposeExplore.h"
+#include "items/ZRN_ComposeLayerMain.h"
+#include "items/ZRN_ComposeLayerReward.h"
 #include "items/ZRN_EquipLayerUpdate.h"
 #include "items/ZRN_EquipNodeEnhance.h"
 #include "items/ZRN_EquipNodeStrengthen.h"
@@ -233,6 +236,10 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_EquipNodeEnhance", [] { return ZRN_EquipNodeEnhance::create(); }},
         {"ZRN_EquipLayerEnhanceSelect", [] { return ZRN_EquipLayerEnhanceSelect::create(); }},
         {"ZRN_OnekeyNodeEnhance", [] { return ZRN_OnekeyNodeEnhance::create(); }},
+        // Compose.
+        {"ZRN_ComposeLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_ComposeLayerMain()); }},
+        {"ZRN_ComposeExplore", [] { return ZRN_ComposeExplore::create(nullptr); }},
+        {"ZRN_ComposeLayerReward", [] { return ZRN_ComposeLayerReward::create(); }},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},

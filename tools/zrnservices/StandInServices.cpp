@@ -56,7 +56,10 @@ StandInServices::StandInServices()
         std::printf("zrnservices: guide step %u saved\n", static_cast<unsigned>(step));
         std::fflush(stdout);
     });
-    const SamplePlayer player = SamplePlayer::first();
+    SamplePlayer player = SamplePlayer::first();
+    // Three more unworn 2-star pieces: with the bag's two, enough for one equipment compose.
+    for (uint64_t uid : {990015, 990016, 990017})
+        player.items.push_back(SampleItem{uid, 101, 1, 0, 1, 0, 0, 0, {}});
     LoadingMessages::answerLoading(m_game, player, [](const std::string& change) {
         std::printf("zrnservices: formation %s\n", change.c_str());
         std::fflush(stdout);

@@ -507,6 +507,12 @@ uint8_t typeOf(uint16_t templateId)
     return kind ? kind->type : 0;
 }
 
+uint8_t starOf(uint16_t templateId)
+{
+    const Kind* kind = kindOf(templateId);
+    return kind ? kind->star : 0;
+}
+
 GameFrame bagList(const std::vector<SampleItem>& items)
 {
     BodyWriter body;

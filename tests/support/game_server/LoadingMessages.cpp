@@ -1,5 +1,6 @@
 #include "LoadingMessages.h"
 
+#include "ComposeMessages.h"
 #include "FormationMessages.h"
 #include "GateMessages.h"
 #include "ItemMessages.h"
@@ -19,6 +20,7 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Formati
     GateMessages::answerGateLoading(server, player);
     ItemMessages::answerItems(server, roster);
     FormationMessages::answerFormation(server, roster, formationReport);
+    ComposeMessages::answerCompose(server, roster);
     NoticeMessages::answerNotice(server, player);
 }
 }
