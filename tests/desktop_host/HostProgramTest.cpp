@@ -80,6 +80,19 @@ protected:
                     "--screenshot", m_dir + shot, "--account-url", addresses[0], "--update-url", addresses[1]});
     }
 
+    // A walk of 900 frames whose last step the stand-in services report with the line.
+    void walkUntilServicesSay(const std::string& name, const std::string& shot, const std::string& line)
+    {
+        ChildProcess services;
+        ChildProcess::Result run;
+        ASSERT_NO_FATAL_FAILURE(walk(services, name, 900, shot, run));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(services.waitForOutput(line, 5s)) << services.output();
+        EXPECT_NE(image(shot), nullptr);
+
+        EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+    }
+
     std::string m_dir;
 };
 
@@ -344,14 +357,14 @@ TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
 
 TEST_F(HostProgram, SampleAccountOpensTheFormationAndSwapsTwoPartners)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-formation.txt", 900, "formation.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(services.waitForOutput("zrnservices: formation positions 1 and 2 swapped", 5s)) << services.output();
-    EXPECT_NE(image("formation.png"), nullptr);
+    walkUntilServicesSay("sample-formation.txt", "formation.png", "zrnservices: formation positions 1 and 2 swapped");
+}
 
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+// From the home screen's compose building: five 2-star pieces auto-picked and composed once
+// at the stand-in's rate; the product, or what a failure gave back, shows in a pop-up.
+TEST_F(HostProgram, SampleAccountComposesEquipmentFromTheHomeScreen)
+{
+    walkUntilServicesSay("sample-compose.txt", "compose.png", "zrnservices: compose equipment of star 2 ");
 }
 
 namespace

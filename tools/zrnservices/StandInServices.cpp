@@ -63,6 +63,9 @@ StandInServices::StandInServices()
     LoadingMessages::answerLoading(m_game, player, [](const std::string& change) {
         std::printf("zrnservices: formation %s\n", change.c_str());
         std::fflush(stdout);
+    }, [](const std::string& compose) {
+        std::printf("zrnservices: compose %s\n", compose.c_str());
+        std::fflush(stdout);
     });
     m_game.reply(10003, roleCreateScript(m_account.book()));
     m_game.reply(RoleMessages::kRoleInfo, [this](const GameFrame&) {

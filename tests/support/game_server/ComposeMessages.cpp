@@ -59,8 +59,9 @@ uint16_t productOf(uint8_t kind, uint8_t star)
 class Furnace
 {
 public:
-    Furnace(std::shared_ptr<PartnerMessages::Roster> roster, uint32_t seed)
+    Furnace(std::shared_ptr<PartnerMessages::Roster> roster, Report report, uint32_t seed)
         : m_roster(std::move(roster))
+        , m_report(std::move(report))
         , m_seed(seed)
     {
     }
@@ -122,6 +123,9 @@ public:
             frames.push_back(add(kind, returned));
         frames.push_back(result(0));
         frames.push_back(products(kind, success ? product : 0, returned));
+        if (m_report)
+            m_report(std::string(kind == kKindPartner ? "partners" : "equipment") + " of star " + std::to_string(star) +
+                     (success ? " made " + std::to_string(product) : std::string(" failed")));
         return frames;
     }
 
@@ -256,6 +260,7 @@ private:
     }
 
     std::shared_ptr<PartnerMessages::Roster> m_roster;
+    Report m_report;
     uint32_t m_seed;
     uint64_t m_nextUid = 996001;
 };
@@ -293,11 +298,12 @@ GameFrame rates()
     return body.frame(kPropReply);
 }
 
-void answerCompose(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster, uint32_t seed)
+void answerCompose(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster, const Report& report,
+                   uint32_t seed)
 {
     server.reply(kInfo, std::vector<GameFrame>{luckyInfo()});
     server.reply(kProp, std::vector<GameFrame>{rates()});
-    auto furnace = std::make_shared<Furnace>(roster, seed);
+    auto furnace = std::make_shared<Furnace>(roster, report, seed);
     server.reply(kCompose, [furnace](const GameFrame& request) {
         std::lock_guard<std::mutex> lock(furnace->mutex());
         return furnace->compose(request);

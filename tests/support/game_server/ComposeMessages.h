@@ -5,7 +5,9 @@
 #include "PartnerMessages.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zrntest
@@ -42,10 +44,14 @@ uint32_t goldCost(uint8_t kind, uint8_t star);
 GameFrame luckyInfo();
 GameFrame rates();
 
+// Told of every compose made, as "equipment of star 2 made 105" or "partners of star 1
+// failed".
+using Report = std::function<void(const std::string&)>;
+
 // Answers 13207, 13209 and 13201 on the roster's partners, items and gold. The generator
 // starts from the seed.
 void answerCompose(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster,
-                   uint32_t seed = 20150101);
+                   const Report& report = {}, uint32_t seed = 20150101);
 }
 }
 

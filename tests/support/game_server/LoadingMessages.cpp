@@ -12,7 +12,8 @@ namespace zrntest
 {
 namespace LoadingMessages
 {
-void answerLoading(GameServer& server, const SamplePlayer& player, const FormationMessages::Report& formationReport)
+void answerLoading(GameServer& server, const SamplePlayer& player, const FormationMessages::Report& formationReport,
+                   const ComposeMessages::Report& composeReport)
 {
     // One roster for the partners, the items and the formation, which change each other.
     const auto roster = PartnerMessages::answerPartners(server, player);
@@ -20,7 +21,7 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Formati
     GateMessages::answerGateLoading(server, player);
     ItemMessages::answerItems(server, roster);
     FormationMessages::answerFormation(server, roster, formationReport);
-    ComposeMessages::answerCompose(server, roster);
+    ComposeMessages::answerCompose(server, roster, composeReport);
     NoticeMessages::answerNotice(server, player);
 }
 }

@@ -1,6 +1,7 @@
 #ifndef ZRN_TESTS_GAME_SERVER_LOADINGMESSAGES_H
 #define ZRN_TESTS_GAME_SERVER_LOADINGMESSAGES_H
 
+#include "ComposeMessages.h"
 #include "FormationMessages.h"
 #include "SamplePlayer.h"
 
@@ -14,7 +15,8 @@ class GameServer;
 namespace LoadingMessages
 {
 void answerLoading(GameServer& server, const SamplePlayer& player,
-                   const FormationMessages::Report& formationReport = {});
+                   const FormationMessages::Report& formationReport = {},
+                   const ComposeMessages::Report& composeReport = {});
 }
 }
 
