@@ -7,6 +7,7 @@
 #include "SceneFixture.h"
 #include "framework/functions/ZRN_Function.h"
 #include "framework/functions/ZRN_FunctionEntrance.h"
+#include "framework/windows/ZRN_PushDetailWindow.h"
 #include "framework/windows/ZRN_RichText.h"
 #include "social/ZRN_NoticeMain.h"
 #include "ui/ScrollView.h"
@@ -160,6 +161,25 @@ TEST_F(SceneMainTest, DetailGuideAndBattleLayersEmpty)
     main->setBattleLayer(ZRN_Window::create());
     EXPECT_EQ(battleLayer->getChildrenCount(), 1u);
     EXPECT_EQ(battle->getParent(), nullptr);
+}
+
+TEST_F(SceneMainTest, DetailHelperUsesTheDetailLayerOnlyOnTheMainScene)
+{
+    EXPECT_FALSE(pushDetailWindow(nullptr));
+
+    ZRN_SceneMain* main = runMainScene(ZRN_SceneMain::kNoPendingFunction);
+    ZRN_Window* onMain = ZRN_Window::create();
+    EXPECT_TRUE(pushDetailWindow(onMain));
+    ASSERT_NE(onMain->getParent(), nullptr);
+    EXPECT_EQ(onMain->getParent()->getParent(), main);
+    EXPECT_EQ(onMain->getParent()->getLocalZOrder(), ZRN_SceneMain::kZDetail);
+
+    engine::Scene* other = engine::Scene::create();
+    engine::Director::getInstance()->replaceScene(other);
+    runFrames(1);
+    ZRN_Window* onOther = ZRN_Window::create();
+    EXPECT_TRUE(pushDetailWindow(onOther));
+    EXPECT_EQ(onOther->getParent(), other);
 }
 
 TEST_F(SceneMainTest, RoleHeaderVisibilityChangesOnlyWhenDifferent)

@@ -28,20 +28,6 @@ std::vector<int> RecordingTutorialSink::tags() const
     return result;
 }
 
-bool TouchCounter::init()
-{
-    if (!Layer::init())
-        return false;
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch*, Event*) {
-        ++touches;
-        return true;
-    };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    return true;
-}
-
 void WindowFixture::SetUp()
 {
     EngineFixture::SetUp();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineFixture.h"
+#include "TouchCounter.h"
 
 #include "framework/windows/ZRN_TutorialNodeSink.h"
 
@@ -27,18 +28,6 @@ public:
     std::vector<int> tags() const;
 
     std::vector<Entry> entries;
-};
-
-// A full-screen layer that claims every touch reaching it: it lies under the windows of a
-// test, so its count tells which touches passed through them.
-class TouchCounter : public engine::Layer {
-public:
-    ENGINE_CREATE_FUNC(TouchCounter)
-    bool init() override;
-    int touches = 0;
-
-protected:
-    TouchCounter() = default;
 };
 
 // A running scene with a touch counter at its bottom, the shipped Resources/ as the resource

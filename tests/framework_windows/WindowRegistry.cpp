@@ -13,9 +13,18 @@
 #include "account/ZRN_UpdateSystem.h"
 #include "framework/windows/ZRN_ConmanLayerDetail.h"
 #include "framework/functions/ZRN_FunctionEntrance.h"
+#include "framework/functions/ZRN_SelectLayerList.h"
+#include "framework/windows/ZRN_IconNodeBase.h"
 #include "framework/windows/ZRN_InputLayerEditbox.h"
+#include "framework/windows/ZRN_ItemNodeIcon.h"
+#include "framework/windows/ZRN_NodeIconUnit.h"
+#include "framework/windows/ZRN_PartnerNodeIcon.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
 #include "framework/functions/ZRN_LayerFunctionRule.h"
+#include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "framework/windows/ZRN_RewardLayerShow.h"
+#include "framework/tables/ZRN_RewardData.h"
+#include "base/RefArray.h"
 #include "framework/app/ZRN_LayerSceneLoading.h"
 #include "framework/windows/ZRN_LayerTipsMessage.h"
 #include "framework/windows/ZRN_ShowLoadingWindow.h"
@@ -66,6 +75,21 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ConmanLayerDetail", [] { return ZRN_ConmanLayerDetail::create(); }},
         {"ZRN_InputLayerEditbox", [] { return ZRN_InputLayerEditbox::create(); }},
         {"ZRN_LayerFunctionRule", [] { return ZRN_ResWindow::initialised(new ZRN_LayerFunctionRule()); }},
+        // Icons.
+        {"ZRN_IconNodeBase", [] { return ZRN_IconNodeBase::create(); }},
+        {"ZRN_ItemNodeIcon", [] { return ZRN_ItemNodeIcon::create(); }},
+        {"ZRN_PartnerNodeIcon", [] { return ZRN_PartnerNodeIcon::create(); }},
+        {"ZRN_NodeIconUnit", [] { return ZRN_NodeIconUnit::create(); }},
+        // Reward pop-ups.
+        {"ZRN_RewardLayerShow", [] { return ZRN_RewardLayerShow::create(); }},
+        {"ZRN_LayerIconRewardMore",
+         [] {
+             engine::RefArray* rewards = engine::RefArray::create();
+             rewards->addObject(ZRN_RewardData::createCoin(100));
+             return ZRN_LayerIconRewardMore::create(rewards);
+         }},
+        // List data sources.
+        {"ZRN_SelectLayerList", [] { return ZRN_SelectLayerList<engine::Node>::create(); }},
         // Sign-in.
         {"ZRN_LoginBackground", [] { return ZRN_LoginBackground::create(); }, destroySignInSingletons},
         {"ZRN_LayerResourceUpdate", [] { return ZRN_LayerResourceUpdate::create(); }},

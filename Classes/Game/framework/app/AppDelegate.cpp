@@ -10,7 +10,9 @@
 #include "framework/app/ZRN_CrashReporter.h"
 #include "framework/app/ZRN_GameEventBoard.h"
 #include "framework/tables/ZRN_Singleton.h"
+#include "partners/ZRN_PartnerIconSource.h"
 #include "player/ZRN_ClickSound.h"
+#include "player/ZRN_SoundEffectPlayer.h"
 #include "player/ZRN_SystemAudio.h"
 
 #include "base/Random.h"
@@ -53,6 +55,8 @@ bool AppDelegate::applicationDidFinishLaunching()
 
     ZRN_UpdateSystem::getInstance()->init();
     NSGameStatus::initialize();
+    ZRN_PartnerIconSource::installShared();
+    ZRN_SoundEffectPlayer::installShared();
     ZRN_Singleton<ZRN_SystemAudio>::getInstance()->load();
 
     director->setSceneChangeHook(onNewScene);
