@@ -1,5 +1,6 @@
 #include "FormationMessages.h"
 #include "GateMessages.h"
+#include "ItemMessages.h"
 #include "LoadingFixture.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
@@ -84,7 +85,8 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
     EXPECT_FALSE(dataCenter()->getPlayerDataReleased());
     EXPECT_EQ(numbersSent(), (std::vector<uint16_t>{Partners::kPartnerList, Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
                                                     Role::kBuyCoinValue, zrntest::GateMessages::kRoleControl,
-                                                    zrntest::GateMessages::kFeedbackOpen, Notice::kNotice}));
+                                                    zrntest::GateMessages::kFeedbackOpen, zrntest::ItemMessages::kBag,
+                                                    zrntest::ItemMessages::kEquip, Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
 

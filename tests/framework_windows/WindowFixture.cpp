@@ -3,6 +3,8 @@
 #include "framework/net/ZRN_ClientSocket.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/functions/ZRN_FunctionManager.h"
+#include "items/ZRN_ItemDataCenter.h"
+#include "items/ZRN_ItemTemplateData.h"
 #include "player/ZRN_RoleData.h"
 #include "social/ZRN_NoticeData.h"
 
@@ -51,8 +53,11 @@ void WindowFixture::TearDown()
 
 void WindowFixture::destroyExtraSingletons()
 {
-    // What the feature windows read: the function table, the player record and the notice.
+    // What the feature windows read: the function table, the player record, the notice, the
+    // inventory and the item templates.
     ZRN_FunctionManager::destroyInstance();
+    ZRN_ItemDataCenter::destroyInstance();
+    ZRN_ItemTemplateData::destroyInstance();
     ZRN_FunctionConfigure::destroyInstance();
     ZRN_RoleData::destroyInstance();
     ZRN_NoticeData::destroyInstance();

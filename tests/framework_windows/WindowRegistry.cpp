@@ -29,6 +29,10 @@
 #include "framework/windows/ZRN_LayerTipsMessage.h"
 #include "framework/windows/ZRN_ShowLoadingWindow.h"
 #include "framework/windows/ZRN_ShowMessageWindow.h"
+#include "items/ZRN_ItemLayerContainer.h"
+#include "items/ZRN_ItemLayerMain.h"
+#include "items/ZRN_ItemNodeDetailDesc.h"
+#include "items/ZRN_ItemNodeDetailScrollIcon.h"
 #include "network/HttpClient.h"
 #include "player/ZRN_FunctionBannerEntrance.h"
 #include "framework/functions/ZRN_FunctionBuildingEntrance.h"
@@ -116,6 +120,11 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeBannerEntrance", [] { return ZRN_NodeBannerEntrance::create(nullptr); }},
         {"ZRN_FunctionBannerEntrance", [] { return ZRN_FunctionBannerEntrance::create(nullptr); }},
         {"ZRN_NodeFunctionArchitecture", [] { return ZRN_NodeFunctionArchitecture::create(nullptr); }},
+        // Item detail windows.
+        {"ZRN_ItemLayerContainer", [] { return ZRN_ItemLayerContainer::create(); }},
+        {"ZRN_ItemLayerMain", [] { return ZRN_ItemLayerMain::create(); }},
+        {"ZRN_ItemNodeDetailDesc", [] { return ZRN_ItemNodeDetailDesc::create(); }},
+        {"ZRN_ItemNodeDetailScrollIcon", [] { return ZRN_ItemNodeDetailScrollIcon::create(); }},
         // Server list and the own accounts' windows.
         {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},
         {"ZRN_LayerLogin", [] { return ZRN_LayerLogin::create(); }, destroySignInSingletons},

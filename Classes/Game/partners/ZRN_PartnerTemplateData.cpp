@@ -42,13 +42,19 @@ Row* findRow(const engine::RefVector<Row>& rows, Key key, Get get)
             return row;
     return nullptr;
 }
+
+constexpr uint8_t kPartnerReward = 2;
 } // namespace
 
 ZRN_PartnerTemplateData::ZRN_PartnerTemplateData() : m_nMaxFateLevel(0), m_nMaxLevel(0), m_nFateCostID(0)
 {
+    ZRN_RewardTemplateSource::install(kPartnerReward, this);
 }
 
-ZRN_PartnerTemplateData::~ZRN_PartnerTemplateData() = default;
+ZRN_PartnerTemplateData::~ZRN_PartnerTemplateData()
+{
+    ZRN_RewardTemplateSource::uninstall(kPartnerReward, this);
+}
 
 bool ZRN_PartnerTemplateData::load()
 {
@@ -150,6 +156,20 @@ bool ZRN_PartnerTemplateData::getAttributeAddtionWithFate(const ZRN_PartnerTempl
 bool ZRN_PartnerTemplateData::getAttributeAddtionWithFate(uint16_t typeId, Addtions& addtions, uint16_t fateLevel) const
 {
     return getAttributeAddtionWithFate(getPartnerTemplate(typeId), addtions, fateLevel);
+}
+
+bool ZRN_PartnerTemplateData::queryRewardName(uint16_t typeId, std::string& name) const
+{
+    const ZRN_PartnerTemplate* partner = getPartnerTemplate(typeId);
+    if (partner == nullptr)
+        return false;
+    name = partner->getPartnerName(1);
+    return true;
+}
+
+bool ZRN_PartnerTemplateData::isEquipOrPartner(uint16_t typeId) const
+{
+    return getPartnerTemplate(typeId) != nullptr;
 }
 
 // Only "general" elements are templates: the "description" element beside them is not.

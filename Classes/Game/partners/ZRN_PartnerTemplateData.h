@@ -9,6 +9,7 @@
 #include "base/RefPtr.h"
 #include "base/RefVector.h"
 #include "framework/tables/ZRN_NativeData.h"
+#include "framework/tables/ZRN_RewardTemplateSource.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "partners/ZRN_CardDescriptionItem.h"
 #include "partners/ZRN_PartnerExp.h"
@@ -20,7 +21,10 @@ class ZRN_AttributeAddtion;
 
 // The partner templates by type id and the partner types (config/card.xml), the level rows
 // (config/card_exp.xml), the fate rows (config/fate.xml) and the talents (config/talent.xml).
-class ZRN_PartnerTemplateData : public ZRN_NativeData, public ZRN_Singleton<ZRN_PartnerTemplateData>
+// While it exists it names partner rewards (ZRN_RewardTemplateSource, kind 2).
+class ZRN_PartnerTemplateData : public ZRN_NativeData,
+                                public ZRN_RewardTemplateSource,
+                                public ZRN_Singleton<ZRN_PartnerTemplateData>
 {
 public:
     using Addtions = std::vector<std::shared_ptr<ZRN_AttributeAddtion>>;
@@ -71,6 +75,9 @@ public:
     // Kept for their callers: levels come from the level rows.
     int getExpByLevel(int) const { return 0; }
     int calLevelByExp(uint64_t) const { return 0; }
+
+    bool queryRewardName(uint16_t typeId, std::string& name) const override;
+    bool isEquipOrPartner(uint16_t typeId) const override;
 
 private:
     bool loadCardData();

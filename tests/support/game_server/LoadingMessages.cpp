@@ -2,6 +2,7 @@
 
 #include "FormationMessages.h"
 #include "GateMessages.h"
+#include "ItemMessages.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
 #include "RoleMessages.h"
@@ -15,6 +16,7 @@ void answerLoading(GameServer& server, const SamplePlayer& player)
     PartnerMessages::answerPartners(server, player);
     RoleMessages::answerRoleLoading(server, player);
     GateMessages::answerGateLoading(server, player);
+    ItemMessages::answerItems(server, player);
     FormationMessages::answerSlotList(server, player);
     NoticeMessages::answerNotice(server, player);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zrntest
@@ -28,6 +29,22 @@ struct SamplePartner
                             uint64_t exp);
     // Attack, max hp and fight power again after a change of level or rank.
     void regrow();
+};
+
+// One owned item. A worn item has a wearer uid and an equipment position 1..6; the bag
+// list carries the others, the equipment list the worn ones.
+struct SampleItem
+{
+    uint64_t uid = 0;
+    uint16_t templateId = 0;
+    uint8_t level = 1;
+    uint8_t rank = 0;
+    uint16_t count = 1;
+    uint16_t exp = 0;
+    uint64_t wearerUid = 0;
+    uint8_t equipPos = 0;
+    // Refine attributes: type and value.
+    std::vector<std::pair<uint8_t, int32_t>> attributes;
 };
 
 // One formation slot of the player's own team.
@@ -128,6 +145,8 @@ struct SamplePlayer
     SamplePartner* partner(uint64_t uid);
     bool inFormation(uint64_t uid) const;
     std::vector<SampleSlot> formation;
+    // The inventory; the worn items agree with the formation's worn uids.
+    std::vector<SampleItem> items;
 };
 }
 

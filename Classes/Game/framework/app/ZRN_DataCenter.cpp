@@ -15,6 +15,9 @@
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "framework/windows/ZRN_ResWindow.h"
 #include "framework/app/ZRN_SceneMain.h"
+#include "items/ZRN_ItemDataCenter.h"
+#include "items/ZRN_ItemRankCostCoin.h"
+#include "items/ZRN_ItemTemplateData.h"
 #include "partners/ZRN_DestinyData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerTemplateData.h"
@@ -100,10 +103,12 @@ const NativeTable kNativeTables[] = {
     {6, 7, loadTable<ZRN_FunctionConfigure>, destroySingleton<ZRN_FunctionConfigure>},
     {7, 8, loadTable<ZRN_IconDecorationData>, destroySingleton<ZRN_IconDecorationData>},
     {9, 0, loadAttributeNames, nullptr},
+    {10, 10, loadTable<ZRN_ItemTemplateData>, destroySingleton<ZRN_ItemTemplateData>},
     {11, 11, loadTable<ZRN_PartnerTemplateData>, destroySingleton<ZRN_PartnerTemplateData>},
     {12, 12, loadTable<ZRN_DestinyData>, destroySingleton<ZRN_DestinyData>},
     {14, 0, loadTable<ZRN_FunctionConfigure>, nullptr},
     {15, 14, loadTable<ZRN_RankCost>, destroySingleton<ZRN_RankCost>},
+    {16, 15, loadTable<ZRN_ItemRankCostCoin>, destroySingleton<ZRN_ItemRankCostCoin>},
     {20, 19, loadTable<ZRN_LocalConfig>, destroySingleton<ZRN_LocalConfig>},
     {25, 22, loadTable<ZRN_RoleSoundSystem>, destroySingleton<ZRN_RoleSoundSystem>},
     {26, 23, loadTable<ZRN_DataConfigure>, destroySingleton<ZRN_DataConfigure>},
@@ -132,6 +137,7 @@ const PlayerStore kPlayerStores[] = {
     {1, 1, 0, destroySingleton<ZRN_TutorialSystem>, loadingOf<ZRN_TutorialSystem>, nullptr},
     {2, 3, 1, destroySingleton<ZRN_RoleData>, loadingOf<ZRN_RoleData>, forgetOf<ZRN_RoleData>},
     {3, 2, 2, destroySingleton<ZRN_PartnerDataCenter>, loadingOf<ZRN_PartnerDataCenter>, forgetOf<ZRN_PartnerDataCenter>},
+    {4, 5, 3, destroySingleton<ZRN_ItemDataCenter>, loadingOf<ZRN_ItemDataCenter>, forgetOf<ZRN_ItemDataCenter>},
     {6, 4, 5, destroySingleton<ZRN_GameController>, loadingOf<ZRN_GameController>, forgetOf<ZRN_GameController>},
     {7, 8, 6, destroyFunctions, loadingOfFunctions, forgetOfFunctions},
     {8, 0, 0, destroySingleton<ZRN_NoticeData>, nullptr, nullptr},

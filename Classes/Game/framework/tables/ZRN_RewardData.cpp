@@ -2,6 +2,7 @@
 
 #include "framework/tables/ZRN_DataConfigure.h"
 #include "framework/net/ZRN_MsgFieldReader.h"
+#include "framework/tables/ZRN_RewardTemplateSource.h"
 
 namespace
 {
@@ -155,4 +156,19 @@ bool ZRN_RewardData::getIsExp() const
 bool ZRN_RewardData::getIsRepu() const
 {
     return m_nValue == constants()->getItemReputationID();
+}
+
+bool ZRN_RewardData::getIsEquipOrPatner() const
+{
+    const ZRN_RewardTemplateSource* source = ZRN_RewardTemplateSource::installed(m_nType);
+    return source != nullptr && source->isEquipOrPartner(m_nValue);
+}
+
+std::string ZRN_RewardData::getText() const
+{
+    const ZRN_RewardTemplateSource* source = ZRN_RewardTemplateSource::installed(m_nType);
+    std::string name;
+    if (source == nullptr || !source->queryRewardName(m_nValue, name))
+        return std::string();
+    return m_nCount > 1 ? name + " x " + std::to_string(m_nCount) : name;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/Ref.h"
 
@@ -62,6 +63,12 @@ public:
     bool getIsCoin() const;
     bool getIsExp() const;
     bool getIsRepu() const;
+    // Kind 1: an item template of that id exists and is equipment; kind 2: a partner template
+    // of that id exists; any other kind: false.
+    bool getIsEquipOrPatner() const;
+    // The template's name, followed by " x " and the amount when it exceeds 1; empty when no
+    // template of the kind has the id.
+    std::string getText() const;
 
 private:
     uint8_t m_nType;

@@ -59,8 +59,10 @@ std::shared_ptr<tinyxml2::XMLDocument> ZRN_XmlFile::readXml(const std::string& n
 {
     std::string variant;
     parseFileName(name, variant);
-    // A name without an extension has no distinct variant: it is a plain file.
-    if (variant != name)
+    // A name without an extension has no variant: it is a plain file. A name that already
+    // ends in ".cb" is its own variant.
+    const bool isVariant = name.size() > 3 && name.compare(name.size() - 3, 3, ".cb") == 0;
+    if (variant != name || isVariant)
     {
         const std::vector<unsigned char> scrambled = readFile(variant);
         if (!scrambled.empty())

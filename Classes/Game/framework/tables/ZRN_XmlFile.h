@@ -20,7 +20,8 @@ public:
     ZRN_XmlFile();
     ~ZRN_XmlFile() override;
 
-    // The parsed document, or null when neither the variant nor the plain file can be read.
+    // The parsed document, or null when neither the variant nor the plain file can be read. A
+    // name ending in ".cb" names the scrambled variant itself.
     static std::shared_ptr<tinyxml2::XMLDocument> readXml(const std::string& name);
 
     // Walks the path below a parser node and calls the callback on each element reached, until

@@ -1,0 +1,43 @@
+#include "items/ZRN_ItemLayerDetailEntrance.h"
+
+#include "framework/app/ZRN_SceneMain.h"
+#include "items/ZRN_ItemData.h"
+#include "items/ZRN_ItemLayerContainer.h"
+#include "items/ZRN_ItemTemplate.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+
+ZRN_Window* ZRN_ItemLayerDetailEntrance::createByItemData(ZRN_ItemData* item)
+{
+    const ZRN_ItemTemplate* kind = item ? item->getItemTemplate() : nullptr;
+    if (!item || (kind && kind->getIsEquip()))
+        return nullptr;
+    ZRN_ItemLayerContainer* window = ZRN_ItemLayerContainer::create();
+    if (window)
+        window->setItemData(item);
+    return window;
+}
+
+ZRN_Window* ZRN_ItemLayerDetailEntrance::craeteByItemTemplate(ZRN_ItemTemplate* itemTemplate, uint16_t level,
+                                                              uint16_t rank)
+{
+    if (!itemTemplate || itemTemplate->getIsEquip())
+        return nullptr;
+    ZRN_ItemLayerContainer* window = ZRN_ItemLayerContainer::create();
+    if (window)
+        window->setItemTemplate(itemTemplate, level, rank);
+    return window;
+}
+
+bool ZRN_ItemLayerDetailEntrance::showDetailWindow(ZRN_Window* window)
+{
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!window || !running)
+        return false;
+    ZRN_SceneMain* main = ZRN_SceneMain::getCurrentInstance();
+    if (main && running == main)
+        main->pushDetailWindow(window);
+    else
+        running->addChild(window);
+    return true;
+}

@@ -1,0 +1,168 @@
+#include "items/ZRN_ItemTemplateData.h"
+
+#include <cstdlib>
+
+#include "framework/tables/ZRN_XmlFile.h"
+#include "items/ZRN_ExpCardData.h"
+#include "framework/windows/NSGameHelper.h"
+
+namespace
+{
+constexpr uint8_t kItemReward = 1;
+constexpr int kStars = 6;
+} // namespace
+
+ZRN_ItemTemplateData::ZRN_ItemTemplateData()
+    : m_pExpItems(engine::RefArray::create())
+{
+    ZRN_RewardTemplateSource::install(kItemReward, this);
+}
+
+ZRN_ItemTemplateData::~ZRN_ItemTemplateData()
+{
+    ZRN_RewardTemplateSource::uninstall(kItemReward, this);
+}
+
+bool ZRN_ItemTemplateData::load()
+{
+    const bool templates = loadTemplates();
+    const bool expItems = loadExpItems();
+    const bool costs = loadCosts();
+    return templates && expItems && costs;
+}
+
+void ZRN_ItemTemplateData::destroy()
+{
+    m_mTemplates.clear();
+}
+
+bool ZRN_ItemTemplateData::loadTemplates()
+{
+    destroy();
+    const std::shared_ptr<tinyxml2::XMLDocument> document = ZRN_XmlFile::readXml(kItemFile);
+    const tinyxml2::XMLElement* root = document ? document->RootElement() : nullptr;
+    m_mTypeIcons.clear();
+    if (!root)
+        return false;
+    for (const tinyxml2::XMLElement* row = root->FirstChildElement("Item"); row;
+         row = row->NextSiblingElement("Item"))
+    {
+        auto item = engine::RefPtr<ZRN_ItemTemplate>::adopt(new ZRN_ItemTemplate());
+        item->readTinyXmlElement(row);
+        m_mTemplates.emplace(item->getTypeId(), item);
+    }
+    ZRN_XmlFile::readNodes4Tinyxml2Data(root->FirstChildElement("description"), "itemtype|item",
+                                        [this](const tinyxml2::XMLElement* row) {
+                                            const char* desc = row->Attribute("desc");
+                                            if (desc)
+                                                m_mTypeIcons.emplace(
+                                                    static_cast<uint16_t>(row->UnsignedAttribute("type") % 256), desc);
+                                            return true;
+                                        });
+    return true;
+}
+
+bool ZRN_ItemTemplateData::loadExpItems()
+{
+    m_pExpItems->removeAllObjects();
+    const engine::RefPtr<ZRN_XmlFile> file = ZRN_XmlFile::create(kExpFile);
+    if (!file)
+        return false;
+    std::vector<ZRN_ExpCardData*> records;
+    ZRN_XmlFile::readNodesByName<ZRN_ExpCardData, ZRN_ExpCardData>(file.get(), "data|exps|exp", records);
+    for (ZRN_ExpCardData* record : records)
+    {
+        m_pExpItems->addObject(record);
+        record->release();
+    }
+    return true;
+}
+
+bool ZRN_ItemTemplateData::loadCosts()
+{
+    m_mCostsFirst.clear();
+    m_mCostsSecond.clear();
+    const std::shared_ptr<tinyxml2::XMLDocument> document = ZRN_XmlFile::readXml(kCostFile);
+    const tinyxml2::XMLElement* root = document ? document->RootElement() : nullptr;
+    if (!root)
+        return false;
+    for (const tinyxml2::XMLElement* row = root->FirstChildElement("lv_cost"); row;
+         row = row->NextSiblingElement("lv_cost"))
+        readCostRow(row);
+    m_pEnhanceData = std::make_shared<ZRN_EquipEnhanceData>();
+    m_pEnhanceData->readXmlData(root->FirstChildElement("enhance"));
+    return true;
+}
+
+// "cost" k holds the costs of star k at the row's level: "first,second".
+void ZRN_ItemTemplateData::readCostRow(const tinyxml2::XMLElement* row)
+{
+    const auto level = static_cast<uint16_t>(row->UnsignedAttribute("lv"));
+    for (int star = 1; star <= kStars; ++star)
+    {
+        const std::string name = "cost" + std::to_string(star);
+        const char* text = row->Attribute(name.c_str());
+        if (!text)
+            continue;
+        std::vector<std::string> parts;
+        NSGameHelper::splitEx(text, ",", parts);
+        if (parts.size() != 2)
+            continue;
+        const auto key = static_cast<uint16_t>(level + 256 * star);
+        m_mCostsFirst.emplace(key, static_cast<uint32_t>(std::strtoul(parts[0].c_str(), nullptr, 10)));
+        m_mCostsSecond.emplace(key, static_cast<uint32_t>(std::strtoul(parts[1].c_str(), nullptr, 10)));
+    }
+}
+
+ZRN_ItemTemplate* ZRN_ItemTemplateData::getItemTemplate(uint16_t id) const
+{
+    auto found = m_mTemplates.find(id);
+    return found == m_mTemplates.end() ? nullptr : found->second.get();
+}
+
+std::string ZRN_ItemTemplateData::getItemTypeIcon(uint16_t type) const
+{
+    auto found = m_mTypeIcons.find(type);
+    return found == m_mTypeIcons.end() ? std::string() : found->second;
+}
+
+void ZRN_ItemTemplateData::getCostItemIDVector(std::vector<uint32_t>& ids) const
+{
+    ids.clear();
+    for (engine::Ref* object : *m_pExpItems)
+        ids.push_back(static_cast<ZRN_ExpCardData*>(object)->getTid());
+}
+
+uint32_t ZRN_ItemTemplateData::getExpByTid(uint16_t id) const
+{
+    for (engine::Ref* object : *m_pExpItems)
+    {
+        auto* card = static_cast<ZRN_ExpCardData*>(object);
+        if (card->getTid() == id)
+            return card->getExp();
+    }
+    return 0;
+}
+
+uint32_t ZRN_ItemTemplateData::getEquipUpdateCost(uint8_t type, uint16_t level, uint16_t star) const
+{
+    const auto key = static_cast<uint16_t>(star * 256 + level);
+    const auto& costs = type == 35 || type == 36 ? m_mCostsFirst : m_mCostsSecond;
+    auto found = costs.find(key);
+    return found == costs.end() ? 0 : found->second;
+}
+
+bool ZRN_ItemTemplateData::queryRewardName(uint16_t id, std::string& name) const
+{
+    const ZRN_ItemTemplate* item = getItemTemplate(id);
+    if (!item)
+        return false;
+    name = item->getName();
+    return true;
+}
+
+bool ZRN_ItemTemplateData::isEquipOrPartner(uint16_t id) const
+{
+    const ZRN_ItemTemplate* item = getItemTemplate(id);
+    return item != nullptr && item->getIsEquip();
+}

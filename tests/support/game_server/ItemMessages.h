@@ -1,0 +1,58 @@
+#ifndef ZRN_TESTS_GAME_SERVER_ITEMMESSAGES_H
+#define ZRN_TESTS_GAME_SERVER_ITEMMESSAGES_H
+
+#include "GameFrame.h"
+#include "SamplePlayer.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace zrntest
+{
+class GameServer;
+
+// The inventory: the bag and equipment lists of the loading burst and the item requests,
+// answered as the server would, changing the player's items (counts through 10614, removals
+// through 10619, new items through 10613) before the reply.
+namespace ItemMessages
+{
+constexpr uint16_t kBag = 10601;
+constexpr uint16_t kBagReply = 10602;
+constexpr uint16_t kEquip = 10604;
+constexpr uint16_t kEquipReply = 10605;
+constexpr uint16_t kEquipDown = 10609;
+constexpr uint16_t kEquipDownReply = 10610;
+constexpr uint16_t kEquipUp = 10611;
+constexpr uint16_t kEquipUpReply = 10612;
+constexpr uint16_t kItemsAdded = 10613;
+constexpr uint16_t kCountsChanged = 10614;
+constexpr uint16_t kUse = 10617;
+constexpr uint16_t kUseReply = 10618;
+constexpr uint16_t kItemsRemoved = 10619;
+constexpr uint16_t kReinforce = 10620;
+constexpr uint16_t kReinforceReply = 10621;
+constexpr uint16_t kMaxReinforce = 10622;
+constexpr uint16_t kMaxReinforceReply = 10623;
+constexpr uint16_t kCombine = 10631;
+constexpr uint16_t kCombineReply = 10632;
+constexpr uint16_t kRefine = 10642;
+constexpr uint16_t kRefineReply = 10645;
+constexpr uint16_t kRefineReplace = 10646;
+constexpr uint16_t kRefineReplaceReply = 10647;
+constexpr uint16_t kOpenBox = 12001;
+constexpr uint16_t kOpenBoxReply = 12002;
+
+// 10602: u16 n, n bag records (u64 uid, u16 template id, u8 level, u8 rank, u16 count,
+// u32 0, u16 exp, u16 m, m x (u8 type, s32 value)) of the items no one wears.
+GameFrame bagList(const std::vector<SampleItem>& items);
+// 10605: u16 n, n worn records (u64 uid, u16 template id, u8 level, u8 rank, u64 wearer uid,
+// u8 position, u32 0, u16 exp, attribute list) of the worn items.
+GameFrame equipList(const std::vector<SampleItem>& items);
+
+// Answers the burst's two lists and every item request on one copy of the player's items,
+// which the requests change.
+void answerItems(GameServer& server, const SamplePlayer& player);
+}
+}
+
+#endif
