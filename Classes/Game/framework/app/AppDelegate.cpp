@@ -11,6 +11,7 @@
 #include "framework/app/ZRN_GameEventBoard.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "partners/ZRN_PartnerIconSource.h"
+#include "partners/ZRN_PartnerOwnedIconSource.h"
 #include "player/ZRN_ClickSound.h"
 #include "player/ZRN_SoundEffectPlayer.h"
 #include "player/ZRN_SystemAudio.h"
@@ -56,6 +57,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     ZRN_UpdateSystem::getInstance()->init();
     NSGameStatus::initialize();
     ZRN_PartnerIconSource::installShared();
+    ZRN_PartnerOwnedIconSource::installShared();
     ZRN_SoundEffectPlayer::installShared();
     ZRN_Singleton<ZRN_SystemAudio>::getInstance()->load();
 
