@@ -62,6 +62,27 @@ protected:
         return img;
     }
 
+    // The stand-in services program, ready; `urls` the host's options naming its services.
+    void startServices(ChildProcess& services, std::vector<std::string>& urls)
+    {
+        ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
+        ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
+        std::smatch account, update;
+        const std::string out = services.output();
+        ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
+        ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
+        urls = {"--account-url", account[1], "--update-url", update[1]};
+    }
+    // A headless run of a scripted walk against the services, with a screenshot of its last frame.
+    ChildProcess::Result walk(const std::string& script, int frames, const std::string& shot,
+                              const std::vector<std::string>& urls)
+    {
+        std::vector<std::string> args = {"--headless", "--frames", std::to_string(frames), "--script",
+                                         std::string(ZRN_WALKS_DIR "/") + script, "--screenshot", m_dir + shot};
+        args.insert(args.end(), urls.begin(), urls.end());
+        return host(args);
+    }
+
     std::string m_dir;
 };
 
@@ -244,16 +265,9 @@ TEST_F(HostProgram, BadOptionsAreRefused)
 TEST_F(HostProgram, GuestSignsInThroughTapsAndReachesTheHomeScreen)
 {
     ChildProcess services;
-    ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
-    ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
-    std::smatch account, update;
-    const std::string out = services.output();
-    ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
-    ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
-
-    const std::string script = ZRN_WALKS_DIR "/guest-home.txt";
-    const ChildProcess::Result run = host({"--headless", "--frames", "540", "--script", script, "--screenshot",
-                                           m_dir + "home.png", "--account-url", account[1], "--update-url", update[1]});
+    std::vector<std::string> urls;
+    ASSERT_NO_FATAL_FAILURE(startServices(services, urls));
+    const ChildProcess::Result run = walk("guest-home.txt", 540, "home.png", urls);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("zrnhost: ran 540 frames"), std::string::npos) << run.output;
 
@@ -269,6 +283,34 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndReachesTheHomeScreen)
     EXPECT_GT(sky.b, sky.r + 40) << "the sky";
     EXPECT_GT(grass.g, grass.r + 20) << "the grass";
     EXPECT_GT(grass.g, grass.b + 20) << "the grass";
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// From the home screen the player opens the partners' building: the list of the sample
+// roster, its best partner on top; a tap on that partner's icon opens its detail window
+// (the six-star card's red frame), and its close button goes back to the list.
+TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
+{
+    ChildProcess services;
+    std::vector<std::string> urls;
+    ASSERT_NO_FATAL_FAILURE(startServices(services, urls));
+
+    ChildProcess::Result run = walk("partner-detail.txt", 760, "detail.png", urls);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> detail = image("detail.png");
+    ASSERT_NE(detail, nullptr);
+    const Color4B frame = detail->pixel(74, 266), panel = detail->pixel(200, 60);
+    EXPECT_TRUE(near(frame, Color4B(255, 74, 74, 255), 8)) << "the red frame of the six-star card";
+    EXPECT_TRUE(near(panel, Color4B(46, 34, 24, 255), 8)) << "the detail window's panel";
+
+    run = walk("partner-detail.txt", 900, "list.png", urls);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> list = image("list.png");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(near(list->pixel(200, 300), Color4B(74, 52, 36, 255), 8)) << "the list's title bar";
+    EXPECT_TRUE(near(list->pixel(520, 360), Color4B(59, 44, 32, 255), 8)) << "the top row";
+    EXPECT_FALSE(near(list->pixel(74, 266), Color4B(255, 74, 74, 255), 40)) << "the detail window is closed";
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }

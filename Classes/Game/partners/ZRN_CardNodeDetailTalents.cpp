@@ -10,8 +10,11 @@ ZRN_CardNodeDetailTalents::~ZRN_CardNodeDetailTalents() = default;
 engine::Node* ZRN_CardNodeDetailTalents::createItem(uint16_t talentId, int number, const std::string& description)
 {
     // The description is table text: joined as it is, never used as a format.
-    return createTextItem(formatString("[天赋%d] ", number) + description + formatString("(进阶+%d 激活)", number),
-                          talentId);
+    // Each piece is copied before the next: formatString reuses one buffer.
+    std::string text = formatString("[天赋%d] ", number);
+    text += description;
+    text += formatString("(进阶+%d 激活)", number);
+    return createTextItem(text, talentId);
 }
 
 void ZRN_CardNodeDetailTalents::onRefresh()
