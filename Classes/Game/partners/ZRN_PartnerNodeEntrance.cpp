@@ -37,7 +37,8 @@ void ZRN_PartnerNodeEntrance::onResetWnd()
 
 void ZRN_PartnerNodeEntrance::refresh()
 {
-    setIsActive(ZRN_ItemDataCenter::getInstance()->hasComposeCard());
+    // The inventory of the signed-in player; none (outside a session) has no debris.
+    setIsActive(ZRN_ItemDataCenter::hasInstance() && ZRN_ItemDataCenter::getInstance()->hasComposeCard());
     ZRN_FunctionBuildingEntrance::refresh();
 }
 

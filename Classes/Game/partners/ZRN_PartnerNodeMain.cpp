@@ -126,6 +126,8 @@ void ZRN_PartnerNodeMain::onResetWnd()
         if (!icon && (icon = ZRN_PartnerNodeIcon::create()))
         {
             icon->enableScroll(false);
+            // The row has no level line: the icon's tip shows it.
+            icon->enableTip(true);
             m_pNodeIcon->addChild(icon, 0, kIconTag);
         }
         if (icon)
