@@ -26,6 +26,7 @@
 #include "ui/ScrollView.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml2.h>
 
 using namespace engine;
 
@@ -332,4 +333,35 @@ TEST_F(PartnerDetailTest, RemovalsWhileTheWindowIsOpenCloseOrRefreshIt)
     deliver(window.get(), zrntest::PartnerMessages::partnersRemoved({880002}));
     EXPECT_EQ(window->getParent(), nullptr) << "the shown partner is gone";
     runFrames(1);
+}
+
+// A talent id without a row is skipped and does not take a number; a partner of rank 1 has
+// only the first talent active.
+TEST_F(PartnerDetailTest, TalentsWithoutARowAreSkippedAndNotNumbered)
+{
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(doc.Parse("<general pettypeid='1001' gestar='5' petname='x'>"
+                        "<talents><talent talentID='5'/><talent talentID='99'/><talent talentID='7'/></talents>"
+                        "</general>"),
+              tinyxml2::XML_SUCCESS);
+    RefPtr<ZRN_PartnerTemplate> partnerTemplate = RefPtr<ZRN_PartnerTemplate>::adopt(new ZRN_PartnerTemplate());
+    ASSERT_TRUE(partnerTemplate->readTiXmlElement(doc.RootElement()));
+    RefPtr<ZRN_CardNodeDetailTalents> talents = ZRN_CardNodeDetailTalents::create();
+    talents->setPartnerTemplate(partnerTemplate.get(), 1, 0);
+    ASSERT_EQ(talents->getItemsCount(), 2u);
+    EXPECT_EQ(talents->getItemByTag(99), nullptr);
+    auto textOfItem = [&](int tag) {
+        return dynamic_cast<Label*>(talents->getItemByTag(tag)->getChildren().at(0))->getString();
+    };
+    EXPECT_EQ(textOfItem(5).rfind("[天赋1] ", 0), 0u) << textOfItem(5);
+    EXPECT_EQ(textOfItem(7).rfind("[天赋2] ", 0), 0u) << textOfItem(7);
+    EXPECT_NE(textOfItem(7).find("(进阶+2 激活)"), std::string::npos);
+    EXPECT_EQ(itemColour(talents->getItemByTag(5)), textColour(1)) << "a template alone activates none";
+
+    ZRN_PartnerData* rankOne = partner(880003); // 1012, rank 1
+    talents->setPartnerData(rankOne);
+    const std::vector<uint16_t>& ids = rankOne->getPartnerTemplate()->getTalentIDs();
+    ASSERT_GE(ids.size(), 2u);
+    EXPECT_EQ(itemColour(talents->getItemByTag(ids[0])), textColour(4));
+    EXPECT_EQ(itemColour(talents->getItemByTag(ids[1])), textColour(1));
 }
