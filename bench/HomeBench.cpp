@@ -1,7 +1,7 @@
-// The sample player's home screen, reached as a guest signs in through the host program's
-// replayed walk against the stand-in services in this process: one idle frame headless, one
-// frame drawn by the desktop renderer, each with its allocations; and the start-up of the host
-// program to its login window, in a child process.
+// The sample player's home screen, reached as the sample account (its guide finished) signs in
+// through the host program's replayed walk against the stand-in services in this process: one
+// idle frame headless, one frame drawn by the desktop renderer, each with its allocations; and
+// the start-up of the host program to its login window, in a child process.
 #include "Benchmarks.h"
 
 #include "Allocations.h"
@@ -30,8 +30,8 @@ extern char** environ;
 
 namespace {
 
-// The walk ends on frame 480; the rest lets the notice close.
-constexpr int kWalkFrames = 540;
+// The walk ends on frame 540; the rest lets the notice close.
+constexpr int kWalkFrames = 600;
 
 class HomeSession {
 public:
@@ -66,7 +66,7 @@ private:
         options.screenshot = (m_dir / "unused.png").string();
         options.resources = ZRN_RESOURCES_DIR;
         options.writable = (m_dir / "data").string();
-        options.script = ZRN_WALKS_DIR "/guest-home.txt";
+        options.script = ZRN_WALKS_DIR "/sample-home.txt";
         options.accountUrl = m_services->accountBase();
         options.updateUrl = m_services->updateBase();
         m_host = std::make_unique<HostProgram>(options);

@@ -71,11 +71,11 @@ public:
     // A row: what / min / median / the goal and whether it holds (by the median).
     void row(const std::string& what, double min, double median, const std::string& goal, bool ok)
     {
-        std::printf("| %-44s | %10.3g | %10.3g | %-18s | %-4s |\n", what.c_str(), min, median, goal.c_str(),
+        std::printf("| %-52s | %10.3g | %10.3g | %-18s | %-4s |\n", what.c_str(), min, median, goal.c_str(),
                     ok ? "ok" : "MISS");
         m_failed = m_failed || !ok;
     }
-    void missing(const std::string& what) { std::printf("| %-44s | %10s | %10s | %-18s | %-4s |\n", what.c_str(), "-", "-", "", "n/a"); }
+    void missing(const std::string& what) { std::printf("| %-52s | %10s | %10s | %-18s | %-4s |\n", what.c_str(), "-", "-", "", "n/a"); }
 
     // Ratio of two benchmarks' CPU times, pairing repetition i with repetition i.
     void ratio(const std::string& what, const std::string& a, const std::string& b, double goal, bool checked)
@@ -155,12 +155,12 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
-    std::printf("\n| %-44s | %10s | %10s | %-18s | %-4s |\n", "measure", "min", "median", "goal", "");
-    std::printf("|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(12, '-').c_str(),
+    std::printf("\n| %-52s | %10s | %10s | %-18s | %-4s |\n", "measure", "min", "median", "goal", "");
+    std::printf("|%s|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(12, '-').c_str(),
                 std::string(12, '-').c_str(), std::string(20, '-').c_str(), std::string(6, '-').c_str());
     Table table(collector);
     table.budget("idle home frame, headless", "BM_HomeIdleFrameHeadless", 5);
-    table.budget("home frame drawn by the desktop renderer", "BM_HomeFrameDrawn", 15);
+    table.budget("home frame drawn (desktop renderer)", "BM_HomeFrameDrawn", 15);
     table.allocs("allocations per idle frame, headless", "BM_HomeIdleFrameHeadless", 0);
     table.allocs("allocations per drawn frame", "BM_HomeFrameDrawn", 0);
     table.ratio("all tables loaded / bare parse", "BM_TablesLoad", "BM_TablesBareParse", 1.5, true);

@@ -8,6 +8,7 @@ namespace engine {
 
 namespace {
 const char* const kFinishKey = "TransitionScene.finish";
+const char* const kClockKey = "TransitionScene.clock";
 } // namespace
 
 TransitionScene* TransitionScene::create(float duration, Scene* scene)
@@ -41,6 +42,8 @@ void TransitionScene::onEnter()
     if (m_outScene)
         m_outScene->onExitTransitionDidStart();
     m_inScene->onEnter();
+    m_elapsed = 0.f;
+    schedule([this](float dt) { m_elapsed += dt; }, kClockKey);
     scheduleOnce([this](float) { finish(); }, m_duration, kFinishKey);
 }
 
@@ -71,6 +74,19 @@ void TransitionScene::onExit()
         if (!director->isSceneInStack(m_inScene.get()))
             m_inScene->cleanup();
     }
+}
+
+float TransitionScene::getProgress() const
+{
+    if (m_duration <= 0.f)
+        return 1.f;
+    return m_elapsed >= m_duration ? 1.f : m_elapsed / m_duration;
+}
+
+void TransitionScene::visitScene(Scene* scene, Renderer* renderer, const Mat4& parentTransform)
+{
+    if (scene)
+        scene->visit(renderer, parentTransform);
 }
 
 void TransitionScene::visit(Renderer* renderer, const Mat4& parentTransform)

@@ -18,6 +18,8 @@ public:
     float getDuration() const { return m_duration; }
     // Called by the director when the transition becomes the running scene.
     void start(Scene* outScene);
+    // Share of the duration gone by, 0..1 (1 for a transition without duration).
+    float getProgress() const;
 
     void onEnter() override;
     void onExit() override;
@@ -38,10 +40,13 @@ protected:
         return nullptr;
     }
     void finish();
+    // Draws one scene of the pair (the outgoing one may be gone).
+    void visitScene(Scene* scene, Renderer* renderer, const Mat4& parentTransform);
 
     RefPtr<Scene> m_inScene;
     RefPtr<Scene> m_outScene;
     float m_duration = 0.f;
+    float m_elapsed = 0.f;
 };
 
 } // namespace engine

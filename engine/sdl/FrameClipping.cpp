@@ -5,6 +5,7 @@
 #include "sdl/NodePainter.h"
 #include "sdl/PaintContext.h"
 #include "ui/ClippingNode.h"
+#include "ui/EditBox.h"
 #include "ui/ScrollView.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ FrameClipping::FrameClipping(const FrameDrawList& list, const Mat4& worldToCanva
 const Node* FrameClipping::clipperAbove(const Node& node)
 {
     for (const Node* n = node.getParent(); n; n = n->getParent()) {
-        if (dynamic_cast<const ClippingNode*>(n) || dynamic_cast<const ScrollView*>(n))
+        if (dynamic_cast<const ClippingNode*>(n) || dynamic_cast<const ScrollView*>(n) || dynamic_cast<const EditBox*>(n))
             return n;
     }
     return nullptr;
@@ -43,12 +44,12 @@ const ClipMask* FrameClipping::maskOf(const Node& clipper)
             NodePainter::paint(*item->node, PaintContext(m_worldToCanvas * item->world, sink, m_textures, m_text));
         if (clip->isInverted())
             mask->invert();
-    } else if (auto* view = dynamic_cast<const ScrollView*>(&clipper)) {
-        if (const FrameDrawList::Item* item = m_list.find(view)) {
-            MaskSink sink(*mask, 1.f);
-            PaintContext(m_worldToCanvas * item->world, sink, m_textures, m_text)
-                .rect(Rect(Vec2::ZERO, view->getViewSize()), Color4B::WHITE);
-        }
+    } else if (const FrameDrawList::Item* item = m_list.find(&clipper)) {
+        // A scroll view shows its view rectangle, an edit box its own box.
+        auto* view = dynamic_cast<const ScrollView*>(&clipper);
+        const Size size = view ? view->getViewSize() : clipper.getContentSize();
+        MaskSink sink(*mask, 1.f);
+        PaintContext(m_worldToCanvas * item->world, sink, m_textures, m_text).rect(Rect(Vec2::ZERO, size), Color4B::WHITE);
     }
     if (const ClipMask* outer = maskFor(clipper))
         mask->intersect(*outer);

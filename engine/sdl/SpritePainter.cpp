@@ -5,6 +5,7 @@
 #include "sdl/TextureStore.h"
 #include "sdl/TextureView.h"
 #include "sprites/Sprite.h"
+#include "ui/ProgramState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +67,10 @@ void SpritePainter::paint(const Sprite& sprite, const PaintContext& ctx)
     if (!texture)
         return;
     const V3F_C4B_T2F_Quad& q = sprite.getQuad();
-    if (const SdlImage* image = ctx.textures().imageFor(texture)) {
+    // A program state's pixel effect (grey, colour matrix, outline) is drawn from a filtered copy.
+    const ProgramState* state = sprite.getProgramState();
+    const PixelEffect none;
+    if (const SdlImage* image = ctx.textures().imageFor(texture, state ? state->getPixelEffect() : none)) {
         const TextureView view = regionOf(*image, q);
         ctx.quad(fromQuad(q.bl), fromQuad(q.br), fromQuad(q.tl), fromQuad(q.tr), &view,
                  blendModeFor(sprite.getBlendFunc()));

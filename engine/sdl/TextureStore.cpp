@@ -21,4 +21,10 @@ const SdlImage* TextureStore::imageFor(const Texture* texture)
     return m_images.insert(path, std::move(decoded));
 }
 
+const SdlImage* TextureStore::imageFor(const Texture* texture, const PixelEffect& effect)
+{
+    const SdlImage* image = imageFor(texture);
+    return image ? m_effects.filtered(*image, texture->getPath(), effect) : nullptr;
+}
+
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdl/EffectImages.h"
 #include "sdl/FrameCache.h"
 #include "sdl/SdlImage.h"
 
@@ -12,11 +13,22 @@ class TextureStore {
 public:
     // Null for placeholders, blank textures and files that cannot be decoded (logged once).
     const SdlImage* imageFor(const Texture* texture);
-    void endFrame() { m_images.endFrame(); }
-    void clear() { m_images.clear(); }
+    // The texture's image through a pixel effect (the image itself without one).
+    const SdlImage* imageFor(const Texture* texture, const PixelEffect& effect);
+    void endFrame()
+    {
+        m_images.endFrame();
+        m_effects.endFrame();
+    }
+    void clear()
+    {
+        m_images.clear();
+        m_effects.clear();
+    }
 
 private:
     FrameCache<SdlImage> m_images; // by full path
+    EffectImages m_effects;
 };
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "ui/CreateMacros.h"
 
+#include <algorithm>
+
 #include "events/Touch.h"
 #include "sprites/NineSliceSprite.h"
 #include "ui/EditBoxDelegate.h"
@@ -37,6 +39,9 @@ bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, NineSliceSprite*
     m_label = Label::createWithSystemFont("", "", m_fontSize, Size::ZERO, TextHAlignment::Left, TextVAlignment::Center);
     m_label->setAnchorPoint(Vec2(0, 0.5f));
     addChild(m_label.get(), 1);
+    m_caret = LayerColor::create(Color4B::WHITE, 2.f, m_fontSize);
+    m_caret->setVisible(false);
+    addChild(m_caret.get(), 2);
     setContentSize(size);
     refreshLabel();
     return true;
@@ -45,7 +50,24 @@ bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, NineSliceSprite*
 void EditBox::setContentSize(const Size& size) {
     Control::setContentSize(size);
     if (m_background) m_background->setPreferredSize(size);
-    if (m_label) m_label->setPosition(Vec2(0, size.height / 2.f));
+    layoutText();
+}
+
+void EditBox::layoutText() {
+    if (!m_label || !m_caret) return;
+    const Size size = getContentSize();
+    const float room = std::max(0.f, size.width - 2 * kTextInset);
+    const float width = m_label->getContentSize().width;
+    const bool editing = isEditing();
+    // While editing, the end of a long text stays in view; otherwise its start does.
+    const float shift = editing && width > room ? width - room : 0.f;
+    m_label->setPosition(Vec2(kTextInset - shift, size.height / 2.f));
+    const float textEnd = m_text.empty() ? 0.f : width - shift;
+    m_caret->setContentSize(Size(2.f, m_fontSize));
+    m_caret->setColor(m_fontColor);
+    m_caret->setPosition(Vec2(std::min(kTextInset + textEnd + 1.f, size.width - kTextInset),
+                              (size.height - m_fontSize) / 2.f));
+    m_caret->setVisible(editing);
 }
 
 std::string EditBox::getDisplayedText() const {
@@ -57,6 +79,7 @@ void EditBox::refreshLabel() {
     if (!m_label) return;
     m_label->setString(getDisplayedText());
     m_label->setColor(m_text.empty() ? m_placeholderColor : m_fontColor);
+    layoutText();
 }
 
 void EditBox::setText(const char* text) {
@@ -82,6 +105,7 @@ void EditBox::setFontName(const char* fontName) {
 void EditBox::setFontSize(int fontSize) {
     m_fontSize = static_cast<float>(fontSize);
     m_label->setSystemFontSize(m_fontSize);
+    layoutText();
 }
 
 void EditBox::setFontColor(const Color3B& color) {
@@ -112,10 +136,12 @@ void EditBox::changeText(const std::string& text) {
 }
 
 void EditBox::didAttachWithIME() {
+    layoutText();
     if (m_delegate) m_delegate->editBoxEditingDidBegin(this);
 }
 
 void EditBox::didDetachWithIME() {
+    layoutText();
     if (m_delegate) m_delegate->editBoxEditingDidEnd(this);
 }
 

@@ -5,6 +5,7 @@
 #include "base/RefPtr.h"
 #include "sprites/NineSliceSprite.h"
 #include "ui/Control.h"
+#include "scene/LayerColor.h"
 #include "ui/Label.h"
 #include "ui/ImeDelegate.h"
 
@@ -18,12 +19,15 @@ class EditBoxDelegate;
 // is filtered by the input mode (numeric: digits; decimal: digits and one point; phone: digits
 // and + - ( ) space * #; others: anything), line breaks end the editing as the return key, and
 // the text never exceeds the maximum length in characters (also for setText). The label shows
-// the placeholder while the text is empty, and a dot per character for passwords.
+// the placeholder while the text is empty, and a dot per character for passwords. The text
+// stands kTextInset inside the box's left edge and is drawn clipped to the box; while editing a
+// caret follows it, and a text longer than the box slides left so that its end stays in view.
 class EditBox : public Control, public ImeDelegate {
 public:
     enum class InputMode { Any, EmailAddress, Numeric, PhoneNumber, Url, Decimal, SingleLine };
     enum class InputFlag { Password, Sensitive, InitialCapsWord, InitialCapsSentence, InitialCapsAllCharacters };
     enum class KeyboardReturnType { Default, Done, Send, Search, Go };
+    static constexpr float kTextInset = 10.f;
 
     static EditBox* create(const Size& size, NineSliceSprite* background = nullptr);
     bool initWithSizeAndBackgroundSprite(const Size& size, NineSliceSprite* background);
@@ -60,6 +64,8 @@ public:
     // The background and the label follow the size.
     void setContentSize(const Size& size) override;
     Label* getLabel() const { return m_label.get(); }
+    // Shown while editing, after the text.
+    LayerColor* getCaret() const { return m_caret.get(); }
     std::string getDisplayedText() const;
     bool isShowingPlaceholder() const { return m_text.empty(); }
 
@@ -75,6 +81,8 @@ public:
 protected:
     EditBox() = default;
     void refreshLabel();
+    // Places the label and the caret for the text's width and the editing state.
+    void layoutText();
     void changeText(const std::string& text);
 
     std::string m_text;
@@ -89,6 +97,7 @@ protected:
     int m_maxLength = 0;
     EditBoxDelegate* m_delegate = nullptr;
     RefPtr<Label> m_label;
+    RefPtr<LayerColor> m_caret;
     RefPtr<NineSliceSprite> m_background;
 };
 

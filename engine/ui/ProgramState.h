@@ -7,6 +7,7 @@
 #include "base/Ref.h"
 #include "base/RefPtr.h"
 #include "base/Types.h"
+#include "ui/PixelEffect.h"
 
 namespace engine {
 
@@ -42,6 +43,9 @@ public:
     const Uniform* getUniform(const std::string& name) const;
     const std::map<std::string, Uniform>& getUniforms() const { return m_uniforms; }
 
+    // What the program does to the pixels, for back ends that cannot run it.
+    void setPixelEffect(const PixelEffect& effect) { m_pixelEffect = effect; }
+    const PixelEffect& getPixelEffect() const { return m_pixelEffect; }
     // Uses the state to draw with a transform (counted).
     void apply(const Mat4& transform);
     unsigned getApplyCount() const { return m_applyCount; }
@@ -55,6 +59,7 @@ private:
     std::map<std::string, Uniform> m_uniforms;
     unsigned m_applyCount = 0;
     Mat4 m_lastTransform;
+    PixelEffect m_pixelEffect;
 };
 
 }  // namespace engine

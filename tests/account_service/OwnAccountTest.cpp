@@ -189,6 +189,8 @@ TEST_F(OwnAccountTest, FailedRequestsAndRefusals)
             EXPECT_EQ(PopUps::messageBoxes().back().button, "确定");
             PopUps::pressTopBoxButton();
         }
+        // The failure ends the wait: no overlay turns on behind it.
+        EXPECT_FALSE(PopUps::hasLoading());
         // Nothing was adopted: no account, the old zones stay.
         EXPECT_TRUE(own()->getLoginData().getAccount().empty());
         EXPECT_EQ(ZRN_ServerList::getInstance()->getServerZoneCount(), 3);

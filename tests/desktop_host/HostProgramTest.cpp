@@ -260,16 +260,17 @@ TEST_F(HostProgram, BadOptionsAreRefused)
 
 // The whole way in as a player goes, against the stand-in services program: the update check,
 // the login window, the account centre's guest sign-in (which goes on into the game), the
-// loading burst of the sample player, and the home screen under the game notice, which the
-// player closes.
-TEST_F(HostProgram, GuestSignsInThroughTapsAndReachesTheHomeScreen)
+// loading burst of the sample player, the home screen under the game notice, which the player
+// closes, and then the first-login guide of a new account: its caption, a story tapped through,
+// the highlighted "more" button pressed, a second story, and the guide gone from the screen.
+TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 {
     ChildProcess services;
     std::vector<std::string> urls;
     ASSERT_NO_FATAL_FAILURE(startServices(services, urls));
-    const ChildProcess::Result run = walk("guest-home.txt", 540, "home.png", urls);
+    const ChildProcess::Result run = walk("guest-guide.txt", 1020, "home.png", urls);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("zrnhost: ran 540 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran 1020 frames"), std::string::npos) << run.output;
 
     std::unique_ptr<SdlImage> shot = image("home.png");
     ASSERT_NE(shot, nullptr);
@@ -283,6 +284,40 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndReachesTheHomeScreen)
     EXPECT_GT(sky.b, sky.r + 40) << "the sky";
     EXPECT_GT(grass.g, grass.r + 20) << "the grass";
     EXPECT_GT(grass.g, grass.b + 20) << "the grass";
+    // A new account: the guide ran to its last save.
+    EXPECT_TRUE(services.waitForOutput("zrnservices: guide step 6 saved", 5s)) << services.output();
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// From the home screen to the daily tasks: the task window over the home screen, and a claim
+// whose rewards the stand-in server lists in a box.
+TEST_F(HostProgram, GuestOpensTheDailyTasksAndClaimsOne)
+{
+    ChildProcess services;
+    ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
+    ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
+    std::smatch account, update;
+    const std::string out = services.output();
+    ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
+    ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
+
+    const std::string script = ZRN_WALKS_DIR "/guest-tasks.txt";
+    const ChildProcess::Result run = host({"--headless", "--frames", "640", "--script", script, "--screenshot",
+                                           m_dir + "tasks.png", "--account-url", account[1], "--update-url", update[1]});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::unique_ptr<SdlImage> shot = image("tasks.png");
+    ASSERT_NE(shot, nullptr);
+    // The task window's dark panel where the home screen has its grass.
+    const Color4B panel = shot->pixel(150, 800);
+    EXPECT_LT(panel.g, panel.r + 20) << "the grass of the home screen";
+    EXPECT_LT(panel.r, 80) << "the task window's panel";
+    // The title bar of the box listing what the claim gave.
+    const Color4B bar = shot->pixel(100, 372);
+    EXPECT_NEAR(bar.r, 0x4a, 3) << "the reward box";
+    EXPECT_NEAR(bar.g, 0x34, 3) << "the reward box";
+    EXPECT_NEAR(bar.b, 0x24, 3) << "the reward box";
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
@@ -296,7 +331,7 @@ TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
     std::vector<std::string> urls;
     ASSERT_NO_FATAL_FAILURE(startServices(services, urls));
 
-    ChildProcess::Result run = walk("partner-detail.txt", 760, "detail.png", urls);
+    ChildProcess::Result run = walk("partner-detail.txt", 1240, "detail.png", urls);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::unique_ptr<SdlImage> detail = image("detail.png");
     ASSERT_NE(detail, nullptr);
@@ -304,7 +339,7 @@ TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
     EXPECT_TRUE(near(frame, Color4B(255, 74, 74, 255), 8)) << "the red frame of the six-star card";
     EXPECT_TRUE(near(panel, Color4B(46, 34, 24, 255), 8)) << "the detail window's panel";
 
-    run = walk("partner-detail.txt", 900, "list.png", urls);
+    run = walk("partner-detail.txt", 1380, "list.png", urls);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::unique_ptr<SdlImage> list = image("list.png");
     ASSERT_NE(list, nullptr);

@@ -6,9 +6,13 @@
 #include "events/EventListenerTouchOneByOne.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "scene/LayerColor.h"
+#include "scene/Renderer.h"
 #include "scene/TransitionFade.h"
+#include "scene/TransitionFadeUp.h"
 #include "scene/TransitionSplitRows.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,49 @@ protected:
     std::vector<std::string> journal;
     std::vector<std::string> hooked;
 };
+
+// What one frame drew: the named nodes, and every colour layer's opacity and vertical span.
+struct DrawnFrame {
+    std::vector<std::string> names;
+    struct Curtain {
+        int opacity;
+        float bottom;
+        float top;
+    };
+    std::vector<Curtain> curtains;
+};
+
+class CurtainRenderer : public Renderer {
+public:
+    explicit CurtainRenderer(DrawnFrame* frame) : m_frame(frame) {}
+    void beginFrame() override
+    {
+        Renderer::beginFrame();
+        *m_frame = DrawnFrame();
+    }
+    void drawNode(Node* node, const Mat4& transform) override
+    {
+        Renderer::drawNode(node, transform);
+        if (!node->getName().empty())
+            m_frame->names.push_back(node->getName());
+        if (auto* layer = dynamic_cast<LayerColor*>(node))
+            m_frame->curtains.push_back({layer->getDisplayedOpacity(), layer->getPositionY(),
+                                         layer->getPositionY() + layer->getContentSize().height});
+    }
+
+private:
+    DrawnFrame* m_frame;
+};
+
+// A scene holding one named child, so a frame shows which scene was drawn.
+Scene* namedScene(const std::string& name)
+{
+    Scene* scene = Scene::create();
+    Node* mark = Node::create();
+    mark->setName(name);
+    scene->addChild(mark);
+    return scene;
+}
 
 } // namespace
 
@@ -122,4 +169,48 @@ TEST_F(TransitionTest, ATransitionCutShortByAnotherEndsEverythingItHeld)
     runFor(0.5f);
     EXPECT_EQ(director()->getRunningScene()->getName(), "c");
     EXPECT_TRUE(director()->getEventDispatcher()->isEnabled());
+}
+
+TEST_F(TransitionTest, AFadeDrawsTheOutgoingSceneDarkeningThenTheIncomingSceneLightening)
+{
+    DrawnFrame drawn;
+    director()->setRenderer(std::make_unique<CurtainRenderer>(&drawn));
+    runScene(namedScene("old"));
+    RefPtr<TransitionFade> fade = TransitionFade::create(1.0f, namedScene("new"));
+    director()->replaceScene(fade.get());
+    // The transition's clock starts with the frame after the switch: allow three frames.
+    const int slack = 26;
+    runFor(0.25f);
+    EXPECT_EQ(drawn.names, std::vector<std::string>{"old"});
+    ASSERT_EQ(drawn.curtains.size(), 1u);
+    EXPECT_NEAR(drawn.curtains[0].opacity, 128, slack);
+    runFor(0.25f);
+    EXPECT_NEAR(drawn.curtains.at(0).opacity, 255, slack);
+    runFor(0.25f);
+    EXPECT_EQ(drawn.names, std::vector<std::string>{"new"});
+    EXPECT_NEAR(drawn.curtains.at(0).opacity, 128, slack);
+    runFor(0.3f);
+    EXPECT_EQ(drawn.names, std::vector<std::string>{"new"});
+    EXPECT_TRUE(drawn.curtains.empty()); // the transition is over
+}
+
+TEST_F(TransitionTest, AFadeUpRaisesACurtainOverTheOldSceneThenUncoversTheNewOneFromBelow)
+{
+    DrawnFrame drawn;
+    director()->setRenderer(std::make_unique<CurtainRenderer>(&drawn));
+    runScene(namedScene("old"));
+    const float height = director()->getWinSize().height;
+    const float slack = height * 0.1f; // three frames late at most
+    director()->replaceScene(TransitionFadeUp::create(1.0f, namedScene("new")));
+    runFor(0.25f);
+    EXPECT_EQ(drawn.names, std::vector<std::string>{"old"});
+    ASSERT_EQ(drawn.curtains.size(), 1u);
+    EXPECT_EQ(drawn.curtains[0].opacity, 255);
+    EXPECT_NEAR(drawn.curtains[0].bottom, 0.f, 1.f);
+    EXPECT_NEAR(drawn.curtains[0].top, height * 0.5f, slack);
+    runFor(0.5f);
+    EXPECT_EQ(drawn.names, std::vector<std::string>{"new"});
+    ASSERT_EQ(drawn.curtains.size(), 1u);
+    EXPECT_NEAR(drawn.curtains[0].bottom, height * 0.5f, slack);
+    EXPECT_NEAR(drawn.curtains[0].top, height, 1.f);
 }

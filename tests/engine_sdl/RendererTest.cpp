@@ -11,7 +11,11 @@
 #include "textures/Texture.h"
 #include "ui/ClippingNode.h"
 #include "ui/DrawNode.h"
+#include "ui/EditBox.h"
 #include "ui/Label.h"
+#include "ui/PixelEffect.h"
+#include "ui/ProgramState.h"
+#include "ui/ShaderProgram.h"
 #include "ui/ProgressTimer.h"
 #include "ui/ScrollView.h"
 
@@ -113,6 +117,55 @@ TEST_F(SdlRendering, SpritesShowTheirImageScaledFlippedAndTinted)
     EXPECT_TRUE(ColorNear(at(66, 30), kRed));
     EXPECT_TRUE(ColorNear(at(10, 10), kGreen));
     EXPECT_TRUE(ColorNear(at(70, 10), Color4B(128, 128, 128, 255)));
+}
+
+// A sprite of the image that draws with the pixel effect.
+Sprite* withEffect(const std::string& image, const PixelEffect& effect)
+{
+    Sprite* sprite = Sprite::create(image);
+    ProgramState* state = ProgramState::create(ShaderProgram::getDefault());
+    state->setPixelEffect(effect);
+    sprite->setProgramState(state);
+    return sprite;
+}
+
+TEST_F(SdlRendering, ColourMatrixEffectsDrawGreyAndIdentityKeepsTheImage)
+{
+    const std::string split = writeImage("green_red.png", 4, 4, [](int x, int) { return x < 2 ? kGreen : kRed; });
+    Scene* scene = Scene::create();
+    Sprite* grey = withEffect(split, PixelEffect::colorMatrix(PixelEffect::greyMatrix()));
+    grey->setScale(4);
+    grey->setPosition(20, 30);
+    scene->addChild(grey);
+    Sprite* plain = withEffect(split, PixelEffect::colorMatrix(Mat4::identity()));
+    plain->setScale(4);
+    plain->setPosition(60, 30);
+    scene->addChild(plain);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(13, 30), Color4B(150, 150, 150, 255))); // 0.59 of green
+    EXPECT_TRUE(ColorNear(at(26, 30), Color4B(77, 77, 77, 255)));    // 0.3 of red
+    EXPECT_TRUE(ColorNear(at(53, 30), kGreen));
+    EXPECT_TRUE(ColorNear(at(66, 30), kRed));
+}
+
+TEST_F(SdlRendering, OutlineEffectRingsTheOpaqueShape)
+{
+    // An opaque 4 x 4 square in the middle of a transparent 8 x 8 image.
+    const std::string square = writeImage("square.png", 8, 8, [](int x, int y) {
+        return (x >= 2 && x < 6 && y >= 2 && y < 6) ? kBlue : Color4B(0, 0, 0, 0);
+    });
+    Scene* scene = Scene::create();
+    Sprite* outlined = withEffect(square, PixelEffect::outline(Color4F(1.f, 0.f, 0.f, 1.f), 0.125f, 1.75f));
+    outlined->setScale(4); // 32 x 32 around (40, 30)
+    outlined->setPosition(40, 30);
+    scene->addChild(outlined);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(40, 30), kBlue));
+    // The texel left of the square is red (sampling blends in a little of its neighbours).
+    EXPECT_TRUE(ColorNear(at(40 - 10, 30), kRed, 40));
+    EXPECT_TRUE(ColorNear(at(40 - 15, 30), kBlack, 8)); // two texels away: nothing
 }
 
 TEST_F(SdlRendering, RotatedSpriteTurnsClockwise)
@@ -416,4 +469,21 @@ TEST_F(SdlRendering, DrawingOffKeepsCountingAndDrawTreeCaptures)
     EXPECT_EQ(back->width(), kWidth);
     EXPECT_TRUE(ColorNear(back->pixel(5, kHeight - 1 - 5), kRed));
     EXPECT_TRUE(ColorNear(back->pixel(50, 10), kBlack));
+}
+
+TEST_F(SdlRendering, EditBoxClipsItsTextToTheBox)
+{
+    Scene* scene = Scene::create();
+    EditBox* field = EditBox::create(Size(20, 20));
+    field->setAnchorPoint(Vec2::ZERO);
+    field->setPosition(30, 20);
+    // A child wider than the box stands for a long text.
+    field->addChild(box(kGreen, -10, -10, 60, 60), 3);
+    scene->addChild(field);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(31, 21), kGreen));
+    EXPECT_TRUE(ColorNear(at(49, 39), kGreen));
+    EXPECT_TRUE(ColorNear(at(29, 30), kBlack));
+    EXPECT_TRUE(ColorNear(at(40, 41), kBlack));
 }

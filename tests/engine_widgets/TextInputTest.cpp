@@ -133,3 +133,28 @@ TEST_F(TextInput, KeyboardNotificationsReachEveryDelegate) {
     ime()->dispatchKeyboardWillShow(info);
     EXPECT_FLOAT_EQ(watcher.top, 400);
 }
+
+TEST_F(TextInput, TextSitsInsideTheBoxAndTheCaretFollowsItWhileEditing) {
+    // Headless metrics: ASCII advances by half the font size (10 at the default 20).
+    Label* label = box->getLabel();
+    LayerColor* caret = box->getCaret();
+    EXPECT_FLOAT_EQ(label->getPositionX(), EditBox::kTextInset);
+    EXPECT_FALSE(caret->isVisible());
+
+    box->openKeyboard();
+    EXPECT_TRUE(caret->isVisible());
+    EXPECT_FLOAT_EQ(caret->getPositionX(), EditBox::kTextInset + 1);
+    ime()->dispatchInsertText("abcd");
+    EXPECT_FLOAT_EQ(label->getPositionX(), EditBox::kTextInset);
+    EXPECT_FLOAT_EQ(caret->getPositionX(), EditBox::kTextInset + 40 + 1);
+
+    // Longer than the 280 points inside the box: the end stays in view, the caret at the edge.
+    ime()->dispatchInsertText(std::string(40, 'x'));
+    EXPECT_FLOAT_EQ(label->getPositionX(), EditBox::kTextInset - (440 - 280));
+    EXPECT_FLOAT_EQ(caret->getPositionX(), 300 - EditBox::kTextInset);
+
+    // Done editing: the start shows again and the caret goes.
+    box->closeKeyboard();
+    EXPECT_FLOAT_EQ(label->getPositionX(), EditBox::kTextInset);
+    EXPECT_FALSE(caret->isVisible());
+}

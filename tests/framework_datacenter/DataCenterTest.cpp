@@ -1,11 +1,13 @@
 #include "FormationMessages.h"
 #include "GateMessages.h"
+#include "GuideMessages.h"
 #include "ItemMessages.h"
 #include "LoadingFixture.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
 #include "PopUps.h"
 #include "RoleMessages.h"
+#include "TaskMessages.h"
 #include "TestFunction.h"
 
 #include "framework/app/ZRN_DataCenter.h"
@@ -13,10 +15,13 @@
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/app/ZRN_LayerSceneLoading.h"
+#include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_ResWindow.h"
 #include "framework/app/ZRN_SceneMain.h"
 #include "player/ZRN_RoleData.h"
 #include "social/ZRN_NoticeData.h"
+
+#include "ui/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -83,10 +88,13 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
 
     showLoadingScene();
     EXPECT_FALSE(dataCenter()->getPlayerDataReleased());
-    EXPECT_EQ(numbersSent(), (std::vector<uint16_t>{Partners::kPartnerList, Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
+    // The guide asks first for its saved step, then the partner store for its list.
+    EXPECT_EQ(numbersSent(), (std::vector<uint16_t>{zrntest::GuideMessages::kSavedStep, Partners::kPartnerList,
+                                                    Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
                                                     Role::kBuyCoinValue, zrntest::GateMessages::kRoleControl,
                                                     zrntest::GateMessages::kFeedbackOpen, zrntest::ItemMessages::kBag,
-                                                    zrntest::ItemMessages::kEquip, Notice::kNotice}));
+                                                    zrntest::ItemMessages::kEquip, zrntest::SampleTasks::kTaskLoading,
+                                                    Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
 
@@ -129,6 +137,8 @@ TEST_F(DataCenter, FourthCountedReplyOpensTheMainSceneWhicheverComesFirst)
 TEST_F(DataCenter, RepeatedReplyCountsAsOneOfTheFour)
 {
     showLoadingScene();
+    // The record is read but not counted: the notice, twice, stands in for it.
+    deliver(ZRN_RoleData::getInstance(), Role::roleInfo(player));
     pushCounted(Notice::notice(player));
     pushCounted(Notice::notice(player));
     pushCounted(Partners::partnerList(player));
@@ -171,4 +181,14 @@ TEST_F(DataCenter, EveryLoadingStartsFromNewStores)
     // The old controllers went without being asked to load again.
     EXPECT_TRUE(journal.empty());
 }
+}
+
+TEST_F(DataCenter, LabelColoursByQualityComeFromTheColourTable)
+{
+    // The data centre installs the table as the label helpers' colour source.
+    engine::Label* label = engine::Label::createWithSystemFont("剑", "", 20);
+    NSGameHelper::setLabelColor(label, NSGameHelper::LABEL_COLOR_LIGHTBG_ITEM, 2);
+    EXPECT_EQ(label->getTextColor(), engine::Color4B(46, 160, 36, 255));
+    NSGameHelper::setLabelColor(label, NSGameHelper::LABEL_COLOR_LIGHTBG_ITEM, 3);
+    EXPECT_EQ(label->getTextColor(), engine::Color4B(30, 110, 200, 255));
 }

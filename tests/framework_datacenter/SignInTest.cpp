@@ -1,4 +1,5 @@
 #include "AccountService.h"
+#include "BodyWriter.h"
 #include "FormationMessages.h"
 #include "GameFixture.h"
 #include "GameLoginScript.h"
@@ -8,11 +9,13 @@
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
 #include "PopUps.h"
+#include "RoleCreateScript.h"
 #include "SamplePlayer.h"
 #include "SessionSdk.h"
 #include "UpdateService.h"
 
 #include "account/ZRN_LayerLogin.h"
+#include "account/ZRN_RoleCreateLayerMain.h"
 #include "account/ZRN_LoginBackground.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_SavedLogin.h"
@@ -28,10 +31,13 @@
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_RoleData.h"
+#include "player/ZRN_TutorialLayerMain.h"
+#include "player/ZRN_TutorialSystem.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "social/ZRN_DirtyWordsManager.h"
 #include "social/ZRN_NoticeData.h"
+#include "ui/EditBox.h"
 #include "ui/Label.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +65,7 @@ protected:
         Login::answerVersionCheck(game, 1);
         Login::answerHeartbeat(game, 1800000000);
         game.reply(Login::kAccountLogin, zrntest::gameLoginScript(accounts.book()));
+        game.reply(10003, zrntest::roleCreateScript(accounts.book()));
         sdk = new SessionSdk();
         sdk->serviceBase = accounts.baseUrl();
         ZRN_SdkManager::setSdkInstance(sdk);
@@ -191,4 +198,169 @@ TEST_F(SignIn, GuestReachesTheMainSceneLogsOutAndTheNextAccountSeesOnlyItsOwnRec
     EXPECT_EQ(sdk->callsOf("onEnterGame").size(), 2u);
     EXPECT_EQ(game.connectionCount(), 2u);
 }
+
+TEST_F(SignIn, NewGuestCreatesItsRoleAndEntersTheHomeScreen)
+{
+    const zrntest::StandInAccount guest = accounts.book().addGuest();
+    ASSERT_FALSE(guest.hasRole);
+    ZRN_SavedLogin saved;
+    saved.account = guest.name;
+    saved.credential = guest.credential;
+    saved.guest = true;
+    ASSERT_TRUE(ZRN_UserDataFile::save(saved));
+    SamplePlayer player = SamplePlayer::first();
+    zrntest::LoadingMessages::answerLoading(game, player);
+
+    runScene(ZRN_LoginBackground::scene());
+    ASSERT_TRUE(pumpUntil([&] { return loginWindow() != nullptr && !PopUps::hasLoading(); }));
+    tapNamed(loginWindow(), "login_button");
+    // No role: the new player's guide takes over in a scene of its own.
+    ASSERT_TRUE(pumpUntil(PopUps::runningGuideScene));
+    EXPECT_FALSE(sdk->getHasCreatedRole());
+
+    // Its role-creation step shows the window, the guide's layer taken along; the start-up
+    // installs the scene the step shows.
+    ZRN_TutorialLayerMain::setRoleCreateScene([] { return ZRN_RoleCreateLayerMain::scene(); });
+    ZRN_TutorialLayerMain* guide = ZRN_Singleton<ZRN_TutorialSystem>::getInstance()->getTutorialLayer();
+    ASSERT_NE(guide, nullptr);
+    guide->enterRoleCreate();
+    ZRN_TutorialLayerMain::setRoleCreateScene(nullptr);
+    ZRN_RoleCreateLayerMain* window = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        engine::Scene* scene = director()->getRunningScene();
+        window = nullptr;
+        if (scene)
+            for (engine::Node* child : scene->getChildren())
+                if (auto* created = dynamic_cast<ZRN_RoleCreateLayerMain*>(child))
+                    window = created;
+        return window != nullptr && guide->getParent() == scene;
+    }));
+    window->onFamaleClicked(nullptr);
+    window->getNameBox()->setText("苏清影");
+    window->onOkCliecked(nullptr, engine::ControlEvent::TouchUpInside);
+
+    ASSERT_TRUE(pumpUntil(PopUps::runningLoadingScene));
+    const std::optional<zrntest::StandInAccount> created = accounts.book().find(guest.name);
+    ASSERT_TRUE(created);
+    EXPECT_TRUE(created->hasRole);
+    EXPECT_EQ(created->roleName, "苏清影");
+    EXPECT_EQ(created->roleSex, 2);
+    EXPECT_EQ(sdk->callsOf("syncGameInfo(2)").size(), 1u);
+
+    ASSERT_TRUE(pumpUntil([&] { return !game.framesOf(zrntest::NoticeMessages::kNotice).empty(); }));
+    ASSERT_TRUE(game.push(zrntest::PartnerMessages::partnerList(player)));
+    ASSERT_TRUE(game.push(zrntest::FormationMessages::slotList(player)));
+    ASSERT_TRUE(pumpUntil(PopUps::runningMainScene));
+    ZRN_SceneMain* main = ZRN_SceneMain::getCurrentInstance();
+    ASSERT_NE(main, nullptr);
+    EXPECT_NE(dynamic_cast<ZRN_LayerHome*>(main->getCurrentFunctionWindow()), nullptr);
+
+    // The name is taken now.
+    EXPECT_EQ(accounts.book().createRole(accounts.book().addGuest().accid, "苏清影", 1),
+              zrntest::AccountBook::kRoleNameTaken);
+}
+}
+
+namespace
+{
+// A record of zeros, whole or cut short, names no role: the loading ends in a box that says so,
+// whose button leads back to the login window, never on a main scene without a screen.
+TEST_F(SignIn, PlayerRecordOfZerosShowsWhyAndLeadsBackToTheLogin)
+{
+    for (size_t length : {size_t(120), size_t(9)})
+    {
+        SCOPED_TRACE(length);
+        returningGuest(SamplePlayer::first());
+        game.reply(10101, std::vector<zrntest::GameFrame>{zrntest::GameFrame{10102, 0, zrntest::Bytes(length, 0)}});
+        if (!PopUps::runningLoginBackground())
+            runScene(ZRN_LoginBackground::scene());
+        ASSERT_TRUE(pumpUntil([&] { return loginWindow() != nullptr && !PopUps::hasLoading(); }));
+        const size_t noticeRequests = game.framesOf(zrntest::NoticeMessages::kNotice).size();
+        tapNamed(loginWindow(), "login_button");
+        ASSERT_TRUE(pumpUntil(PopUps::runningLoadingScene));
+        ASSERT_TRUE(pumpUntil([&] { return game.framesOf(zrntest::NoticeMessages::kNotice).size() > noticeRequests; }));
+        ASSERT_TRUE(game.push(zrntest::PartnerMessages::partnerList(SamplePlayer::first())));
+        ASSERT_TRUE(game.push(zrntest::FormationMessages::slotList(SamplePlayer::first())));
+        ASSERT_TRUE(pumpUntil([] { return !PopUps::messageBoxes().empty(); }));
+        EXPECT_FALSE(PopUps::runningMainScene());
+        EXPECT_FALSE(PopUps::hasLoading());
+        EXPECT_EQ(PopUps::messageBoxes().back().text, "角色数据有误,无法进入游戏,请重新登录");
+        EXPECT_TRUE(sdk->callsOf("onEnterGame").empty());
+
+        ASSERT_TRUE(PopUps::pressTopBoxButton());
+        ASSERT_TRUE(pumpUntil(PopUps::runningLoginBackground));
+        EXPECT_FALSE(sdk->getIsLogined());
+    }
+}
+}
+
+namespace
+{
+using Hostile = zrntest::GameServer::Hostile;
+
+struct HostileCase
+{
+    const char* name;
+    Hostile mode;
+    // The connection cannot go on after it: the client must reconnect.
+    bool endsTheConnection;
+};
+
+int countHomeWindows(engine::Node* node)
+{
+    int count = dynamic_cast<ZRN_LayerHome*>(node) ? 1 : 0;
+    for (engine::Node* child : node->getChildren())
+        count += countHomeWindows(child);
+    return count;
+}
+
+class HostileServer : public SignIn, public ::testing::WithParamInterface<HostileCase>
+{
+};
+
+// On the home screen, the server sends a coin push in a broken or hostile form. The client
+// keeps working: it reconnects when the connection cannot go on, reads the next push, and
+// nothing is doubled (the same receivers, one home window, no box, no overlay).
+TEST_P(HostileServer, ClientKeepsWorkingOnTheHomeScreen)
+{
+    constexpr uint16_t kCoinPush = 10109;
+    returningGuest(SamplePlayer::first());
+    runScene(ZRN_LoginBackground::scene());
+    signInFromTheStartScene();
+    engine::Scene* mainScene = director()->getRunningScene();
+    ASSERT_EQ(countHomeWindows(mainScene), 1);
+    const size_t receivers = ZRN_ClientSocket::getInstance()->countResponseObjects(kCoinPush);
+    ASSERT_GT(receivers, 0u);
+
+    game.hostileOnce(kCoinPush, GetParam().mode);
+    ASSERT_TRUE(game.push(zrntest::BodyWriter().u32(777).frame(kCoinPush)) || GetParam().endsTheConnection);
+    if (GetParam().endsTheConnection)
+    {
+        ASSERT_TRUE(pumpUntil([&] {
+            return game.connectionCount() == 2 && !sdk->getIsConnecting() && game.framesOf(Login::kAccountLogin).size() == 2;
+        }, std::chrono::seconds(20)));
+    }
+    ASSERT_TRUE(game.push(zrntest::BodyWriter().u32(4242).frame(kCoinPush)));
+    ASSERT_TRUE(pumpUntil([] { return ZRN_RoleData::getInstance()->getCoin() == 4242; }, std::chrono::seconds(20)));
+    pumpFrames(5);
+
+    EXPECT_EQ(game.connectionCount(), GetParam().endsTheConnection ? 2u : 1u);
+    EXPECT_EQ(director()->getRunningScene(), mainScene);
+    EXPECT_EQ(countHomeWindows(mainScene), 1);
+    EXPECT_EQ(ZRN_ClientSocket::getInstance()->countResponseObjects(kCoinPush), receivers);
+    EXPECT_TRUE(PopUps::messageBoxes().empty());
+    EXPECT_FALSE(PopUps::hasLoading());
+    EXPECT_TRUE(sdk->getIsLogined());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HostileServer,
+                         ::testing::Values(HostileCase{"ShortLength", Hostile::ShortLength, true},
+                                           HostileCase{"StalledFrame", Hostile::StalledFrame, true},
+                                           HostileCase{"TruncatedThenClosed", Hostile::TruncatedThenClosed, true},
+                                           HostileCase{"UnknownNumbers", Hostile::UnknownNumbers, false},
+                                           HostileCase{"CountsBeyondPayload", Hostile::CountsBeyondPayload, false},
+                                           HostileCase{"Burst", Hostile::Burst, false},
+                                           HostileCase{"ClosedMidFrame", Hostile::ClosedMidFrame, true},
+                                           HostileCase{"ZeroRecords", Hostile::ZeroRecords, false}),
+                         [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 }

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"BelowTheNeedLevel", 9003, 9, true, false, {"10级开启试剑石,大侠快去提升等级吧!"}},
                       ClickCase{"AtTheNeedLevel", 9003, 10, true, true, kNone},
                       // The manager shows the failure; the entrance does not show it again.
-                      ClickCase{"FailedEntryShownOnce", 9003, 10, false, false, {"功能窗口创建失败"}}),
+                      ClickCase{"FailedEntryShownOnce", 9003, 10, false, false, {"该功能暂未开放"}}),
     [](const ::testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EntranceTest, TakesTheRowPicturesAndShowsTheNamePictureByLevel)

@@ -239,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnterCase{"ReplacesAtLevel20", 9001, 20, true, true, true, true, true, 0, "进入功能界面", kNone},
         EnterCase{"PushesAtLevel20", 9001, 20, true, true, true, false, true, 0, "进入功能界面", kNone},
         EnterCase{"WindowFactoryFails", 9002, 1, true, false, true, true, false, -2, "功能窗口创建失败",
-                  {"功能窗口创建失败"}},
+                  {"该功能暂未开放"}},
         EnterCase{"FailureWithoutDetailIsSilent", 9002, 1, true, false, false, true, false, 7, "untouched", kNone},
         EnterCase{"NoMainScene", 9002, 1, false, true, true, true, false, -1, "不在当前功能的场景",
                   {"不在当前功能的场景"}}),

@@ -15,6 +15,7 @@
 #include "framework/windows/ZRN_Window.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "platform/FileUtils.h"
+#include "player/ZRN_RoleLevelOpenManager.h"
 #include "player/ZRN_RoleData.h"
 #include "player/ZRN_SystemAudio.h"
 #include "player/ZRN_TutorialSystem.h"
@@ -36,6 +37,8 @@ void FunctionsFixture::destroyExtraSingletons()
 {
     ZRN_FunctionManager::destroyInstance();
     ZRN_RoleData::destroyInstance();
+    // The level-up window's table, kept for the process by the game.
+    ZRN_RoleLevelOpenManager::destroyInstance();
     // A level push tells the guide and the platform, which reads the zone list.
     ZRN_Singleton<ZRN_TutorialSystem>::destroyInstance();
     ZRN_SdkManager::destroyInstance();

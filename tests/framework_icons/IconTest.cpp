@@ -1,9 +1,13 @@
 #include "IconsFixture.h"
 
+#include "framework/tables/ZRN_Attribute.h"
 #include "framework/windows/ZRN_IconDecorationData.h"
+#include "framework/windows/ZRN_NodeIcon.h"
+#include "framework/windows/ZRN_NodeIconProperty.h"
 #include "framework/windows/ZRN_ItemNodeIcon.h"
 #include "framework/windows/ZRN_NodeIconUnit.h"
 #include "framework/windows/ZRN_PartnerNodeIcon.h"
+#include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 
 #include "sprites/Sprite.h"
@@ -207,7 +211,7 @@ TEST_F(PartnerIconTest, TemplatesDrawTheirFaceFrameAndLevelAndTheTipKeepsItsVisi
     EXPECT_EQ(name->getString(), "慕容秋");
     const float raised = icon->getRootNode()->getPositionY();
     EXPECT_FLOAT_EQ(raised, 10.f);
-    EXPECT_FLOAT_EQ(name->getPositionY(), -50.f);
+    EXPECT_FLOAT_EQ(name->getPositionY(), -65.f);
     icon->setShowName("别名", 2);
     EXPECT_EQ(name->getString(), "别名");
     EXPECT_FLOAT_EQ(icon->getRootNode()->getPositionY(), raised);
@@ -321,5 +325,75 @@ TEST_F(IconUnitTest, TemplateIconsAreTaggedAndTheirTipFollowsEnableTip)
     EXPECT_EQ(unknown->getNodeIcon(), nullptr);
 
     EXPECT_EQ(ZRN_NodeIconUnit::getNodeSize(), Size(130.f, 160.f));
-    EXPECT_EQ(ZRN_IconNodeBase::getNodeSize(), Size(120.f, 120.f));
+    EXPECT_EQ(ZRN_IconNodeBase::getNodeSize(), Size(130.f, 150.f));
+}
+
+TEST_F(IconUnitTest, OwnedPartnersDrawTheirTemplateAtTheirLevel)
+{
+    RefPtr<ZRN_PartnerData> partner = ZRN_PartnerData::create(1001, 30, 13);
+    ASSERT_NE(partner, nullptr);
+    ZRN_NodeIconUnit* unit = ZRN_NodeIconUnit::create();
+    unit->setPetData(partner.get());
+    auto* icon = dynamic_cast<ZRN_PartnerNodeIcon*>(unit->getNodeIcon());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getBoundData(), partner.get());
+    EXPECT_EQ(icon->getLabelTip()->getString(), "30");
+    EXPECT_EQ(icon->getSpriteFrame()->getSpriteFrameName(), "icon_frame_partner_5.png");
+    EXPECT_EQ(unit->getText()->getString(), "慕容秋");
+    EXPECT_EQ(ZRN_NodeIconUnit::createByUid(777, ZRN_NodeIconUnit::kKindPartner)->getNodeIcon(), nullptr);
+}
+
+namespace
+{
+// An id-bound icon that records what it was asked to draw.
+class RecordingNodeIcon : public ZRN_NodeIcon
+{
+public:
+    ENGINE_CREATE_FUNC(RecordingNodeIcon)
+    void refreshByUid(uint64_t uid) override { drawn.push_back("uid " + std::to_string(uid)); }
+    void refreshByTid(uint16_t tid) override { drawn.push_back("tid " + std::to_string(tid)); }
+    void onShapeChanged(uint8_t shape) override { drawn.push_back("shape " + std::to_string(shape)); }
+    void onShapeReset() override {}
+    std::vector<std::string> drawn;
+};
+} // namespace
+
+using NodeIconTest = IconsFixture;
+
+TEST_F(NodeIconTest, IdIconsDrawAndReportTheUniqueIdBeforeTheTemplateId)
+{
+    RecordingNodeIcon* icon = RecordingNodeIcon::create();
+    ASSERT_NE(icon, nullptr);
+    scene()->addChild(icon);
+    icon->setPosition(Vec2(300.f, 300.f));
+    std::vector<std::string> clicks;
+    icon->setTidCallback([&clicks](uint16_t tid) { clicks.push_back("tid " + std::to_string(tid)); });
+    icon->setUidCallback([&clicks](uint64_t uid) { clicks.push_back("uid " + std::to_string(uid)); });
+    icon->setTid(12);
+    tapAt(icon);
+    icon->setUid(900);
+    tapAt(icon);
+    icon->setTouchEnable(false);
+    tapAt(icon);
+    EXPECT_EQ(icon->drawn, (std::vector<std::string>{"tid 12", "uid 900"}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"tid 12", "uid 900"}));
+
+    icon->showIconShap(1);
+    icon->showIconShap(2);
+    EXPECT_EQ(icon->drawn.back(), "shape 2");
+    EXPECT_EQ(icon->drawn.size(), 3u);
+
+    icon->activateSuitEffective();
+    icon->activateSuitEffective();
+    EXPECT_EQ(icon->getFrame()->getChildrenCount(), 1u);
+    icon->unActivateSuitEffective();
+    EXPECT_EQ(icon->getFrame()->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeIconTest, APropertyIconShowsTheAttributesValue)
+{
+    ZRN_NodeIconProperty* property = ZRN_NodeIconProperty::create(2, 150.f);
+    ASSERT_NE(property, nullptr);
+    EXPECT_EQ(property->getAttribute()->getString(), ZRN_Attribute::getValueString(2, 150.f));
+    EXPECT_EQ(ZRN_NodeIconProperty::getNodeSize(), Size(200.f, 40.f));
 }

@@ -1,7 +1,9 @@
 #include "IconsFixture.h"
 
+#include "framework/net/ZRN_ClientSocket.h"
 #include "framework/windows/ZRN_IconDecorationData.h"
 #include "framework/windows/ZRN_Window.h"
+#include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerIconSource.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 
@@ -57,6 +59,10 @@ void IconsFixture::destroyExtraSingletons()
 {
     ZRN_IconItemSource::uninstall(&m_items);
     ZRN_IconPartnerSource::install(nullptr);
+    ZRN_IconOwnedPartnerSource::install(nullptr);
+    ZRN_PartnerDataCenter::destroyInstance();
+    if (ZRN_ClientSocket::isAlive())
+        ZRN_ClientSocket::destroyInstance();
     ZRN_IconDecorationData::destroyInstance();
     ZRN_PartnerTemplateData::destroyInstance();
     UiSingletons::destroyAll();

@@ -248,17 +248,17 @@ TEST_F(RewardGridTest, ARowContainerCentresItsIconsAndKeepsUnknownKindsAsEmptySl
     rewards->addObject(ZRN_RewardData::create(ZRN_RewardData::kKindItem, 301, 3));
     ZRN_LayerIconUnitContainer* row = ZRN_LayerIconUnitContainer::create(rewards);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->getContentSize(), Size(360.f, 120.f));
+    EXPECT_EQ(row->getContentSize(), Size(390.f, 150.f));
     const auto& children = row->getChildren();
     ASSERT_EQ(children.size(), 3u);
     EXPECT_NE(dynamic_cast<ZRN_PartnerNodeIcon*>(children.at(0)), nullptr);
     EXPECT_EQ(dynamic_cast<ZRN_IconNodeBase*>(children.at(1)), nullptr);
     EXPECT_NE(dynamic_cast<ZRN_ItemNodeIcon*>(children.at(2)), nullptr);
-    EXPECT_EQ(children.at(0)->getPosition(), Vec2(60.f, 60.f));
-    row->setContentSize(Size(500.f, 120.f));
-    EXPECT_EQ(children.at(0)->getPosition(), Vec2(130.f, 60.f));
-    row->setContentSize(Size(100.f, 120.f));
-    EXPECT_EQ(row->getContentSize(), Size(360.f, 120.f));
+    EXPECT_EQ(children.at(0)->getPosition(), Vec2(65.f, 75.f));
+    row->setContentSize(Size(500.f, 150.f));
+    EXPECT_EQ(children.at(0)->getPosition(), Vec2(55.f + 65.f, 75.f)); // (500 - 390) / 2 further right
+    row->setContentSize(Size(100.f, 150.f));
+    EXPECT_EQ(row->getContentSize(), Size(390.f, 150.f));
 }
 
 TEST_F(RewardGridTest, ThePopupGrowsItsBoxesByTheGridsExtraHeightUpToAFifthOfTheScreen)
@@ -271,7 +271,7 @@ TEST_F(RewardGridTest, ThePopupGrowsItsBoxesByTheGridsExtraHeightUpToAFifthOfThe
         int rewards;
         float growth;
         bool vertical;
-    } cases[] = {{5, 240.f - 160.f, true}, {13, cap, true}, {1, 120.f - 160.f, false}};
+    } cases[] = {{5, 300.f - 160.f, true}, {13, cap, true}, {1, 150.f - 160.f, false}}; // rows of 150, 4 per row
     for (const auto& c : cases)
     {
         RefArray* rewards = RefArray::create();

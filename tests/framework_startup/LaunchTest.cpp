@@ -6,6 +6,7 @@
 #include "account/ZRN_UpdateSystem.h"
 #include "framework/app/AppDelegate.h"
 #include "framework/app/NSCodeDebug.h"
+#include "player/ZRN_LayerStoryPlayer.h"
 #include "framework/app/ZRN_DataCenter.h"
 #include "framework/app/NSGameStatus.h"
 #include "framework/tables/ZRN_Singleton.h"
@@ -146,13 +147,16 @@ TEST_F(LaunchTest, BackgroundStopsTheFramesAndTheMusicAndForegroundStartsThem)
     EXPECT_EQ(director()->getTotalFrames(), frames + 1);
 }
 
-TEST_F(LaunchTest, TheDebugSceneIsOffInThisBuildAndLoadsTheTables)
+TEST_F(LaunchTest, TheDebugSceneIsOffInThisBuildAndLoadsTheTablesAndPlaysItsStory)
 {
     EXPECT_FALSE(NSCodeDebug::getIsDebug());
     RefPtr<Scene> scene(NSCodeDebug::scene());
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->getChildrenCount(), 0u);
     EXPECT_TRUE(ZRN_Singleton<ZRN_DataCenter>::getInstance()->getTablesLoaded());
+    ASSERT_EQ(scene->getChildrenCount(), 1u);
+    auto* story = dynamic_cast<ZRN_LayerStoryPlayer*>(scene->getChildren().at(0));
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->getNextLine(), 1) << "the story's first line shows";
 }
 
 TEST(LibraryEntryTest, TheEntryCreatesTheApplicationOnce)

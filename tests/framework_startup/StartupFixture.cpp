@@ -8,8 +8,10 @@
 #include "account/ZRN_UpdateSystem.h"
 #include "framework/app/ZRN_DataCenter.h"
 #include "framework/app/ZRN_GameEventBoard.h"
+#include "framework/net/ZRN_ClientSocket.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
 #include "framework/tables/ZRN_Singleton.h"
+#include "player/ZRN_RoleData.h"
 #include "player/ZRN_SystemAudio.h"
 
 #include "network/HttpClient.h"
@@ -46,6 +48,10 @@ void StartupFixture::destroyExtraSingletons()
         ZRN_Singleton<ZRN_DataCenter>::destroyInstance();
     }
     ZRN_Singleton<ZRN_SystemAudio>::destroyInstance();
+    // The debug scene's story reads the player's name.
+    ZRN_RoleData::destroyInstance();
+    if (ZRN_ClientSocket::isAlive())
+        ZRN_ClientSocket::destroyInstance();
     ZRN_ServerList::destroyInstance();
     ZRN_SdkManager::destroyInstance();
     UiSingletons::destroyAll();

@@ -60,6 +60,26 @@ TEST_F(PopupServicesTest, FloatingMessageShowsItsTextAndLeavesWhenItsTimelineEnd
     EXPECT_EQ(floatingMessage(), nullptr);
 }
 
+TEST_F(PopupServicesTest, ANewFloatingMessagePushesTheOnesStillShownUpAStrip)
+{
+    ZRN_ResWindow::showMessage("网络超时");
+    ZRN_ShowMessageWindow* first = floatingMessage();
+    ASSERT_NE(first, nullptr);
+    const float start = first->getPositionY();
+    runFor(0.5f);
+    ZRN_ResWindow::showMessage("无法获取服务器列表");
+    ZRN_ResWindow::showMessage("连接超时");
+    std::vector<ZRN_ShowMessageWindow*> shown;
+    for (Node* child : scene()->getChildren())
+        if (auto* message = dynamic_cast<ZRN_ShowMessageWindow*>(child))
+            shown.push_back(message);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], first);
+    EXPECT_FLOAT_EQ(shown[0]->getPositionY(), start + 2 * ZRN_ResWindow::kMessageStripHeight);
+    EXPECT_FLOAT_EQ(shown[1]->getPositionY(), start + ZRN_ResWindow::kMessageStripHeight);
+    EXPECT_FLOAT_EQ(shown[2]->getPositionY(), start);
+}
+
 TEST_F(PopupServicesTest, SecondLoadingOverlayReplacesTheFirstTimeOut)
 {
     int calledA = 0, calledB = 0;

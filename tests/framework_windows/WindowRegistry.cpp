@@ -16,7 +16,10 @@
 #include "framework/functions/ZRN_SelectLayerList.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
 #include "framework/windows/ZRN_InputLayerEditbox.h"
+#include "framework/windows/ZRN_IconNodeUnit.h"
 #include "framework/windows/ZRN_ItemNodeIcon.h"
+#include "framework/windows/ZRN_NodeIcon.h"
+#include "framework/windows/ZRN_NodeIconProperty.h"
 #include "framework/windows/ZRN_NodeIconUnit.h"
 #include "framework/windows/ZRN_PartnerNodeIcon.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
@@ -55,6 +58,8 @@
 #include "player/ZRN_HomeNodeEntry.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_LayerMainMenu.h"
+#include "battle/ZRN_BattleLayerMain.h"
+#include "battle/ZRN_BattleRuningLayer.h"
 #include "player/ZRN_NodeBannerEntrance.h"
 #include "player/ZRN_NodeFunctionArchitecture.h"
 #include "player/ZRN_NodeHoverEntry.h"
@@ -65,12 +70,35 @@
 #include "player/ZRN_RoleLayerDetail4.h"
 #include "player/ZRN_RoleLayerDetail5.h"
 #include "player/ZRN_WorldNodeEntrance.h"
+#include "player/ZRN_LayerStoryPlayer.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
+#include "player/ZRN_RoleLevelOpenManager.h"
+#include "player/ZRN_RoleNodeLevelUp.h"
+#include "player/ZRN_AchievementNodeDone.h"
+#include "player/ZRN_AchievementNodeEntrance.h"
+#include "player/ZRN_FunctionsLayerMain.h"
+#include "player/ZRN_TaskLayerAchievementMain.h"
+#include "player/ZRN_TaskLayerMain.h"
+#include "player/ZRN_TaskNodeAchievementUnit.h"
+#include "player/ZRN_TaskNodeEntrance.h"
+#include "player/ZRN_TaskNodeUnit.h"
+#include "player/ZRN_WeekTaskNodeUnit.h"
+#include "account/ZRN_RoleCreateLayerMain.h"
 #include "player/ZRN_SystemAudio.h"
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_NoticeMain.h"
 
 namespace {
+// The id-bound icon base with empty drawing, to build it against its layout.
+class SweepNodeIcon : public ZRN_NodeIcon {
+public:
+    ENGINE_CREATE_FUNC(SweepNodeIcon)
+    void refreshByUid(uint64_t) override {}
+    void refreshByTid(uint16_t) override {}
+    void onShapeChanged(uint8_t) override {}
+    void onShapeReset() override {}
+};
+
 // The SDK object, the zone list, the update check, the music and the requests a sign-in
 // window made.
 void destroySignInSingletons()
@@ -99,6 +127,9 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ItemNodeIcon", [] { return ZRN_ItemNodeIcon::create(); }},
         {"ZRN_PartnerNodeIcon", [] { return ZRN_PartnerNodeIcon::create(); }},
         {"ZRN_NodeIconUnit", [] { return ZRN_NodeIconUnit::create(); }},
+        {"ZRN_IconNodeUnit", [] { return ZRN_IconNodeUnit::create(); }},
+        {"ZRN_NodeIcon", [] { return SweepNodeIcon::create(); }},
+        {"ZRN_NodeIconProperty", [] { return ZRN_NodeIconProperty::create(2, 150.f); }},
         // Reward pop-ups.
         {"ZRN_RewardLayerShow", [] { return ZRN_RewardLayerShow::create(); }},
         {"ZRN_LayerIconRewardMore",
@@ -119,7 +150,20 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NoticeMain", [] { return ZRN_NoticeMain::create(); }},
         // Feature framework.
         {"ZRN_FunctionEntrance", [] { return ZRN_FunctionEntrance::create(nullptr); }},
-        {"ZRN_RoleLayerLevelUp", [] { return ZRN_RoleLayerLevelUp::create(); }},
+        {"ZRN_RoleLayerLevelUp", [] { return ZRN_RoleLayerLevelUp::create(); }, ZRN_RoleLevelOpenManager::destroyInstance},
+        {"ZRN_RoleNodeLevelUp", [] { return ZRN_RoleNodeLevelUp::create(); }},
+        // Challenge hall, tasks and achievements.
+        {"ZRN_FunctionsLayerMain", [] { return ZRN_FunctionsLayerMain::create(nullptr); }},
+        {"ZRN_TaskLayerMain", [] { return ZRN_TaskLayerMain::create(nullptr); }},
+        {"ZRN_TaskLayerAchievementMain", [] { return ZRN_TaskLayerAchievementMain::create(nullptr); }},
+        {"ZRN_TaskNodeUnit", [] { return ZRN_TaskNodeUnit::create(); }},
+        {"ZRN_WeekTaskNodeUnit", [] { return ZRN_WeekTaskNodeUnit::create(); }},
+        {"ZRN_TaskNodeAchievementUnit", [] { return ZRN_TaskNodeAchievementUnit::create(); }},
+        {"ZRN_AchievementNodeDone", [] { return ZRN_AchievementNodeDone::create(); }},
+        {"ZRN_TaskNodeEntrance", [] { return ZRN_TaskNodeEntrance::create(nullptr); }},
+        {"ZRN_AchievementNodeEntrance", [] { return ZRN_AchievementNodeEntrance::create(nullptr, nullptr); }},
+        // Guide and stories.
+        {"ZRN_LayerStoryPlayer", [] { return ZRN_LayerStoryPlayer::create(); }},
         // Resource strips.
         {"ZRN_RoleLayerDetail0", [] { return ZRN_RoleLayerDetail0::create(); }},
         {"ZRN_RoleLayerDetail1", [] { return ZRN_RoleLayerDetail1::create(); }},
@@ -156,6 +200,9 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_CardNodeDetailJiban", [] { return ZRN_CardNodeDetailJiban::create(); }},
         {"ZRN_CardNodeDetailTalents", [] { return ZRN_CardNodeDetailTalents::create(); }},
         {"ZRN_CardNodeDetailDescription", [] { return ZRN_CardNodeDetailDescription::create(); }},
+        // Battle.
+        {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
+        {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
         // Server list and the own accounts' windows.
         {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},
         {"ZRN_LayerLogin", [] { return ZRN_LayerLogin::create(); }, destroySignInSingletons},
@@ -163,6 +210,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_RoleLayerBindGuest", [] { return ZRN_RoleLayerBindGuest::create(); }, destroySignInSingletons},
         {"ZRN_NodeServerItem", [] { return ZRN_NodeServerItem::create(1, "sweep", 2); }},
         {"ZRN_NodeServerZone", [] { return ZRN_NodeServerZone::create(1, 10); }},
+        {"ZRN_RoleCreateLayerMain", [] { return ZRN_RoleCreateLayerMain::create(); }},
     };
     return entries;
 }

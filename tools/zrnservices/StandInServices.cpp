@@ -2,30 +2,104 @@
 
 #include "GameLoginScript.h"
 #include "FormationMessages.h"
+#include "GuideMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
 #include "NoticeMessages.h"
+#include "RoleCreateScript.h"
+#include "RoleMessages.h"
+#include "SamplePlayer.h"
+#include "TaskMessages.h"
 
+#include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 using namespace zrntest;
+
+namespace {
+// The experience of each level, in level order, from the client's level table.
+std::vector<uint32_t> readExpNeeds(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string xml = text.str();
+    static const std::regex level("<level value=\"(\\d+)\" exp=\"(\\d+)\"");
+    std::vector<uint32_t> needs;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), level); it != std::sregex_iterator(); ++it)
+        needs.push_back(static_cast<uint32_t>(std::stoul((*it)[2].str())));
+    return needs;
+}
+} // namespace
 
 StandInServices::StandInServices()
 {
     // "status,name,server id,address,port": a new zone.
     m_account.setServerList("2," + std::string(kZoneName) + ",1,127.0.0.1," + std::to_string(m_game.port()) + "\n");
-    m_account.book().addAccount(kSampleAccount, kSamplePassword, true);
-    // Every account plays the sample player: new guests and accounts have a role too.
+    m_guide.setSaved(m_account.book().addAccount(kSampleAccount, kSamplePassword, true), kGuideDone);
+    // New guests and accounts play the sample player; an account without a role creates one
+    // with 10003.
     m_account.book().setNewAccountsHaveRole(true);
+    m_expNeeds = readExpNeeds(std::string(ZRN_RESOURCES_DIR) + "/config/role_level_up.xml");
 
     LoginMessages::answerVersionCheck(m_game, 1);
-    m_game.reply(LoginMessages::kAccountLogin, gameLoginScript(m_account.book()));
+    // The account signed in is the one whose guide progress the connection reads and saves.
+    m_game.reply(LoginMessages::kAccountLogin, [this, login = gameLoginScript(m_account.book())](const GameFrame& request) {
+        if (const std::optional<LoginMessages::AccountLogin> account = LoginMessages::readAccountLogin(request))
+            m_guide.setPlaying(account->accid);
+        return login(request);
+    });
+    GuideMessages::answerGuide(m_game, m_guide, [](uint16_t step) {
+        std::printf("zrnservices: guide step %u saved\n", static_cast<unsigned>(step));
+        std::fflush(stdout);
+    });
     const SamplePlayer player = SamplePlayer::first();
     LoadingMessages::answerLoading(m_game, player);
     // The client does not ask for the formation yet: it follows the notice, the burst's last
     // request, as the server sends it unasked.
     m_game.reply(NoticeMessages::kNotice, {NoticeMessages::notice(player), FormationMessages::slotList(player)});
+    m_game.reply(10003, roleCreateScript(m_account.book()));
+    m_game.reply(RoleMessages::kRoleInfo, [this](const GameFrame&) {
+        SamplePlayer player = playingPlayer();
+        // The level and experience the task claims gave.
+        const std::shared_ptr<SampleTasks> tasks = playingTasks();
+        player.level = tasks->level();
+        player.exp = tasks->exp();
+        return std::vector<GameFrame>{RoleMessages::roleInfo(player), RoleMessages::caps(player)};
+    });
+    m_game.reply(SampleTasks::kTaskLoading,
+                 [this](const GameFrame&) { return std::vector<GameFrame>{playingTasks()->taskInfo()}; });
+    m_game.reply(SampleTasks::kClaim, [this](const GameFrame& request) { return playingTasks()->claim(request); });
     m_game.reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
     });
+}
+
+SamplePlayer StandInServices::playingPlayer()
+{
+    SamplePlayer player = SamplePlayer::first();
+    const std::optional<StandInAccount> account = m_account.book().findById(m_account.book().playingAccid());
+    if (account && !account->roleName.empty()) {
+        // A role created here starts at the beginning.
+        player.roleName = account->roleName;
+        player.isMale = account->roleSex == 1 ? 1 : 0;
+        player.level = 1;
+        player.exp = 0;
+    }
+    return player;
+}
+
+std::shared_ptr<SampleTasks> StandInServices::playingTasks()
+{
+    const uint32_t accid = m_account.book().playingAccid();
+    std::lock_guard<std::mutex> lock(m_tasksMutex);
+    std::shared_ptr<SampleTasks>& tasks = m_tasks[accid];
+    if (!tasks) {
+        const SamplePlayer player = playingPlayer();
+        tasks = SampleTasks::sample(player.level, player.exp, m_expNeeds);
+    }
+    return tasks;
 }

@@ -99,6 +99,8 @@ void ZRN_AndroidSdkMain::recv_guest_msg_recv(engine::HttpClient*, engine::HttpRe
     int result = 0;
     if (!answer.read(response) || !answer.getInt("result", result))
     {
+        // The overlay goes with the failure it ends.
+        ZRN_ResWindow::removeLoading();
         ZRN_ResWindow::showMessage("网络超时");
         return;
     }
@@ -108,6 +110,7 @@ void ZRN_AndroidSdkMain::recv_guest_msg_recv(engine::HttpClient*, engine::HttpRe
         account.empty())
     {
         engine::logf(engine::LogLevel::Info, "guest login refused, result %d", result);
+        ZRN_ResWindow::removeLoading();
         ZRN_ResWindow::showMessage("被禁止使用游客帐号");
         return;
     }

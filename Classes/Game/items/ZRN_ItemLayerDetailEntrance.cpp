@@ -1,11 +1,9 @@
 #include "items/ZRN_ItemLayerDetailEntrance.h"
 
-#include "framework/app/ZRN_SceneMain.h"
+#include "framework/windows/ZRN_PushDetailWindow.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemLayerContainer.h"
 #include "items/ZRN_ItemTemplate.h"
-#include "scene/Director.h"
-#include "scene/Scene.h"
 
 ZRN_Window* ZRN_ItemLayerDetailEntrance::createByItemData(ZRN_ItemData* item)
 {
@@ -31,13 +29,5 @@ ZRN_Window* ZRN_ItemLayerDetailEntrance::craeteByItemTemplate(ZRN_ItemTemplate* 
 
 bool ZRN_ItemLayerDetailEntrance::showDetailWindow(ZRN_Window* window)
 {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!window || !running)
-        return false;
-    ZRN_SceneMain* main = ZRN_SceneMain::getCurrentInstance();
-    if (main && running == main)
-        main->pushDetailWindow(window);
-    else
-        running->addChild(window);
-    return true;
+    return pushDetailWindow(window);
 }

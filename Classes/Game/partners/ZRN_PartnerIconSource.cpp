@@ -1,5 +1,7 @@
 #include "partners/ZRN_PartnerIconSource.h"
 
+#include "partners/ZRN_PartnerData.h"
+#include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 
 ZRN_PartnerTemplate* ZRN_PartnerIconSource::getPartnerTemplate(uint16_t typeId) const
@@ -22,8 +24,44 @@ std::string ZRN_PartnerIconSource::getPartnerFace(const ZRN_PartnerTemplate* par
     return partnerTemplate->getPartnerFace(look);
 }
 
+ZRN_PartnerData* ZRN_PartnerIconSource::getPartnerDataByUid(uint64_t uid) const
+{
+    return ZRN_PartnerDataCenter::getInstance()->getPartnerDataByUid(uid);
+}
+
+ZRN_PartnerTemplate* ZRN_PartnerIconSource::getPartnerTemplate(const ZRN_PartnerData* partner) const
+{
+    return partner->getPartnerTemplate();
+}
+
+uint64_t ZRN_PartnerIconSource::getUid(const ZRN_PartnerData* partner) const
+{
+    return partner->getUid();
+}
+
+uint16_t ZRN_PartnerIconSource::getLevel(const ZRN_PartnerData* partner) const
+{
+    return partner->getLevel();
+}
+
+uint16_t ZRN_PartnerIconSource::getRank(const ZRN_PartnerData* partner) const
+{
+    return partner->getRank();
+}
+
+ZRN_Window* ZRN_PartnerIconSource::createDetailWindow(ZRN_PartnerTemplate*, uint16_t, uint16_t) const
+{
+    return nullptr;
+}
+
+ZRN_Window* ZRN_PartnerIconSource::createDetailWindow(ZRN_PartnerData*) const
+{
+    return nullptr;
+}
+
 void ZRN_PartnerIconSource::installShared()
 {
     static ZRN_PartnerIconSource s_source;
-    install(&s_source);
+    ZRN_IconPartnerSource::install(&s_source);
+    ZRN_IconOwnedPartnerSource::install(&s_source);
 }

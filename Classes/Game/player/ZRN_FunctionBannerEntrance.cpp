@@ -3,6 +3,9 @@
 #include <string>
 
 #include "arena/ZRN_FunctionPvp.h"
+#include "framework/windows/EffectOutline.h"
+#include "framework/windows/EffectSprite.h"
+#include "framework/windows/FilterSprite.h"
 #include "framework/windows/NSGameHelper.h"
 #include "framework/functions/ZRN_EntranceGate.h"
 #include "framework/functions/ZRN_Function.h"
@@ -17,7 +20,20 @@
 namespace
 {
 constexpr float kPressedScale = 0.98f;
-const engine::Color3B kGrey(128, 128, 128);
+// The pressed picture: the frame with a cyan outline, or plain when the outline shader is
+// missing.
+engine::Sprite* outlinedCopy(engine::SpriteFrame* frame)
+{
+    EffectSprite* sprite = EffectSprite::create(frame);
+    if (!sprite)
+        return engine::Sprite::createWithSpriteFrame(frame);
+    if (EffectOutline* outline = EffectOutline::create())
+    {
+        outline->setOutline(0.3254902f, 1.0355556f, 1.0f, 0.0001f);
+        sprite->setDefaultEffect(outline);
+    }
+    return sprite;
+}
 } // namespace
 
 ZRN_FunctionBannerEntrance::ZRN_FunctionBannerEntrance() : m_pFunctionItem(nullptr), m_bWaitingArenaList(false)
@@ -92,11 +108,11 @@ void ZRN_FunctionBannerEntrance::onResetWnd()
     if (engine::SpriteFrame* frame =
             NSGameHelper::createSpriteFrameWithFrameCache(m_pFunctionItem->getEnableFile().c_str()))
     {
-        engine::Sprite* grey = engine::Sprite::createWithSpriteFrame(frame);
-        grey->setColor(kGrey);
+        FilterSprite* grey = FilterSprite::createWithSpriteFrame(frame);
+        grey->setGray(true);
         m_pMenuBanner->setDisabledImage(grey);
         m_pMenuBanner->setNormalSpriteFrame(frame);
-        engine::Sprite* pressedCopy = engine::Sprite::createWithSpriteFrame(frame);
+        engine::Sprite* pressedCopy = outlinedCopy(frame);
         engine::Node* pressed = engine::Node::create();
         const engine::Size& size = pressedCopy->getContentSize();
         pressed->setContentSize(size);

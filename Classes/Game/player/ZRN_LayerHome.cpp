@@ -305,6 +305,12 @@ void ZRN_LayerHome::onUpdateLevel()
         m_pLabelLevel->setString(std::to_string(ZRN_RoleData::getInstance()->getLevel()));
 }
 
+void ZRN_LayerHome::onUpdateRoleHead()
+{
+    const ZRN_RoleData* role = ZRN_RoleData::getInstance();
+    NSGameHelper::setRoleIcon(m_pSpRoleIcon.get(), role->getIsMale() != 0, role->getHead(), role->getTitle());
+}
+
 void ZRN_LayerHome::onUpdateName()
 {
     if (m_pLabelName)

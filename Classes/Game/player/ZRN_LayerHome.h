@@ -55,6 +55,7 @@ public:
     void onUpdateTili() override;
     void onUpdateJingli() override;
     void onUpdateLevel() override;
+    void onUpdateRoleHead() override;
     void onUpdateExp() override;
     void onUpdateName() override;
     void onUpdateVipLevel() override;

@@ -7,6 +7,7 @@
 #include "framework/functions/ZRN_FunctionEntrance.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "player/ZRN_SystemAudio.h"
+#include "player/ZRN_TutorialSystem.h"
 
 const int ZRN_LayerMainMenu::kEntranceTypes[kEntranceCount] = {101, 102, 103, 205, 104};
 
@@ -108,4 +109,6 @@ void onEnterFunction(int type)
         if (auto* functionEntrance = dynamic_cast<ZRN_FunctionEntrance*>(entrance))
             functionEntrance->enbleClick(functionEntrance->getTag() != type);
     ZRN_Singleton<ZRN_SystemAudio>::getInstance()->playMusic(ZRN_LayerMainMenu::musicOfFunction(type), true);
+    if (ZRN_Singleton<ZRN_TutorialSystem>::hasInstance())
+        ZRN_Singleton<ZRN_TutorialSystem>::getInstance()->onEnterFunction(type);
 }

@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "adventure/ZRN_AbsolvedEntry.h"
+#include "adventure/ZRN_FunctionAbsolved.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "player/ZRN_RoleData.h"
+#include "player/ZRN_RoleLevelOpenManager.h"
+#include "player/ZRN_RoleNodeLevelUp.h"
 #include "ui/Label.h"
 
 ZRN_RoleLayerLevelUp::ZRN_RoleLayerLevelUp()
@@ -60,9 +65,45 @@ void ZRN_RoleLayerLevelUp::onResetWnd()
     for (const auto& [label, value] : values)
         if (label)
             label->setString(std::to_string(value));
+
+    m_rows.clear();
+    ZRN_RoleLevelOpenManager::getInstance()->pick(m_rows, role->getLevel(), role->getVipLevel());
+    engine::Node* const holders[] = {m_pNode1.get(), m_pNode2.get(), m_pNode3.get()};
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        if (!holders[i])
+            continue;
+        holders[i]->removeAllChildren();
+        if (i >= m_rows.size())
+            continue;
+        ZRN_RoleNodeLevelUp* cell = ZRN_RoleNodeLevelUp::create();
+        if (!cell)
+            continue;
+        cell->setData(m_rows.at(i));
+        cell->setEnterCallBack([this](ZRN_RoleLevelItem* row) { onEnterCallBack(row); });
+        holders[i]->addChild(cell);
+    }
 }
 
 void ZRN_RoleLayerLevelUp::onCloseClicked(engine::Ref*)
 {
     callThenClose(m_okCallBack);
+}
+
+void ZRN_RoleLayerLevelUp::onEnterCallBack(ZRN_RoleLevelItem* row)
+{
+    if (!row)
+        return;
+    // Kept alive until the end of the frame: the entry may replace what holds the window.
+    engine::RefPtr<ZRN_RoleLayerLevelUp> self(this);
+    ZRN_AbsolvedEntry entry;
+    void* data = nullptr;
+    if (row->getFunctionId() == ZRN_FunctionAbsolved::kFunctionType)
+    {
+        entry.defaultType = static_cast<uint8_t>(row->getParam());
+        data = &entry;
+    }
+    ZRN_FunctionManager::getInstance()->enterFunction(row->getFunctionId(), this, data, nullptr, true);
+    if (getParent())
+        popWindow();
 }

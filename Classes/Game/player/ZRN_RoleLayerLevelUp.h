@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "base/RefPtr.h"
+#include "base/RefVector.h"
 #include "framework/windows/ZRN_ResWindow.h"
+#include "player/ZRN_RoleLevelItem.h"
 
 namespace engine
 {
@@ -12,7 +14,8 @@ class Node;
 } // namespace engine
 
 // The window shown when the role level rises: the level, energy and exploration attempts
-// before and after the rise.
+// before and after the rise, and up to three rows of the function-opening table around the
+// new level, each able to enter its function.
 //
 // Layout "res/role_layer_level_up.ccbi":
 //   m_pLabelPreLevel, m_pLabelLevel, m_pLabelPreTili, m_pLabelTili,
@@ -35,6 +38,10 @@ public:
     void setOkCallBack(const std::function<void()>& callback) { m_okCallBack = callback; }
     // Runs the OK callback, then closes the window unless the callback did.
     void onCloseClicked(engine::Ref* sender);
+    // Enters the row's function (the campaign with the row's param as its default mode),
+    // replacing the function window, then closes whether or not that succeeded.
+    void onEnterCallBack(ZRN_RoleLevelItem* row);
+    const engine::RefVector<ZRN_RoleLevelItem>& getShownRows() const { return m_rows; }
 
     ~ZRN_RoleLayerLevelUp() override;
 
@@ -52,4 +59,5 @@ private:
     engine::RefPtr<engine::Node> m_pNode2;
     engine::RefPtr<engine::Node> m_pNode3;
     std::function<void()> m_okCallBack;
+    engine::RefVector<ZRN_RoleLevelItem> m_rows;
 };

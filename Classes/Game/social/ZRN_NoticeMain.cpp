@@ -2,6 +2,8 @@
 
 #include "framework/windows/ZRN_RichText.h"
 #include "framework/windows/ZRN_ScrollContent.h"
+#include "player/ZRN_TutorialSystem.h"
+#include "scene/Director.h"
 #include "social/ZRN_NoticeData.h"
 #include "sprites/NineSliceSprite.h"
 #include "ui/ScrollView.h"
@@ -59,5 +61,9 @@ engine::ControlHandler ZRN_NoticeMain::onResolveCCBCCControlSelector(engine::Ref
 
 void ZRN_NoticeMain::onNextClicked(engine::Ref*, engine::ControlEvent)
 {
-    callThenClose(std::function<void()>());
+    callThenClose(std::function<void()>([] {
+        if (ZRN_Singleton<ZRN_TutorialSystem>::hasInstance())
+            ZRN_Singleton<ZRN_TutorialSystem>::getInstance()->onFirstEnterGameScene(
+                engine::Director::getInstance()->getRunningScene());
+    }));
 }

@@ -176,6 +176,7 @@ AccountBook::GameLogin AccountBook::checkTicket(
 void AccountBook::recordZone(uint32_t accid, unsigned zone)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_playingAccid = accid;
     for (auto& entry : m_accounts) {
         StandInAccount& account = entry.second;
         if (account.accid != accid)
@@ -186,6 +187,37 @@ void AccountBook::recordZone(uint32_t accid, unsigned zone)
             account.loginHistory = last.empty() ? zoneText : zoneText + "," + last;
         return;
     }
+}
+
+uint32_t AccountBook::playingAccid() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_playingAccid;
+}
+
+AccountBook::RoleCreation AccountBook::createRole(uint32_t accid, const std::string& roleName, uint8_t sex)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    StandInAccount* owner = nullptr;
+    for (auto& entry : m_accounts) {
+        StandInAccount& account = entry.second;
+        if (account.accid == accid)
+            owner = &account;
+        else if (!roleName.empty() && account.roleName == roleName)
+            return kRoleNameTaken;
+    }
+    if (!owner || (sex != 1 && sex != 2))
+        return kRoleUnknownError;
+    if (owner->hasRole)
+        return kRoleExists;
+    if (roleName.empty())
+        return kRoleNameIllegal;
+    if (roleName.size() > 30)
+        return kRoleNameTooLong;
+    owner->hasRole = true;
+    owner->roleName = roleName;
+    owner->roleSex = sex;
+    return kRoleCreated;
 }
 
 } // namespace zrntest

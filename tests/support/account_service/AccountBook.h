@@ -17,6 +17,9 @@ struct StandInAccount {
     bool guest = false;
     std::string phone;
     bool hasRole = false;
+    // The role created with 10003 (empty for the accounts made with a role).
+    std::string roleName;
+    uint8_t roleSex = 0;
     // "last" or "last,previous": the zones of the last game logins.
     std::string loginHistory;
 };
@@ -70,8 +73,17 @@ public:
     // The game server's check of 10001.
     GameLogin checkTicket(uint32_t accid, uint32_t validTime, const std::string& name,
                           const std::string& ticket) const;
-    // A game login on the zone: it becomes the last zone of the account's history.
+    // A game login on the zone: it becomes the last zone of the account's history, and the
+    // account the one playing on the game server.
     void recordZone(uint32_t accid, unsigned zone);
+    // The account of the last accepted game login; 0 before any.
+    uint32_t playingAccid() const;
+
+    // Results of 10004.
+    enum RoleCreation { kRoleCreated = 1, kRoleNameTaken = 3, kRoleNameIllegal = 4, kRoleNameTooLong = 5,
+                        kRoleExists = 6, kRoleUnknownError = 2 };
+    // Creates the role of the account: a name of 1 to 30 bytes, unused by any other role.
+    RoleCreation createRole(uint32_t accid, const std::string& roleName, uint8_t sex);
 
 private:
     StandInAccount* lookup(const std::string& name);
@@ -80,6 +92,7 @@ private:
     long m_offset = 0;
     uint32_t m_nextAccid = 1001;
     bool m_newAccountsHaveRole = false;
+    uint32_t m_playingAccid = 0;
     std::map<std::string, StandInAccount> m_accounts;
     std::map<std::string, StandInTicket> m_tickets;
 };

@@ -18,6 +18,7 @@
 #include "framework/net/ZRN_SocketConnection.h"
 #include "network/HttpClient.h"
 #include "platform/FileUtils.h"
+#include "player/ZRN_RoleLevelOpenManager.h"
 #include "player/ZRN_SystemAudio.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -49,6 +50,8 @@ void GameFixture::destroyExtraSingletons()
     ZRN_Singleton<ZRN_DataCenter>::destroyInstance();
     ZRN_SdkManager::destroyInstance();
     ZRN_Singleton<ZRN_SystemAudio>::destroyInstance();
+    // Kept for the process by the game; a test ends it.
+    ZRN_RoleLevelOpenManager::destroyInstance();
     ZRN_TalkingdataCenter::destroyInstance();
     ZRN_ServerList::destroyInstance();
     engine::HttpClient::destroyInstance();

@@ -1,6 +1,7 @@
 #include "framework/app/AppDelegate.h"
 
 #include "account/ZRN_LoginBackground.h"
+#include "account/ZRN_RoleCreateLayerMain.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
 #include "account/ZRN_UpdateSystem.h"
@@ -10,11 +11,13 @@
 #include "framework/app/ZRN_CrashReporter.h"
 #include "framework/app/ZRN_GameEventBoard.h"
 #include "framework/tables/ZRN_Singleton.h"
+#include "items/ZRN_ItemIconSource.h"
 #include "partners/ZRN_PartnerIconSource.h"
 #include "partners/ZRN_PartnerOwnedIconSource.h"
 #include "player/ZRN_ClickSound.h"
 #include "player/ZRN_SoundEffectPlayer.h"
 #include "player/ZRN_SystemAudio.h"
+#include "player/ZRN_TutorialLayerMain.h"
 
 #include "base/Random.h"
 #include "events/EventDispatcher.h"
@@ -58,8 +61,11 @@ bool AppDelegate::applicationDidFinishLaunching()
     NSGameStatus::initialize();
     ZRN_PartnerIconSource::installShared();
     ZRN_PartnerOwnedIconSource::installShared();
+    ZRN_ItemIconSource::installShared();
     ZRN_SoundEffectPlayer::installShared();
     ZRN_Singleton<ZRN_SystemAudio>::getInstance()->load();
+    // The guide's role-creation step shows this scene.
+    ZRN_TutorialLayerMain::setRoleCreateScene([] { return ZRN_RoleCreateLayerMain::scene(); });
 
     director->setSceneChangeHook(onNewScene);
     director->getEventDispatcher()->setClickHook(playClickSound);

@@ -31,6 +31,14 @@
 #ifndef ZRN_CODE_DEBUG
 #define ZRN_CODE_DEBUG 0
 #endif
+// The debug replay's battle record (the text form of a saved record), a path under the
+// writable path unless absolute, and the player name it shows at the top.
+#ifndef ZRN_DEBUG_BATTLE_RECORD
+#define ZRN_DEBUG_BATTLE_RECORD "battle_record.txt"
+#endif
+#ifndef ZRN_DEBUG_PLAYER_NAME
+#define ZRN_DEBUG_PLAYER_NAME "测试玩家"
+#endif
 // The two constants of the byte mapping of the saved login file.
 #ifndef ZRN_USER_DATA_MASK_IN
 #define ZRN_USER_DATA_MASK_IN 0x5A
@@ -47,6 +55,8 @@ inline constexpr char kAccountServiceUrl[] = ZRN_ACCOUNT_SERVICE_URL;
 inline constexpr char kUpdateServiceUrl[] = ZRN_UPDATE_SERVICE_URL;
 inline constexpr char kCrashReporterKey[] = ZRN_CRASH_REPORTER_KEY;
 inline constexpr bool kCodeDebug = ZRN_CODE_DEBUG != 0;
+inline constexpr char kDebugBattleRecord[] = ZRN_DEBUG_BATTLE_RECORD;
+inline constexpr char kDebugPlayerName[] = ZRN_DEBUG_PLAYER_NAME;
 inline constexpr unsigned char kUserDataMaskIn = ZRN_USER_DATA_MASK_IN;
 inline constexpr unsigned char kUserDataMaskOut = ZRN_USER_DATA_MASK_OUT;
 

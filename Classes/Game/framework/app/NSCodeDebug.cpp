@@ -1,10 +1,21 @@
 #include "framework/app/NSCodeDebug.h"
 
+#include "battle/ZRN_BattleData.h"
+#include "battle/ZRN_BattleInfo.h"
+#include "battle/ZRN_BattleLogic.h"
+#include "battle/ZRN_BattleScene.h"
 #include "framework/app/BuildSettings.h"
 #include "framework/app/ZRN_DataCenter.h"
 #include "framework/tables/ZRN_Singleton.h"
+#include "player/ZRN_LayerStoryPlayer.h"
+#include "player/ZRN_SynopsisConfig.h"
 
+#include "base/Log.h"
+#include "platform/FileUtils.h"
+#include "scene/Director.h"
 #include "scene/Scene.h"
+
+#include <sstream>
 
 namespace NSCodeDebug
 {
@@ -16,6 +27,52 @@ bool getIsDebug()
 engine::Scene* scene()
 {
     ZRN_Singleton<ZRN_DataCenter>::getInstance()->loadNativeData();
-    return engine::Scene::create();
+    engine::Scene* scene = engine::Scene::create();
+    int tutorialStep = 0;
+    if (ZRN_LayerStoryPlayer* story = ZRN_Singleton<ZRN_SynopsisConfig>::getInstance()->createDungeonStory(
+            kStoryDungeon, kStoryCondition, tutorialStep))
+        scene->addChild(story);
+    return scene;
+}
+
+std::string battleRecordPath()
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string setting = BuildSettings::kDebugBattleRecord;
+    return files->isAbsolutePath(setting) ? setting : files->getWritablePath() + setting;
+}
+
+engine::Scene* battle_record()
+{
+    const std::string path = battleRecordPath();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->isFileExist(path))
+    {
+        engine::log(engine::LogLevel::Warning, "debug battle record missing: " + path);
+        return engine::Scene::create();
+    }
+    std::istringstream text(files->getStringFromFile(path));
+    engine::RefPtr<ZRN_BattleData> record = engine::RefPtr<ZRN_BattleData>::adopt(new ZRN_BattleData());
+    if (!record->load(text))
+    {
+        engine::log(engine::LogLevel::Warning, "debug battle record malformed: " + path);
+        return engine::Scene::create();
+    }
+    std::ostringstream dump;
+    record->print(dump);
+    engine::log(engine::LogLevel::Debug, dump.str());
+
+    ZRN_BattleInfo* info = ZRN_BattleInfo::create();
+    info->setBattleType(BattleType_Normal);
+    info->setSpeedScale(1.0f);
+    info->setCanSkipBattle(true);
+    info->setTopText(BuildSettings::kDebugPlayerName);
+    info->setButtomText("战斗demo");
+    info->setBattleData(record.get());
+    ZRN_BattleScene* battle = ZRN_BattleScene::scene(info);
+    if (!pushBattleScene(battle))
+        return engine::Scene::create();
+    battle->start(ZRN_BattleLogic::kStartDelay);
+    return battle;
 }
 } // namespace NSCodeDebug

@@ -2,6 +2,9 @@
 
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
+#include "base/Log.h"
+#include "battle/ZRN_ActionData.h"
+#include "battle/ZRN_AssetsManager.h"
 #include "framework/tables/ZRN_Attribute.h"
 #include "framework/net/ZRN_ClientSocket.h"
 #include "framework/tables/ZRN_CorlorConfigure.h"
@@ -14,6 +17,8 @@
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "framework/windows/ZRN_ResWindow.h"
+#include "framework/app/ZRN_LabelColorLookup.h"
+#include "framework/app/ZRN_RoleHeadLookup.h"
 #include "framework/app/ZRN_SceneMain.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemRankCostCoin.h"
@@ -24,6 +29,7 @@
 #include "partners/ZRN_RankCost.h"
 #include "player/ZRN_RoleData.h"
 #include "player/ZRN_RoleSoundSystem.h"
+#include "player/ZRN_SynopsisConfig.h"
 #include "player/ZRN_TutorialSystem.h"
 #include "scene/Director.h"
 #include "scene/Scheduler.h"
@@ -100,8 +106,11 @@ struct NativeTable
 };
 
 const NativeTable kNativeTables[] = {
+    {1, 2, loadTable<ZRN_AssetsManager>, destroySingleton<ZRN_AssetsManager>},
+    {4, 5, loadTable<ZRN_SynopsisConfig>, destroySingleton<ZRN_SynopsisConfig>},
     {6, 7, loadTable<ZRN_FunctionConfigure>, destroySingleton<ZRN_FunctionConfigure>},
     {7, 8, loadTable<ZRN_IconDecorationData>, destroySingleton<ZRN_IconDecorationData>},
+    {8, 9, loadTable<ZRN_ActionData>, destroySingleton<ZRN_ActionData>},
     {9, 0, loadAttributeNames, nullptr},
     {10, 10, loadTable<ZRN_ItemTemplateData>, destroySingleton<ZRN_ItemTemplateData>},
     {11, 11, loadTable<ZRN_PartnerTemplateData>, destroySingleton<ZRN_PartnerTemplateData>},
@@ -167,11 +176,17 @@ ZRN_DataCenter::ZRN_DataCenter()
     , m_bPlayerDataReleased(true)
     , m_bEnteringMainScene(false)
 {
+    ZRN_RoleHeadSource::install(ZRN_RoleHeadLookup::instance());
+    // A source installed before (a test's) stays.
+    if (!ZRN_LabelColorSource::installed())
+        ZRN_LabelColorSource::install(ZRN_LabelColorLookup::instance());
 }
 
 ZRN_DataCenter::~ZRN_DataCenter()
 {
     cancelEnterMainScene();
+    ZRN_RoleHeadSource::uninstall(ZRN_RoleHeadLookup::instance());
+    ZRN_LabelColorSource::uninstall(ZRN_LabelColorLookup::instance());
 }
 
 void ZRN_DataCenter::loadNativeData()
@@ -286,12 +301,28 @@ bool ZRN_DataCenter::countedRepliesQueued() const
 void ZRN_DataCenter::enterMainScene()
 {
     ZRN_ResWindow::removeLoading();
+    // A record no screen can show: the player learns why and goes back to the login window.
+    if (!ZRN_RoleData::hasInstance() || !ZRN_RoleData::getInstance()->isRecordUsable())
+    {
+        showLoadingFailure("角色数据有误,无法进入游戏,请重新登录");
+        return;
+    }
     ZRN_SdkManager::getSdkInstance()->onEnterGame();
     ZRN_SceneMain* scene = ZRN_SceneMain::scene(ZRN_SceneMain::kHomeFunction);
     if (scene == nullptr)
+    {
+        engine::log(engine::LogLevel::Error, "the main scene cannot be built");
+        showLoadingFailure("游戏界面无法打开,请重新登录");
         return;
+    }
     scene->showGameNotice();
     engine::Director::getInstance()->replaceScene(scene);
+}
+
+void ZRN_DataCenter::showLoadingFailure(const char* reason)
+{
+    ZRN_ResWindow::showMessage("系统提示", reason, "确定",
+                               [](ZRN_LayerDialogMessage*) { ZRN_SdkManager::getSdkInstance()->goLoginOut(); });
 }
 
 void ZRN_DataCenter::cancelEnterMainScene()

@@ -8,6 +8,7 @@
 #include "framework/windows/ZRN_ResWindow.h"
 #include "framework/functions/ZRN_ResultDetail.h"
 #include "framework/functions/ZRN_FunctionWindowHost.h"
+#include "base/Log.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "scene/Scheduler.h"
@@ -119,7 +120,12 @@ bool ZRN_FunctionManager::enterFunction(int type, engine::Ref* sender, void* dat
     if (!function->enter(sender, data, detail, replace))
     {
         if (detail)
-            ZRN_ResWindow::showMessage(detail->getText().c_str());
+        {
+            engine::logf(engine::LogLevel::Warning, "function %d not entered: %d %s", type, detail->getCode(),
+                         detail->getText().c_str());
+            // A controller without a window is a feature the player cannot use yet: say so plainly.
+            ZRN_ResWindow::showMessage(detail->getCode() == kNoWindowCode ? kNoWindowText : detail->getText().c_str());
+        }
         return false;
     }
     m_nCurrentFunction = type;

@@ -25,6 +25,9 @@ class ZRN_Window;
 class ZRN_FunctionManager : public engine::Ref, public ZRN_MsgDeliver
 {
 public:
+    // The detail code of a controller that made no window, and what the player reads then.
+    static constexpr int kNoWindowCode = -2;
+    static constexpr const char* kNoWindowText = "该功能暂未开放";
     static constexpr int kRechargeType = 304;
     static constexpr int kNewDayMessage = 19905;
     // Texture memory above which unused frames and textures are released after an entry.

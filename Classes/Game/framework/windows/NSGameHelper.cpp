@@ -1,6 +1,7 @@
 #include "framework/windows/NSGameHelper.h"
 
 #include "framework/windows/ZRN_LabelColorSource.h"
+#include "framework/windows/ZRN_RoleHeadSource.h"
 
 #include "base/Utf.h"
 #include "scene/Director.h"
@@ -348,6 +349,20 @@ bool setSpriteFrameWithPvrFile(engine::Sprite* sprite, const char* file)
 bool setSpriteFrame(engine::Sprite* sprite, const char* file)
 {
     return setSpriteFrameWithPvrFile(sprite, file);
+}
+
+bool setRoleIcon(engine::Sprite* sprite, bool male, uint32_t head, uint8_t)
+{
+    const ZRN_RoleHeadSource* source = ZRN_RoleHeadSource::installed();
+    if (!sprite || !source)
+        return false;
+    std::string picture;
+    if (head == 0)
+        picture = source->getDefaultHead(male);
+    else if (!source->getPartnerFace(head, picture))
+        return false;
+    setSpriteFrameWithPvrFile(sprite, picture.c_str());
+    return true;
 }
 
 void setMoneyIcon(engine::Sprite* sprite, uint8_t kind)

@@ -115,6 +115,10 @@ engine::SpriteFrame* createSpriteFrame(const char* file);
 // False for a null sprite or file, or an image that cannot be loaded.
 bool setSpriteFrameWithPvrFile(engine::Sprite* sprite, const char* file);
 bool setSpriteFrame(engine::Sprite* sprite, const char* file);
+// A player's head: for a head id other than 0 the face of the partner template of that id
+// (false when there is none), for 0 the default head of that sex. The title is not drawn.
+// Needs an installed ZRN_RoleHeadSource; false without one or for a null sprite.
+bool setRoleIcon(engine::Sprite* sprite, bool male, uint32_t head, uint8_t title);
 // The cached frame "icon_money_<kind, two digits>.png"; nothing for a null sprite.
 void setMoneyIcon(engine::Sprite* sprite, uint8_t kind);
 // Draws no mask; kept for its callers.

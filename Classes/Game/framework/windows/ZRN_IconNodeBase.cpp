@@ -189,5 +189,6 @@ void ZRN_IconNodeBase::enableSuitActivaty(bool on)
 Size ZRN_IconNodeBase::getNodeSize()
 {
     static Size s_size(-1.f, -1.f);
-    return measureOnce<ZRN_IconNodeBase>(s_size, [](ZRN_IconNodeBase* icon) { return icon->m_pNodeSize.get(); });
+    return measureOnce(s_size, [] { return ZRN_IconNodeBase::create(); },
+                       [](ZRN_IconNodeBase* icon) { return icon->m_pNodeSize.get(); });
 }

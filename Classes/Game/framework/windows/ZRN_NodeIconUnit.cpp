@@ -27,8 +27,6 @@ ZRN_NodeIconUnit::ZRN_NodeIconUnit()
     , m_pItemData(nullptr)
     , m_nNameColorType(1)
 {
-    m_szResPath = "res/item_node.ccbi";
-    m_nTouchBlockerMode = kBlockerNone;
 }
 
 ZRN_NodeIconUnit::~ZRN_NodeIconUnit() = default;
@@ -47,16 +45,6 @@ ZRN_NodeIconUnit* ZRN_NodeIconUnit::createByTid(uint16_t templateId, uint8_t kin
     if (unit)
         unit->setTid(templateId, kind);
     return unit;
-}
-
-bool ZRN_NodeIconUnit::doAssignCCBMember(Ref* target, const char* memberName, Node* node)
-{
-    if (target != this)
-        return false;
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeSize);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeIcon);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pText);
-    return false;
 }
 
 void ZRN_NodeIconUnit::onFinishedInitialize()
@@ -312,5 +300,6 @@ void ZRN_NodeIconUnit::activateSuitEffective()
 Size ZRN_NodeIconUnit::getNodeSize()
 {
     static Size s_size(-1.f, -1.f);
-    return measureOnce<ZRN_NodeIconUnit>(s_size, [](ZRN_NodeIconUnit* unit) { return unit->m_pNodeSize.get(); });
+    return measureOnce(s_size, [] { return ZRN_NodeIconUnit::create(); },
+                       [](ZRN_NodeIconUnit* unit) { return unit->m_pNodeSize.get(); });
 }

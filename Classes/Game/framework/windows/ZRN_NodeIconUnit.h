@@ -1,7 +1,7 @@
 #ifndef ZRN_FRAMEWORK_ZRN_NODEICONUNIT_H
 #define ZRN_FRAMEWORK_ZRN_NODEICONUNIT_H
 
-#include "framework/windows/ZRN_ResWindow.h"
+#include "framework/windows/ZRN_IconNodeUnit.h"
 
 #include "base/Color.h"
 
@@ -25,11 +25,8 @@ class Label;
 // kTextLevel ("Lv.%d " before the name), kTextRank ("+%d " after it, a partner's rank
 // modulo 10 when not 0) and kTextCount ("*%d" after that).
 //
-// Layout "res/item_node.ccbi":
-//   m_pNodeSize  node    its size is the unit's size
-//   m_pNodeIcon  node    holder of the icon
-//   m_pText      label   the name line
-class ZRN_NodeIconUnit : public ZRN_ResWindow
+// Layout "res/item_node.ccbi", as ZRN_IconNodeUnit's (m_pText is the name line).
+class ZRN_NodeIconUnit : public ZRN_IconNodeUnit
 {
 public:
     static constexpr uint8_t kKindItem = 1;
@@ -49,10 +46,9 @@ public:
 
     void onResetWnd() override;
     void onFinishedInitialize() override;
-    bool doAssignCCBMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
     // Stores the values and rewrites the name line.
-    virtual void setDetail(uint16_t level, uint16_t rank, uint32_t count, int textFlags);
+    void setDetail(uint16_t level, uint16_t rank, uint32_t count, int textFlags) override;
 
     // Store the id (clearing the other) and redraw.
     void setUid(uint64_t uid, uint8_t kind);
@@ -78,7 +74,6 @@ public:
     uint8_t getNameColorType() const { return m_nNameColorType; }
 
     uint8_t getKind() const { return m_nKind; }
-    engine::Label* getText() const { return m_pText.get(); }
 
     // The unit's size, from a first unit built once; (-1, -1) while none can be built.
     static engine::Size getNodeSize();
@@ -108,9 +103,6 @@ private:
     ZRN_PartnerTemplate* m_pPartnerTemplate;
     ZRN_PartnerData* m_pPartnerData;
     ZRN_ItemData* m_pItemData;
-    engine::RefPtr<engine::Node> m_pNodeSize;
-    engine::RefPtr<engine::Node> m_pNodeIcon;
-    engine::RefPtr<engine::Label> m_pText;
     uint8_t m_nNameColorType;
 };
 

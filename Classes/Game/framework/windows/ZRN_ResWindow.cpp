@@ -231,8 +231,14 @@ void ZRN_ResWindow::showMessage(const char* text)
     Scene* scene = runningScene();
     if (!scene)
         return;
-    if (ZRN_ShowMessageWindow* message = ZRN_ShowMessageWindow::create(text))
-        scene->addChild(message, kMessageZOrder);
+    ZRN_ShowMessageWindow* message = ZRN_ShowMessageWindow::create(text);
+    if (!message)
+        return;
+    // Messages still rising move up a strip, so two at once never cover each other.
+    for (Node* child : scene->getChildren())
+        if (dynamic_cast<ZRN_ShowMessageWindow*>(child))
+            child->setPositionY(child->getPositionY() + kMessageStripHeight);
+    scene->addChild(message, kMessageZOrder);
 }
 
 ZRN_LayerDialogMessage* ZRN_ResWindow::showMessage(const char* title, const char* text, const char* buttonTitle,

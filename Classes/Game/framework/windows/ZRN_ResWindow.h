@@ -52,6 +52,8 @@ public:
     static constexpr int kLoadingZOrder = 10;
     static constexpr int kMessageBoxTag = 201;
     static constexpr int kMessageZOrder = 20;
+    // The height a floating message moves up when a newer one appears below it.
+    static constexpr float kMessageStripHeight = 72.f;
 
     static constexpr int kTutorialTagFloor = 10000;
 

@@ -1,0 +1,3 @@
+#include "battle/ZRN_BattleDelegate.h"
+
+ZRN_BattleDelegate::~ZRN_BattleDelegate() = default;

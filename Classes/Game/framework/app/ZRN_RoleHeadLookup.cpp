@@ -1,0 +1,29 @@
+#include "framework/app/ZRN_RoleHeadLookup.h"
+
+#include "framework/tables/ZRN_Singleton.h"
+#include "partners/ZRN_PartnerTemplateData.h"
+#include "player/ZRN_SynopsisConfig.h"
+
+bool ZRN_RoleHeadLookup::getPartnerFace(uint32_t head, std::string& picture) const
+{
+    if (head > UINT16_MAX)
+        return false;
+    const ZRN_PartnerTemplate* partner =
+        ZRN_PartnerTemplateData::getInstance()->getPartnerTemplate(static_cast<uint16_t>(head));
+    if (!partner)
+        return false;
+    picture = partner->getPartnerFace(1);
+    return true;
+}
+
+std::string ZRN_RoleHeadLookup::getDefaultHead(bool male) const
+{
+    const ZRN_SynopsisConfig* table = ZRN_Singleton<ZRN_SynopsisConfig>::getInstance();
+    return male ? table->getMaleHead() : table->getFamaleHead();
+}
+
+const ZRN_RoleHeadLookup* ZRN_RoleHeadLookup::instance()
+{
+    static const ZRN_RoleHeadLookup lookup;
+    return &lookup;
+}
