@@ -150,8 +150,8 @@ TEST_F(PartnerDetailTest, TheBasicPanelOfATemplateShowsItsGrownAttributes)
     auto* basic = panelOf<ZRN_CardNodeDetailBasic>(window, ZRN_CardLayerDetailNew::kDetailBasic);
     ASSERT_NE(basic, nullptr);
     auto grown = [&](uint8_t type) {
-        return ZRN_ResWindow::formatString("%.f",
-                                           ZRN_PartnerTemplate::calcAttribute(xiao->getBasicAttributeByType(type), 30, 2));
+        const float value = ZRN_PartnerTemplate::calcAttribute(xiao->getBasicAttributeByType(type), 30, 2);
+        return std::string(ZRN_ResWindow::formatString("%.f", value));
     };
     EXPECT_EQ(textOf(basic, "level"), "30/23");
     EXPECT_EQ(textOf(basic, "attack"), grown(1));

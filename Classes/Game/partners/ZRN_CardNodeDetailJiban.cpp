@@ -44,7 +44,8 @@ void ZRN_CardNodeDetailJiban::onRefresh()
     const ZRN_PartnerData* partner = getPartnerData();
     const bool inTeam = partner && partner->getIsInTeam();
     const ZRN_FunctionFormation* formation = ZRN_FunctionFormation::getInstance();
-    const ZRN_TeamPartner* slot = inTeam && formation ? formation->getTeamMemberByPartnerUid(partner->getUid()) : nullptr;
+    const ZRN_TeamPartner* slot =
+        inTeam && formation ? formation->getTeamMemberByPartnerUid(partner->getUid()) : nullptr;
     for (const ZRN_PartnerDestiny* bond : bonds)
     {
         engine::Node* item = createItem(bond->getID(), bond->getName(), bond->getDescription());

@@ -63,7 +63,8 @@ void ZRN_NodePartnerCardUnit::onResetWnd()
 engine::Size ZRN_NodePartnerCardUnit::getNodeSize()
 {
     static engine::Size s_size(-1.f, -1.f);
-    return measureOnce<ZRN_NodePartnerCardUnit>(s_size, [](ZRN_NodePartnerCardUnit* unit) {
-        return unit->getContentSize().width > 0.f ? unit : nullptr;
-    });
+    return measureOnce(s_size, [] { return ZRN_NodePartnerCardUnit::create(); },
+                       [](ZRN_NodePartnerCardUnit* unit) {
+                           return unit->getContentSize().width > 0.f ? unit : nullptr;
+                       });
 }

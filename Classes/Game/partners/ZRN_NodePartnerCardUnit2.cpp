@@ -87,9 +87,8 @@ void ZRN_NodePartnerCardUnit2::setShowInfo(bool show)
     if (!m_pPartner)
         return;
     const float seconds = show ? 1.0f : 0.8f;
-    for (engine::Node* node : {static_cast<engine::Node*>(m_pSpriteBG1.get()),
-                               static_cast<engine::Node*>(m_pSpriteBG2.get()),
-                               static_cast<engine::Node*>(m_pTTFName.get()), static_cast<engine::Node*>(m_pTTFLv.get())})
+    engine::Node* const faded[] = {m_pSpriteBG1.get(), m_pSpriteBG2.get(), m_pTTFName.get(), m_pTTFLv.get()};
+    for (engine::Node* node : faded)
         if (node)
         {
             node->setOpacity(0);

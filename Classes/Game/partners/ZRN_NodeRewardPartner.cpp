@@ -63,5 +63,6 @@ void ZRN_NodeRewardPartner::setPartnerUnitScale(float scale)
 engine::Size ZRN_NodeRewardPartner::getNodeSize()
 {
     static engine::Size s_size(-1.f, -1.f);
-    return measureOnce<ZRN_NodeRewardPartner>(s_size, [](ZRN_NodeRewardPartner* cell) { return cell->m_pNodeSize.get(); });
+    return measureOnce(s_size, [] { return ZRN_NodeRewardPartner::create(); },
+                       [](ZRN_NodeRewardPartner* cell) { return cell->m_pNodeSize.get(); });
 }

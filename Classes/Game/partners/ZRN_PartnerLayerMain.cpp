@@ -61,9 +61,9 @@ void ZRN_PartnerLayerMain::reload()
     if (!m_pTableView)
         return;
     engine::TableViewDataSource* source = m_pTableView->getDataSource();
+    const ssize_t rows = source ? source->numberOfCellsInTableView(m_pTableView.get()) : 0;
     if (m_pLabelCount)
-        m_pLabelCount->setString(
-            formatString("数量:%d", source ? static_cast<int>(source->numberOfCellsInTableView(m_pTableView.get())) : 0));
+        m_pLabelCount->setString(formatString("数量:%d", static_cast<int>(rows)));
     if (source)
         m_pTableView->reloadData();
 }

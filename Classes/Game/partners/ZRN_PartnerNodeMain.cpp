@@ -94,7 +94,8 @@ void ZRN_PartnerNodeMain::buildDrawerClip()
 engine::Size ZRN_PartnerNodeMain::getNodeSize()
 {
     static engine::Size s_size(-1.f, -1.f);
-    return measureOnce<ZRN_PartnerNodeMain>(s_size, [](ZRN_PartnerNodeMain* cell) { return cell->m_pNodeSize.get(); });
+    return measureOnce(s_size, [] { return ZRN_PartnerNodeMain::create(); },
+                       [](ZRN_PartnerNodeMain* cell) { return cell->m_pNodeSize.get(); });
 }
 
 void ZRN_PartnerNodeMain::setData(ZRN_PartnerData* partner)
