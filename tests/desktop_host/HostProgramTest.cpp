@@ -295,16 +295,9 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 TEST_F(HostProgram, GuestOpensTheDailyTasksAndClaimsOne)
 {
     ChildProcess services;
-    ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
-    ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
-    std::smatch account, update;
-    const std::string out = services.output();
-    ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
-    ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
-
-    const std::string script = ZRN_WALKS_DIR "/guest-tasks.txt";
-    const ChildProcess::Result run = host({"--headless", "--frames", "640", "--script", script, "--screenshot",
-                                           m_dir + "tasks.png", "--account-url", account[1], "--update-url", update[1]});
+    std::vector<std::string> urls;
+    ASSERT_NO_FATAL_FAILURE(startServices(services, urls));
+    const ChildProcess::Result run = walk("guest-tasks.txt", 640, "tasks.png", urls);
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     std::unique_ptr<SdlImage> shot = image("tasks.png");
