@@ -261,16 +261,17 @@ TEST_F(HostProgram, BadOptionsAreRefused)
 // The whole way in as a player goes, against the stand-in services program: the update check,
 // the login window, the account centre's guest sign-in (which goes on into the game), the
 // loading burst of the sample player, the home screen under the game notice, which the player
-// closes, and then the first-login guide of a new account: its caption, a story tapped through,
-// the highlighted "more" button pressed, a second story, and the guide gone from the screen.
+// closes, with the first-login guide of a new account: its caption and a story, the role
+// creation, then over the home screen a story tapped through, the highlighted "more" button
+// pressed, a second story, and the guide gone from the screen.
 TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 {
     ChildProcess services;
     std::vector<std::string> urls;
     ASSERT_NO_FATAL_FAILURE(startServices(services, urls));
-    const ChildProcess::Result run = walk("guest-guide.txt", 1020, "home.png", urls);
+    const ChildProcess::Result run = walk("guest-guide.txt", 1720, "home.png", urls);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("zrnhost: ran 1020 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran 1720 frames"), std::string::npos) << run.output;
 
     std::unique_ptr<SdlImage> shot = image("home.png");
     ASSERT_NE(shot, nullptr);
@@ -284,20 +285,21 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
     EXPECT_GT(sky.b, sky.r + 40) << "the sky";
     EXPECT_GT(grass.g, grass.r + 20) << "the grass";
     EXPECT_GT(grass.g, grass.b + 20) << "the grass";
-    // A new account: the guide ran to its last save.
-    EXPECT_TRUE(services.waitForOutput("zrnservices: guide step 6 saved", 5s)) << services.output();
+    // A new account: the guide saved after the role was made and ran to its last save.
+    EXPECT_TRUE(services.waitForOutput("zrnservices: guide step 5 saved", 5s)) << services.output();
+    EXPECT_TRUE(services.waitForOutput("zrnservices: guide step 10 saved", 5s)) << services.output();
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
 // From the home screen to the daily tasks: the task window over the home screen, and a claim
 // whose rewards the stand-in server lists in a box.
-TEST_F(HostProgram, GuestOpensTheDailyTasksAndClaimsOne)
+TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
 {
     ChildProcess services;
     std::vector<std::string> urls;
     ASSERT_NO_FATAL_FAILURE(startServices(services, urls));
-    const ChildProcess::Result run = walk("guest-tasks.txt", 640, "tasks.png", urls);
+    const ChildProcess::Result run = walk("sample-tasks.txt", 700, "tasks.png", urls);
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     std::unique_ptr<SdlImage> shot = image("tasks.png");
@@ -315,7 +317,7 @@ TEST_F(HostProgram, GuestOpensTheDailyTasksAndClaimsOne)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
-// From the home screen the player opens the partners' building: the list of the sample
+// From the home screen the sample account opens the partners' building: the list of the sample
 // roster, its best partner on top; a tap on that partner's icon opens its detail window
 // (the six-star card's red frame), and its close button goes back to the list.
 TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
@@ -324,7 +326,7 @@ TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
     std::vector<std::string> urls;
     ASSERT_NO_FATAL_FAILURE(startServices(services, urls));
 
-    ChildProcess::Result run = walk("partner-detail.txt", 1240, "detail.png", urls);
+    ChildProcess::Result run = walk("partner-detail.txt", 840, "detail.png", urls);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::unique_ptr<SdlImage> detail = image("detail.png");
     ASSERT_NE(detail, nullptr);
@@ -332,7 +334,7 @@ TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
     EXPECT_TRUE(near(frame, Color4B(255, 74, 74, 255), 8)) << "the red frame of the six-star card";
     EXPECT_TRUE(near(panel, Color4B(46, 34, 24, 255), 8)) << "the detail window's panel";
 
-    run = walk("partner-detail.txt", 1380, "list.png", urls);
+    run = walk("partner-detail.txt", 980, "list.png", urls);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::unique_ptr<SdlImage> list = image("list.png");
     ASSERT_NE(list, nullptr);

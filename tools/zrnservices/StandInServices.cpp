@@ -40,9 +40,9 @@ StandInServices::StandInServices()
     // "status,name,server id,address,port": a new zone.
     m_account.setServerList("2," + std::string(kZoneName) + ",1,127.0.0.1," + std::to_string(m_game.port()) + "\n");
     m_guide.setSaved(m_account.book().addAccount(kSampleAccount, kSamplePassword, true), kGuideDone);
-    // New guests and accounts play the sample player; an account without a role creates one
-    // with 10003.
-    m_account.book().setNewAccountsHaveRole(true);
+    // New guests and accounts have no role: the guide leads them through its creation (10003),
+    // after which they play the sample player under their own name.
+    m_account.book().setNewAccountsHaveRole(false);
     m_expNeeds = readExpNeeds(std::string(ZRN_RESOURCES_DIR) + "/config/role_level_up.xml");
 
     LoginMessages::answerVersionCheck(m_game, 1);
