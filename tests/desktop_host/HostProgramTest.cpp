@@ -326,7 +326,7 @@ TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
     std::vector<std::string> urls;
     ASSERT_NO_FATAL_FAILURE(startServices(services, urls));
 
-    ChildProcess::Result run = walk("partner-detail.txt", 840, "detail.png", urls);
+    ChildProcess::Result run = walk("partner-detail.txt", 900, "detail.png", urls);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::unique_ptr<SdlImage> detail = image("detail.png");
     ASSERT_NE(detail, nullptr);
@@ -334,7 +334,7 @@ TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
     EXPECT_TRUE(near(frame, Color4B(255, 74, 74, 255), 8)) << "the red frame of the six-star card";
     EXPECT_TRUE(near(panel, Color4B(46, 34, 24, 255), 8)) << "the detail window's panel";
 
-    run = walk("partner-detail.txt", 980, "list.png", urls);
+    run = walk("partner-detail.txt", 1040, "list.png", urls);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::unique_ptr<SdlImage> list = image("list.png");
     ASSERT_NE(list, nullptr);
