@@ -62,25 +62,22 @@ protected:
         return img;
     }
 
-    // The stand-in services program, ready; `urls` the host's options naming its services.
-    void startServices(ChildProcess& services, std::vector<std::string>& urls)
+    // Starts the stand-in services program and runs a shipped walk headless against it, with a
+    // screenshot at its end.
+    void walk(ChildProcess& services, const std::string& name, int frames, const std::string& shot,
+              ChildProcess::Result& run)
     {
         ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
         ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
-        std::smatch account, update;
         const std::string out = services.output();
-        ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
-        ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
-        urls = {"--account-url", account[1], "--update-url", update[1]};
-    }
-    // A headless run of a scripted walk against the services, with a screenshot of its last frame.
-    ChildProcess::Result walk(const std::string& script, int frames, const std::string& shot,
-                              const std::vector<std::string>& urls)
-    {
-        std::vector<std::string> args = {"--headless", "--frames", std::to_string(frames), "--script",
-                                         std::string(ZRN_WALKS_DIR "/") + script, "--screenshot", m_dir + shot};
-        args.insert(args.end(), urls.begin(), urls.end());
-        return host(args);
+        std::vector<std::string> addresses;
+        for (const char* service : {"account", "update"}) {
+            std::smatch found;
+            ASSERT_TRUE(std::regex_search(out, found, std::regex(std::string(service) + " service (http://\\S+)"))) << out;
+            addresses.push_back(found[1]);
+        }
+        run = host({"--headless", "--frames", std::to_string(frames), "--script", ZRN_WALKS_DIR "/" + name,
+                    "--screenshot", m_dir + shot, "--account-url", addresses[0], "--update-url", addresses[1]});
     }
 
     std::string m_dir;
@@ -267,9 +264,8 @@ TEST_F(HostProgram, BadOptionsAreRefused)
 TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 {
     ChildProcess services;
-    std::vector<std::string> urls;
-    ASSERT_NO_FATAL_FAILURE(startServices(services, urls));
-    const ChildProcess::Result run = walk("guest-guide.txt", 1720, "home.png", urls);
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "guest-guide.txt", 1720, "home.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("zrnhost: ran 1720 frames"), std::string::npos) << run.output;
 
@@ -293,13 +289,12 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 }
 
 // From the home screen to the daily tasks: the task window over the home screen, and a claim
-// whose rewards the stand-in server lists in a box.
+// whose rewards the reward pop-up shows.
 TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
 {
     ChildProcess services;
-    std::vector<std::string> urls;
-    ASSERT_NO_FATAL_FAILURE(startServices(services, urls));
-    const ChildProcess::Result run = walk("sample-tasks.txt", 700, "tasks.png", urls);
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-tasks.txt", 700, "tasks.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     std::unique_ptr<SdlImage> shot = image("tasks.png");
@@ -308,39 +303,106 @@ TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
     const Color4B panel = shot->pixel(150, 800);
     EXPECT_LT(panel.g, panel.r + 20) << "the grass of the home screen";
     EXPECT_LT(panel.r, 80) << "the task window's panel";
-    // The title bar of the box listing what the claim gave.
-    const Color4B bar = shot->pixel(100, 372);
-    EXPECT_NEAR(bar.r, 0x4a, 3) << "the reward box";
-    EXPECT_NEAR(bar.g, 0x34, 3) << "the reward box";
-    EXPECT_NEAR(bar.b, 0x24, 3) << "the reward box";
+    // The gold frame of the pop-up listing what the claim gave, on both sides of its box.
+    for (const int x : {33, 606}) {
+        const Color4B frame = shot->pixel(x, 600);
+        EXPECT_NEAR(frame.r, 200, 8) << "the reward pop-up's frame at " << x;
+        EXPECT_NEAR(frame.g, 160, 8) << "the reward pop-up's frame at " << x;
+        EXPECT_NEAR(frame.b, 90, 8) << "the reward pop-up's frame at " << x;
+    }
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+TEST_F(HostProgram, SampleAccountOpensTheFormationAndSwapsTwoPartners)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-formation.txt", 900, "formation.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: formation positions 1 and 2 swapped", 5s)) << services.output();
+    EXPECT_NE(image("formation.png"), nullptr);
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+namespace
+{
+// The sample account's walk to the home screen and one tap there, against the stand-in
+// services program; the screenshot of the last frame.
+class HomeWindowWalk : public HostProgram
+{
+protected:
+    std::unique_ptr<SdlImage> walk(const std::string& script, const std::string& shot)
+    {
+        ChildProcess services;
+        if (!services.start({ZRN_SERVICES_PROGRAM}, {}) || !services.waitForOutput("zrnservices: ready", 30s))
+        {
+            ADD_FAILURE() << services.output();
+            return nullptr;
+        }
+        std::smatch account, update;
+        const std::string out = services.output();
+        if (!std::regex_search(out, account, std::regex("account service (http://\\S+)")) ||
+            !std::regex_search(out, update, std::regex("update service (http://\\S+)")))
+        {
+            ADD_FAILURE() << out;
+            return nullptr;
+        }
+        const ChildProcess::Result run = host({"--headless", "--frames", "660", "--script", script, "--screenshot",
+                                               m_dir + shot, "--account-url", account[1], "--update-url", update[1]});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("zrnhost: ran 660 frames"), std::string::npos) << run.output;
+        EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+        return image(shot);
+    }
+};
+
+// A pixel of the panel right of the first rows: the role centre's panel, the settings' first row.
+constexpr int kProbeX = 580;
+constexpr int kProbeY = 370;
+const Color4B kPanel(43, 33, 24, 255);
+const Color4B kSettingRow(61, 47, 34, 255);
+} // namespace
+
+TEST_F(HomeWindowWalk, TheHeadOnTheHomeScreenOpensTheRoleCentre)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/sample-role-centre.txt", "role_centre.png");
+    ASSERT_NE(shot, nullptr);
+    const Color4B probe = shot->pixel(kProbeX, kProbeY);
+    EXPECT_TRUE(near(probe, kPanel, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
+}
+
+TEST_F(HomeWindowWalk, TheSettingsButtonOnTheHomeScreenOpensTheSettings)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/sample-settings.txt", "settings.png");
+    ASSERT_NE(shot, nullptr);
+    const Color4B probe = shot->pixel(kProbeX, kProbeY);
+    EXPECT_TRUE(near(probe, kSettingRow, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
+}
+
 // From the home screen the sample account opens the partners' building: the list of the sample
-// roster, its best partner on top; a tap on that partner's icon opens its detail window
-// (the six-star card's red frame), and its close button goes back to the list.
+// roster, its best partner on top; a tap on that partner's icon opens its detail window (the
+// six-star card's red frame), and its close button goes back to the list.
 TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
 {
     ChildProcess services;
-    std::vector<std::string> urls;
-    ASSERT_NO_FATAL_FAILURE(startServices(services, urls));
-
-    ChildProcess::Result run = walk("partner-detail.txt", 900, "detail.png", urls);
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "partner-detail.txt", 900, "detail.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
     std::unique_ptr<SdlImage> detail = image("detail.png");
     ASSERT_NE(detail, nullptr);
-    const Color4B frame = detail->pixel(74, 266), panel = detail->pixel(200, 60);
-    EXPECT_TRUE(near(frame, Color4B(255, 74, 74, 255), 8)) << "the red frame of the six-star card";
-    EXPECT_TRUE(near(panel, Color4B(46, 34, 24, 255), 8)) << "the detail window's panel";
+    EXPECT_TRUE(near(detail->pixel(74, 266), Color4B(255, 74, 74, 255), 8)) << "the red frame of the six-star card";
+    EXPECT_TRUE(near(detail->pixel(200, 60), Color4B(46, 34, 24, 255), 8)) << "the detail window's panel";
 
-    run = walk("partner-detail.txt", 1040, "list.png", urls);
+    ChildProcess again;
+    ASSERT_NO_FATAL_FAILURE(walk(again, "partner-detail.txt", 1040, "list.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(again.stop(SIGTERM, 30s), 0) << again.output();
     std::unique_ptr<SdlImage> list = image("list.png");
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(near(list->pixel(200, 300), Color4B(74, 52, 36, 255), 8)) << "the list's title bar";
     EXPECT_TRUE(near(list->pixel(520, 360), Color4B(59, 44, 32, 255), 8)) << "the top row";
     EXPECT_FALSE(near(list->pixel(74, 266), Color4B(255, 74, 74, 255), 40)) << "the detail window is closed";
-
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }

@@ -7,6 +7,7 @@
 #include "account/ZRN_LayerServerPanel.h"
 #include "account/ZRN_NodeServerItem.h"
 #include "account/ZRN_NodeServerZone.h"
+#include "account/ZRN_RechargeNodeEntrance.h"
 #include "account/ZRN_RoleLayerBindGuest.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_ServerList.h"
@@ -56,7 +57,13 @@
 #include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_FunctionHome.h"
 #include "player/ZRN_HomeNodeEntry.h"
+#include "player/ZRN_LayerChangeHead.h"
+#include "player/ZRN_LayerChangeName.h"
 #include "player/ZRN_LayerHome.h"
+#include "player/ZRN_RoleLayerCenter.h"
+#include "player/ZRN_RoleLayerSetting.h"
+#include "player/ZRN_RoleNodeSetting.h"
+#include "player/ZRN_RoleSettingSwitch.h"
 #include "player/ZRN_LayerMainMenu.h"
 #include "battle/ZRN_BattleLayerMain.h"
 #include "battle/ZRN_BattleRuningLayer.h"
@@ -70,6 +77,11 @@
 #include "player/ZRN_RoleLayerDetail4.h"
 #include "player/ZRN_RoleLayerDetail5.h"
 #include "player/ZRN_WorldNodeEntrance.h"
+#include "partners/ZRN_FormationLayerAdjust.h"
+#include "partners/ZRN_FormationLayerMain.h"
+#include "partners/ZRN_FormationNodeAdjustPartner.h"
+#include "partners/ZRN_FormationNodeEntrance.h"
+#include "partners/ZRN_FormationNodeSelect.h"
 #include "player/ZRN_LayerStoryPlayer.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
 #include "player/ZRN_RoleLevelOpenManager.h"
@@ -179,6 +191,12 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeBannerEntrance", [] { return ZRN_NodeBannerEntrance::create(nullptr); }},
         {"ZRN_FunctionBannerEntrance", [] { return ZRN_FunctionBannerEntrance::create(nullptr); }},
         {"ZRN_NodeFunctionArchitecture", [] { return ZRN_NodeFunctionArchitecture::create(nullptr); }},
+        // Formation.
+        {"ZRN_FormationLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerMain()); }},
+        {"ZRN_FormationNodeSelect", [] { return ZRN_FormationNodeSelect::create(); }},
+        {"ZRN_FormationNodeEntrance", [] { return ZRN_FormationNodeEntrance::create(nullptr); }},
+        {"ZRN_FormationLayerAdjust", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerAdjust()); }},
+        {"ZRN_FormationNodeAdjustPartner", [] { return ZRN_FormationNodeAdjustPartner::create(); }},
         // Item detail windows.
         {"ZRN_ItemLayerContainer", [] { return ZRN_ItemLayerContainer::create(); }},
         {"ZRN_ItemLayerMain", [] { return ZRN_ItemLayerMain::create(); }},
@@ -209,6 +227,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_LayerAccountCenter", [] { return ZRN_LayerAccountCenter::create(); }, destroySignInSingletons},
         {"ZRN_RoleLayerBindGuest", [] { return ZRN_RoleLayerBindGuest::create(); }, destroySignInSingletons},
         {"ZRN_NodeServerItem", [] { return ZRN_NodeServerItem::create(1, "sweep", 2); }},
+        // Role centre and settings.
+        {"ZRN_RoleLayerCenter", [] { return ZRN_RoleLayerCenter::create(); }},
+        {"ZRN_LayerChangeHead", [] { return ZRN_LayerChangeHead::create(); }},
+        {"ZRN_LayerChangeName", [] { return ZRN_LayerChangeName::create(); }},
+        {"ZRN_RoleLayerSetting", [] { return ZRN_RoleLayerSetting::create(); }, destroySignInSingletons},
+        {"ZRN_RoleNodeSetting", [] { return ZRN_RoleNodeSetting::create(); }},
+        {"ZRN_RoleSettingSwitch", [] { return ZRN_RoleSettingSwitch::create(); }},
+        {"ZRN_RechargeNodeEntrance", [] { return ZRN_RechargeNodeEntrance::create(nullptr); }},
         {"ZRN_NodeServerZone", [] { return ZRN_NodeServerZone::create(1, 10); }},
         {"ZRN_RoleCreateLayerMain", [] { return ZRN_RoleCreateLayerMain::create(); }},
     };

@@ -8,7 +8,6 @@
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_IconDecorationData.h"
-#include "partners/NSPartnerTeam.h"
 #include "partners/ZRN_CardLayerDetailProperty.h"
 #include "partners/ZRN_CardNodeDetailBasic.h"
 #include "partners/ZRN_CardNodeDetailDescription.h"
@@ -351,7 +350,7 @@ void ZRN_CardLayerDetailNew::onReplaceClicked(engine::Ref*, engine::ControlEvent
 // formation pickers; until then only the refusal is shown.
 void ZRN_CardLayerDetailNew::onExchangeClicked(ZRN_PartnerData*)
 {
-    if (!NSPartnerTeam::haveFriendOutOfTeam())
+    if (!ZRN_FunctionFormation::haveFriendOutOfTeam())
         showMessage("暂无可更换伙伴");
 }
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "partners/NSPartnerTeam.h"
 #include "partners/ZRN_FunctionFormation.h"
 #include "partners/ZRN_PartnerDestiny.h"
 #include "partners/ZRN_PartnerTemplate.h"
+#include "partners/ZRN_TeamPartner.h"
 
 namespace
 {
@@ -58,9 +58,10 @@ void ZRN_CardNodeDetailJiban::onRefresh()
             continue;
         }
         if (bond->getType() == kEquipBond)
-            activate(allNeeded(bond, [slot](uint16_t id) { return NSPartnerTeam::hasEquip(slot, id); }), bond->getID());
+            activate(allNeeded(bond, [slot](uint16_t id) { return slot && slot->hasEquip(id); }), bond->getID());
         else if (bond->getType() == kPartnerBond)
-            activate(allNeeded(bond, [](uint16_t id) { return NSPartnerTeam::checkInTeamByType(id); }), bond->getID());
+            activate(allNeeded(bond, [formation](uint16_t id) { return formation && formation->checkInTeamByType(id); }),
+                     bond->getID());
     }
     if (getItemsCount() == 0)
         return;

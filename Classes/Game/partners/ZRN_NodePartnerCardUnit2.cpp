@@ -1,5 +1,7 @@
 #include "partners/ZRN_NodePartnerCardUnit2.h"
 
+#include <cstring>
+
 #include "actions/FadeIn.h"
 #include "framework/windows/NSGameHelper.h"
 #include "partners/ZRN_PartnerData.h"
@@ -42,7 +44,20 @@ bool ZRN_NodePartnerCardUnit2::doAssignCCBMember(engine::Ref* target, const char
     ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeInfo);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pSpriteBG1);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pSpriteBG2);
+    // The position editor's card shares the layout; its members are not this card's.
+    for (const char* editorMember : {"m_pNodeCard", "m_pNodeDetail", "m_pLabelName", "m_pMenuRoot"})
+        if (std::strcmp(memberName, editorMember) == 0)
+            return true;
     return false;
+}
+
+engine::MenuHandler ZRN_NodePartnerCardUnit2::onResolveCCBCCMenuItemSelector(engine::Ref* target,
+                                                                             const char* selectorName)
+{
+    // The position editor's touch, which this card leaves inert.
+    if (target == this && std::strcmp(selectorName, "onTouchClicked") == 0)
+        return [](engine::Ref*) {};
+    return nullptr;
 }
 
 void ZRN_NodePartnerCardUnit2::setData(ZRN_PartnerData* partner)

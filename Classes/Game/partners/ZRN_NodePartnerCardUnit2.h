@@ -13,7 +13,8 @@ class ZRN_PartnerData;
 
 // A card with the partner's name and level over it. The partner is retained.
 //
-// Layout "res/card_node_image_1.ccbi":
+// Layout "res/card_node_image_1.ccbi" (shared with the position editor's card, whose members
+// and handler "onTouchClicked" this card leaves unbound):
 //   m_pSpriteCard  sprite  the card picture
 //   m_pTTFName     label   name with rank
 //   m_pTTFLv       label   level
@@ -29,6 +30,7 @@ public:
 
     void onResetWnd() override;
     bool doAssignCCBMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
+    engine::MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
 
     // Retains the new partner, releases the old one, redraws.
     void setData(ZRN_PartnerData* partner);

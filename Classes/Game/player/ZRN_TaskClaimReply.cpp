@@ -5,7 +5,8 @@
 #include "framework/net/ZRN_MsgFieldReader.h"
 #include "framework/tables/ZRN_RewardData.h"
 #include "framework/windows/ZRN_ResWindow.h"
-#include "player/ZRN_TaskRewardText.h"
+#include "base/RefArray.h"
+#include "framework/windows/ZRN_LayerIconRewardMore.h"
 
 namespace ZRN_TaskClaimReply
 {
@@ -22,14 +23,14 @@ engine::RefVector<ZRN_RewardData> readRewards(ZRN_MsgBuffer& body, bool skipZero
     return rewards;
 }
 
-void showRewards(const engine::RefVector<ZRN_RewardData>& rewards)
+ZRN_LayerIconRewardMore* createRewardPopUp(const engine::RefVector<ZRN_RewardData>& rewards)
 {
     if (rewards.empty())
-        return;
-    std::string text;
+        return nullptr;
+    engine::RefArray* list = engine::RefArray::create();
     for (ZRN_RewardData* reward : rewards)
-        text += ZRN_TaskRewardText::rewardText(*reward) + "\n";
-    ZRN_ResWindow::showMessage("获得奖励", text.c_str(), "确定", nullptr);
+        list->addObject(reward);
+    return ZRN_LayerIconRewardMore::create(list);
 }
 
 void showError(ZRN_MsgBuffer& body, const char* missingText)

@@ -24,6 +24,7 @@
 #include "items/ZRN_ItemRankCostCoin.h"
 #include "items/ZRN_ItemTemplateData.h"
 #include "partners/ZRN_DestinyData.h"
+#include "partners/ZRN_FormationConfigure.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "partners/ZRN_RankCost.h"
@@ -118,6 +119,7 @@ const NativeTable kNativeTables[] = {
     {14, 0, loadTable<ZRN_FunctionConfigure>, nullptr},
     {15, 14, loadTable<ZRN_RankCost>, destroySingleton<ZRN_RankCost>},
     {16, 15, loadTable<ZRN_ItemRankCostCoin>, destroySingleton<ZRN_ItemRankCostCoin>},
+    {17, 16, loadTable<ZRN_FormationConfigure>, destroySingleton<ZRN_FormationConfigure>},
     {20, 19, loadTable<ZRN_LocalConfig>, destroySingleton<ZRN_LocalConfig>},
     {25, 22, loadTable<ZRN_RoleSoundSystem>, destroySingleton<ZRN_RoleSoundSystem>},
     {26, 23, loadTable<ZRN_DataConfigure>, destroySingleton<ZRN_DataConfigure>},
