@@ -34,11 +34,14 @@
 #include "framework/windows/ZRN_ShowLoadingWindow.h"
 #include "framework/windows/ZRN_ShowMessageWindow.h"
 #include "items/ZRN_ItemLayerContainer.h"
+#include "items/ZRN_StrengthEquipDone.h"
 #include "items/ZRN_ItemLayerMain.h"
 #include "items/ZRN_ItemNodeDetailDesc.h"
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
 #include "network/HttpClient.h"
+#include "partners/ZRN_CardLayerCulture.h"
 #include "partners/ZRN_CardLayerDetailNew.h"
+#include "partners/ZRN_CardNodeLevelUp.h"
 #include "partners/ZRN_CardLayerDetailProperty.h"
 #include "partners/ZRN_CardNodeDetailBasic.h"
 #include "partners/ZRN_CardNodeDetailContainer.h"
@@ -218,6 +221,10 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_CardNodeDetailJiban", [] { return ZRN_CardNodeDetailJiban::create(); }},
         {"ZRN_CardNodeDetailTalents", [] { return ZRN_CardNodeDetailTalents::create(); }},
         {"ZRN_CardNodeDetailDescription", [] { return ZRN_CardNodeDetailDescription::create(); }},
+        // Partner culture: the window, its panels and the success effect.
+        {"ZRN_CardLayerCulture", [] { return ZRN_CardLayerCulture::create(); }},
+        {"ZRN_CardNodeLevelUp", [] { return ZRN_CardNodeLevelUp::create(); }},
+        {"ZRN_StrengthEquipDone", [] { return ZRN_StrengthEquipDone::create(); }},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},

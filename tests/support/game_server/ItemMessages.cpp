@@ -244,18 +244,7 @@ private:
         return found == m_items.end() ? nullptr : &*found;
     }
 
-    // 10614 (u16 1, u64 uid, u16 count) or, when nothing is left, 10619 (u16 1, u64 uid).
-    GameFrame take(SampleItem& item, uint16_t n)
-    {
-        const uint64_t uid = item.uid;
-        if (item.count > n)
-        {
-            item.count = static_cast<uint16_t>(item.count - n);
-            return BodyWriter().u16(1).u64(uid).u16(item.count).frame(kCountsChanged);
-        }
-        m_items.erase(std::find_if(m_items.begin(), m_items.end(), [uid](const SampleItem& i) { return i.uid == uid; }));
-        return BodyWriter().u16(1).u64(uid).frame(kItemsRemoved);
-    }
+    GameFrame take(SampleItem& item, uint16_t n) { return takeItem(m_items, item.uid, n); }
 
     // Adds to a stack of the template (10614) or makes a new item (10613).
     GameFrame give(uint16_t templateId, uint16_t n)
@@ -289,6 +278,34 @@ uint8_t typeOf(uint16_t templateId)
 {
     const Kind* kind = kindOf(templateId);
     return kind ? kind->type : 0;
+}
+
+GameFrame takeItem(std::vector<SampleItem>& items, uint64_t uid, uint16_t n)
+{
+    auto item = std::find_if(items.begin(), items.end(), [uid](const SampleItem& i) { return i.uid == uid; });
+    if (item != items.end() && item->count > n)
+    {
+        item->count = static_cast<uint16_t>(item->count - n);
+        return BodyWriter().u16(1).u64(uid).u16(item->count).frame(kCountsChanged);
+    }
+    if (item != items.end())
+        items.erase(item);
+    return BodyWriter().u16(1).u64(uid).frame(kItemsRemoved);
+}
+
+uint32_t expOf(uint16_t templateId)
+{
+    switch (templateId)
+    {
+    case 3901:
+        return 500;
+    case 3902:
+        return 2000;
+    case 3903:
+        return 8000;
+    default:
+        return 0;
+    }
 }
 
 GameFrame bagList(const std::vector<SampleItem>& items)

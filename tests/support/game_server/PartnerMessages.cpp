@@ -3,6 +3,7 @@
 #include "BodyReader.h"
 #include "BodyWriter.h"
 #include "GameServer.h"
+#include "ItemMessages.h"
 #include "PartnerCatalog.h"
 
 #include <algorithm>
@@ -47,8 +48,19 @@ GameFrame resultOnly(uint16_t number, uint8_t result)
     return BodyWriter().u8(result).frame(number);
 }
 
-// 10422 [u64 uid, u8 mode] -> 10405 and 10423 [u8 result, u64 uid]. Mode 2 one level, mode 1
-// up to the player's level; each level costs its coins.
+// The experience of all levels below the level.
+uint64_t expUntil(uint16_t level, uint8_t star)
+{
+    uint64_t sum = 0;
+    for (uint16_t l = 1; l < level; ++l)
+        sum += PartnerCatalog::expOfLevel(l, star);
+    return sum;
+}
+
+// 10422 [u64 uid, u8 mode] -> item changes (10614/10619), 10109 coins, 10405 and 10423
+// [u8 result, u64 uid]. Mode 2 one level, mode 1 as many levels (up to the player's level) as
+// the experience items allow. The items are spent smallest first, whole; what they give
+// beyond the levels stays as experience within the new level. Each level costs its coins.
 std::vector<GameFrame> levelUp(Roster& roster, const GameFrame& request)
 {
     BodyReader reader(request.body);
@@ -56,26 +68,71 @@ std::vector<GameFrame> levelUp(Roster& roster, const GameFrame& request)
     const uint8_t mode = reader.u8();
     SamplePlayer& player = roster.player;
     SamplePartner* partner = reader.ok() ? player.partner(uid) : nullptr;
-    if (partner == nullptr)
+    if (partner == nullptr || (mode != 1 && mode != 2))
         return {resultOnly(kLevelUpReply, 2)};
     const uint16_t cap = std::min<uint16_t>(player.level, PartnerCatalog::kMaxLevel);
     if (partner->level >= cap)
         return {resultOnly(kLevelUpReply, 4)};
-    const uint16_t target = mode == 1 ? cap : static_cast<uint16_t>(partner->level + 1);
+    const uint8_t star = starOf(*partner);
+    const uint64_t base = expUntil(partner->level, star);
+    const uint64_t progress = partner->exp > base ? partner->exp - base : 0;
+
+    std::vector<SampleItem*> stock;
+    uint64_t available = 0;
+    for (SampleItem& item : player.items)
+        if (ItemMessages::expOf(item.templateId) > 0)
+        {
+            stock.push_back(&item);
+            available += uint64_t(ItemMessages::expOf(item.templateId)) * item.count;
+        }
+    std::sort(stock.begin(), stock.end(), [](const SampleItem* a, const SampleItem* b) {
+        return ItemMessages::expOf(a->templateId) < ItemMessages::expOf(b->templateId);
+    });
+
+    uint16_t target = partner->level;
+    uint64_t needed = 0;
     uint32_t coins = 0;
-    uint64_t exp = 0;
-    for (uint16_t level = partner->level; level < target; ++level)
+    const uint16_t limit = mode == 1 ? cap : static_cast<uint16_t>(partner->level + 1);
+    while (target < limit)
     {
-        coins += PartnerCatalog::coinsOfLevel(level, starOf(*partner));
-        exp += PartnerCatalog::expOfLevel(level, starOf(*partner));
+        const uint64_t more = needed + PartnerCatalog::expOfLevel(target, star);
+        if (more > progress + available)
+            break;
+        needed = more;
+        coins += PartnerCatalog::coinsOfLevel(target, star);
+        ++target;
     }
+    if (target == partner->level)
+        return {resultOnly(kLevelUpReply, 5)};
     if (coins > player.coin)
         return {resultOnly(kLevelUpReply, 7)};
+
+    // Chosen first, taken after: taking the last of an item erases it from the list.
+    std::vector<std::pair<uint64_t, uint16_t>> spend;
+    uint64_t spent = 0;
+    for (const SampleItem* item : stock)
+    {
+        const uint32_t each = ItemMessages::expOf(item->templateId);
+        uint16_t n = 0;
+        while (progress + spent < needed && n < item->count)
+        {
+            spent += each;
+            ++n;
+        }
+        if (n > 0)
+            spend.emplace_back(item->uid, n);
+    }
+    std::vector<GameFrame> frames;
+    for (const auto& [itemUid, n] : spend)
+        frames.push_back(ItemMessages::takeItem(player.items, itemUid, n));
     player.coin -= coins;
+    frames.push_back(BodyWriter().u32(player.coin).frame(10109));
+    partner->exp = expUntil(target, star) + (progress + spent - needed);
     partner->level = target;
-    partner->exp += exp;
     partner->regrow();
-    return {partnerChanged(*partner), BodyWriter().u8(0).u64(uid).frame(kLevelUpReply)};
+    frames.push_back(partnerChanged(*partner));
+    frames.push_back(BodyWriter().u8(0).u64(uid).frame(kLevelUpReply));
+    return frames;
 }
 
 // 10424 [u64 uid] -> 10405 and 10425 [u8 1, u64 uid, u16 n, n u64 consumed, u16 reward flag 0]

@@ -1,0 +1,346 @@
+#include "PartnerWindowsFixture.h"
+
+#include "GateMessages.h"
+#include "GameServer.h"
+#include "ItemMessages.h"
+#include "PartnerMessages.h"
+#include "PopUps.h"
+#include "RoleMessages.h"
+
+#include "framework/functions/ZRN_GameController.h"
+#include "framework/windows/ZRN_NodeIconUnit.h"
+#include "items/ZRN_ItemData.h"
+#include "items/ZRN_ItemDataCenter.h"
+#include "items/ZRN_ItemTemplateData.h"
+#include "items/ZRN_StrengthEquipDone.h"
+#include "partners/ZRN_CardLayerCulture.h"
+#include "partners/ZRN_CardNodeLevelUp.h"
+#include "partners/ZRN_PartnerData.h"
+#include "partners/ZRN_PartnerDataCenter.h"
+#include "partners/ZRN_PartnerExp.h"
+#include "partners/ZRN_PartnerTemplate.h"
+#include "partners/ZRN_PartnerTemplateData.h"
+#include "player/ZRN_RoleData.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "ui/ControlButton.h"
+#include "ui/Label.h"
+#include "ui/MenuItem.h"
+#include "ui/ProgressTimer.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+namespace Msg = zrntest::PartnerMessages;
+
+namespace
+{
+// The first sample player with the partners the culture tests look at.
+zrntest::SamplePlayer player()
+{
+    return zrntest::SamplePlayer::first();
+}
+
+// Every label text under the node, joined.
+std::string textsUnder(Node* node)
+{
+    std::string out;
+    if (auto* label = dynamic_cast<Label*>(node))
+        out += label->getString() + "|";
+    for (Node* child : node->getChildren())
+        out += textsUnder(child);
+    return out;
+}
+} // namespace
+
+class PartnerCultureTest : public PartnerWindowsFixture
+{
+protected:
+    void SetUp() override
+    {
+        PartnerWindowsFixture::SetUp();
+        ASSERT_TRUE(ZRN_ItemTemplateData::getInstance()->load());
+        setRole(player());
+        setItems(player().items);
+    }
+    void destroyExtraSingletons() override
+    {
+        ZRN_ItemTemplateData::destroyInstance();
+        PartnerWindowsFixture::destroyExtraSingletons();
+    }
+
+    void setRole(const zrntest::SamplePlayer& p)
+    {
+        m_level.level = p.level;
+        deliver(ZRN_RoleData::getInstance(), zrntest::RoleMessages::roleInfo(p));
+    }
+    void setItems(const std::vector<zrntest::SampleItem>& items)
+    {
+        deliver(ZRN_ItemDataCenter::getInstance(), zrntest::ItemMessages::bagList(items));
+    }
+    // One partner of the sample tables replacing the roster.
+    void setPartner(const zrntest::SamplePartner& p) { deliver(store(), Msg::partnerList({p})); }
+
+    // A culture window on the scene over the group, its panel built.
+    ZRN_CardLayerCulture* open(const std::vector<uint64_t>& uids, int index, int panel)
+    {
+        ZRN_CardLayerCulture* window = ZRN_CardLayerCulture::create();
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return nullptr;
+        for (uint64_t uid : uids)
+            window->pushCard(partner(uid));
+        window->showCard(index);
+        window->switch2Panel(panel);
+        director()->getRunningScene()->addChild(window);
+        return window;
+    }
+    static bool enabled(Node* node, const std::string& name)
+    {
+        auto* button = dynamic_cast<ControlButton*>(findNode(node, name));
+        return button && button->isEnabled();
+    }
+    ZRN_CardNodeLevelUp* levelUpPanel(ZRN_CardLayerCulture* window)
+    {
+        return window ? dynamic_cast<ZRN_CardNodeLevelUp*>(window->getPanel()) : nullptr;
+    }
+
+    // Experience of all levels below and of the level itself, for the partner's star.
+    static std::pair<uint64_t, uint32_t> expOf(uint16_t typeId, uint16_t level)
+    {
+        const ZRN_PartnerTemplateData* table = ZRN_PartnerTemplateData::getInstance();
+        const uint8_t star = table->getPartnerTemplate(typeId)->getStar();
+        return {table->getExpUntilLevel(level, star), table->getPartnerExpByLevel(level)->getExpByStar(star)};
+    }
+};
+
+// Experience below the level's base clamps at 0; a level that needs nothing shows a full bar.
+TEST_F(PartnerCultureTest, ExperienceWithinTheLevelClampsAndAZeroNeedIsFull)
+{
+    struct Case
+    {
+        uint64_t exp, base;
+        uint32_t need;
+        uint64_t have;
+        float percent;
+    };
+    for (const Case& c : {Case{1500, 1000, 2000, 500, 25.f}, Case{800, 1000, 2000, 0, 0.f},
+                          Case{1000, 1000, 0, 0, 100.f}, Case{5000, 1000, 2000, 4000, 100.f}})
+    {
+        SCOPED_TRACE(c.exp);
+        const uint64_t have = ZRN_CardNodeLevelUp::expWithinLevel(c.exp, c.base);
+        EXPECT_EQ(have, c.have);
+        EXPECT_FLOAT_EQ(ZRN_CardNodeLevelUp::progressPercent(have, c.need), c.percent);
+    }
+}
+
+// A quarter of the level's experience shows as such; experience below the base shows 0, not
+// a wrapped figure; the cost is the level's coins.
+TEST_F(PartnerCultureTest, TheLevelUpPanelShowsTheExperienceWithinTheLevel)
+{
+    const auto [base, need] = expOf(1004, 15);
+    setPartner(zrntest::SamplePartner::of(770001, 1004, 0, 15, 0, base + need / 4));
+    ZRN_CardNodeLevelUp* panel = levelUpPanel(open({770001}, 0, ZRN_CardLayerCulture::kPanelLevelUp));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(textOf(panel, "progress"), "获得经验: " + std::to_string(need / 4) + "/" + std::to_string(need));
+    EXPECT_FLOAT_EQ(panel->getProgressBar()->getPercentage(), 25.f);
+    EXPECT_EQ(textOf(panel, "target_level"), " +1");
+    EXPECT_EQ(textOf(panel, "level"), "等级:15/23");
+    EXPECT_TRUE(enabled(panel, "btn_update"));
+
+    setPartner(zrntest::SamplePartner::of(770001, 1004, 0, 15, 0, base / 2));
+    ZRN_CardNodeLevelUp* second = levelUpPanel(open({770001}, 0, ZRN_CardLayerCulture::kPanelLevelUp));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(textOf(second, "progress"), "获得经验: 0/" + std::to_string(need));
+    EXPECT_FLOAT_EQ(second->getProgressBar()->getPercentage(), 0.f);
+}
+
+// At the player's maximum level: full, "max", no cost, both buttons off even with items.
+TEST_F(PartnerCultureTest, APartnerAtTheMaximumLevelCannotLevelUp)
+{
+    zrntest::SamplePlayer p = player();
+    p.maxLevel = 23;
+    setRole(p);
+    ZRN_CardNodeLevelUp* panel = levelUpPanel(open({880001}, 0, ZRN_CardLayerCulture::kPanelLevelUp));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GT(panel->getExpItems().size(), 0u);
+    EXPECT_EQ(textOf(panel, "target_level"), " 已满级");
+    EXPECT_EQ(textOf(panel, "progress"), "经验: max");
+    EXPECT_EQ(textOf(panel, "cost"), "0");
+    EXPECT_FLOAT_EQ(panel->getProgressBar()->getPercentage(), 100.f);
+    EXPECT_FALSE(enabled(panel, "btn_update"));
+    EXPECT_FALSE(enabled(panel, "btn_onekey"));
+    EXPECT_EQ(textOf(panel, "hp_up"), "");
+}
+
+// The slots show the table's experience items: owned ones with their count, others as
+// templates, each named by its experience; without items the buttons stay usable.
+TEST_F(PartnerCultureTest, TheSlotsShowTheExperienceItemsOwnedOrNot)
+{
+    setItems({});
+    ZRN_CardNodeLevelUp* panel = levelUpPanel(open({880004}, 0, ZRN_CardLayerCulture::kPanelLevelUp));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getExpItems().size(), 0u);
+    const std::vector<std::string> names = {"500经验", "2000经验", "8000经验"};
+    for (int slot = 1; slot <= 3; ++slot)
+    {
+        Node* holder = findNode(panel, "slot" + std::to_string(slot));
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->getChildrenCount(), 1u);
+        auto* unit = dynamic_cast<ZRN_NodeIconUnit*>(holder->getChildren().at(0));
+        ASSERT_NE(unit, nullptr);
+        EXPECT_NE(textsUnder(unit).find(names[slot - 1]), std::string::npos) << textsUnder(unit);
+    }
+    EXPECT_EQ(findNode(panel, "slot4")->getChildrenCount(), 0u);
+    EXPECT_TRUE(enabled(panel, "btn_update"));
+
+    setItems(player().items);
+    panel->dirtyWindow();
+    ASSERT_EQ(panel->getExpItems().size(), 2u);
+    EXPECT_EQ(panel->getExpItems().at(0)->getData()->getTypeID(), 3901);
+    EXPECT_EQ(panel->getExpItems().at(0)->getCount(), 10);
+    EXPECT_NE(textsUnder(findNode(panel, "slot1")).find("500经验"), std::string::npos);
+}
+
+// The server's refusals, by result code.
+TEST_F(PartnerCultureTest, LevelUpRefusalsShowTheirMessages)
+{
+    struct Case
+    {
+        uint8_t result;
+        uint16_t maxLevel;
+        const char* message;
+    };
+    for (const Case& c : {Case{4, 80, "升级失败，伙伴等级不能超过玩家等级"}, Case{4, 23, "升级失败，伙伴等级已达最高"},
+                          Case{5, 80, "升级失败,材料不足"}, Case{7, 80, "升级失败，金币不足"}})
+    {
+        SCOPED_TRACE(c.message);
+        zrntest::SamplePlayer p = player();
+        p.maxLevel = c.maxLevel;
+        setRole(p);
+        ZRN_CardNodeLevelUp* panel = levelUpPanel(open({880004}, 0, ZRN_CardLayerCulture::kPanelLevelUp));
+        ASSERT_NE(panel, nullptr);
+        zrntest::GameFrame reply;
+        reply.number = Msg::kLevelUpReply;
+        reply.body = {c.result};
+        deliver(panel, reply);
+        ASSERT_FALSE(PopUps::floatingMessages().empty());
+        EXPECT_EQ(PopUps::floatingMessages().back(), c.message);
+        EXPECT_EQ(findNode(panel, "level_up"), nullptr) << "no success effect";
+    }
+}
+
+// The tabs: the open panel's tab is off, the fate tab shows for partners with a fate level as
+// it was when the panel was built, browsing keeps the panel, a gated panel is refused.
+TEST_F(PartnerCultureTest, TheCultureWindowBrowsesAndGatesItsPanels)
+{
+    // 880001 has fate level 2, 880004 none.
+    ZRN_CardLayerCulture* window = open({880001, 880004}, 0, ZRN_CardLayerCulture::kPanelLevelUp);
+    ASSERT_NE(window, nullptr);
+    auto* tabUpdate = dynamic_cast<MenuItem*>(findNode(window, "tab_update"));
+    auto* tabPolish = dynamic_cast<MenuItem*>(findNode(window, "tab_polish"));
+    auto* left = dynamic_cast<MenuItem*>(findNode(window, "left"));
+    auto* right = dynamic_cast<MenuItem*>(findNode(window, "right"));
+    ASSERT_TRUE(tabUpdate && tabPolish && left && right);
+    EXPECT_FALSE(tabUpdate->isEnabled());
+    EXPECT_TRUE(tabPolish->isVisible());
+    EXPECT_FALSE(left->isVisible());
+    EXPECT_TRUE(right->isVisible());
+    Node* panel = window->getPanel();
+    ASSERT_NE(panel, nullptr);
+
+    window->onRightClicked(nullptr);
+    EXPECT_EQ(window->getCurrentIndex(), 1);
+    EXPECT_EQ(window->getPanel(), panel) << "browsing rebinds the panel";
+    EXPECT_EQ(levelUpPanel(window)->getPartnerData(), partner(880004));
+    EXPECT_TRUE(tabPolish->isVisible()) << "kept from when the panel was built";
+    EXPECT_TRUE(left->isVisible());
+    EXPECT_FALSE(right->isVisible());
+    window->showCard(5);
+    EXPECT_EQ(window->getCurrentIndex(), 1);
+
+    m_level.level = 5; // rank-up opens at 10
+    window->switch2Panel(ZRN_CardLayerCulture::kPanelRankUp);
+    EXPECT_EQ(PopUps::floatingMessages().back(), "10级开启伙伴进阶，大侠快去提升等级吧！");
+    EXPECT_EQ(window->getPanelType(), ZRN_CardLayerCulture::kPanelLevelUp);
+    EXPECT_EQ(window->getPanel(), panel);
+}
+
+namespace
+{
+// The culture tests against the stand-in game server, which answers from the first sample
+// player's roster and inventory and changes them.
+class PartnerCultureWire : public PartnerCultureTest
+{
+protected:
+    void SetUp() override
+    {
+        PartnerCultureTest::SetUp();
+        connectTo(server);
+        roster = Msg::answerPartners(server, player());
+        zrntest::ItemMessages::answerItems(server, roster);
+    }
+    std::vector<uint8_t> levelUpBody(uint64_t uid, uint8_t mode)
+    {
+        std::vector<uint8_t> body;
+        for (int shift = 56; shift >= 0; shift -= 8)
+            body.push_back(static_cast<uint8_t>(uid >> shift));
+        body.push_back(mode);
+        return body;
+    }
+
+    zrntest::GameServer server;
+    std::shared_ptr<Msg::Roster> roster;
+};
+} // namespace
+
+// One level from the panel: the request names the partner and mode 2; the server spends
+// items and coins; the store, the inventory and the panel follow; the effect plays.
+TEST_F(PartnerCultureWire, OneLevelUpSpendsItemsAndRedrawsThePanel)
+{
+    ZRN_CardNodeLevelUp* panel = levelUpPanel(open({880004}, 0, ZRN_CardLayerCulture::kPanelLevelUp));
+    ASSERT_NE(panel, nullptr);
+    press(panel, "btn_update");
+    EXPECT_TRUE(PopUps::hasLoading());
+    const std::optional<zrntest::GameFrame> request = server.waitForFrame(Msg::kLevelUp, kDeadline);
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->body, levelUpBody(880004, 2));
+
+    ASSERT_TRUE(pumpUntil([&] { return textOf(panel, "cur_level") == "13"; }));
+    EXPECT_FALSE(PopUps::hasLoading());
+    EXPECT_NE(findNode(panel, "level_up"), nullptr) << "the success effect";
+    {
+        std::lock_guard<std::mutex> lock(roster->mutex);
+        const zrntest::SamplePartner* changed = roster->player.partner(880004);
+        ASSERT_NE(changed, nullptr);
+        EXPECT_EQ(changed->level, 13);
+        EXPECT_LT(roster->player.coin, player().coin);
+    }
+    // Level 12 of the 2-star 1004 needs 720: two of the 500 items go.
+    ASSERT_TRUE(pumpUntil([] { return ZRN_ItemDataCenter::getInstance()->getItemCountByTid(39, 3901) == 8; }));
+    // The effect removes itself once its timeline ends.
+    ASSERT_TRUE(pumpUntil([&] { return findNode(panel, "level_up") == nullptr; }));
+}
+
+// As far as the items go: mode 1 past the VIP gate (0 here); a gate above the player's VIP
+// refuses without a request.
+TEST_F(PartnerCultureWire, OneKeyLevelUpIsGatedByVip)
+{
+    ZRN_CardNodeLevelUp* panel = levelUpPanel(open({880004}, 0, ZRN_CardLayerCulture::kPanelLevelUp));
+    ASSERT_NE(panel, nullptr);
+    press(panel, "btn_onekey");
+    const std::optional<zrntest::GameFrame> request = server.waitForFrame(Msg::kLevelUp, kDeadline);
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->body, levelUpBody(880004, 1));
+    ASSERT_TRUE(pumpUntil([&] { return textOf(panel, "cur_level") == "21"; }));
+
+    zrntest::SampleGates gates = player().gates;
+    deliver(ZRN_GameController::getInstance(), zrntest::GateMessages::roleControl(gates));
+    ASSERT_GT(ZRN_GameController::getInstance()->getAutoCardUpVip(), 0);
+    press(panel, "btn_onekey");
+    EXPECT_EQ(PopUps::floatingMessages().back(),
+              "VIP" + std::to_string(ZRN_GameController::getInstance()->getAutoCardUpVip()) + "开启一键升级");
+    EXPECT_FALSE(PopUps::hasLoading());
+    pumpFrames(5);
+    EXPECT_EQ(server.framesOf(Msg::kLevelUp).size(), 1u);
+}
