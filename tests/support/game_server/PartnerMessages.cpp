@@ -302,7 +302,7 @@ GameFrame detail(const SamplePartner& p)
     return body.frame(kDetailReply);
 }
 
-std::shared_ptr<Roster> answerPartners(GameServer& server, const SamplePlayer& player)
+std::shared_ptr<Roster> answerPartners(GameServer& server, const SamplePlayer& player, const Report& report)
 {
     auto roster = std::make_shared<Roster>();
     roster->player = player;
@@ -313,7 +313,15 @@ std::shared_ptr<Roster> answerPartners(GameServer& server, const SamplePlayer& p
         const SamplePartner* partner = r.player.partner(uidOf(request));
         return partner ? std::vector<GameFrame>{detail(*partner)} : std::vector<GameFrame>{};
     });
-    answer(server, kLevelUp, roster, levelUp);
+    server.reply(kLevelUp, [roster, report](const GameFrame& request) {
+        std::lock_guard<std::mutex> lock(roster->mutex);
+        std::vector<GameFrame> frames = levelUp(*roster, request);
+        const uint64_t uid = uidOf(request);
+        const Bytes& result = frames.back().body;
+        if (report && result.size() > 1 && result[0] == 0 && roster->player.partner(uid))
+            report(std::to_string(uid) + " levelled up to " + std::to_string(roster->player.partner(uid)->level));
+        return frames;
+    });
     answer(server, kRankUp, roster, rankUp);
     answer(server, kRankDown, roster, rankDown);
     answer(server, kFate, roster, fate);

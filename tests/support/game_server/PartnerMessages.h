@@ -5,6 +5,8 @@
 #include "SamplePlayer.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <memory>
 #include <mutex>
 
@@ -62,8 +64,11 @@ GameFrame partnersRemoved(const std::vector<uint64_t>& uids);
 // 10417: u64 uid, 16 u16 detail values.
 GameFrame detail(const SamplePartner& partner);
 
+// What a successful request changed, e.g. "880002 levelled up to 21".
+using Report = std::function<void(const std::string&)>;
+
 // Answers 10401, 10416, 10422, 10424, 10475, 10480 and 10482 from the roster.
-std::shared_ptr<Roster> answerPartners(GameServer& server, const SamplePlayer& player);
+std::shared_ptr<Roster> answerPartners(GameServer& server, const SamplePlayer& player, const Report& report = {});
 // The answer to 10401 alone.
 void answerPartnerList(GameServer& server, const SamplePlayer& player);
 }
