@@ -34,6 +34,7 @@
 #include "framework/windows/ZRN_ShowLoadingWindow.h"
 #include "framework/windows/ZRN_ShowMessageWindow.h"
 #include "items/ZRN_ItemLayerContainer.h"
+#include "items/ZRN_DebrisLayerCollect.h"
 #include "items/ZRN_StrengthEquipDone.h"
 #include "items/ZRN_ItemLayerMain.h"
 #include "items/ZRN_ItemNodeDetailDesc.h"
@@ -41,6 +42,8 @@
 #include "network/HttpClient.h"
 #include "partners/ZRN_CardLayerCulture.h"
 #include "partners/ZRN_CardLayerDetailNew.h"
+#include "partners/ZRN_CardEnhanceExplore.h"
+#include "partners/ZRN_CardNodeEnhance.h"
 #include "partners/ZRN_CardNodeLevelUp.h"
 #include "partners/ZRN_CardLayerDetailProperty.h"
 #include "partners/ZRN_CardNodeDetailBasic.h"
@@ -225,6 +228,9 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_CardLayerCulture", [] { return ZRN_CardLayerCulture::create(); }},
         {"ZRN_CardNodeLevelUp", [] { return ZRN_CardNodeLevelUp::create(); }},
         {"ZRN_StrengthEquipDone", [] { return ZRN_StrengthEquipDone::create(); }},
+        {"ZRN_CardNodeEnhance", [] { return ZRN_CardNodeEnhance::create(); }},
+        {"ZRN_CardEnhanceExplore", [] { return ZRN_CardEnhanceExplore::create(); }},
+        {"ZRN_DebrisLayerCollect", [] { return ZRN_DebrisLayerCollect::create(); }},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},

@@ -12,7 +12,10 @@
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemTemplateData.h"
+#include "items/ZRN_DebrisLayerCollect.h"
 #include "items/ZRN_StrengthEquipDone.h"
+#include "partners/ZRN_CardEnhanceExplore.h"
+#include "partners/ZRN_CardNodeEnhance.h"
 #include "partners/ZRN_CardLayerCulture.h"
 #include "partners/ZRN_CardNodeLevelUp.h"
 #include "partners/ZRN_PartnerData.h"
@@ -20,6 +23,7 @@
 #include "partners/ZRN_PartnerExp.h"
 #include "partners/ZRN_PartnerTemplate.h"
 #include "partners/ZRN_PartnerTemplateData.h"
+#include "partners/ZRN_RankCost.h"
 #include "player/ZRN_RoleData.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -60,12 +64,14 @@ protected:
     {
         PartnerWindowsFixture::SetUp();
         ASSERT_TRUE(ZRN_ItemTemplateData::getInstance()->load());
+        ASSERT_TRUE(ZRN_RankCost::getInstance()->load());
         setRole(player());
         setItems(player().items);
     }
     void destroyExtraSingletons() override
     {
         ZRN_ItemTemplateData::destroyInstance();
+        ZRN_RankCost::destroyInstance();
         PartnerWindowsFixture::destroyExtraSingletons();
     }
 
@@ -343,4 +349,123 @@ TEST_F(PartnerCultureWire, OneKeyLevelUpIsGatedByVip)
     EXPECT_FALSE(PopUps::hasLoading());
     pumpFrames(5);
     EXPECT_EQ(server.framesOf(Msg::kLevelUp).size(), 1u);
+}
+
+namespace
+{
+ZRN_CardNodeEnhance* rankUpPanel(ZRN_CardLayerCulture* window)
+{
+    return window ? dynamic_cast<ZRN_CardNodeEnhance*>(window->getPanel()) : nullptr;
+}
+
+zrntest::SampleItem rankItems(uint16_t count)
+{
+    zrntest::SampleItem item;
+    item.uid = 990071;
+    item.templateId = 20001;
+    item.count = count;
+    return item;
+}
+} // namespace
+
+// The next rank's costs: items owned against needed, spare partners of the kind (the partner
+// itself not counted), coins; the preview of the attributes.
+TEST_F(PartnerCultureTest, TheRankUpPanelShowsTheNextRanksCosts)
+{
+    ZRN_CardNodeEnhance* panel = rankUpPanel(open({880005}, 0, ZRN_CardLayerCulture::kPanelRankUp));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(textOf(panel, "count1"), "8/6");
+    EXPECT_EQ(textOf(panel, "count3"), "1/1") << "880006 is the one spare 1002";
+    EXPECT_EQ(textOf(panel, "cost"), "6000");
+    EXPECT_EQ(textOf(panel, "cur_level"), "2");
+    EXPECT_EQ(textOf(panel, "target_level"), " +1");
+    EXPECT_TRUE(enabled(panel, "btn_enhance"));
+    EXPECT_TRUE(findNode(panel, "cost_group")->isVisible());
+    EXPECT_EQ(panel->getBeforeValues().size(), panel->getAfterValues().size());
+    for (const auto& [type, before] : panel->getBeforeValues())
+        EXPECT_GT(panel->getAfterValues().at(type), before) << int(type);
+
+    // The same kind in the formation: both spares count.
+    EXPECT_EQ(ZRN_CardNodeEnhance::spareCount(partner(880006)), 1);
+    partner(880005)->setIsInTeam(true, false);
+    EXPECT_EQ(ZRN_CardNodeEnhance::spareCount(partner(880005)), 1);
+}
+
+TEST_F(PartnerCultureTest, TheTopRankAndAShortLevelDisableRankUp)
+{
+    setPartner(zrntest::SamplePartner::of(770002, 1002, 3, 15, 0, 0)); // 1 star: rank 3 is the top
+    ZRN_CardNodeEnhance* top = rankUpPanel(open({770002}, 0, ZRN_CardLayerCulture::kPanelRankUp));
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(textOf(top, "target_level"), " 已满阶");
+    EXPECT_FALSE(enabled(top, "btn_enhance"));
+    EXPECT_TRUE(findNode(top, "complate")->isVisible());
+    EXPECT_FALSE(findNode(top, "cost_group")->isVisible());
+    EXPECT_EQ(textOf(top, "hp_up"), "");
+    EXPECT_TRUE(top->getAfterValues().empty());
+
+    setPartner(zrntest::SamplePartner::of(770003, 1004, 3, 18, 0, 0)); // rank 4 needs level 20
+    ZRN_CardNodeEnhance* low = rankUpPanel(open({770003}, 0, ZRN_CardLayerCulture::kPanelRankUp));
+    ASSERT_NE(low, nullptr);
+    EXPECT_FALSE(enabled(low, "btn_enhance"));
+    auto* button = dynamic_cast<ControlButton*>(findNode(low, "btn_enhance"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTitleForState(ControlState::Disabled), "需要20级");
+}
+
+// Too few rank-up items: the where-to-obtain window with the item and the count needed, and
+// no request.
+TEST_F(PartnerCultureTest, MissingRankUpItemsOpenWhereToObtainThem)
+{
+    setItems({rankItems(3)});
+    ZRN_CardLayerCulture* window = open({880005}, 0, ZRN_CardLayerCulture::kPanelRankUp);
+    ZRN_CardNodeEnhance* panel = rankUpPanel(window);
+    ASSERT_NE(panel, nullptr);
+    panel->onEnhanceClicked(nullptr, ControlEvent::TouchUpInside);
+    ZRN_DebrisLayerCollect* collect = nullptr;
+    for (Node* child : window->getChildren())
+        if (auto* found = dynamic_cast<ZRN_DebrisLayerCollect*>(child))
+            collect = found;
+    ASSERT_NE(collect, nullptr);
+    EXPECT_EQ(collect->getTid(), 20001);
+    EXPECT_EQ(collect->getNeeded(), 6u);
+    EXPECT_EQ(textOf(collect, "count"), "3/6");
+    EXPECT_FALSE(PopUps::hasLoading());
+    EXPECT_FALSE(panel->isBusy());
+}
+
+// A rank-up against the server: the request names the partner, the spare partner leaves the
+// store, the result pop-up shows the values the player saw, a second click within a second
+// sends nothing, and a touch closes the pop-up.
+TEST_F(PartnerCultureWire, ARankUpShowsTheValuesBeforeAndAfter)
+{
+    ZRN_CardNodeEnhance* panel = rankUpPanel(open({880005}, 0, ZRN_CardLayerCulture::kPanelRankUp));
+    ASSERT_NE(panel, nullptr);
+    const ZRN_CardNodeEnhance::Values before = panel->getBeforeValues();
+    const ZRN_CardNodeEnhance::Values after = panel->getAfterValues();
+    press(panel, "btn_enhance");
+    press(panel, "btn_enhance");
+    const std::optional<zrntest::GameFrame> request = server.waitForFrame(Msg::kRankUp, kDeadline);
+    ASSERT_TRUE(request.has_value());
+    std::vector<uint8_t> uid = levelUpBody(880005, 0);
+    uid.pop_back();
+    EXPECT_EQ(request->body, uid);
+
+    ZRN_CardEnhanceExplore* explore = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        for (Node* child : director()->getRunningScene()->getChildren())
+            if (auto* found = dynamic_cast<ZRN_CardEnhanceExplore*>(child))
+                explore = found;
+        return explore != nullptr;
+    }));
+    EXPECT_EQ(server.framesOf(Msg::kRankUp).size(), 1u) << "the second click came while busy";
+    EXPECT_EQ(store()->getPartnerDataByUid(880006), nullptr);
+    EXPECT_EQ(textOf(explore, "rank"), "2");
+    EXPECT_EQ(textOf(explore, "rank_after"), "3");
+    EXPECT_EQ(textOf(explore, "hp"), ZRN_ResWindow::formatString("%.f", before.at(2)));
+    EXPECT_EQ(textOf(explore, "hp_after"), ZRN_ResWindow::formatString("%.f", after.at(2)));
+    EXPECT_EQ(textOf(panel, "target_level"), " 已满阶");
+
+    RefPtr<ZRN_CardEnhanceExplore> keep(explore);
+    explore->onTouchBegan(nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return keep->getParent() == nullptr; }));
 }

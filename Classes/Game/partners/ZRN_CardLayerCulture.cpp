@@ -2,6 +2,7 @@
 
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/functions/ZRN_RoleLevelSource.h"
+#include "partners/ZRN_CardNodeEnhance.h"
 #include "partners/ZRN_CardNodeLevelUp.h"
 #include "partners/ZRN_CardOperatAblity.h"
 #include "player/ZRN_RoleLayerDetail1.h"
@@ -141,6 +142,8 @@ engine::Node* ZRN_CardLayerCulture::createPanel(int type)
     {
     case kPanelLevelUp:
         return makePanel<ZRN_CardNodeLevelUp>(this, m_pCurrentPanel);
+    case kPanelRankUp:
+        return makePanel<ZRN_CardNodeEnhance>(this, m_pCurrentPanel);
     default:
         return nullptr;
     }

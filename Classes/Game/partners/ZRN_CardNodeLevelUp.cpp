@@ -1,5 +1,7 @@
 #include "partners/ZRN_CardNodeLevelUp.h"
 
+#include "partners/NSCardCulture.h"
+
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/functions/ZRN_RoleLevelSource.h"
 #include "framework/net/ZRN_MsgBuffer.h"
@@ -9,14 +11,11 @@
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemTemplateData.h"
-#include "items/ZRN_StrengthEquipDone.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerExp.h"
 #include "partners/ZRN_PartnerTemplate.h"
 #include "partners/ZRN_PartnerTemplateData.h"
-#include "player/ZRN_RoleData.h"
 #include "player/ZRN_SystemAudio.h"
-#include "scene/Director.h"
 #include "sprites/Sprite.h"
 #include "ui/ControlButton.h"
 #include "ui/Label.h"
@@ -30,33 +29,9 @@ constexpr uint8_t kModeAll = 1;
 constexpr uint8_t kModeOne = 2;
 constexpr int kLevelUpSound = 9;
 
-// The attribute types the four property rows show, in row order.
-constexpr uint8_t kRowTypes[ZRN_CardNodeLevelUp::kProperties] = {2, 1, 4, 6};
-
-int rowOfType(uint8_t type)
-{
-    for (int row = 0; row < ZRN_CardNodeLevelUp::kProperties; ++row)
-        if (kRowTypes[row] == type)
-            return row;
-    return -1;
-}
-
-uint16_t roleMaxLevel()
-{
-    return ZRN_RoleData::hasInstance() ? ZRN_RoleData::getInstance()->getMaxLevel() : 0;
-}
-
-uint32_t roleCoins()
-{
-    return ZRN_RoleData::hasInstance() ? ZRN_RoleData::getInstance()->getCoin() : 0;
-}
-
-// The label right after another one.
-void placeAfter(engine::Label* label, engine::Label* anchor)
-{
-    if (label && anchor)
-        label->setPositionX(anchor->getPositionX() + anchor->getContentSize().width);
-}
+using NSCardCulture::placeAfter;
+using NSCardCulture::roleCoins;
+using NSCardCulture::roleMaxLevel;
 } // namespace
 
 ZRN_CardNodeLevelUp::ZRN_CardNodeLevelUp() : m_pCultureWindow(nullptr)
@@ -200,16 +175,16 @@ void ZRN_CardNodeLevelUp::resetProperty()
     const ZRN_PartnerTemplate* partnerTemplate = m_pPartner->getPartnerTemplate();
     if (!partnerTemplate)
         return;
-    engine::Label* values[kProperties] = {m_pLabelProperty1.get(), m_pLabelProperty2.get(), m_pLabelProperty3.get(),
+    engine::Label* values[NSCardCulture::kPropertyRows] = {m_pLabelProperty1.get(), m_pLabelProperty2.get(), m_pLabelProperty3.get(),
                                           m_pLabelProperty4.get()};
-    engine::Label* increases[kProperties] = {m_pLabelTargetProperty1.get(), m_pLabelTargetProperty2.get(),
+    engine::Label* increases[NSCardCulture::kPropertyRows] = {m_pLabelTargetProperty1.get(), m_pLabelTargetProperty2.get(),
                                              m_pLabelTargetProperty3.get(), m_pLabelTargetProperty4.get()};
     const uint16_t level = m_pPartner->getLevel();
     const uint16_t rank = m_pPartner->getRank();
     const uint16_t next = level < roleMaxLevel() ? static_cast<uint16_t>(level + 1) : level;
     for (ZRN_Attribute* attribute : partnerTemplate->getAttributeList())
     {
-        const int row = rowOfType(attribute->getType());
+        const int row = NSCardCulture::rowOfType(attribute->getType());
         if (row < 0)
             continue;
         const float cur = ZRN_PartnerTemplate::calcAttribute(attribute->getValue(), level, rank);
@@ -231,18 +206,8 @@ void ZRN_CardNodeLevelUp::resetProperty()
 
 void ZRN_CardNodeLevelUp::resetBaseDetail()
 {
-    const ZRN_PartnerTemplate* partnerTemplate = m_pPartner->getPartnerTemplate();
     const uint16_t level = m_pPartner->getLevel();
-    if (m_pLabelName)
-    {
-        m_pLabelName->setString(m_pPartner->getName());
-        NSGameHelper::setLabelColor(m_pLabelName.get(), NSGameHelper::LABEL_COLOR_DEEPBG_ITEM,
-                                    partnerTemplate ? partnerTemplate->getStar() : 0);
-    }
-    if (m_pLabelLevel)
-        m_pLabelLevel->setString(formatString("等级:%d/%d", level, ZRN_RoleLevelSource::level()));
-    if (m_pSpriteCard)
-        NSGameHelper::setSpriteFrameWithPvrFile(m_pSpriteCard.get(), m_pPartner->getCard().c_str());
+    NSCardCulture::showPartner(m_pPartner.get(), m_pLabelName.get(), m_pLabelLevel.get(), m_pSpriteCard.get());
     if (m_pLabelCurLevel)
         m_pLabelCurLevel->setString(formatString("%d", level));
     if (m_pLabelTargetLv)
@@ -331,14 +296,7 @@ void ZRN_CardNodeLevelUp::recv_partner_levelup(ZRN_MsgBuffer& body)
     switch (result)
     {
     case 0:
-        if (ZRN_StrengthEquipDone* effect = ZRN_StrengthEquipDone::create())
-        {
-            const engine::Size screen = engine::Director::getInstance()->getWinSize();
-            const engine::Vec2 centre(screen.width / 2, screen.height / 2);
-            effect->setPosition(getParent() ? getParent()->convertToNodeSpace(centre) : centre);
-            addChild(effect);
-            effect->runAnimationCardLevelUp();
-        }
+        NSCardCulture::playSuccessEffect(this, false);
         dirtyWindow();
         ZRN_Singleton<ZRN_SystemAudio>::getInstance()->playSound(kLevelUpSound, false);
         break;

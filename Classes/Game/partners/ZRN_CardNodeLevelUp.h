@@ -37,7 +37,6 @@ class ZRN_CardNodeLevelUp : public ZRN_MsgWindow, public ZRN_CardOperatAblity
 {
 public:
     static constexpr int kSlots = 4;
-    static constexpr int kProperties = 4;
 
     ENGINE_CREATE_FUNC(ZRN_CardNodeLevelUp)
     ~ZRN_CardNodeLevelUp() override;

@@ -50,6 +50,11 @@ uint32_t rankCoins(uint16_t rank)
     return 2000u * rank;
 }
 
+uint32_t rankItems(uint16_t rank)
+{
+    return 2u * rank;
+}
+
 uint16_t rankCards(uint16_t rank)
 {
     return rank % 3 == 0 ? 1 : 0;

@@ -33,6 +33,9 @@ uint16_t maxRank(uint8_t star);
 uint16_t rankNeedLevel(uint16_t rank);
 uint32_t rankCoins(uint16_t rank);
 uint16_t rankCards(uint16_t rank);
+// The rank-up item (item_id) and how many of it a rank costs.
+constexpr uint16_t kRankItem = 20001;
+uint32_t rankItems(uint16_t rank);
 
 // fate.xml: levels 0..10, the points that complete a level.
 constexpr uint16_t kMaxFateLevel = 10;

@@ -135,14 +135,14 @@ std::vector<GameFrame> levelUp(Roster& roster, const GameFrame& request)
     return frames;
 }
 
-// 10424 [u64 uid] -> 10405 and 10425 [u8 1, u64 uid, u16 n, n u64 consumed, u16 reward flag 0]
-// or 10425 [u8 result].
+// 10424 [u64 uid] -> the rank-up items taken (10614/10619), 10109 coins, 10405 and 10425
+// [u8 1, u64 uid, u16 n, n u64 consumed, u16 reward flag 0] or 10425 [u8 result].
 std::vector<GameFrame> rankUp(Roster& roster, const GameFrame& request)
 {
     SamplePlayer& player = roster.player;
     SamplePartner* partner = player.partner(uidOf(request));
     if (partner == nullptr)
-        return {resultOnly(kRankUpReply, 6)};
+        return {resultOnly(kRankUpReply, 10)};
     const uint16_t rank = static_cast<uint16_t>(partner->rank + 1);
     if (rank > PartnerCatalog::maxRank(starOf(*partner)))
         return {resultOnly(kRankUpReply, 2)};
@@ -150,6 +150,11 @@ std::vector<GameFrame> rankUp(Roster& roster, const GameFrame& request)
         return {resultOnly(kRankUpReply, 7)};
     if (player.coin < PartnerCatalog::rankCoins(rank))
         return {resultOnly(kRankUpReply, 3)};
+    const uint32_t items = PartnerCatalog::rankItems(rank);
+    auto stack = std::find_if(player.items.begin(), player.items.end(),
+                              [](const SampleItem& i) { return i.templateId == PartnerCatalog::kRankItem; });
+    if (items > 0 && (stack == player.items.end() || stack->count < items))
+        return {resultOnly(kRankUpReply, 6)};
     std::vector<uint64_t> spares;
     for (const SamplePartner& other : player.partners)
         if (spares.size() < PartnerCatalog::rankCards(rank) && other.typeId == partner->typeId &&
@@ -157,7 +162,11 @@ std::vector<GameFrame> rankUp(Roster& roster, const GameFrame& request)
             spares.push_back(other.uid);
     if (spares.size() < PartnerCatalog::rankCards(rank))
         return {resultOnly(kRankUpReply, 9)};
+    std::vector<GameFrame> frames;
+    if (items > 0)
+        frames.push_back(ItemMessages::takeItem(player.items, stack->uid, static_cast<uint16_t>(items)));
     player.coin -= PartnerCatalog::rankCoins(rank);
+    frames.push_back(BodyWriter().u32(player.coin).frame(10109));
     partner->rank = rank;
     partner->regrow();
     const uint64_t uid = partner->uid;
@@ -172,7 +181,9 @@ std::vector<GameFrame> rankUp(Roster& roster, const GameFrame& request)
     for (uint64_t spare : spares)
         reply.u64(spare);
     reply.u16(0);
-    return {changed, reply.frame(kRankUpReply)};
+    frames.push_back(changed);
+    frames.push_back(reply.frame(kRankUpReply));
+    return frames;
 }
 
 // 10475 [u64 uid] -> 10405 and 10476 (empty).
