@@ -45,6 +45,8 @@
 #include "partners/ZRN_CardEnhanceExplore.h"
 #include "partners/ZRN_CardNodeEnhance.h"
 #include "partners/ZRN_CardNodeLevelUp.h"
+#include "partners/ZRN_CardNodePolish.h"
+#include "partners/ZRN_OnekeyNodePolish.h"
 #include "partners/ZRN_CardLayerDetailProperty.h"
 #include "partners/ZRN_CardNodeDetailBasic.h"
 #include "partners/ZRN_CardNodeDetailContainer.h"
@@ -231,6 +233,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_CardNodeEnhance", [] { return ZRN_CardNodeEnhance::create(); }},
         {"ZRN_CardEnhanceExplore", [] { return ZRN_CardEnhanceExplore::create(); }},
         {"ZRN_DebrisLayerCollect", [] { return ZRN_DebrisLayerCollect::create(); }},
+        {"ZRN_CardNodePolish", [] { return ZRN_CardNodePolish::create(); }},
+        {"ZRN_OnekeyNodePolish", [] { return ZRN_OnekeyNodePolish::create(); }},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
@@ -258,6 +262,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
 {
     static const std::map<std::string, std::string> omitted = {
         {"ZRN_MsgWindow", "base of the windows that read server replies themselves"},
+        {"ZRN_CardNodeCulture", "base of the culture panels, which name their layouts"},
         {"ZRN_FunctionAblity", "base of the windows a feature opens"},
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},

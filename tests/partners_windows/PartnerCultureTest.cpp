@@ -18,6 +18,9 @@
 #include "partners/ZRN_CardNodeEnhance.h"
 #include "partners/ZRN_CardLayerCulture.h"
 #include "partners/ZRN_CardNodeLevelUp.h"
+#include "partners/ZRN_CardNodePolish.h"
+#include "partners/ZRN_OnekeyNodePolish.h"
+#include "framework/windows/ZRN_RewardLayerShow.h"
 #include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerExp.h"
@@ -468,4 +471,164 @@ TEST_F(PartnerCultureWire, ARankUpShowsTheValuesBeforeAndAfter)
     RefPtr<ZRN_CardEnhanceExplore> keep(explore);
     explore->onTouchBegan(nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return keep->getParent() == nullptr; }));
+}
+
+namespace
+{
+ZRN_CardNodePolish* fatePanel(ZRN_CardLayerCulture* window)
+{
+    return window ? dynamic_cast<ZRN_CardNodePolish*>(window->getPanel()) : nullptr;
+}
+
+zrntest::SampleItem fateStones(uint16_t count)
+{
+    zrntest::SampleItem item;
+    item.uid = 990072;
+    item.templateId = 30010;
+    item.count = count;
+    return item;
+}
+
+// 10478: u16 n, n x (u64 uid, u16 fate points).
+zrntest::GameFrame fateList(uint64_t uid, uint16_t points)
+{
+    zrntest::GameFrame frame;
+    frame.number = Msg::kFateList;
+    frame.body = {0, 1};
+    for (int shift = 56; shift >= 0; shift -= 8)
+        frame.body.push_back(static_cast<uint8_t>(uid >> shift));
+    frame.body.push_back(static_cast<uint8_t>(points >> 8));
+    frame.body.push_back(static_cast<uint8_t>(points));
+    return frame;
+}
+
+// 10483 with three steps of 40 from 30 points: u8 result, u64 uid, u32 value, u16 3, 3 x u16 40.
+zrntest::GameFrame onekeyReply(uint64_t uid)
+{
+    zrntest::GameFrame frame;
+    frame.number = Msg::kOnekeyFateReply;
+    frame.body = {1};
+    for (int shift = 56; shift >= 0; shift -= 8)
+        frame.body.push_back(static_cast<uint8_t>(uid >> shift));
+    for (uint8_t byte : {0, 0, 0, 50, 0, 3, 0, 40, 0, 40, 0, 40})
+        frame.body.push_back(byte);
+    return frame;
+}
+
+template <class T>
+std::vector<T*> onScene(Node* node)
+{
+    std::vector<T*> out;
+    if (auto* found = dynamic_cast<T*>(node))
+        out.push_back(found);
+    for (Node* child : node->getChildren())
+        for (T* inner : onScene<T>(child))
+            out.push_back(inner);
+    return out;
+}
+} // namespace
+
+// Fate points against the row's value, 0 without a record; the bonuses of the level and the
+// next; at the maximum level with a record: "max", full, both buttons off.
+TEST_F(PartnerCultureTest, TheFatePanelShowsThePointsAndBonuses)
+{
+    // 880002 has fate level 1 (value 200).
+    deliver(store(), fateList(880002, 50));
+    ZRN_CardNodePolish* panel = fatePanel(open({880002}, 0, ZRN_CardLayerCulture::kPanelFate));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(textOf(panel, "progress"), "天命值: 50/200");
+    EXPECT_FLOAT_EQ(panel->getProgressBar()->getPercentage(), 25.f);
+    EXPECT_EQ(textOf(panel, "cur_level"), "1级");
+    EXPECT_EQ(textOf(panel, "target_level"), " >>2级");
+    EXPECT_EQ(textOf(panel, "atk"), "2%");
+    EXPECT_EQ(textOf(panel, "count"), "12");
+    EXPECT_TRUE(enabled(panel, "btn_onekey"));
+
+    ZRN_CardNodePolish* none = fatePanel(open({880008}, 0, ZRN_CardLayerCulture::kPanelFate));
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(textOf(none, "progress"), "天命值: 0/200");
+
+    setPartner(zrntest::SamplePartner::of(770004, 1004, 0, 15, 10, 0));
+    deliver(store(), fateList(770004, 0));
+    ZRN_CardNodePolish* full = fatePanel(open({770004}, 0, ZRN_CardLayerCulture::kPanelFate));
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(textOf(full, "target_level"), "已满级");
+    EXPECT_EQ(textOf(full, "progress"), "天命值: max");
+    EXPECT_FLOAT_EQ(full->getProgressBar()->getPercentage(), 100.f);
+    EXPECT_FALSE(enabled(full, "btn_polish"));
+    EXPECT_FALSE(enabled(full, "btn_onekey"));
+    EXPECT_EQ(textOf(full, "atk_up"), "");
+}
+
+// Stones short of one polish: where-to-obtain; short of the level: the one-key run asks first.
+TEST_F(PartnerCultureTest, OnekeyFateAsksWhenTheStonesMayNotReach)
+{
+    deliver(store(), fateList(880002, 50));
+    setItems({});
+    ZRN_CardLayerCulture* window = open({880002}, 0, ZRN_CardLayerCulture::kPanelFate);
+    ZRN_CardNodePolish* panel = fatePanel(window);
+    ASSERT_NE(panel, nullptr);
+    panel->onAutoPolishClicked(nullptr, ControlEvent::TouchUpInside);
+    ASSERT_EQ(onScene<ZRN_DebrisLayerCollect>(window).size(), 1u);
+    EXPECT_EQ(onScene<ZRN_DebrisLayerCollect>(window)[0]->getTid(), 30010);
+
+    setItems({fateStones(100)}); // 150 missing of the level
+    panel->onAutoPolishClicked(nullptr, ControlEvent::TouchUpInside);
+    ASSERT_EQ(PopUps::messageBoxes().size(), 1u);
+    EXPECT_EQ(PopUps::messageBoxes()[0].title, "一键天命");
+    EXPECT_FALSE(PopUps::hasLoading());
+}
+
+// A second one-key reply while the first run's pop-up is open, then the panel closing under
+// it: each pop-up keeps its own steps (ASan watches), numbered from 1, last step on top.
+TEST_F(PartnerCultureTest, APopUpKeepsItsStepsWhenANewRunArrivesOrThePanelCloses)
+{
+    deliver(store(), fateList(880002, 30));
+    ZRN_CardLayerCulture* window = open({880002}, 0, ZRN_CardLayerCulture::kPanelFate);
+    ZRN_CardNodePolish* panel = fatePanel(window);
+    ASSERT_NE(panel, nullptr);
+    deliver(panel, onekeyReply(880002));
+    const std::shared_ptr<ZRN_PolishStepSource> first = panel->getStepSource();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->steps().size(), 3u);
+    deliver(panel, onekeyReply(880002));
+    EXPECT_NE(panel->getStepSource(), first);
+    std::vector<ZRN_RewardLayerShow*> popups = onScene<ZRN_RewardLayerShow>(window);
+    ASSERT_EQ(popups.size(), 2u);
+    // Held apart from the window, as a pop-up still running on the scene would be.
+    RefPtr<ZRN_RewardLayerShow> keep(popups[0]);
+    keep->removeFromParent();
+
+    // The panel goes with its window; the first pop-up still draws its rows.
+    window->popWindow();
+    runFrames(2);
+    director()->getRunningScene()->addChild(keep.get());
+    runFrames(30);
+    std::vector<ZRN_OnekeyNodePolish*> rows = onScene<ZRN_OnekeyNodePolish>(keep.get());
+    ASSERT_FALSE(rows.empty());
+    std::string titles;
+    for (ZRN_OnekeyNodePolish* row : rows)
+        titles += textOf(row, "title") + ";";
+    EXPECT_NE(titles.find("天命第1次"), std::string::npos) << titles;
+}
+
+// One polish against the server: a gain shows its points; a second click within a second and
+// before the reply sends nothing.
+TEST_F(PartnerCultureWire, OnePolishShowsItsGainAndIsNotRepeatedWhileWaiting)
+{
+    ZRN_CardNodePolish* panel = fatePanel(open({880002}, 0, ZRN_CardLayerCulture::kPanelFate));
+    ASSERT_NE(panel, nullptr);
+    panel->onEnhanceClicked(nullptr, ControlEvent::TouchUpInside);
+    EXPECT_FALSE(panel->isReady());
+    panel->onEnhanceClicked(nullptr, ControlEvent::TouchUpInside);
+    const std::optional<zrntest::GameFrame> request = server.waitForFrame(Msg::kFate, kDeadline);
+    ASSERT_TRUE(request.has_value());
+    std::vector<uint8_t> uid = levelUpBody(880002, 0);
+    uid.pop_back();
+    EXPECT_EQ(request->body, uid);
+    ASSERT_TRUE(pumpUntil([] {
+        return !PopUps::floatingMessages().empty() && PopUps::floatingMessages().back() == "天命值+40";
+    }));
+    EXPECT_EQ(server.framesOf(Msg::kFate).size(), 1u);
+    EXPECT_EQ(textOf(panel, "progress"), "天命值: 40/200");
 }

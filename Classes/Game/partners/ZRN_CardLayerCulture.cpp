@@ -4,6 +4,7 @@
 #include "framework/functions/ZRN_RoleLevelSource.h"
 #include "partners/ZRN_CardNodeEnhance.h"
 #include "partners/ZRN_CardNodeLevelUp.h"
+#include "partners/ZRN_CardNodePolish.h"
 #include "partners/ZRN_CardOperatAblity.h"
 #include "player/ZRN_RoleLayerDetail1.h"
 #include "ui/MenuItem.h"
@@ -144,6 +145,8 @@ engine::Node* ZRN_CardLayerCulture::createPanel(int type)
         return makePanel<ZRN_CardNodeLevelUp>(this, m_pCurrentPanel);
     case kPanelRankUp:
         return makePanel<ZRN_CardNodeEnhance>(this, m_pCurrentPanel);
+    case kPanelFate:
+        return makePanel<ZRN_CardNodePolish>(this, m_pCurrentPanel);
     default:
         return nullptr;
     }

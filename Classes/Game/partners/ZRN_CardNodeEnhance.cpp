@@ -55,7 +55,7 @@ void setText(engine::Label* label, const char* text)
 }
 } // namespace
 
-ZRN_CardNodeEnhance::ZRN_CardNodeEnhance() : m_bBusy(false), m_pCultureWindow(nullptr)
+ZRN_CardNodeEnhance::ZRN_CardNodeEnhance() : m_bBusy(false)
 {
     m_szResPath = "res/card_node_enhance_detail.ccbi";
     msgRegister(kRankUpReply);
@@ -67,20 +67,8 @@ bool ZRN_CardNodeEnhance::doAssignCCBMember(engine::Ref* target, const char* mem
 {
     if (target != this)
         return false;
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeContainer);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelName);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelLevel);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pSpriteCard);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelCurLevel);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelTargetLv);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelProperty1);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelProperty2);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelProperty3);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelProperty4);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelTargetProperty1);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelTargetProperty2);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelTargetProperty3);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelTargetProperty4);
+    if (ZRN_CardNodeCulture::doAssignCCBMember(target, memberName, node))
+        return true;
     ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeSource);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeMetrail);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeSource1);
@@ -237,12 +225,9 @@ void ZRN_CardNodeEnhance::resetProperty()
     const ZRN_PartnerTemplate* partnerTemplate = m_pPartner->getPartnerTemplate();
     if (!partnerTemplate)
         return;
-    engine::Label* values[NSCardCulture::kPropertyRows] = {m_pLabelProperty1.get(), m_pLabelProperty2.get(),
-                                                           m_pLabelProperty3.get(), m_pLabelProperty4.get()};
-    engine::Label* increases[NSCardCulture::kPropertyRows] = {m_pLabelTargetProperty1.get(),
-                                                              m_pLabelTargetProperty2.get(),
-                                                              m_pLabelTargetProperty3.get(),
-                                                              m_pLabelTargetProperty4.get()};
+    engine::Label* values[kRows];
+    engine::Label* increases[kRows];
+    rowLabels(values, increases);
     const uint16_t level = m_pPartner->getLevel();
     for (ZRN_Attribute* attribute : partnerTemplate->getAttributeList())
     {
@@ -289,10 +274,7 @@ void ZRN_CardNodeEnhance::onEnhanceClicked(engine::Ref*, engine::ControlEvent)
         if (collect)
         {
             collect->setTidAndCost(ZRN_RankCost::getInstance()->getNeedItemID(), row->getCostItem());
-            if (m_pCultureWindow)
-                m_pCultureWindow->pushWindow(collect);
-            else
-                pushWindow(collect);
+            popupHost()->pushWindow(collect);
         }
         return;
     }

@@ -4,8 +4,7 @@
 #include <map>
 
 #include "base/RefPtr.h"
-#include "framework/windows/ZRN_MsgWindow.h"
-#include "partners/ZRN_CardOperatAblity.h"
+#include "partners/ZRN_CardNodeCulture.h"
 
 namespace engine
 {
@@ -13,7 +12,6 @@ class ControlButton;
 class Label;
 class Sprite;
 }
-class ZRN_CardLayerCulture;
 
 // The rank-up panel of the culture window: the partner's attributes at its rank and the
 // increase of the next, and what the next rank costs (rank-up items, spare partners of the
@@ -29,7 +27,7 @@ class ZRN_CardLayerCulture;
 //   m_pLabelCount1, m_pLabelCount3, m_pLabelCost             owned/needed; coins
 //   m_pNodeComplate, m_pNodeCost, m_pNodeExplore             at the top rank; costs; pop-up place
 //   m_pBtnEnhance                                            control button "onEnhanceClicked"
-class ZRN_CardNodeEnhance : public ZRN_MsgWindow, public ZRN_CardOperatAblity
+class ZRN_CardNodeEnhance : public ZRN_CardNodeCulture
 {
 public:
     using Values = std::map<uint8_t, float>;
@@ -40,10 +38,8 @@ public:
     bool doAssignCCBMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
     void onResetWnd() override;
-    void onRefresh() override { dirtyWindow(); }
     void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
 
-    void setCultureWindow(ZRN_CardLayerCulture* window) { m_pCultureWindow = window; }
 
     void resetMetrail();
     void resetProperty();
@@ -65,20 +61,6 @@ private:
     void recv_pet_up_rank(ZRN_MsgBuffer& body);
 
     bool m_bBusy;
-    engine::RefPtr<engine::Node> m_pNodeContainer;
-    engine::RefPtr<engine::Label> m_pLabelName;
-    engine::RefPtr<engine::Label> m_pLabelLevel;
-    engine::RefPtr<engine::Sprite> m_pSpriteCard;
-    engine::RefPtr<engine::Label> m_pLabelCurLevel;
-    engine::RefPtr<engine::Label> m_pLabelTargetLv;
-    engine::RefPtr<engine::Label> m_pLabelProperty1;
-    engine::RefPtr<engine::Label> m_pLabelProperty2;
-    engine::RefPtr<engine::Label> m_pLabelProperty3;
-    engine::RefPtr<engine::Label> m_pLabelProperty4;
-    engine::RefPtr<engine::Label> m_pLabelTargetProperty1;
-    engine::RefPtr<engine::Label> m_pLabelTargetProperty2;
-    engine::RefPtr<engine::Label> m_pLabelTargetProperty3;
-    engine::RefPtr<engine::Label> m_pLabelTargetProperty4;
     engine::RefPtr<engine::Node> m_pNodeSource;
     engine::RefPtr<engine::Node> m_pNodeMetrail;
     engine::RefPtr<engine::Node> m_pNodeSource1;
@@ -93,7 +75,6 @@ private:
     engine::RefPtr<engine::ControlButton> m_pBtnEnhance;
     engine::RefPtr<engine::Node> m_pNodeExplore;
     engine::RefPtr<engine::Node> m_pNodeCost;
-    ZRN_CardLayerCulture* m_pCultureWindow;
     Values m_mBefore;
     Values m_mAfter;
     Values m_mSentBefore;

@@ -34,7 +34,7 @@ using NSCardCulture::roleCoins;
 using NSCardCulture::roleMaxLevel;
 } // namespace
 
-ZRN_CardNodeLevelUp::ZRN_CardNodeLevelUp() : m_pCultureWindow(nullptr)
+ZRN_CardNodeLevelUp::ZRN_CardNodeLevelUp()
 {
     m_szResPath = "res/card_node_update_detail.ccbi";
     msgRegister(kLevelUpReply);
@@ -46,20 +46,8 @@ bool ZRN_CardNodeLevelUp::doAssignCCBMember(engine::Ref* target, const char* mem
 {
     if (target != this)
         return false;
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeContainer);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelName);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelLevel);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pSpriteCard);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelCurLevel);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelTargetLv);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelProperty1);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelProperty2);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelProperty3);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelProperty4);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelTargetProperty1);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelTargetProperty2);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelTargetProperty3);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelTargetProperty4);
+    if (ZRN_CardNodeCulture::doAssignCCBMember(target, memberName, node))
+        return true;
     ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeSource);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeMetrail);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeSource1);
@@ -175,10 +163,9 @@ void ZRN_CardNodeLevelUp::resetProperty()
     const ZRN_PartnerTemplate* partnerTemplate = m_pPartner->getPartnerTemplate();
     if (!partnerTemplate)
         return;
-    engine::Label* values[NSCardCulture::kPropertyRows] = {m_pLabelProperty1.get(), m_pLabelProperty2.get(), m_pLabelProperty3.get(),
-                                          m_pLabelProperty4.get()};
-    engine::Label* increases[NSCardCulture::kPropertyRows] = {m_pLabelTargetProperty1.get(), m_pLabelTargetProperty2.get(),
-                                             m_pLabelTargetProperty3.get(), m_pLabelTargetProperty4.get()};
+    engine::Label* values[kRows];
+    engine::Label* increases[kRows];
+    rowLabels(values, increases);
     const uint16_t level = m_pPartner->getLevel();
     const uint16_t rank = m_pPartner->getRank();
     const uint16_t next = level < roleMaxLevel() ? static_cast<uint16_t>(level + 1) : level;

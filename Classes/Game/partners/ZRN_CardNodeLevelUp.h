@@ -4,8 +4,7 @@
 
 #include "base/RefPtr.h"
 #include "base/RefVector.h"
-#include "framework/windows/ZRN_MsgWindow.h"
-#include "partners/ZRN_CardOperatAblity.h"
+#include "partners/ZRN_CardNodeCulture.h"
 #include "partners/ZRN_ExpItemDetail.h"
 
 namespace engine
@@ -15,7 +14,6 @@ class Label;
 class ProgressTimer;
 class Sprite;
 }
-class ZRN_CardLayerCulture;
 
 // The level-up panel of the culture window: the partner's level and its attributes one level
 // higher, its experience towards the next level, the coin cost, and the experience items the
@@ -33,7 +31,7 @@ class ZRN_CardLayerCulture;
 //   m_pLabelProgress                                         label   experience text
 //   m_pBtnOnekeyUpdate, m_pBtnUpdate                         control buttons
 // Control handlers "onOnkeyClicked", "onUpdateClicked".
-class ZRN_CardNodeLevelUp : public ZRN_MsgWindow, public ZRN_CardOperatAblity
+class ZRN_CardNodeLevelUp : public ZRN_CardNodeCulture
 {
 public:
     static constexpr int kSlots = 4;
@@ -45,11 +43,8 @@ public:
     engine::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
     void onFinishedInitialize() override;
     void onResetWnd() override;
-    void onRefresh() override { dirtyWindow(); }
     void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
 
-    void setCultureWindow(ZRN_CardLayerCulture* window) { m_pCultureWindow = window; }
-    ZRN_CardLayerCulture* getCultureWindow() const { return m_pCultureWindow; }
 
     void updateMetrailCount();
     void resetMetrail();
@@ -77,20 +72,6 @@ private:
 
     engine::RefVector<ZRN_ExpItemDetail> m_vExpItems;
     engine::RefPtr<engine::ProgressTimer> m_pProgress;
-    engine::RefPtr<engine::Node> m_pNodeContainer;
-    engine::RefPtr<engine::Label> m_pLabelName;
-    engine::RefPtr<engine::Label> m_pLabelLevel;
-    engine::RefPtr<engine::Sprite> m_pSpriteCard;
-    engine::RefPtr<engine::Label> m_pLabelCurLevel;
-    engine::RefPtr<engine::Label> m_pLabelTargetLv;
-    engine::RefPtr<engine::Label> m_pLabelProperty1;
-    engine::RefPtr<engine::Label> m_pLabelProperty2;
-    engine::RefPtr<engine::Label> m_pLabelProperty3;
-    engine::RefPtr<engine::Label> m_pLabelProperty4;
-    engine::RefPtr<engine::Label> m_pLabelTargetProperty1;
-    engine::RefPtr<engine::Label> m_pLabelTargetProperty2;
-    engine::RefPtr<engine::Label> m_pLabelTargetProperty3;
-    engine::RefPtr<engine::Label> m_pLabelTargetProperty4;
     engine::RefPtr<engine::Node> m_pNodeSource;
     engine::RefPtr<engine::Node> m_pNodeMetrail;
     engine::RefPtr<engine::Node> m_pNodeSource1;
@@ -102,5 +83,4 @@ private:
     engine::RefPtr<engine::Label> m_pLabelProgress;
     engine::RefPtr<engine::ControlButton> m_pBtnOnekeyUpdate;
     engine::RefPtr<engine::ControlButton> m_pBtnUpdate;
-    ZRN_CardLayerCulture* m_pCultureWindow;
 };

@@ -65,6 +65,11 @@ uint32_t fateLevelValue(uint16_t fateLevel)
     return 100u * (fateLevel + 1u);
 }
 
+uint16_t fateStones(uint16_t fateLevel)
+{
+    return static_cast<uint16_t>(1 + fateLevel / 3);
+}
+
 uint32_t grown(uint32_t base, uint16_t level, uint16_t rank)
 {
     const float levelTerm = 1.f + 0.05f * static_cast<float>(static_cast<int>(level) - 1);

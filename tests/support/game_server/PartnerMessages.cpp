@@ -197,12 +197,31 @@ std::vector<GameFrame> rankDown(Roster& roster, const GameFrame& request)
     return {partnerChanged(*partner), BodyWriter().frame(kRankDownReply)};
 }
 
-// One polish of kFateGain points; a completed level raises the fate level. False when the
-// level is at its maximum.
-bool polishOnce(Roster& roster, SamplePartner& partner, bool& rose)
+SampleItem* stonesOf(SamplePlayer& player)
+{
+    auto stack = std::find_if(player.items.begin(), player.items.end(),
+                              [](const SampleItem& i) { return i.templateId == PartnerCatalog::kFateStone; });
+    return stack == player.items.end() ? nullptr : &*stack;
+}
+
+// One polish of kFateGain points for the stones of the fate level, counted into `spent`; a
+// completed level raises the fate level. False when the level is at its maximum or the
+// stones (less those spent) are short, with `result` 3 or 4.
+bool polishOnce(Roster& roster, SamplePartner& partner, bool& rose, uint16_t& spent, uint8_t& result)
 {
     if (partner.fateLevel >= PartnerCatalog::kMaxFateLevel)
+    {
+        result = 3;
         return false;
+    }
+    const SampleItem* stones = stonesOf(roster.player);
+    const uint16_t cost = PartnerCatalog::fateStones(partner.fateLevel);
+    if (stones == nullptr || stones->count < spent + cost)
+    {
+        result = 4;
+        return false;
+    }
+    spent = static_cast<uint16_t>(spent + cost);
     uint32_t& value = fateOf(roster, partner.uid);
     value += kFateGain;
     rose = value >= PartnerCatalog::fateLevelValue(partner.fateLevel);
@@ -214,25 +233,36 @@ bool polishOnce(Roster& roster, SamplePartner& partner, bool& rose)
     return true;
 }
 
-// 10480 [u64 uid] -> (10405 when the level rose) 10481 [u8 1, u64 uid, u32 points, u16 gain]
-// or [u8 result].
+// The stones spent, taken from the player's stack (10614/10619).
+void takeStones(Roster& roster, uint16_t spent, std::vector<GameFrame>& frames)
+{
+    if (const SampleItem* stones = spent > 0 ? stonesOf(roster.player) : nullptr)
+        frames.push_back(ItemMessages::takeItem(roster.player.items, stones->uid, spent));
+}
+
+// 10480 [u64 uid] -> stones taken, (10405 when the level rose) 10481 [u8 1, u64 uid,
+// u32 points, u16 gain] or [u8 result]: 2 unknown partner, 3 at maximum, 4 stones short.
 std::vector<GameFrame> fate(Roster& roster, const GameFrame& request)
 {
     SamplePartner* partner = roster.player.partner(uidOf(request));
     if (partner == nullptr)
         return {resultOnly(kFateReply, 2)};
     bool rose = false;
-    if (!polishOnce(roster, *partner, rose))
-        return {resultOnly(kFateReply, 3)};
+    uint16_t spent = 0;
+    uint8_t result = 0;
+    if (!polishOnce(roster, *partner, rose, spent, result))
+        return {resultOnly(kFateReply, result)};
     std::vector<GameFrame> frames;
+    takeStones(roster, spent, frames);
     if (rose)
         frames.push_back(partnerChanged(*partner));
     frames.push_back(BodyWriter().u8(1).u64(partner->uid).u32(fateOf(roster, partner->uid)).u16(kFateGain).frame(kFateReply));
     return frames;
 }
 
-// 10482 [u64 uid] -> polishes until the level rises: (10405) 10483 [u8 result, u64 uid,
-// u32 points, u16 n, n u16 gains]; result 1 the level rose, 2 unknown partner, 7 at maximum.
+// 10482 [u64 uid] -> polishes until the level rises or the stones run out: stones taken,
+// (10405) 10483 [u8 result, u64 uid, u32 points, u16 n, n u16 gains]; result 1 the level
+// rose, 2 unknown partner, 6 stones short, 7 at maximum.
 std::vector<GameFrame> onekeyFate(Roster& roster, const GameFrame& request)
 {
     const uint64_t uid = uidOf(request);
@@ -241,13 +271,16 @@ std::vector<GameFrame> onekeyFate(Roster& roster, const GameFrame& request)
         return {BodyWriter().u8(2).u64(uid).u32(0).u16(0).frame(kOnekeyFateReply)};
     std::vector<uint16_t> gains;
     bool rose = false;
-    while (!rose && polishOnce(roster, *partner, rose))
+    uint16_t spent = 0;
+    uint8_t stopped = 0;
+    while (!rose && polishOnce(roster, *partner, rose, spent, stopped))
         gains.push_back(kFateGain);
+    std::vector<GameFrame> frames;
+    takeStones(roster, spent, frames);
     BodyWriter reply;
-    reply.u8(rose ? 1 : 7).u64(uid).u32(fateOf(roster, uid)).u16(static_cast<uint16_t>(gains.size()));
+    reply.u8(rose ? 1 : stopped == 4 ? 6 : 7).u64(uid).u32(fateOf(roster, uid)).u16(static_cast<uint16_t>(gains.size()));
     for (uint16_t gain : gains)
         reply.u16(gain);
-    std::vector<GameFrame> frames;
     if (rose)
         frames.push_back(partnerChanged(*partner));
     frames.push_back(reply.frame(kOnekeyFateReply));
