@@ -84,8 +84,8 @@ def face_svg(name, star):
   <defs><linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="{light}"/><stop offset="1" stop-color="{dark}"/></linearGradient></defs>
   <rect x="0" y="0" width="100" height="100" rx="10" fill="url(#bg)"/>
-  {figure(50, 10, 0.8, dark)}
-  <text x="50" y="92" font-family="{FONT}" font-size="22" fill="#ffffff" text-anchor="middle"
+  {figure(50, 18, 0.8, dark)}
+  <text x="50" y="22" font-family="{FONT}" font-size="20" fill="#ffffff" text-anchor="middle"
         stroke="#000000" stroke-width="0.8">{name[:2]}</text>
 </svg>
 """
@@ -99,6 +99,8 @@ def sheet_frames():
          '<rect x="8" y="8" width="48" height="48" rx="8" fill="none" stroke="#c8a05055" stroke-width="2"/>'),
         ("partner_row.png", 64, 64,
          '<rect x="2" y="2" width="60" height="60" rx="10" fill="#3b2c20" stroke="#8a6a3a" stroke-width="3"/>'),
+        ("partner_paper.png", 64, 64,
+         '<rect x="2" y="2" width="60" height="60" rx="10" fill="#efe2c2" stroke="#8a6a3a" stroke-width="3"/>'),
         ("partner_button.png", 64, 40,
          '<rect x="2" y="2" width="60" height="36" rx="10" fill="#b8442a" stroke="#ffd890" stroke-width="3"/>'),
         ("partner_button_off.png", 64, 40,
