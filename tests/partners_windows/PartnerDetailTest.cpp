@@ -2,6 +2,8 @@
 
 #include "PartnerMessages.h"
 
+#include "battle/ZRN_PartnerSkill.h"
+#include "battle/ZRN_PartnerSkillData.h"
 #include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_ShowMessageWindow.h"
 #include "partners/ZRN_CardLayerDetail.h"
@@ -180,10 +182,16 @@ TEST_F(PartnerDetailTest, ListPanelsColourWhatIsActive)
     auto* talents = panelOf<ZRN_CardNodeDetailTalents>(window, ZRN_CardLayerDetailNew::kDetailTalents);
     ASSERT_TRUE(skills && bonds && talents);
 
+    // 10013 is a combined skill of 1001, 1008 and 1011, and no formation stands.
     ASSERT_EQ(skills->getItemsCount(), 3u);
     EXPECT_TRUE(skills->getMenuRule()->isVisible());
-    for (uint16_t id : {10011, 10012, 10013})
+    for (uint16_t id : {10011, 10012})
         EXPECT_EQ(itemColour(skills->getItemByTag(id)), textColour(4)) << id;
+    EXPECT_EQ(itemColour(skills->getItemByTag(10013)), textColour(1));
+    auto* special = dynamic_cast<Label*>(skills->getItemByTag(10012)->getChildren().at(1));
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(special->getString(), ZRN_PartnerSkillData::getInstance()->getSkillByID(10012)->getDescription(2))
+        << "read at the partner's fate level";
 
     ASSERT_EQ(bonds->getItemsCount(), 2u);
     for (uint16_t id : {1, 8})

@@ -2,6 +2,7 @@
 
 #include "PartnerMessages.h"
 
+#include "battle/ZRN_PartnerSkillData.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/tables/ZRN_Attribute.h"
 #include "framework/windows/ZRN_IconDecorationData.h"
@@ -28,6 +29,7 @@ void PartnerWindowsFixture::SetUp()
     ASSERT_TRUE(ZRN_DestinyData::getInstance()->load());
     ASSERT_TRUE(ZRN_IconDecorationData::getInstance()->load());
     ASSERT_TRUE(ZRN_FunctionConfigure::getInstance()->load());
+    ASSERT_TRUE(ZRN_PartnerSkillData::getInstance()->load());
     ZRN_PartnerIconSource::installShared();
     ZRN_PartnerOwnedIconSource::installShared();
     ZRN_RoleLevelSource::install(&m_level);
@@ -45,6 +47,7 @@ void PartnerWindowsFixture::destroyExtraSingletons()
     ZRN_DestinyData::destroyInstance();
     ZRN_IconDecorationData::destroyInstance();
     ZRN_FunctionConfigure::destroyInstance();
+    ZRN_PartnerSkillData::destroyInstance();
     ZRN_Singleton<ZRN_RoleSoundSystem>::destroyInstance();
     GameFixture::destroyExtraSingletons();
 }
