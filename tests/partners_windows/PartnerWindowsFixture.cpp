@@ -7,6 +7,7 @@
 #include "framework/tables/ZRN_Attribute.h"
 #include "framework/windows/ZRN_IconDecorationData.h"
 #include "items/ZRN_ItemDataCenter.h"
+#include "items/ZRN_ItemTemplateData.h"
 #include "partners/ZRN_DestinyData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerIconSource.h"
@@ -43,6 +44,7 @@ void PartnerWindowsFixture::destroyExtraSingletons()
     ZRN_IconOwnedPartnerSource::install(nullptr);
     ZRN_PartnerDataCenter::destroyInstance();
     ZRN_ItemDataCenter::destroyInstance();
+    ZRN_ItemTemplateData::destroyInstance();
     ZRN_PartnerTemplateData::destroyInstance();
     ZRN_DestinyData::destroyInstance();
     ZRN_IconDecorationData::destroyInstance();
