@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -245,10 +246,38 @@ TEST_F(HostProgram, WithoutADisplayAWindowRunStopsAtOnce)
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
 
+// A generated battle on the battle scene: the fighters stand in their slots mid-fight, each
+// card showing its drawn figure.
+TEST_F(HostProgram, ABattleOfASeedPlaysOnTheBattleScene)
+{
+    const ChildProcess::Result run =
+        host({"--headless", "--battle", "5", "--frames", "420", "--screenshot", m_dir + "battle.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: battle of seed 5: 6 actors"), std::string::npos) << run.output;
+    std::unique_ptr<SdlImage> shot = image("battle.png");
+    ASSERT_NE(shot, nullptr);
+    // The face of a card 50 points above its slot's holder (slots at 20, 50, 80 % across and
+    // 19, 38, 62, 81 % up).
+    const Color4B face(235, 200, 160, 255);
+    int faces = 0;
+    for (float x : {0.2f, 0.5f, 0.8f})
+        for (float y : {0.19f, 0.38f, 0.62f, 0.81f})
+        {
+            const int column = static_cast<int>(x * 640.f);
+            const int row = 1136 - static_cast<int>(y * 1136.f) - 50;
+            faces += near(shot->pixel(column, row), face, 12) ? 1 : 0;
+        }
+    EXPECT_GE(faces, 3) << "fighters on the stage";
+    // The floor of the background between two attackers.
+    const Color4B floor = shot->pixel(230, 960);
+    EXPECT_GT(floor.r, floor.b + 10);
+}
+
 TEST_F(HostProgram, BadOptionsAreRefused)
 {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--frames", "0"}, {"--screenshot", "shot.bmp"}, {"--frame-size", "640"}, {"--colour"}}) {
+             {"--frames", "0"}, {"--screenshot", "shot.bmp"}, {"--frame-size", "640"}, {"--colour"},
+             {"--battle", "-1"}, {"--battle", "x7"}, {"--battle", "4294967296"}}) {
         const ChildProcess::Result run = host(args);
         EXPECT_EQ(run.exitCode, 2) << args[0];
         EXPECT_NE(run.output.find("usage: zrnhost"), std::string::npos) << run.output;
@@ -399,8 +428,8 @@ TEST_F(HomeWindowWalk, TheSettingsButtonOnTheHomeScreenOpensTheSettings)
 }
 
 // From the home screen the sample account opens the partners' building: the list of the sample
-// roster, its best partner on top; a tap on that partner's icon opens its detail window (the
-// six-star card's red frame), and its close button goes back to the list.
+// roster, its best partner on top; a tap on that partner's icon opens its detail window (its
+// card framed by quality), and its close button goes back to the list.
 TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
 {
     ChildProcess services;
@@ -410,7 +439,9 @@ TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
     std::unique_ptr<SdlImage> detail = image("detail.png");
     ASSERT_NE(detail, nullptr);
-    EXPECT_TRUE(near(detail->pixel(74, 266), Color4B(255, 74, 74, 255), 8)) << "the red frame of the six-star card";
+    // The card's frame in the colour of its quality, bright on the dark panel.
+    const Color4B frame = detail->pixel(74, 266);
+    EXPECT_GT(frame.r + frame.g + frame.b, 300) << "the card's frame";
     EXPECT_TRUE(near(detail->pixel(200, 60), Color4B(46, 34, 24, 255), 8)) << "the detail window's panel";
 
     ChildProcess again;
@@ -421,5 +452,5 @@ TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(near(list->pixel(200, 300), Color4B(74, 52, 36, 255), 8)) << "the list's title bar";
     EXPECT_TRUE(near(list->pixel(520, 360), Color4B(59, 44, 32, 255), 8)) << "the top row";
-    EXPECT_FALSE(near(list->pixel(74, 266), Color4B(255, 74, 74, 255), 40)) << "the detail window is closed";
+    EXPECT_FALSE(near(list->pixel(74, 266), frame, 40)) << "the detail window is closed";
 }

@@ -33,12 +33,22 @@
 #include "framework/windows/ZRN_LayerTipsMessage.h"
 #include "framework/windows/ZRN_ShowLoadingWindow.h"
 #include "framework/windows/ZRN_ShowMessageWindow.h"
+#include "items/ZRN_EquipLayerEnhanceSelect.h"
+#include "items/ZRN_EquipLayerInfo.h"
+#include "items/ZRN_EquipLayerUpdate.h"
+#include "items/ZRN_EquipNodeEnhance.h"
+#include "items/ZRN_EquipNodeStrengthen.h"
 #include "items/ZRN_ItemLayerContainer.h"
 #include "items/ZRN_DebrisLayerCollect.h"
 #include "items/ZRN_StrengthEquipDone.h"
 #include "items/ZRN_ItemLayerMain.h"
 #include "items/ZRN_ItemNodeDetailDesc.h"
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
+#include "items/ZRN_LayerItemUse.h"
+#include "items/ZRN_NodeDebrisUnit.h"
+#include "items/ZRN_NodeItemUnit.h"
+#include "items/ZRN_OnekeyNodeEnhance.h"
+#include "items/ZRN_OnekeyNodeStrengthen.h"
 #include "network/HttpClient.h"
 #include "partners/ZRN_CardLayerCulture.h"
 #include "partners/ZRN_CardLayerDetailNew.h"
@@ -73,7 +83,17 @@
 #include "player/ZRN_RoleNodeSetting.h"
 #include "player/ZRN_RoleSettingSwitch.h"
 #include "player/ZRN_LayerMainMenu.h"
+#include "battle/ZRN_BattleActor.h"
+#include "battle/ZRN_BattleAniBase.h"
+#include "battle/ZRN_BattleAniHTBianhua.h"
+#include "battle/ZRN_BattleFighter.h"
+#include "battle/ZRN_BattleFighterDead.h"
 #include "battle/ZRN_BattleLayerMain.h"
+#include "battle/ZRN_BattleLayerMoqiDescription.h"
+#include "battle/ZRN_BattleNodeMustKill.h"
+#include "battle/ZRN_BattleNodeSkillName.h"
+#include "battle/ZRN_EffectiveNodeDamage.h"
+#include "partners/ZRN_PartnerTemplateData.h"
 #include "battle/ZRN_BattleRuningLayer.h"
 #include "player/ZRN_NodeBannerEntrance.h"
 #include "player/ZRN_NodeFunctionArchitecture.h"
@@ -108,7 +128,20 @@
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_NoticeMain.h"
 
+#include <sstream>
+
 namespace {
+// A fighter of the first sample partner, with the partner tables loaded.
+ZRN_ResWindow* sampleFighter()
+{
+    ZRN_PartnerTemplateData::getInstance()->load();
+    auto actor = engine::RefPtr<ZRN_BattleActor>::adopt(new ZRN_BattleActor());
+    std::istringstream text("11\n1001\n1\n900\n1000\n50\n2\n");
+    actor->load(text);
+    // The fighter keeps its actor.
+    return ZRN_BattleFighter::create(actor.get(), true);
+}
+
 // The id-bound icon base with empty drawing, to build it against its layout.
 class SweepNodeIcon : public ZRN_NodeIcon {
 public:
@@ -226,18 +259,36 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_CardNodeDetailJiban", [] { return ZRN_CardNodeDetailJiban::create(); }},
         {"ZRN_CardNodeDetailTalents", [] { return ZRN_CardNodeDetailTalents::create(); }},
         {"ZRN_CardNodeDetailDescription", [] { return ZRN_CardNodeDetailDescription::create(); }},
-        // Partner culture: the window, its panels and the success effect.
+        // Partner culture: the window, its panels, the rank-up result and where-to-obtain.
         {"ZRN_CardLayerCulture", [] { return ZRN_CardLayerCulture::create(); }},
         {"ZRN_CardNodeLevelUp", [] { return ZRN_CardNodeLevelUp::create(); }},
-        {"ZRN_StrengthEquipDone", [] { return ZRN_StrengthEquipDone::create(); }},
         {"ZRN_CardNodeEnhance", [] { return ZRN_CardNodeEnhance::create(); }},
         {"ZRN_CardEnhanceExplore", [] { return ZRN_CardEnhanceExplore::create(); }},
         {"ZRN_DebrisLayerCollect", [] { return ZRN_DebrisLayerCollect::create(); }},
         {"ZRN_CardNodePolish", [] { return ZRN_CardNodePolish::create(); }},
         {"ZRN_OnekeyNodePolish", [] { return ZRN_OnekeyNodePolish::create(); }},
+        // Item cells, upgrade and refine windows.
+        {"ZRN_NodeItemUnit", [] { return ZRN_NodeItemUnit::create(); }},
+        {"ZRN_NodeDebrisUnit", [] { return ZRN_NodeDebrisUnit::create(false); }},
+        {"ZRN_LayerItemUse", [] { return ZRN_LayerItemUse::create(); }},
+        {"ZRN_StrengthEquipDone", [] { return ZRN_StrengthEquipDone::create(); }},
+        {"ZRN_EquipLayerInfo", [] { return ZRN_EquipLayerInfo::create(); }},
+        {"ZRN_EquipLayerUpdate", [] { return ZRN_EquipLayerUpdate::create(); }},
+        {"ZRN_EquipNodeStrengthen", [] { return ZRN_EquipNodeStrengthen::create(); }},
+        {"ZRN_OnekeyNodeStrengthen", [] { return ZRN_OnekeyNodeStrengthen::create(); }},
+        {"ZRN_EquipNodeEnhance", [] { return ZRN_EquipNodeEnhance::create(); }},
+        {"ZRN_EquipLayerEnhanceSelect", [] { return ZRN_EquipLayerEnhanceSelect::create(); }},
+        {"ZRN_OnekeyNodeEnhance", [] { return ZRN_OnekeyNodeEnhance::create(); }},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
+        {"ZRN_BattleFighter", sampleFighter, ZRN_PartnerTemplateData::destroyInstance},
+        {"ZRN_EffectiveNodeDamage", [] { return ZRN_EffectiveNodeDamage::create(); }},
+        {"ZRN_BattleFighterDead", [] { return ZRN_BattleFighterDead::create(); }},
+        {"ZRN_BattleNodeSkillName", [] { return ZRN_BattleNodeSkillName::create(); }},
+        {"ZRN_BattleLayerMoqiDescription", [] { return ZRN_BattleLayerMoqiDescription::create(); }},
+        {"ZRN_BattleNodeMustKill", [] { return ZRN_BattleNodeMustKill::create(); }},
+        {"ZRN_BattleAniHTBianhua", [] { return ZRN_BattleAniHTBianhua::create(); }},
         // Server list and the own accounts' windows.
         {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},
         {"ZRN_LayerLogin", [] { return ZRN_LayerLogin::create(); }, destroySignInSingletons},
@@ -263,6 +314,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
     static const std::map<std::string, std::string> omitted = {
         {"ZRN_MsgWindow", "base of the windows that read server replies themselves"},
         {"ZRN_CardNodeCulture", "base of the culture panels, which name their layouts"},
+        {"ZRN_BattleAniBase", "a battle animation piece on the layout its creator names"},
         {"ZRN_FunctionAblity", "base of the windows a feature opens"},
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},

@@ -48,6 +48,19 @@ zrntest::SamplePlayer player()
     return zrntest::SamplePlayer::first();
 }
 
+// Every node of the class in the tree under the node, depth first.
+template <class T>
+std::vector<T*> onScene(Node* node)
+{
+    std::vector<T*> out;
+    if (auto* found = dynamic_cast<T*>(node))
+        out.push_back(found);
+    for (Node* child : node->getChildren())
+        for (T* inner : onScene<T>(child))
+            out.push_back(inner);
+    return out;
+}
+
 // Every label text under the node, joined.
 std::string textsUnder(Node* node)
 {
@@ -235,7 +248,7 @@ TEST_F(PartnerCultureTest, LevelUpRefusalsShowTheirMessages)
         deliver(panel, reply);
         ASSERT_FALSE(PopUps::floatingMessages().empty());
         EXPECT_EQ(PopUps::floatingMessages().back(), c.message);
-        EXPECT_EQ(findNode(panel, "level_up"), nullptr) << "no success effect";
+        EXPECT_TRUE(onScene<ZRN_StrengthEquipDone>(panel).empty()) << "no success effect";
     }
 }
 
@@ -317,7 +330,7 @@ TEST_F(PartnerCultureWire, OneLevelUpSpendsItemsAndRedrawsThePanel)
 
     ASSERT_TRUE(pumpUntil([&] { return textOf(panel, "cur_level") == "13"; }));
     EXPECT_FALSE(PopUps::hasLoading());
-    EXPECT_NE(findNode(panel, "level_up"), nullptr) << "the success effect";
+    EXPECT_EQ(onScene<ZRN_StrengthEquipDone>(panel).size(), 1u) << "the success effect";
     {
         std::lock_guard<std::mutex> lock(roster->mutex);
         const zrntest::SamplePartner* changed = roster->player.partner(880004);
@@ -328,7 +341,7 @@ TEST_F(PartnerCultureWire, OneLevelUpSpendsItemsAndRedrawsThePanel)
     // Level 12 of the 2-star 1004 needs 720: two of the 500 items go.
     ASSERT_TRUE(pumpUntil([] { return ZRN_ItemDataCenter::getInstance()->getItemCountByTid(39, 3901) == 8; }));
     // The effect removes itself once its timeline ends.
-    ASSERT_TRUE(pumpUntil([&] { return findNode(panel, "level_up") == nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return onScene<ZRN_StrengthEquipDone>(panel).empty(); }));
 }
 
 // As far as the items go: mode 1 past the VIP gate (0 here); a gate above the player's VIP
@@ -515,17 +528,6 @@ zrntest::GameFrame onekeyReply(uint64_t uid)
     return frame;
 }
 
-template <class T>
-std::vector<T*> onScene(Node* node)
-{
-    std::vector<T*> out;
-    if (auto* found = dynamic_cast<T*>(node))
-        out.push_back(found);
-    for (Node* child : node->getChildren())
-        for (T* inner : onScene<T>(child))
-            out.push_back(inner);
-    return out;
-}
 } // namespace
 
 // Fate points against the row's value, 0 without a record; the bonuses of the level and the
