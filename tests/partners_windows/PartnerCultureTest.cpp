@@ -22,6 +22,7 @@
 #include "partners/ZRN_OnekeyNodePolish.h"
 #include "framework/windows/ZRN_RewardLayerShow.h"
 #include "partners/ZRN_PartnerData.h"
+#include "partners/ZRN_PartnerLayerStore.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerExp.h"
 #include "partners/ZRN_PartnerTemplate.h"
@@ -633,4 +634,22 @@ TEST_F(PartnerCultureWire, OnePolishShowsItsGainAndIsNotRepeatedWhileWaiting)
     }));
     EXPECT_EQ(server.framesOf(Msg::kFate).size(), 1u);
     EXPECT_EQ(textOf(panel, "progress"), "天命值: 40/200");
+}
+
+// The partner list's shortcuts open the culture window on one partner past the panel's gate.
+TEST_F(PartnerCultureTest, TheStoresShortcutsOpenTheCultureWindow)
+{
+    ZRN_PartnerLayerStore* store = ZRN_PartnerLayerStore::create();
+    ASSERT_NE(store, nullptr);
+    director()->getRunningScene()->addChild(store);
+    store->openCulture(partner(880004), ZRN_CardLayerCulture::kPanelLevelUp);
+    std::vector<ZRN_CardLayerCulture*> cultures = onScene<ZRN_CardLayerCulture>(store);
+    ASSERT_EQ(cultures.size(), 1u);
+    EXPECT_EQ(cultures[0]->getCurrentPartner(), partner(880004));
+    EXPECT_NE(levelUpPanel(cultures[0]), nullptr);
+
+    m_level.level = 15; // fate opens at 20
+    store->openCulture(partner(880002), ZRN_CardLayerCulture::kPanelFate);
+    EXPECT_EQ(onScene<ZRN_CardLayerCulture>(store).size(), 1u);
+    EXPECT_EQ(PopUps::floatingMessages().back(), "20级开启伙伴天命，大侠快去提升等级吧！");
 }
