@@ -653,3 +653,22 @@ TEST_F(PartnerCultureTest, TheStoresShortcutsOpenTheCultureWindow)
     EXPECT_EQ(onScene<ZRN_CardLayerCulture>(store).size(), 1u);
     EXPECT_EQ(PopUps::floatingMessages().back(), "20级开启伙伴天命，大侠快去提升等级吧！");
 }
+
+// Thirty partner debris compose into a new partner of their kind: the store gains it at level
+// 1, the debris leave the inventory.
+TEST_F(PartnerCultureWire, PartnerDebrisComposeIntoAPartner)
+{
+    {
+        std::lock_guard<std::mutex> lock(roster->mutex);
+        for (zrntest::SampleItem& item : roster->player.items)
+            if (item.templateId == 1701)
+                item.count = 30;
+    }
+    const size_t before = store()->getPartnerArray().size();
+    ZRN_ItemDataCenter::getInstance()->send_item_combine(1701);
+    ASSERT_TRUE(pumpUntil([&] { return store()->getPartnerArray().size() == before + 1; }));
+    ZRN_PartnerData* composed = store()->getPartnerArray().at(before);
+    EXPECT_EQ(composed->getTypeId(), 1005);
+    EXPECT_EQ(composed->getLevel(), 1);
+    ASSERT_TRUE(pumpUntil([] { return ZRN_ItemDataCenter::getInstance()->getItemCountByTid(17, 1701) == 0; }));
+}

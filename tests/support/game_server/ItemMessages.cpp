@@ -137,17 +137,28 @@ public:
         return frames;
     }
 
-    // 10631: u16 debris template id. Equipment debris become one piece of their product.
+    // 10631: u16 debris template id. Equipment debris become one piece of their product,
+    // partner debris (type 17) a new partner of their product's type at level 1 (10406).
     std::vector<GameFrame> combine(const GameFrame& request)
     {
         BodyReader in(request.body);
         const uint16_t templateId = in.u16();
         SampleItem* debris = findByTemplate(templateId);
         const Kind* kind = kindOf(templateId);
-        if (!in.ok() || !debris || !kind || kind->type < 11 || kind->type > 16 || debris->count < kind->composeCount)
+        if (!in.ok() || !debris || !kind || kind->type < 11 || kind->type > 17 || debris->count < kind->composeCount)
             return {result(kCombineReply, 0)};
         std::vector<GameFrame> frames = {take(*debris, static_cast<uint8_t>(kind->composeCount))};
-        frames.push_back(give(kind->product, 1));
+        if (kind->type == 17)
+        {
+            std::vector<SamplePartner>& partners = m_roster->player.partners;
+            uint64_t uid = 880001;
+            for (const SamplePartner& p : partners)
+                uid = std::max(uid, p.uid + 1);
+            partners.push_back(SamplePartner::of(uid, kind->product, 0, 1, 0, 0));
+            frames.push_back(PartnerMessages::partnerAdded(partners.back()));
+        }
+        else
+            frames.push_back(give(kind->product, 1));
         frames.push_back(BodyWriter().u8(1).u16(templateId).frame(kCombineReply));
         return frames;
     }

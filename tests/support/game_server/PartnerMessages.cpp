@@ -326,6 +326,13 @@ GameFrame partnerChanged(const SamplePartner& p)
         .frame(kPartnerChanged);
 }
 
+GameFrame partnerAdded(const SamplePartner& p)
+{
+    BodyWriter body;
+    record(body, p);
+    return body.frame(kPartnerAdded);
+}
+
 GameFrame partnersRemoved(const std::vector<uint64_t>& uids)
 {
     BodyWriter body;

@@ -59,6 +59,8 @@ GameFrame partnerList(const SamplePlayer& player);
 GameFrame partnerList(const std::vector<SamplePartner>& partners, uint16_t number = kPartnerListReply);
 // 10405: the record's fields after the type id.
 GameFrame partnerChanged(const SamplePartner& partner);
+// 10406: one partner record, a partner the player gained.
+GameFrame partnerAdded(const SamplePartner& partner);
 // 10430: u16 n, n u64 uids.
 GameFrame partnersRemoved(const std::vector<uint64_t>& uids);
 // 10417: u64 uid, 16 u16 detail values.
