@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -367,6 +368,23 @@ TEST_F(HostProgram, SampleAccountComposesEquipmentFromTheHomeScreen)
     walkUntilServicesSay("sample-compose.txt", "compose.png", "zrnservices: compose equipment of star 2 ");
 }
 
+// From a partner's detail window the sample account opens the level-up panel and levels the
+// partner up once: the server spends the items and coins and says so; the panel shows the new
+// level (its bar's frame stays where the layout puts it).
+TEST_F(HostProgram, APartnersDetailWindowLevelsItUpOnce)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "partner-levelup.txt", 1060, "levelup.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: partner 880002 levelled up to 21", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("levelup.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(near(shot->pixel(450, 1016), Color4B(196, 72, 48, 255), 40)) << "the panel's level-up button";
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 namespace
 {
 // The sample account's walk to the home screen and one tap there, against the stand-in
@@ -420,4 +438,32 @@ TEST_F(HomeWindowWalk, TheSettingsButtonOnTheHomeScreenOpensTheSettings)
     ASSERT_NE(shot, nullptr);
     const Color4B probe = shot->pixel(kProbeX, kProbeY);
     EXPECT_TRUE(near(probe, kSettingRow, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
+}
+
+// From the home screen the sample account opens the partners' building: the list of the sample
+// roster, its best partner on top; a tap on that partner's icon opens its detail window (its
+// card framed by quality), and its close button goes back to the list.
+TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "partner-detail.txt", 900, "detail.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+    std::unique_ptr<SdlImage> detail = image("detail.png");
+    ASSERT_NE(detail, nullptr);
+    // The card's frame in the colour of its quality, bright on the dark panel.
+    const Color4B frame = detail->pixel(74, 266);
+    EXPECT_GT(frame.r + frame.g + frame.b, 300) << "the card's frame";
+    EXPECT_TRUE(near(detail->pixel(200, 60), Color4B(46, 34, 24, 255), 8)) << "the detail window's panel";
+
+    ChildProcess again;
+    ASSERT_NO_FATAL_FAILURE(walk(again, "partner-detail.txt", 1040, "list.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(again.stop(SIGTERM, 30s), 0) << again.output();
+    std::unique_ptr<SdlImage> list = image("list.png");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(near(list->pixel(200, 300), Color4B(74, 52, 36, 255), 8)) << "the list's title bar";
+    EXPECT_TRUE(near(list->pixel(520, 360), Color4B(59, 44, 32, 255), 8)) << "the top row";
+    EXPECT_FALSE(near(list->pixel(74, 266), frame, 40)) << "the detail window is closed";
 }

@@ -61,10 +61,7 @@ StandInServices::StandInServices()
     for (uint64_t uid : {990015, 990016, 990017})
         player.items.push_back(SampleItem{uid, 101, 1, 0, 1, 0, 0, 0, {}});
     LoadingMessages::answerLoading(m_game, player, [](const std::string& change) {
-        std::printf("zrnservices: formation %s\n", change.c_str());
-        std::fflush(stdout);
-    }, [](const std::string& compose) {
-        std::printf("zrnservices: compose %s\n", compose.c_str());
+        std::printf("zrnservices: %s\n", change.c_str());
         std::fflush(stdout);
     });
     m_game.reply(10003, roleCreateScript(m_account.book()));

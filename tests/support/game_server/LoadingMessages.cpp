@@ -12,16 +12,20 @@ namespace zrntest
 {
 namespace LoadingMessages
 {
-void answerLoading(GameServer& server, const SamplePlayer& player, const FormationMessages::Report& formationReport,
-                   const ComposeMessages::Report& composeReport)
+void answerLoading(GameServer& server, const SamplePlayer& player, const FormationMessages::Report& report)
 {
+    const auto prefixed = [report](const char* prefix) -> FormationMessages::Report {
+        if (!report)
+            return {};
+        return [report, prefix](const std::string& change) { report(prefix + change); };
+    };
     // One roster for the partners, the items and the formation, which change each other.
-    const auto roster = PartnerMessages::answerPartners(server, player);
+    const auto roster = PartnerMessages::answerPartners(server, player, prefixed("partner "));
     RoleMessages::answerRoleLoading(server, player);
     GateMessages::answerGateLoading(server, player);
     ItemMessages::answerItems(server, roster);
-    FormationMessages::answerFormation(server, roster, formationReport);
-    ComposeMessages::answerCompose(server, roster, composeReport);
+    FormationMessages::answerFormation(server, roster, prefixed("formation "));
+    ComposeMessages::answerCompose(server, roster, prefixed("compose "));
     NoticeMessages::answerNotice(server, player);
 }
 }

@@ -14,9 +14,9 @@ class GameServer;
 // its answer here.
 namespace LoadingMessages
 {
-void answerLoading(GameServer& server, const SamplePlayer& player,
-                   const FormationMessages::Report& formationReport = {},
-                   const ComposeMessages::Report& composeReport = {});
+// `report` hears each change the player makes: "formation ...", "partner ..."
+// and "compose ...".
+void answerLoading(GameServer& server, const SamplePlayer& player, const FormationMessages::Report& report = {});
 }
 }
 

@@ -79,12 +79,12 @@ void ZRN_FunctionBuildingEntrance::resetByFunctionItem()
 void ZRN_FunctionBuildingEntrance::setTouchContentSize(const engine::Size& size)
 {
     setContentSize(size);
-    if (!m_pImageProxy)
-        return;
-    m_pImageProxy->setContentSize(size);
-    // The picture and its touches cover the building, wherever its menu stands.
-    const engine::Vec2 menu = m_pMenu ? m_pMenu->getPosition() : engine::Vec2(0.f, 0.f);
-    m_pImageProxy->setPosition(engine::Vec2(size.width / 2 - menu.x, size.height / 2 - menu.y));
+    if (m_pImageProxy)
+    {
+        // The picture and its touch cover the holder the building is bound to.
+        m_pImageProxy->setContentSize(size);
+        m_pImageProxy->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    }
 }
 
 void ZRN_FunctionBuildingEntrance::swallerTouches(bool swallow)
