@@ -249,6 +249,40 @@ TEST_F(ComposeTest, TheEquipmentListCountsFilledSlotsAndRemovesChosenPieces)
     EXPECT_EQ(window->getEquipList()->m_dataSource.getCount(), 1);
 }
 
+TEST_F(ComposeTest, ThePartnerListOffersPartnersOutsideTheFormationBelowFiveStars)
+{
+    deliverAll();
+    ZRN_ComposeLayerMain* window = openWindow();
+    ASSERT_EQ(window->getPage(), 1);
+    // Outside the team: 1007, two 1002s, 1004 and the 6-star 1011: four below 5 stars.
+    clickSlot(window, 1);
+    EXPECT_EQ(PopUps::floatingMessages().back(), "材料数量不足");
+    EXPECT_EQ(window->getPartnerList(), nullptr);
+
+    const std::vector<zrntest::SamplePartner> extra = {zrntest::SamplePartner::of(881001, 1003, 0, 1, 0, 0)};
+    deliver(ZRN_PartnerDataCenter::getInstance(),
+            zrntest::PartnerMessages::partnerList(extra, zrntest::PartnerMessages::kPartnersAdded));
+    clickSlot(window, 1);
+    ZRN_SelectLayerList<ZRN_PartnerData>* list = window->getPartnerList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getTag(), ZRN_ComposeLayerMain::kPartnerListTag);
+    EXPECT_EQ(list->m_dataSource.getCount(), 5);
+
+    // The cell's select button chooses its partner.
+    ZRN_PartnerData* chosen = ZRN_PartnerDataCenter::getInstance()->getPartnerDataByUid(880005);
+    engine::Node* cell = window->createPartnerNode(chosen, 0);
+    press(cell, "btn_select");
+    EXPECT_EQ(window->getPartnerList(), nullptr);
+    EXPECT_EQ(window->getSource(1), chosen);
+    EXPECT_EQ(window->getStar(), 1);
+    EXPECT_EQ(window->getKind(), ZRN_FunctionCompose::kKindPartner);
+
+    // One slot and three 1-stars make four.
+    clickSlot(window, 2);
+    EXPECT_EQ(PopUps::floatingMessages().back(), "材料数量不足");
+    EXPECT_EQ(window->getPartnerList(), nullptr);
+}
+
 TEST_F(ComposeTest, TheCostBlockFollowsTheRateAndTheGoldToggle)
 {
     deliverAll();

@@ -24,6 +24,7 @@
 #include "items/ZRN_StrengthEquipDone.h"
 #include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
+#include "partners/ZRN_PartnerNodeMain.h"
 #include "partners/ZRN_PartnerTemplate.h"
 #include "player/ZRN_RoleLayerDetail4.h"
 #include "player/ZRN_SystemAudio.h"
@@ -67,6 +68,13 @@ void show(engine::Node* node, bool visible)
         node->setVisible(visible);
 }
 
+// By sort weight, largest first.
+template <class T> void sortByWeight(std::vector<T*>& records)
+{
+    std::stable_sort(records.begin(), records.end(),
+                     [](T* a, T* b) { return a->getWeightValue() > b->getWeightValue(); });
+}
+
 void playSound(int id)
 {
     ZRN_Singleton<ZRN_SystemAudio>::getInstance()->playSound(id, false);
@@ -83,6 +91,7 @@ ZRN_ComposeLayerMain::ZRN_ComposeLayerMain()
     , m_nPage(0)
     , m_pExplore(nullptr)
     , m_pEquipList(nullptr)
+    , m_pPartnerList(nullptr)
     , m_fCglX(0.f)
     , m_nUids{}
 {
@@ -365,8 +374,8 @@ void ZRN_ComposeLayerMain::onSourceClicked(engine::Ref* sender)
     m_nSlotIndex = node->getTag();
     if (m_nKind == ZRN_FunctionCompose::kKindEquip)
         goSelectEquip();
-    // Partners are picked by the auto-pick button: the partner list's cells belong to the
-    // partner screens.
+    else if (m_nKind == ZRN_FunctionCompose::kKindPartner)
+        goSelectPartner();
 }
 
 std::vector<ZRN_ItemData*> ZRN_ComposeLayerMain::getUsableEquips(uint8_t star)
@@ -401,45 +410,105 @@ std::vector<ZRN_PartnerData*> ZRN_ComposeLayerMain::getUsablePartners(uint8_t st
 
 void ZRN_ComposeLayerMain::sortEquips(std::vector<ZRN_ItemData*>& items)
 {
-    std::stable_sort(items.begin(), items.end(),
-                     [](ZRN_ItemData* a, ZRN_ItemData* b) { return a->getWeightValue() > b->getWeightValue(); });
+    sortByWeight(items);
 }
 
 void ZRN_ComposeLayerMain::sortPartners(std::vector<ZRN_PartnerData*>& partners)
 {
-    std::stable_sort(partners.begin(), partners.end(),
-                     [](ZRN_PartnerData* a, ZRN_PartnerData* b) { return a->getWeightValue() > b->getWeightValue(); });
+    sortByWeight(partners);
+}
+
+template <class T>
+ZRN_SelectLayerList<T>* ZRN_ComposeLayerMain::openList(std::vector<T*> candidates, const engine::Size& unitSize,
+                                                       const typename ZRN_SelectUnitDataSource<T>::SelectProc& select,
+                                                       const typename ZRN_SelectUnitDataSource<T>::CreateProc& create,
+                                                       const typename ZRN_SelectUnitDataSource<T>::UpdateProc& update)
+{
+    // The chosen ones count twice here, as the slots were always counted.
+    if (getSourceCount() + static_cast<int>(candidates.size()) <= kSlots - 1)
+    {
+        showMessage("材料数量不足");
+        return nullptr;
+    }
+    sortByWeight(candidates);
+    candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                    [this](T* record) {
+                                        return std::find(std::begin(m_pSources), std::end(m_pSources), record) !=
+                                               std::end(m_pSources);
+                                    }),
+                     candidates.end());
+    ZRN_SelectLayerList<T>* list = ZRN_SelectLayerList<T>::create();
+    if (!list)
+        return nullptr;
+    list->m_dataSource.setGroupDataSource(std::list<T*>(candidates.begin(), candidates.end()));
+    list->m_dataSource.setUnitSize(unitSize);
+    list->m_dataSource.setSelectData(dynamic_cast<T*>(getSource(m_nSlotIndex)));
+    list->m_dataSource.setUnitProc(select, create, update);
+    list->reloadData(true);
+    return list;
+}
+
+template <class T> void ZRN_ComposeLayerMain::closeList(ZRN_SelectLayerList<T>*& list)
+{
+    if (!list)
+        return;
+    engine::RefPtr<ZRN_SelectLayerList<T>> keep(list);
+    list = nullptr;
+    if (keep->getParent())
+        keep->popWindow();
 }
 
 void ZRN_ComposeLayerMain::goSelectEquip()
 {
-    std::vector<ZRN_ItemData*> candidates = getUsableEquips(m_nStar);
-    if (getSourceCount() + static_cast<int>(candidates.size()) <= kSlots - 1)
-    {
-        showMessage("材料数量不足");
-        return;
-    }
-    sortEquips(candidates);
-    candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
-                                    [this](ZRN_ItemData* item) {
-                                        return std::find(std::begin(m_pSources), std::end(m_pSources), item) !=
-                                               std::end(m_pSources);
-                                    }),
-                     candidates.end());
-    ZRN_SelectLayerList<ZRN_ItemData>* list = ZRN_SelectLayerList<ZRN_ItemData>::create();
+    ZRN_SelectLayerList<ZRN_ItemData>* list = openList<ZRN_ItemData>(
+        getUsableEquips(m_nStar), ZRN_NodeItemUnit::getNodeSize(), [this](engine::Node* node) { processEquipNode(node); },
+        [this](ZRN_ItemData* item, int index) { return createEquipNode(item, index); },
+        [this](engine::Node* node, ZRN_ItemData* item, int index) { return resetEquipNode(node, item, index); });
+    if (list && pushDetailWindow(list))
+        m_pEquipList = list;
+}
+
+void ZRN_ComposeLayerMain::goSelectPartner()
+{
+    ZRN_SelectLayerList<ZRN_PartnerData>* list = openList<ZRN_PartnerData>(
+        getUsablePartners(m_nStar), ZRN_PartnerNodeMain::getNodeSize(),
+        [this](engine::Node* node) { processPartnerNode(node); },
+        [this](ZRN_PartnerData* partner, int index) { return createPartnerNode(partner, index); },
+        [this](engine::Node* node, ZRN_PartnerData* partner, int index) { return resetPartnerNode(node, partner, index); });
     if (!list)
         return;
-    list->m_dataSource.setGroupDataSource(std::list<ZRN_ItemData*>(candidates.begin(), candidates.end()));
-    list->m_dataSource.setUnitSize(ZRN_NodeItemUnit::getNodeSize());
-    list->m_dataSource.setSelectData(dynamic_cast<ZRN_ItemData*>(getSource(m_nSlotIndex)));
-    list->m_dataSource.setUnitProc([this](engine::Node* node) { processEquipNode(node); },
-                                   [this](ZRN_ItemData* item, int index) { return createEquipNode(item, index); },
-                                   [this](engine::Node* node, ZRN_ItemData* item, int index) {
-                                       return resetEquipNode(node, item, index);
-                                   });
-    list->reloadData(true);
+    list->setTag(kPartnerListTag);
     if (pushDetailWindow(list))
-        m_pEquipList = list;
+        m_pPartnerList = list;
+}
+
+engine::Node* ZRN_ComposeLayerMain::createPartnerNode(ZRN_PartnerData* partner, int)
+{
+    ZRN_PartnerNodeMain* unit = partner ? ZRN_PartnerNodeMain::create() : nullptr;
+    if (!unit)
+        return engine::Node::create();
+    unit->setData(partner);
+    unit->setUsage(ZRN_PartnerNodeMain::kUsageSelect);
+    unit->setSelectLabelString("选择");
+    const engine::Size size = ZRN_PartnerNodeMain::getNodeSize();
+    unit->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    unit->setSelectCallBack([this](engine::Node* node, ZRN_PartnerData* chosen) { onSelectPartner(node, chosen); });
+    return unit;
+}
+
+bool ZRN_ComposeLayerMain::resetPartnerNode(engine::Node* node, ZRN_PartnerData* partner, int)
+{
+    auto* unit = dynamic_cast<ZRN_PartnerNodeMain*>(node);
+    if (!unit || !partner)
+        return false;
+    unit->setData(partner);
+    return true;
+}
+
+void ZRN_ComposeLayerMain::processPartnerNode(engine::Node* node)
+{
+    if (auto* unit = dynamic_cast<ZRN_PartnerNodeMain*>(node))
+        unit->enableSelectButton(false);
 }
 
 engine::Node* ZRN_ComposeLayerMain::createEquipNode(ZRN_ItemData* item, int)
@@ -473,13 +542,7 @@ void ZRN_ComposeLayerMain::onSelectEquip(ZRN_ItemData* item)
 {
     if (!item)
         return;
-    if (m_pEquipList)
-    {
-        engine::RefPtr<ZRN_SelectLayerList<ZRN_ItemData>> list(m_pEquipList);
-        m_pEquipList = nullptr;
-        if (list->getParent())
-            list->popWindow();
-    }
+    closeList(m_pEquipList);
     m_nKind = ZRN_FunctionCompose::kKindEquip;
     m_nStar = starOf(item);
     setSource(m_nSlotIndex, item);
@@ -491,6 +554,7 @@ void ZRN_ComposeLayerMain::onSelectPartner(engine::Node*, ZRN_PartnerData* partn
 {
     if (!partner)
         return;
+    closeList(m_pPartnerList);
     m_nKind = ZRN_FunctionCompose::kKindPartner;
     m_nStar = starOf(partner);
     setSource(m_nSlotIndex, partner);

@@ -88,6 +88,10 @@ public:
     engine::Node* createEquipNode(ZRN_ItemData* item, int index);
     bool resetEquipNode(engine::Node* node, ZRN_ItemData* item, int index);
     void processEquipNode(engine::Node* node);
+    // The partner selection list's units.
+    engine::Node* createPartnerNode(ZRN_PartnerData* partner, int index);
+    bool resetPartnerNode(engine::Node* node, ZRN_PartnerData* partner, int index);
+    void processPartnerNode(engine::Node* node);
     // A choice from a list fills the clicked slot and fixes kind and star.
     void onSelectEquip(ZRN_ItemData* item);
     void onSelectPartner(engine::Node* node, ZRN_PartnerData* partner);
@@ -129,11 +133,23 @@ public:
     engine::Ref* getSource(int slot) const;
     const uint64_t* getLastUids() const { return m_nUids; }
     ZRN_SelectLayerList<ZRN_ItemData>* getEquipList() const { return m_pEquipList; }
+    ZRN_SelectLayerList<ZRN_PartnerData>* getPartnerList() const { return m_pPartnerList; }
     ZRN_RewardInfo* getRebackMetrail() const { return m_pRebackMetrail.get(); }
     ZRN_ComposeExplore* getExplore() const { return m_pExplore; }
 
 private:
     void goSelectEquip();
+    void goSelectPartner();
+    // The list over the candidates without the chosen ones, showing the clicked slot's
+    // material on top; null (and the player told) when the slots and candidates together are
+    // fewer than five.
+    template <class T>
+    ZRN_SelectLayerList<T>* openList(std::vector<T*> candidates, const engine::Size& unitSize,
+                                     const typename ZRN_SelectUnitDataSource<T>::SelectProc& select,
+                                     const typename ZRN_SelectUnitDataSource<T>::CreateProc& create,
+                                     const typename ZRN_SelectUnitDataSource<T>::UpdateProc& update);
+    // Closes and forgets the open list.
+    template <class T> static void closeList(ZRN_SelectLayerList<T>*& list);
     // Fills the slots with five candidates of the button's kind, trying the stars in turn.
     void autoPick(uint8_t kind);
     void sendCompose(uint8_t mode);
@@ -154,6 +170,7 @@ private:
     ZRN_ItemSelector m_itemSelector;
     ZRN_ComposeExplore* m_pExplore;
     ZRN_SelectLayerList<ZRN_ItemData>* m_pEquipList;
+    ZRN_SelectLayerList<ZRN_PartnerData>* m_pPartnerList;
     float m_fCglX;
     uint64_t m_nUids[kSlots];
 

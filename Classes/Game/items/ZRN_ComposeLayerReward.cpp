@@ -5,6 +5,8 @@
 #include "items/ZRN_ItemLayerDetailEntrance.h"
 #include "items/ZRN_ItemTemplate.h"
 #include "items/ZRN_ItemTemplateData.h"
+#include "partners/ZRN_CardLayerDetail.h"
+#include "partners/ZRN_CardLayerDetailNew.h"
 #include "partners/ZRN_PartnerTemplate.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "sprites/Sprite.h"
@@ -88,10 +90,12 @@ void ZRN_ComposeLayerReward::setPartnerTid(uint16_t templateId)
 
 void ZRN_ComposeLayerReward::onClcked(engine::Ref*)
 {
-    // The partner detail window is the partner screens'; an item opens its own detail.
-    if (m_pPartnerTemplate || !m_pItemTemplate)
-        return;
-    if (ZRN_Window* detail = ZRN_ItemLayerDetailEntrance::craeteByItemTemplate(m_pItemTemplate, 1, 0))
+    ZRN_Window* detail = nullptr;
+    if (m_pPartnerTemplate)
+        detail = ZRN_CardLayerDetail::craeteByPartnerTemplate(m_pPartnerTemplate, 1, 0);
+    else if (m_pItemTemplate)
+        detail = ZRN_ItemLayerDetailEntrance::craeteByItemTemplate(m_pItemTemplate, 1, 0);
+    if (detail)
         pushDetailWindow(detail);
 }
 

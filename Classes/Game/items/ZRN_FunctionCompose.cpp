@@ -204,6 +204,9 @@ uint8_t ZRN_FunctionCompose::getComposeProb(uint8_t star, uint8_t kind) const
 
 bool ZRN_FunctionCompose::hasEquipMetrail() const
 {
+    // No inventory loaded: nothing to compose, and no store made for asking.
+    if (!ZRN_ItemDataCenter::hasInstance())
+        return false;
     engine::RefArray* equips = engine::RefArray::create();
     ZRN_ItemDataCenter::getInstance()->getEquips(equips);
     for (uint8_t star = 1; star <= kRedDotStars; ++star)
@@ -222,6 +225,8 @@ bool ZRN_FunctionCompose::hasEquipMetrail() const
 
 bool ZRN_FunctionCompose::hasCardMetrail() const
 {
+    if (!ZRN_PartnerDataCenter::hasInstance())
+        return false;
     const engine::RefVector<ZRN_PartnerData>& partners = ZRN_PartnerDataCenter::getInstance()->getPartnerArray();
     for (uint8_t star = 1; star <= kRedDotStars; ++star)
     {
