@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountService.h"
+#include "CampaignMessages.h"
 #include "GameServer.h"
 #include "GuideMessages.h"
 #include "UpdateService.h"
@@ -25,7 +26,8 @@ struct SamplePlayer;
 // newer than the client to offer. A sample account, which has played the guide through, is
 // there from the start; guests and new accounts are issued on request and see the guide. An
 // account without a role creates one with 10003 and then plays a level 1 role of that name.
-// Each account has its own task lists, whose claims give experience and level the role up.
+// Each account has its own task lists, whose claims give experience and level the role up,
+// and its own campaign progress, whose fights spend its energy.
 class StandInServices {
 public:
     static constexpr const char* kSampleAccount = "sample";
@@ -48,6 +50,8 @@ private:
     // The player of the account playing now.
     zrntest::SamplePlayer playingPlayer();
     std::shared_ptr<zrntest::SampleTasks> playingTasks();
+    // The campaign of the account playing now.
+    std::shared_ptr<zrntest::SampleCampaign> playingCampaign();
 
     zrntest::AccountService m_account;
     // Before the game server, whose thread reads it until the server is gone.
@@ -57,4 +61,7 @@ private:
     std::vector<uint32_t> m_expNeeds;
     std::mutex m_tasksMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTasks>> m_tasks;
+    std::vector<zrntest::SampleChapter> m_chapters;
+    std::mutex m_campaignsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleCampaign>> m_campaigns;
 };

@@ -473,6 +473,8 @@ void ZRN_AdventureLayerChapter::recvBattleChanllenge(ZRN_MsgBuffer& body)
     if (reader.u16() != 0)
         rewards->readMsgBufferReward(body);
     const uint8_t stars = reader.u8();
+    const ZRN_Dungeon* known = m_pRecord->queryDungeon(m_pSelectedDungeon->getId());
+    const bool canSkip = known && known->getBestScore() == 3;
     applyFightResult(record && record->getSuccessed(), stars);
 
     engine::RefArray* windfall = engine::RefArray::create();
@@ -506,8 +508,7 @@ void ZRN_AdventureLayerChapter::recvBattleChanllenge(ZRN_MsgBuffer& body)
         info->setSpeedScale(1.0f);
         info->setBattleScene(ZRN_AssetsManager::getInstance()->getAssetById(m_pSelectedDungeon->getResID()));
         info->setButtomText(ZRN_RoleData::getInstance()->getRoleName());
-        const ZRN_Dungeon* known = m_pRecord->queryDungeon(m_pSelectedDungeon->getId());
-        info->setCanSkipBattle(known && known->getBestScore() == 3);
+        info->setCanSkipBattle(canSkip);
         scene = ZRN_BattleScene::scene(info);
     }
     if (scene)
