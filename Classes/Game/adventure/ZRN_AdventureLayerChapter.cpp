@@ -28,6 +28,7 @@
 #include "player/ZRN_RoleLayerDetail2.h"
 #include "player/ZRN_SynopsisConfig.h"
 #include "player/ZRN_TutorialSystem.h"
+#include "platform/FileUtils.h"
 #include "scene/Director.h"
 #include "sprites/Sprite.h"
 #include "ui/Label.h"
@@ -194,6 +195,10 @@ void ZRN_AdventureLayerChapter::onResetWnd()
         }
         if (m_pNodeRewardEffective[i])
             m_pNodeRewardEffective[i]->setVisible(reached && !claimed);
+        // The chests follow their configured thresholds, and so do their labels.
+        if (const std::shared_ptr<ZRN_ChapterReward> chest = m_pChapter->getChapterRewardByIndex(i))
+            if (m_pNumber[i])
+                m_pNumber[i]->setString(std::to_string(chest->getStars()));
     }
     m_nClickIndex = ZRN_Singleton<ZRN_TutorialSystem>::getInstance()->getClickIndex();
     refresh_scroll_view();
@@ -221,7 +226,8 @@ void ZRN_AdventureLayerChapter::refresh_scroll_view()
         NSGameHelper::setSpriteFrameWithPvrFile(map, path.c_str());
     else
     {
-        engine::Sprite* picture = path.empty() ? nullptr : engine::Sprite::create(path);
+        const bool readable = !path.empty() && engine::FileUtils::getInstance()->isFileExist(path);
+        engine::Sprite* picture = readable ? engine::Sprite::create(path) : nullptr;
         if (picture)
         {
             picture->setAnchorPoint(engine::Vec2(0.f, 0.f));
