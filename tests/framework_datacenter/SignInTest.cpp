@@ -115,10 +115,9 @@ protected:
 
         tapNamed(login, "login_button");
         ASSERT_TRUE(pumpUntil(PopUps::runningLoadingScene));
-        // The partner store asks for its list; nothing sends the formation's request yet: the
-        // server sends it after the notice request, the burst's last.
+        // The formation asks for its slots in the burst, before the notice, its last request.
         ASSERT_TRUE(pumpUntil([&] { return game.framesOf(zrntest::NoticeMessages::kNotice).size() > noticeRequests; }));
-        ASSERT_TRUE(game.push(zrntest::FormationMessages::slotList(m_player)));
+        EXPECT_EQ(game.framesOf(zrntest::FormationMessages::kSlotList).size(), game.framesOf(zrntest::NoticeMessages::kNotice).size());
         ASSERT_TRUE(pumpUntil(PopUps::runningMainScene));
     }
 

@@ -15,6 +15,7 @@
 #include "account/ZRN_LayerServerPanel.h"
 #include "account/ZRN_NodeServerItem.h"
 #include "account/ZRN_NodeServerZone.h"
+#include "account/ZRN_RechargeNodeEntrance.h"
 #include "account/ZRN_RoleLayerBindGuest.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_ServerList.h"
@@ -40,18 +41,60 @@
 #include "framework/windows/ZRN_LayerTipsMessage.h"
 #include "framework/windows/ZRN_ShowLoadingWindow.h"
 #include "framework/windows/ZRN_ShowMessageWindow.h"
+#include "items/ZRN_EquipLayerEnhanceSelect.h"
+#include "items/ZRN_EquipLayerInfo.h"
+#include "items/ZRN_EquipLayerUpdate.h"
+#include "items/ZRN_EquipNodeEnhance.h"
+#include "items/ZRN_EquipNodeStrengthen.h"
 #include "items/ZRN_ItemLayerContainer.h"
 #include "items/ZRN_ItemLayerMain.h"
 #include "items/ZRN_ItemNodeDetailDesc.h"
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
+#include "items/ZRN_LayerItemUse.h"
+#include "items/ZRN_NodeDebrisUnit.h"
+#include "items/ZRN_NodeItemUnit.h"
+#include "items/ZRN_OnekeyNodeEnhance.h"
+#include "items/ZRN_OnekeyNodeStrengthen.h"
+#include "items/ZRN_StrengthEquipDone.h"
 #include "network/HttpClient.h"
+#include "partners/ZRN_CardLayerDetailNew.h"
+#include "partners/ZRN_CardLayerDetailProperty.h"
+#include "partners/ZRN_CardNodeDetailBasic.h"
+#include "partners/ZRN_CardNodeDetailContainer.h"
+#include "partners/ZRN_CardNodeDetailDescription.h"
+#include "partners/ZRN_CardNodeDetailFate.h"
+#include "partners/ZRN_CardNodeDetailJiban.h"
+#include "partners/ZRN_CardNodeDetailSkill.h"
+#include "partners/ZRN_CardNodeDetailTalents.h"
+#include "partners/ZRN_NodePartnerCard.h"
+#include "partners/ZRN_NodePartnerCardUnit.h"
+#include "partners/ZRN_NodePartnerCardUnit2.h"
+#include "partners/ZRN_NodeRewardPartner.h"
+#include "partners/ZRN_PartnerLayerMain.h"
+#include "partners/ZRN_PartnerNodeMain.h"
 #include "player/ZRN_FunctionBannerEntrance.h"
 #include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_FunctionHome.h"
 #include "player/ZRN_HomeNodeEntry.h"
+#include "player/ZRN_LayerChangeHead.h"
+#include "player/ZRN_LayerChangeName.h"
 #include "player/ZRN_LayerHome.h"
+#include "player/ZRN_RoleLayerCenter.h"
+#include "player/ZRN_RoleLayerSetting.h"
+#include "player/ZRN_RoleNodeSetting.h"
+#include "player/ZRN_RoleSettingSwitch.h"
 #include "player/ZRN_LayerMainMenu.h"
+#include "battle/ZRN_BattleActor.h"
+#include "battle/ZRN_BattleAniBase.h"
+#include "battle/ZRN_BattleAniHTBianhua.h"
+#include "battle/ZRN_BattleFighter.h"
+#include "battle/ZRN_BattleFighterDead.h"
 #include "battle/ZRN_BattleLayerMain.h"
+#include "battle/ZRN_BattleLayerMoqiDescription.h"
+#include "battle/ZRN_BattleNodeMustKill.h"
+#include "battle/ZRN_BattleNodeSkillName.h"
+#include "battle/ZRN_EffectiveNodeDamage.h"
+#include "partners/ZRN_PartnerTemplateData.h"
 #include "battle/ZRN_BattleRuningLayer.h"
 #include "player/ZRN_NodeBannerEntrance.h"
 #include "player/ZRN_NodeFunctionArchitecture.h"
@@ -63,6 +106,11 @@
 #include "player/ZRN_RoleLayerDetail4.h"
 #include "player/ZRN_RoleLayerDetail5.h"
 #include "player/ZRN_WorldNodeEntrance.h"
+#include "partners/ZRN_FormationLayerAdjust.h"
+#include "partners/ZRN_FormationLayerMain.h"
+#include "partners/ZRN_FormationNodeAdjustPartner.h"
+#include "partners/ZRN_FormationNodeEntrance.h"
+#include "partners/ZRN_FormationNodeSelect.h"
 #include "player/ZRN_LayerStoryPlayer.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
 #include "player/ZRN_RoleLevelOpenManager.h"
@@ -81,7 +129,20 @@
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_NoticeMain.h"
 
+#include <sstream>
+
 namespace {
+// A fighter of the first sample partner, with the partner tables loaded.
+ZRN_ResWindow* sampleFighter()
+{
+    ZRN_PartnerTemplateData::getInstance()->load();
+    auto actor = engine::RefPtr<ZRN_BattleActor>::adopt(new ZRN_BattleActor());
+    std::istringstream text("11\n1001\n1\n900\n1000\n50\n2\n");
+    actor->load(text);
+    // The fighter keeps its actor.
+    return ZRN_BattleFighter::create(actor.get(), true);
+}
+
 // The id-bound icon base with empty drawing, to build it against its layout.
 class SweepNodeIcon : public ZRN_NodeIcon {
 public:
@@ -180,20 +241,69 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeBannerEntrance", [] { return ZRN_NodeBannerEntrance::create(nullptr); }},
         {"ZRN_FunctionBannerEntrance", [] { return ZRN_FunctionBannerEntrance::create(nullptr); }},
         {"ZRN_NodeFunctionArchitecture", [] { return ZRN_NodeFunctionArchitecture::create(nullptr); }},
+        // Formation.
+        {"ZRN_FormationLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerMain()); }},
+        {"ZRN_FormationNodeSelect", [] { return ZRN_FormationNodeSelect::create(); }},
+        {"ZRN_FormationNodeEntrance", [] { return ZRN_FormationNodeEntrance::create(nullptr); }},
+        {"ZRN_FormationLayerAdjust", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerAdjust()); }},
+        {"ZRN_FormationNodeAdjustPartner", [] { return ZRN_FormationNodeAdjustPartner::create(); }},
         // Item detail windows.
         {"ZRN_ItemLayerContainer", [] { return ZRN_ItemLayerContainer::create(); }},
         {"ZRN_ItemLayerMain", [] { return ZRN_ItemLayerMain::create(); }},
         {"ZRN_ItemNodeDetailDesc", [] { return ZRN_ItemNodeDetailDesc::create(); }},
         {"ZRN_ItemNodeDetailScrollIcon", [] { return ZRN_ItemNodeDetailScrollIcon::create(); }},
+        // Partner lists, cards and the partner detail window with its panels.
+        {"ZRN_NodePartnerCard", [] { return ZRN_NodePartnerCard::create(); }},
+        {"ZRN_NodePartnerCardUnit", [] { return ZRN_NodePartnerCardUnit::create(); }},
+        {"ZRN_NodePartnerCardUnit2", [] { return ZRN_NodePartnerCardUnit2::create(); }},
+        {"ZRN_NodeRewardPartner", [] { return ZRN_NodeRewardPartner::create(); }},
+        {"ZRN_PartnerNodeMain", [] { return ZRN_PartnerNodeMain::create(); }},
+        {"ZRN_PartnerLayerMain", [] { return ZRN_PartnerLayerMain::create(); }},
+        {"ZRN_CardLayerDetailNew", [] { return ZRN_CardLayerDetailNew::create(); }},
+        {"ZRN_CardLayerDetailProperty", [] { return ZRN_CardLayerDetailProperty::create(); }},
+        {"ZRN_CardNodeDetailBasic", [] { return ZRN_CardNodeDetailBasic::create(); }},
+        {"ZRN_CardNodeDetailFate", [] { return ZRN_CardNodeDetailFate::create(); }},
+        {"ZRN_CardNodeDetailContainer", [] { return ZRN_CardNodeDetailContainer::create(); }},
+        {"ZRN_CardNodeDetailSkill", [] { return ZRN_CardNodeDetailSkill::create(); }},
+        {"ZRN_CardNodeDetailJiban", [] { return ZRN_CardNodeDetailJiban::create(); }},
+        {"ZRN_CardNodeDetailTalents", [] { return ZRN_CardNodeDetailTalents::create(); }},
+        {"ZRN_CardNodeDetailDescription", [] { return ZRN_CardNodeDetailDescription::create(); }},
+        // Item cells, upgrade and refine windows.
+        {"ZRN_NodeItemUnit", [] { return ZRN_NodeItemUnit::create(); }},
+        {"ZRN_NodeDebrisUnit", [] { return ZRN_NodeDebrisUnit::create(false); }},
+        {"ZRN_LayerItemUse", [] { return ZRN_LayerItemUse::create(); }},
+        {"ZRN_StrengthEquipDone", [] { return ZRN_StrengthEquipDone::create(); }},
+        {"ZRN_EquipLayerInfo", [] { return ZRN_EquipLayerInfo::create(); }},
+        {"ZRN_EquipLayerUpdate", [] { return ZRN_EquipLayerUpdate::create(); }},
+        {"ZRN_EquipNodeStrengthen", [] { return ZRN_EquipNodeStrengthen::create(); }},
+        {"ZRN_OnekeyNodeStrengthen", [] { return ZRN_OnekeyNodeStrengthen::create(); }},
+        {"ZRN_EquipNodeEnhance", [] { return ZRN_EquipNodeEnhance::create(); }},
+        {"ZRN_EquipLayerEnhanceSelect", [] { return ZRN_EquipLayerEnhanceSelect::create(); }},
+        {"ZRN_OnekeyNodeEnhance", [] { return ZRN_OnekeyNodeEnhance::create(); }},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
+        {"ZRN_BattleFighter", sampleFighter, ZRN_PartnerTemplateData::destroyInstance},
+        {"ZRN_EffectiveNodeDamage", [] { return ZRN_EffectiveNodeDamage::create(); }},
+        {"ZRN_BattleFighterDead", [] { return ZRN_BattleFighterDead::create(); }},
+        {"ZRN_BattleNodeSkillName", [] { return ZRN_BattleNodeSkillName::create(); }},
+        {"ZRN_BattleLayerMoqiDescription", [] { return ZRN_BattleLayerMoqiDescription::create(); }},
+        {"ZRN_BattleNodeMustKill", [] { return ZRN_BattleNodeMustKill::create(); }},
+        {"ZRN_BattleAniHTBianhua", [] { return ZRN_BattleAniHTBianhua::create(); }},
         // Server list and the own accounts' windows.
         {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},
         {"ZRN_LayerLogin", [] { return ZRN_LayerLogin::create(); }, destroySignInSingletons},
         {"ZRN_LayerAccountCenter", [] { return ZRN_LayerAccountCenter::create(); }, destroySignInSingletons},
         {"ZRN_RoleLayerBindGuest", [] { return ZRN_RoleLayerBindGuest::create(); }, destroySignInSingletons},
         {"ZRN_NodeServerItem", [] { return ZRN_NodeServerItem::create(1, "sweep", 2); }},
+        // Role centre and settings.
+        {"ZRN_RoleLayerCenter", [] { return ZRN_RoleLayerCenter::create(); }},
+        {"ZRN_LayerChangeHead", [] { return ZRN_LayerChangeHead::create(); }},
+        {"ZRN_LayerChangeName", [] { return ZRN_LayerChangeName::create(); }},
+        {"ZRN_RoleLayerSetting", [] { return ZRN_RoleLayerSetting::create(); }, destroySignInSingletons},
+        {"ZRN_RoleNodeSetting", [] { return ZRN_RoleNodeSetting::create(); }},
+        {"ZRN_RoleSettingSwitch", [] { return ZRN_RoleSettingSwitch::create(); }},
+        {"ZRN_RechargeNodeEntrance", [] { return ZRN_RechargeNodeEntrance::create(nullptr); }},
         {"ZRN_NodeServerZone", [] { return ZRN_NodeServerZone::create(1, 10); }},
         {"ZRN_RoleCreateLayerMain", [] { return ZRN_RoleCreateLayerMain::create(); }},
     };
@@ -204,12 +314,19 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
 {
     static const std::map<std::string, std::string> omitted = {
         {"ZRN_MsgWindow", "base of the windows that read server replies themselves"},
+        {"ZRN_BattleAniBase", "a battle animation piece on the layout its creator names"},
         {"ZRN_FunctionAblity", "base of the windows a feature opens"},
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},
         {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},
+<<<<<<< HEAD
+=======
+        {"ZRN_PartnerLayerStore", "the partner list of the partner function; its body is ZRN_PartnerLayerMain"},
+        {"ZRN_PartnerNodeEntrance", "the partners' home building, initialised as a plain layer without a layout"},
+        {"ZRN_AdventureLayerChapter", "the campaign's chapter window; its layout comes with the campaign"},
+>>>>>>> main
     };
     return omitted;
 }

@@ -2,11 +2,11 @@
 
 #include "CampaignMessages.h"
 #include "GameLoginScript.h"
-#include "FormationMessages.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
 #include "NoticeMessages.h"
+#include "RoleCentreMessages.h"
 #include "RoleCreateScript.h"
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
@@ -60,10 +60,10 @@ StandInServices::StandInServices()
         std::fflush(stdout);
     });
     const SamplePlayer player = SamplePlayer::first();
-    LoadingMessages::answerLoading(m_game, player);
-    // The client does not ask for the formation yet: it follows the notice, the burst's last
-    // request, as the server sends it unasked.
-    m_game.reply(NoticeMessages::kNotice, {NoticeMessages::notice(player), FormationMessages::slotList(player)});
+    LoadingMessages::answerLoading(m_game, player, [](const std::string& change) {
+        std::printf("zrnservices: formation %s\n", change.c_str());
+        std::fflush(stdout);
+    });
     m_game.reply(10003, roleCreateScript(m_account.book()));
     m_game.reply(RoleMessages::kRoleInfo, [this](const GameFrame&) {
         SamplePlayer player = playingPlayer();
@@ -71,6 +71,7 @@ StandInServices::StandInServices()
         const std::shared_ptr<SampleTasks> tasks = playingTasks();
         player.level = tasks->level();
         player.exp = tasks->exp();
+        RoleCentreMessages::applyTo(*playingRoleCentre(), player);
         // The energy the campaign's fights spent.
         player.energy = static_cast<uint16_t>(player.energy - std::min<uint32_t>(player.energy, playingCampaign()->energySpent()));
         return std::vector<GameFrame>{RoleMessages::roleInfo(player), RoleMessages::caps(player)};
@@ -79,6 +80,7 @@ StandInServices::StandInServices()
                  [this](const GameFrame&) { return std::vector<GameFrame>{playingTasks()->taskInfo()}; });
     m_game.reply(SampleTasks::kClaim, [this](const GameFrame& request) { return playingTasks()->claim(request); });
     SampleCampaign::answer(m_game, [this] { return playingCampaign(); });
+    RoleCentreMessages::answerRoleCentre(m_game, [this] { return playingRoleCentre(); });
     m_game.reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
     });
@@ -118,4 +120,16 @@ std::shared_ptr<SampleCampaign> StandInServices::playingCampaign()
     if (!campaign)
         campaign = std::make_shared<SampleCampaign>(m_chapters, playingPlayer());
     return campaign;
+}
+
+std::shared_ptr<RoleCentreMessages::State> StandInServices::playingRoleCentre()
+{
+    const uint32_t accid = m_account.book().playingAccid();
+    std::lock_guard<std::mutex> lock(m_roleCentreMutex);
+    std::shared_ptr<RoleCentreMessages::State>& state = m_roleCentre[accid];
+    if (!state) {
+        state = std::make_shared<RoleCentreMessages::State>();
+        state->player = playingPlayer();
+    }
+    return state;
 }

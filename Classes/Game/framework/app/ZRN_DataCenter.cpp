@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "battle/ZRN_ActionData.h"
 #include "battle/ZRN_AssetsManager.h"
+#include "battle/ZRN_PartnerSkillData.h"
 #include "framework/tables/ZRN_Attribute.h"
 #include "framework/net/ZRN_ClientSocket.h"
 #include "framework/tables/ZRN_CorlorConfigure.h"
@@ -21,10 +22,12 @@
 #include "framework/app/ZRN_LabelColorLookup.h"
 #include "framework/app/ZRN_RoleHeadLookup.h"
 #include "framework/app/ZRN_SceneMain.h"
+#include "items/ZRN_EnhanceSwitchConfigure.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemRankCostCoin.h"
 #include "items/ZRN_ItemTemplateData.h"
 #include "partners/ZRN_DestinyData.h"
+#include "partners/ZRN_FormationConfigure.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "partners/ZRN_RankCost.h"
@@ -116,14 +119,17 @@ const NativeTable kNativeTables[] = {
     {10, 10, loadTable<ZRN_ItemTemplateData>, destroySingleton<ZRN_ItemTemplateData>},
     {11, 11, loadTable<ZRN_PartnerTemplateData>, destroySingleton<ZRN_PartnerTemplateData>},
     {12, 12, loadTable<ZRN_DestinyData>, destroySingleton<ZRN_DestinyData>},
+    {13, 13, loadTable<ZRN_PartnerSkillData>, destroySingleton<ZRN_PartnerSkillData>},
     {14, 0, loadTable<ZRN_FunctionConfigure>, nullptr},
     {15, 14, loadTable<ZRN_RankCost>, destroySingleton<ZRN_RankCost>},
     {16, 15, loadTable<ZRN_ItemRankCostCoin>, destroySingleton<ZRN_ItemRankCostCoin>},
+    {17, 16, loadTable<ZRN_FormationConfigure>, destroySingleton<ZRN_FormationConfigure>},
     {20, 19, loadTable<ZRN_LocalConfig>, destroySingleton<ZRN_LocalConfig>},
     {23, 20, loadTable<ZRN_AdvantureConfigure>, destroySingleton<ZRN_AdvantureConfigure>},
     {25, 22, loadTable<ZRN_RoleSoundSystem>, destroySingleton<ZRN_RoleSoundSystem>},
     {26, 23, loadTable<ZRN_DataConfigure>, destroySingleton<ZRN_DataConfigure>},
     {27, 24, loadTable<ZRN_CorlorConfigure>, destroySingleton<ZRN_CorlorConfigure>},
+    {30, 28, loadTable<ZRN_EnhanceSwitchConfigure>, destroySingleton<ZRN_EnhanceSwitchConfigure>},
 };
 
 // Destroy order (destroyLoadingInstance): 1 guide, 2 player record, 3 partner store,
