@@ -343,7 +343,6 @@ TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
-<<<<<<< HEAD
 TEST_F(HostProgram, SampleAccountFightsTheFirstDungeonOfTheCampaignAndSeesItsStars)
 {
     ChildProcess services;
@@ -378,7 +377,7 @@ TEST_F(HostProgram, SampleAccountFightsTheFirstDungeonOfTheCampaignAndSeesItsSta
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
-=======
+
 TEST_F(HostProgram, SampleAccountOpensTheFormationAndSwapsTwoPartners)
 {
     ChildProcess services;
@@ -473,4 +472,3 @@ TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
     EXPECT_TRUE(near(list->pixel(520, 360), Color4B(59, 44, 32, 255), 8)) << "the top row";
     EXPECT_FALSE(near(list->pixel(74, 266), frame, 40)) << "the detail window is closed";
 }
->>>>>>> main

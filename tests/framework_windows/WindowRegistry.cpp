@@ -321,12 +321,8 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},
         {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},
-<<<<<<< HEAD
-=======
         {"ZRN_PartnerLayerStore", "the partner list of the partner function; its body is ZRN_PartnerLayerMain"},
         {"ZRN_PartnerNodeEntrance", "the partners' home building, initialised as a plain layer without a layout"},
-        {"ZRN_AdventureLayerChapter", "the campaign's chapter window; its layout comes with the campaign"},
->>>>>>> main
     };
     return omitted;
 }
