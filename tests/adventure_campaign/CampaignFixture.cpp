@@ -14,6 +14,7 @@
 #include "framework/net/ZRN_MsgDeliver.h"
 #include "player/ZRN_RoleData.h"
 #include "player/ZRN_SynopsisConfig.h"
+#include "shops/ZRN_RechargeSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,7 @@ void CampaignFixture::destroyExtraSingletons()
     ZRN_AssetsManager::destroyInstance();
     ZRN_ActionData::destroyInstance();
     ZRN_Singleton<ZRN_SynopsisConfig>::destroyInstance();
+    ZRN_RechargeSystem::destroyInstance();
 }
 
 void CampaignFixture::deliver(ZRN_MsgDeliver* receiver, const GameFrame& frame)

@@ -4,6 +4,7 @@
 #include "adventure/ZRN_BattleProgress.h"
 #include "adventure/ZRN_DungeonData.h"
 #include "adventure/ZRN_FunctionAbsolved.h"
+#include "shops/ZRN_RechargeSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -163,5 +164,18 @@ TEST_F(CampaignRecords, ShippedChaptersAndTheirLookups)
     for (const Case& c : {Case{"12.5,30", {12.5f, 30.f}}, Case{"1,2,3", {}}, Case{"7", {}}, Case{"", {}}})
         EXPECT_EQ(ZRN_DungeonData::readPosition(c.text), c.expected) << c.text;
     EXPECT_EQ(ZRN_DungeonData::readPosition(nullptr), engine::Vec2());
+}
+TEST_F(CampaignRecords, TheVipTableGivesEachLevelsRowAndNoneForAnUnknownLevel)
+{
+    ZRN_RechargeSystem* recharge = ZRN_RechargeSystem::getInstance();
+    ASSERT_EQ(recharge->getRows().size(), 13u);
+    ASSERT_NE(recharge->getMaxVipConfig(), nullptr);
+    EXPECT_EQ(recharge->getMaxVipConfig()->getLevel(), 12);
+    EXPECT_EQ(recharge->getMaxVipConfig()->getAdventureResetTimes(), 8);
+    EXPECT_EQ(recharge->getVipConfig(13), nullptr);
+    pushRoleVip(5);
+    ASSERT_NE(recharge->getCurrentConfig(), nullptr);
+    EXPECT_EQ(recharge->getCurrentConfig()->getUpPay(), 5000u);
+    EXPECT_EQ(recharge->getCurrentConfig()->getArenaTimesMax(), 7);
 }
 } // namespace

@@ -176,6 +176,7 @@ TEST_F(CampaignWindows, ADungeonFightFromTheMapToTheBattleAndBackMovesTheProgres
     ASSERT_NE(local, nullptr);
     EXPECT_EQ(local->getBestScore(), won->bestScore);
     EXPECT_EQ(local->getLeftTimes(), 9u);
+    EXPECT_EQ(local->getDungeonResetTimes(), 2u) << "the resets of the sample player's VIP 3";
     EXPECT_EQ(m_pCampaign->getBattleProgress(1)->getDungeonID(), 100102u);
 
     battle->onLeaveClicked(nullptr);

@@ -30,6 +30,7 @@
 #include "player/ZRN_TutorialSystem.h"
 #include "platform/FileUtils.h"
 #include "scene/Director.h"
+#include "shops/ZRN_RechargeSystem.h"
 #include "sprites/Sprite.h"
 #include "ui/Label.h"
 #include "ui/Menu.h"
@@ -553,7 +554,8 @@ void ZRN_AdventureLayerChapter::applyFightResult(bool won, uint8_t stars)
     {
         ZRN_Dungeon* dungeon = ZRN_Dungeon::create();
         dungeon->setBestScore(stars);
-        dungeon->setDungeonResetTimes(0);
+        const ZRN_VipConfig* vip = ZRN_RechargeSystem::getInstance()->getCurrentConfig();
+        dungeon->setDungeonResetTimes(static_cast<uint8_t>(vip ? vip->getAdventureResetTimes() : 0));
         dungeon->setDungeonID(id);
         dungeon->setLeftTimes(static_cast<uint16_t>(std::max(0, m_pSelectedDungeon->getMaxTimes() - 1)));
         m_pRecord->getDungeons().pushBack(dungeon);
