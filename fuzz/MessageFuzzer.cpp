@@ -7,6 +7,7 @@
 // own registrations.
 #include "FuzzSupport.h"
 
+#include "adventure/ZRN_FunctionAbsolved.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/net/ZRN_MsgBuffer.h"
@@ -51,6 +52,8 @@ const Store kStores[] = {
     store<ZRN_ItemDataCenter>(),
     store<ZRN_GameController>(),
     store<ZRN_FunctionManager>(),
+    // Controllers built and destroyed by the function manager: the campaign, the compose.
+    controller<ZRN_FunctionAbsolved>(),
     controller<ZRN_FunctionCompose>(),
     store<ZRN_NoticeData>(),
 };
