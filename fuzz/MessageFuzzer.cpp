@@ -52,9 +52,9 @@ const Store kStores[] = {
     store<ZRN_ItemDataCenter>(),
     store<ZRN_GameController>(),
     store<ZRN_FunctionManager>(),
-    // Controllers built and destroyed by the function manager: the campaign, the compose.
-    controller<ZRN_FunctionAbsolved>(),
+    // Controllers built and destroyed by the function manager, in its order.
     controller<ZRN_FunctionCompose>(),
+    controller<ZRN_FunctionAbsolved>(),
     store<ZRN_NoticeData>(),
 };
 

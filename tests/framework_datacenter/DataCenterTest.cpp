@@ -98,9 +98,9 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::GateMessages::kFeedbackOpen, zrntest::ItemMessages::kBag,
                                                     zrntest::ItemMessages::kEquip,
                                                     zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
+                                                    zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
-                                                    zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,
                                                     zrntest::SampleTasks::kTaskLoading, Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
