@@ -3,6 +3,7 @@
 #include "sdl/NodeTint.h"
 #include "sdl/PaintContext.h"
 #include "sdl/TextStore.h"
+#include "sdl/TextureStore.h"
 
 #include <cmath>
 
@@ -13,6 +14,7 @@ void PlaceholderPainter::paint(const Node& node, const Rect& box, const std::str
     const float k = ctx.pixelScale();
     if (k <= 0.f)
         return;
+    ctx.textures().countPlaceholder();
     ctx.rect(box, NodeTint::apply(node, Color4B(255, 0, 255, 96)));
     const Color4B border = NodeTint::apply(node, Color4B(255, 0, 255, 255));
     const float x0 = box.origin.x, y0 = box.origin.y;

@@ -89,6 +89,7 @@ void SdlRenderer::endFrame()
         NodePainter::paint(*item->node, PaintContext(toCanvas * item->world, sink, m_textures, m_text));
     }
     m_list.clear();
+    m_placeholdersInLastFrame = m_textures.placeholders();
     m_textures.endFrame();
     m_text.endFrame();
     ++m_drawnFrames;

@@ -45,6 +45,8 @@ public:
     const SdlImage* getCanvas() const { return m_canvas.get(); }
     // Frames drawn into the canvas so far.
     unsigned getDrawnFrames() const { return m_drawnFrames; }
+    // Placeholder boxes (missing pictures) the last drawn frame showed.
+    unsigned getPlaceholdersInLastFrame() const { return m_placeholdersInLastFrame; }
 
 private:
     bool prepareCanvas();
@@ -58,6 +60,7 @@ private:
     TextureStore m_textures;
     TextStore m_text;
     unsigned m_drawnFrames = 0;
+    unsigned m_placeholdersInLastFrame = 0;
 };
 
 } // namespace engine

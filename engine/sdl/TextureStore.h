@@ -15,10 +15,14 @@ public:
     const SdlImage* imageFor(const Texture* texture);
     // The texture's image through a pixel effect (the image itself without one).
     const SdlImage* imageFor(const Texture* texture, const PixelEffect& effect);
+    // Placeholder boxes drawn for missing pictures since the frame began (painters count them).
+    void countPlaceholder() { ++m_placeholders; }
+    unsigned placeholders() const { return m_placeholders; }
     void endFrame()
     {
         m_images.endFrame();
         m_effects.endFrame();
+        m_placeholders = 0;
     }
     void clear()
     {
@@ -29,6 +33,7 @@ public:
 private:
     FrameCache<SdlImage> m_images; // by full path
     EffectImages m_effects;
+    unsigned m_placeholders = 0;
 };
 
 } // namespace engine
