@@ -11,3 +11,5 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZRN_SANITIZE=ON -DZRN_WE
 cmake --build "$build" -j "$jobs"
 cd "$build"
 ctest --output-on-failure -j "$jobs" --timeout 300
+# The gallery test drew every window and walk there.
+echo "test.sh: the gallery of every screen is $build/gallery/index.html"
