@@ -7,6 +7,8 @@
 
 #include "events/EventDispatcher.h"
 #include "framework/net/SocketHeartBit.h"
+#include "framework/tables/ZRN_LocalConfig.h"
+#include "base/RefPtr.h"
 #include "framework/net/ZRN_ClientSocket.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/windows/ZRN_ResWindow.h"
@@ -180,6 +182,10 @@ TEST_F(HeartbeatTest, ThreeReconnectionsLeaveEveryReceiverOneCopyOfEachPush)
     first->msgRegister(kPush);
     second->msgRegister(kPush);
     engine::Scene* mainScene = director()->getRunningScene();
+    // A reload would replace every record; this one is held, so no new record takes its place.
+    const auto& levels = ZRN_Singleton<ZRN_LocalConfig>::getInstance()->getTable(ZRN_LocalConfig::kRoleLevelUp);
+    ASSERT_FALSE(levels.empty());
+    const engine::RefPtr<ZRN_QueryableData> firstLevel(levels.front());
 
     for (uint8_t cycle = 0; cycle <= 3; ++cycle)
     {
@@ -207,5 +213,9 @@ TEST_F(HeartbeatTest, ThreeReconnectionsLeaveEveryReceiverOneCopyOfEachPush)
     EXPECT_EQ(director()->getRunningScene(), mainScene);
     EXPECT_TRUE(sdk()->getIsLogined());
     EXPECT_TRUE(sdk()->getDataLoaded());
+    // The reconnections did not reload the tables.
+    const auto& levelsNow = ZRN_Singleton<ZRN_LocalConfig>::getInstance()->getTable(ZRN_LocalConfig::kRoleLevelUp);
+    ASSERT_FALSE(levelsNow.empty());
+    EXPECT_EQ(levelsNow.front(), firstLevel.get());
 }
 }

@@ -36,16 +36,20 @@ protected:
         GameLoginFixture::destroyExtraSingletons();
     }
 
-    // Sends 10001 again and waits until its reply has reached the login module (a receiver
-    // registered after it gets its copy one frame later).
+    // Sends 10001 again and waits until its reply has reached the recorder and every other
+    // receiver, the login module among them. The recorder registers before the request goes:
+    // a reply is queued only for the receivers registered when it arrives.
     void accountLoginAnswered(uint16_t result, bool hasRole)
     {
         Msg::answerAccountLogin(server, result, hasRole);
         const size_t before = replies->countOf(Msg::kAccountLoginReply);
         replies->msgUnRegister(Msg::kAccountLoginReply);
-        sdk()->send_account_login();
         replies->msgRegister(Msg::kAccountLoginReply);
-        ASSERT_TRUE(pumpUntil([&] { return replies->countOf(Msg::kAccountLoginReply) > before; }));
+        sdk()->send_account_login();
+        ASSERT_TRUE(pumpUntil([&] {
+            return replies->countOf(Msg::kAccountLoginReply) > before &&
+                   !ZRN_ClientSocket::getInstance()->hasQueuedReply(Msg::kAccountLoginReply);
+        }));
     }
 
     std::shared_ptr<RecordingSink> analytics = std::make_shared<RecordingSink>();

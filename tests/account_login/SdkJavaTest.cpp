@@ -170,6 +170,10 @@ TEST_F(SdkJavaTest, PlatformReportsReachTheMainThreadWithOrWithoutAScene)
         EXPECT_TRUE(sdk()->getPlatformLogin());
         EXPECT_EQ(ZRN_ServerList::getInstance()->getServerZoneCount(), 1);
         EXPECT_TRUE(PopUps::runningLoginBackground());
+        // The start scene's update check ends (and its login window takes the switch) before
+        // the next report, however long the refused request takes on a busy machine.
+        ASSERT_TRUE(pumpUntil([] { return engine::HttpClient::getInstance()->getPendingCount() == 0; }));
+        runFrames(2);
 
         shell().fire("LoginOut", std::nullopt);
         runFrames(2);

@@ -141,8 +141,8 @@ TEST_F(SdkObjectTest, PayTableReadsTiersInOrder)
     EXPECT_EQ(made->getMonthCard50PayId(), 1050u);
     made->release();
 
-    // No table: no tiers, and no month cards.
-    std::remove((writablePath() + "config/shop/paylist.xml").c_str());
+    // An unreadable table: no tiers, and no month cards.
+    std::ofstream(writablePath() + "config/shop/paylist.xml", std::ios::trunc) << "not a table";
     files->purgeCachedEntries();
     made = ZRN_SdkManager::createChannelSdk(1);
     EXPECT_FALSE(made->initPay());

@@ -21,6 +21,8 @@ public:
     void onPayFail(const std::string& text) override { payFails.push_back(text); }
     bool payString(int payId, std::string& out) override;
     bool payMonthCard25String(std::string& out) override;
+    // The 50-yuan card never has an order here.
+    bool payMonthCard50String(std::string&) override { return false; }
     void setPlatformLogin(bool value) { m_bPlatformLogin = value; }
     std::string accountServiceBase() const override { return serviceBase; }
 

@@ -62,6 +62,24 @@ protected:
         return img;
     }
 
+    // Starts the stand-in services program and runs a shipped walk headless against it, with a
+    // screenshot at its end.
+    void walk(ChildProcess& services, const std::string& name, int frames, const std::string& shot,
+              ChildProcess::Result& run)
+    {
+        ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
+        ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
+        const std::string out = services.output();
+        std::vector<std::string> addresses;
+        for (const char* service : {"account", "update"}) {
+            std::smatch found;
+            ASSERT_TRUE(std::regex_search(out, found, std::regex(std::string(service) + " service (http://\\S+)"))) << out;
+            addresses.push_back(found[1]);
+        }
+        run = host({"--headless", "--frames", std::to_string(frames), "--script", ZRN_WALKS_DIR "/" + name,
+                    "--screenshot", m_dir + shot, "--account-url", addresses[0], "--update-url", addresses[1]});
+    }
+
     std::string m_dir;
 };
 
@@ -227,10 +245,38 @@ TEST_F(HostProgram, WithoutADisplayAWindowRunStopsAtOnce)
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
 
+// A generated battle on the battle scene: the fighters stand in their slots mid-fight, each
+// card showing its drawn figure.
+TEST_F(HostProgram, ABattleOfASeedPlaysOnTheBattleScene)
+{
+    const ChildProcess::Result run =
+        host({"--headless", "--battle", "5", "--frames", "420", "--screenshot", m_dir + "battle.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: battle of seed 5: 6 actors"), std::string::npos) << run.output;
+    std::unique_ptr<SdlImage> shot = image("battle.png");
+    ASSERT_NE(shot, nullptr);
+    // The face of a card 50 points above its slot's holder (slots at 20, 50, 80 % across and
+    // 19, 38, 62, 81 % up).
+    const Color4B face(235, 200, 160, 255);
+    int faces = 0;
+    for (float x : {0.2f, 0.5f, 0.8f})
+        for (float y : {0.19f, 0.38f, 0.62f, 0.81f})
+        {
+            const int column = static_cast<int>(x * 640.f);
+            const int row = 1136 - static_cast<int>(y * 1136.f) - 50;
+            faces += near(shot->pixel(column, row), face, 12) ? 1 : 0;
+        }
+    EXPECT_GE(faces, 3) << "fighters on the stage";
+    // The floor of the background between two attackers.
+    const Color4B floor = shot->pixel(230, 960);
+    EXPECT_GT(floor.r, floor.b + 10);
+}
+
 TEST_F(HostProgram, BadOptionsAreRefused)
 {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--frames", "0"}, {"--screenshot", "shot.bmp"}, {"--frame-size", "640"}, {"--colour"}}) {
+             {"--frames", "0"}, {"--screenshot", "shot.bmp"}, {"--frame-size", "640"}, {"--colour"},
+             {"--battle", "-1"}, {"--battle", "x7"}, {"--battle", "4294967296"}}) {
         const ChildProcess::Result run = host(args);
         EXPECT_EQ(run.exitCode, 2) << args[0];
         EXPECT_NE(run.output.find("usage: zrnhost"), std::string::npos) << run.output;
@@ -240,23 +286,16 @@ TEST_F(HostProgram, BadOptionsAreRefused)
 // The whole way in as a player goes, against the stand-in services program: the update check,
 // the login window, the account centre's guest sign-in (which goes on into the game), the
 // loading burst of the sample player, the home screen under the game notice, which the player
-// closes, and then the first-login guide of a new account: its caption, a story tapped through,
-// the highlighted "more" button pressed, a second story, and the guide gone from the screen.
+// closes, with the first-login guide of a new account: its caption and a story, the role
+// creation, then over the home screen a story tapped through, the highlighted "more" button
+// pressed, a second story, and the guide gone from the screen.
 TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 {
     ChildProcess services;
-    ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
-    ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
-    std::smatch account, update;
-    const std::string out = services.output();
-    ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
-    ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
-
-    const std::string script = ZRN_WALKS_DIR "/guest-guide.txt";
-    const ChildProcess::Result run = host({"--headless", "--frames", "1020", "--script", script, "--screenshot",
-                                           m_dir + "home.png", "--account-url", account[1], "--update-url", update[1]});
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "guest-guide.txt", 1720, "home.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("zrnhost: ran 1020 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran 1720 frames"), std::string::npos) << run.output;
 
     std::unique_ptr<SdlImage> shot = image("home.png");
     ASSERT_NE(shot, nullptr);
@@ -270,27 +309,20 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
     EXPECT_GT(sky.b, sky.r + 40) << "the sky";
     EXPECT_GT(grass.g, grass.r + 20) << "the grass";
     EXPECT_GT(grass.g, grass.b + 20) << "the grass";
-    // A new account: the guide ran to its last save.
-    EXPECT_TRUE(services.waitForOutput("zrnservices: guide step 6 saved", 5s)) << services.output();
+    // A new account: the guide saved after the role was made and ran to its last save.
+    EXPECT_TRUE(services.waitForOutput("zrnservices: guide step 5 saved", 5s)) << services.output();
+    EXPECT_TRUE(services.waitForOutput("zrnservices: guide step 10 saved", 5s)) << services.output();
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
 // From the home screen to the daily tasks: the task window over the home screen, and a claim
-// whose rewards the stand-in server lists in a box.
-TEST_F(HostProgram, GuestOpensTheDailyTasksAndClaimsOne)
+// whose rewards the reward pop-up shows.
+TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
 {
     ChildProcess services;
-    ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
-    ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
-    std::smatch account, update;
-    const std::string out = services.output();
-    ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
-    ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
-
-    const std::string script = ZRN_WALKS_DIR "/guest-tasks.txt";
-    const ChildProcess::Result run = host({"--headless", "--frames", "640", "--script", script, "--screenshot",
-                                           m_dir + "tasks.png", "--account-url", account[1], "--update-url", update[1]});
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-tasks.txt", 700, "tasks.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     std::unique_ptr<SdlImage> shot = image("tasks.png");
@@ -299,11 +331,80 @@ TEST_F(HostProgram, GuestOpensTheDailyTasksAndClaimsOne)
     const Color4B panel = shot->pixel(150, 800);
     EXPECT_LT(panel.g, panel.r + 20) << "the grass of the home screen";
     EXPECT_LT(panel.r, 80) << "the task window's panel";
-    // The title bar of the box listing what the claim gave.
-    const Color4B bar = shot->pixel(100, 372);
-    EXPECT_NEAR(bar.r, 0x4a, 3) << "the reward box";
-    EXPECT_NEAR(bar.g, 0x34, 3) << "the reward box";
-    EXPECT_NEAR(bar.b, 0x24, 3) << "the reward box";
+    // The gold frame of the pop-up listing what the claim gave, on both sides of its box.
+    for (const int x : {33, 606}) {
+        const Color4B frame = shot->pixel(x, 600);
+        EXPECT_NEAR(frame.r, 200, 8) << "the reward pop-up's frame at " << x;
+        EXPECT_NEAR(frame.g, 160, 8) << "the reward pop-up's frame at " << x;
+        EXPECT_NEAR(frame.b, 90, 8) << "the reward pop-up's frame at " << x;
+    }
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+TEST_F(HostProgram, SampleAccountOpensTheFormationAndSwapsTwoPartners)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-formation.txt", 900, "formation.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: formation positions 1 and 2 swapped", 5s)) << services.output();
+    EXPECT_NE(image("formation.png"), nullptr);
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+namespace
+{
+// The sample account's walk to the home screen and one tap there, against the stand-in
+// services program; the screenshot of the last frame.
+class HomeWindowWalk : public HostProgram
+{
+protected:
+    std::unique_ptr<SdlImage> walk(const std::string& script, const std::string& shot)
+    {
+        ChildProcess services;
+        if (!services.start({ZRN_SERVICES_PROGRAM}, {}) || !services.waitForOutput("zrnservices: ready", 30s))
+        {
+            ADD_FAILURE() << services.output();
+            return nullptr;
+        }
+        std::smatch account, update;
+        const std::string out = services.output();
+        if (!std::regex_search(out, account, std::regex("account service (http://\\S+)")) ||
+            !std::regex_search(out, update, std::regex("update service (http://\\S+)")))
+        {
+            ADD_FAILURE() << out;
+            return nullptr;
+        }
+        const ChildProcess::Result run = host({"--headless", "--frames", "660", "--script", script, "--screenshot",
+                                               m_dir + shot, "--account-url", account[1], "--update-url", update[1]});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("zrnhost: ran 660 frames"), std::string::npos) << run.output;
+        EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+        return image(shot);
+    }
+};
+
+// A pixel of the panel right of the first rows: the role centre's panel, the settings' first row.
+constexpr int kProbeX = 580;
+constexpr int kProbeY = 370;
+const Color4B kPanel(43, 33, 24, 255);
+const Color4B kSettingRow(61, 47, 34, 255);
+} // namespace
+
+TEST_F(HomeWindowWalk, TheHeadOnTheHomeScreenOpensTheRoleCentre)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/sample-role-centre.txt", "role_centre.png");
+    ASSERT_NE(shot, nullptr);
+    const Color4B probe = shot->pixel(kProbeX, kProbeY);
+    EXPECT_TRUE(near(probe, kPanel, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
+}
+
+TEST_F(HomeWindowWalk, TheSettingsButtonOnTheHomeScreenOpensTheSettings)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/sample-settings.txt", "settings.png");
+    ASSERT_NE(shot, nullptr);
+    const Color4B probe = shot->pixel(kProbeX, kProbeY);
+    EXPECT_TRUE(near(probe, kSettingRow, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
 }

@@ -6,6 +6,7 @@
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
 #include "PopUps.h"
+#include "RoleCentreMessages.h"
 #include "RoleMessages.h"
 #include "TaskMessages.h"
 #include "TestFunction.h"
@@ -93,8 +94,9 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
                                                     Role::kBuyCoinValue, zrntest::GateMessages::kRoleControl,
                                                     zrntest::GateMessages::kFeedbackOpen, zrntest::ItemMessages::kBag,
-                                                    zrntest::ItemMessages::kEquip, zrntest::SampleTasks::kTaskLoading,
-                                                    Notice::kNotice}));
+                                                    zrntest::ItemMessages::kEquip,
+                                                    zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
+                                                    zrntest::SampleTasks::kTaskLoading, Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
 
@@ -137,6 +139,8 @@ TEST_F(DataCenter, FourthCountedReplyOpensTheMainSceneWhicheverComesFirst)
 TEST_F(DataCenter, RepeatedReplyCountsAsOneOfTheFour)
 {
     showLoadingScene();
+    // The record is read but not counted: the notice, twice, stands in for it.
+    deliver(ZRN_RoleData::getInstance(), Role::roleInfo(player));
     pushCounted(Notice::notice(player));
     pushCounted(Notice::notice(player));
     pushCounted(Partners::partnerList(player));

@@ -1,4 +1,5 @@
 #include "AccountService.h"
+#include "BodyWriter.h"
 #include "FormationMessages.h"
 #include "GameFixture.h"
 #include "GameLoginScript.h"
@@ -114,10 +115,9 @@ protected:
 
         tapNamed(login, "login_button");
         ASSERT_TRUE(pumpUntil(PopUps::runningLoadingScene));
-        // The partner store asks for its list; nothing sends the formation's request yet: the
-        // server sends it after the notice request, the burst's last.
+        // The formation asks for its slots in the burst, before the notice, its last request.
         ASSERT_TRUE(pumpUntil([&] { return game.framesOf(zrntest::NoticeMessages::kNotice).size() > noticeRequests; }));
-        ASSERT_TRUE(game.push(zrntest::FormationMessages::slotList(m_player)));
+        EXPECT_EQ(game.framesOf(zrntest::FormationMessages::kSlotList).size(), game.framesOf(zrntest::NoticeMessages::kNotice).size());
         ASSERT_TRUE(pumpUntil(PopUps::runningMainScene));
     }
 
@@ -258,4 +258,108 @@ TEST_F(SignIn, NewGuestCreatesItsRoleAndEntersTheHomeScreen)
     EXPECT_EQ(accounts.book().createRole(accounts.book().addGuest().accid, "苏清影", 1),
               zrntest::AccountBook::kRoleNameTaken);
 }
+}
+
+namespace
+{
+// A record of zeros, whole or cut short, names no role: the loading ends in a box that says so,
+// whose button leads back to the login window, never on a main scene without a screen.
+TEST_F(SignIn, PlayerRecordOfZerosShowsWhyAndLeadsBackToTheLogin)
+{
+    for (size_t length : {size_t(120), size_t(9)})
+    {
+        SCOPED_TRACE(length);
+        returningGuest(SamplePlayer::first());
+        game.reply(10101, std::vector<zrntest::GameFrame>{zrntest::GameFrame{10102, 0, zrntest::Bytes(length, 0)}});
+        if (!PopUps::runningLoginBackground())
+            runScene(ZRN_LoginBackground::scene());
+        ASSERT_TRUE(pumpUntil([&] { return loginWindow() != nullptr && !PopUps::hasLoading(); }));
+        const size_t noticeRequests = game.framesOf(zrntest::NoticeMessages::kNotice).size();
+        tapNamed(loginWindow(), "login_button");
+        ASSERT_TRUE(pumpUntil(PopUps::runningLoadingScene));
+        ASSERT_TRUE(pumpUntil([&] { return game.framesOf(zrntest::NoticeMessages::kNotice).size() > noticeRequests; }));
+        ASSERT_TRUE(game.push(zrntest::PartnerMessages::partnerList(SamplePlayer::first())));
+        ASSERT_TRUE(game.push(zrntest::FormationMessages::slotList(SamplePlayer::first())));
+        ASSERT_TRUE(pumpUntil([] { return !PopUps::messageBoxes().empty(); }));
+        EXPECT_FALSE(PopUps::runningMainScene());
+        EXPECT_FALSE(PopUps::hasLoading());
+        EXPECT_EQ(PopUps::messageBoxes().back().text, "角色数据有误,无法进入游戏,请重新登录");
+        EXPECT_TRUE(sdk->callsOf("onEnterGame").empty());
+
+        ASSERT_TRUE(PopUps::pressTopBoxButton());
+        ASSERT_TRUE(pumpUntil(PopUps::runningLoginBackground));
+        EXPECT_FALSE(sdk->getIsLogined());
+    }
+}
+}
+
+namespace
+{
+using Hostile = zrntest::GameServer::Hostile;
+
+struct HostileCase
+{
+    const char* name;
+    Hostile mode;
+    // The connection cannot go on after it: the client must reconnect.
+    bool endsTheConnection;
+};
+
+int countHomeWindows(engine::Node* node)
+{
+    int count = dynamic_cast<ZRN_LayerHome*>(node) ? 1 : 0;
+    for (engine::Node* child : node->getChildren())
+        count += countHomeWindows(child);
+    return count;
+}
+
+class HostileServer : public SignIn, public ::testing::WithParamInterface<HostileCase>
+{
+};
+
+// On the home screen, the server sends a coin push in a broken or hostile form. The client
+// keeps working: it reconnects when the connection cannot go on, reads the next push, and
+// nothing is doubled (the same receivers, one home window, no box, no overlay).
+TEST_P(HostileServer, ClientKeepsWorkingOnTheHomeScreen)
+{
+    constexpr uint16_t kCoinPush = 10109;
+    returningGuest(SamplePlayer::first());
+    runScene(ZRN_LoginBackground::scene());
+    signInFromTheStartScene();
+    engine::Scene* mainScene = director()->getRunningScene();
+    ASSERT_EQ(countHomeWindows(mainScene), 1);
+    const size_t receivers = ZRN_ClientSocket::getInstance()->countResponseObjects(kCoinPush);
+    ASSERT_GT(receivers, 0u);
+
+    game.hostileOnce(kCoinPush, GetParam().mode);
+    ASSERT_TRUE(game.push(zrntest::BodyWriter().u32(777).frame(kCoinPush)) || GetParam().endsTheConnection);
+    if (GetParam().endsTheConnection)
+    {
+        ASSERT_TRUE(pumpUntil([&] {
+            return game.connectionCount() == 2 && !sdk->getIsConnecting() && game.framesOf(Login::kAccountLogin).size() == 2;
+        }, std::chrono::seconds(20)));
+    }
+    ASSERT_TRUE(game.push(zrntest::BodyWriter().u32(4242).frame(kCoinPush)));
+    ASSERT_TRUE(pumpUntil([] { return ZRN_RoleData::getInstance()->getCoin() == 4242; }, std::chrono::seconds(20)));
+    pumpFrames(5);
+
+    EXPECT_EQ(game.connectionCount(), GetParam().endsTheConnection ? 2u : 1u);
+    EXPECT_EQ(director()->getRunningScene(), mainScene);
+    EXPECT_EQ(countHomeWindows(mainScene), 1);
+    EXPECT_EQ(ZRN_ClientSocket::getInstance()->countResponseObjects(kCoinPush), receivers);
+    EXPECT_TRUE(PopUps::messageBoxes().empty());
+    EXPECT_FALSE(PopUps::hasLoading());
+    EXPECT_TRUE(sdk->getIsLogined());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HostileServer,
+                         ::testing::Values(HostileCase{"ShortLength", Hostile::ShortLength, true},
+                                           HostileCase{"StalledFrame", Hostile::StalledFrame, true},
+                                           HostileCase{"TruncatedThenClosed", Hostile::TruncatedThenClosed, true},
+                                           HostileCase{"UnknownNumbers", Hostile::UnknownNumbers, false},
+                                           HostileCase{"CountsBeyondPayload", Hostile::CountsBeyondPayload, false},
+                                           HostileCase{"Burst", Hostile::Burst, false},
+                                           HostileCase{"ClosedMidFrame", Hostile::ClosedMidFrame, true},
+                                           HostileCase{"ZeroRecords", Hostile::ZeroRecords, false}),
+                         [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 }

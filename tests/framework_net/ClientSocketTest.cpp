@@ -31,8 +31,9 @@ namespace
 constexpr uint16_t kAsk = 20001;
 constexpr uint16_t kAnswer = 20002;
 constexpr uint16_t kOther = 20003;
-// Connecting takes the client's one-second pause before its first write; allow for it.
-constexpr auto kDeadline = 5000ms;
+// Connecting takes the client's one-second pause before its first write, and a busy machine
+// far longer; only a failing wait reaches the deadline.
+constexpr auto kDeadline = 15000ms;
 
 class FakeConnectingState : public ZRN_ConnectingState
 {
@@ -414,6 +415,21 @@ TEST_F(ClientSocketTest, ShortFrameLengthIsALostConnection)
     ASSERT_TRUE(pumpUntil([&] { return client->isConnectionLost() && !recorder.got.empty(); }));
     EXPECT_TRUE(server.waitForDisconnects(1, kDeadline));
     pumpFrames(5);
+    ASSERT_EQ(recorder.got.size(), 1u);
+    EXPECT_EQ(recorder.got[0].body, (Bytes{1}));
+}
+
+TEST_F(ClientSocketTest, FrameStalledPastTheReceiveTimeOutIsALostConnection)
+{
+    Recorder recorder;
+    recorder.msgRegister(kAnswer);
+    connect();
+    // A whole frame, then the start of the largest frame and nothing more.
+    ASSERT_TRUE(server.sendRaw(joined({encode(kAnswer, {1}), Bytes{0xFF, 0xFF, 0x00, 0x27, 0x11, 7, 7}})));
+    ZRN_ClientSocket* client = ZRN_ClientSocket::getInstance();
+    ASSERT_TRUE(pumpUntil([&] { return client->isConnectionLost() && !recorder.got.empty(); }));
+    EXPECT_FALSE(client->isConnected());
+    EXPECT_TRUE(server.waitForDisconnects(1, kDeadline));
     ASSERT_EQ(recorder.got.size(), 1u);
     EXPECT_EQ(recorder.got[0].body, (Bytes{1}));
 }

@@ -119,7 +119,8 @@ TEST_F(ExitBoxTest, WithoutTheAppStoresSdkTheBackKeyDoesNothingInAnyScene)
         EXPECT_TRUE(openBoxes().empty());
     }
     EXPECT_FALSE(ZRN_GameEventBoard::getInstance()->isExitBoxShown());
-    ZRN_GameEventBoard::getInstance()->attachScene(nullptr);
+    EXPECT_FALSE(m_guide.paused);
+    EXPECT_FALSE(director()->isEnded());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "account/ZRN_LayerServerPanel.h"
 #include "account/ZRN_NodeServerItem.h"
 #include "account/ZRN_NodeServerZone.h"
+#include "account/ZRN_RechargeNodeEntrance.h"
 #include "account/ZRN_RoleLayerBindGuest.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_ServerList.h"
@@ -41,9 +42,25 @@
 #include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_FunctionHome.h"
 #include "player/ZRN_HomeNodeEntry.h"
+#include "player/ZRN_LayerChangeHead.h"
+#include "player/ZRN_LayerChangeName.h"
 #include "player/ZRN_LayerHome.h"
+#include "player/ZRN_RoleLayerCenter.h"
+#include "player/ZRN_RoleLayerSetting.h"
+#include "player/ZRN_RoleNodeSetting.h"
+#include "player/ZRN_RoleSettingSwitch.h"
 #include "player/ZRN_LayerMainMenu.h"
+#include "battle/ZRN_BattleActor.h"
+#include "battle/ZRN_BattleAniBase.h"
+#include "battle/ZRN_BattleAniHTBianhua.h"
+#include "battle/ZRN_BattleFighter.h"
+#include "battle/ZRN_BattleFighterDead.h"
 #include "battle/ZRN_BattleLayerMain.h"
+#include "battle/ZRN_BattleLayerMoqiDescription.h"
+#include "battle/ZRN_BattleNodeMustKill.h"
+#include "battle/ZRN_BattleNodeSkillName.h"
+#include "battle/ZRN_EffectiveNodeDamage.h"
+#include "partners/ZRN_PartnerTemplateData.h"
 #include "battle/ZRN_BattleRuningLayer.h"
 #include "player/ZRN_NodeBannerEntrance.h"
 #include "player/ZRN_NodeFunctionArchitecture.h"
@@ -55,6 +72,11 @@
 #include "player/ZRN_RoleLayerDetail4.h"
 #include "player/ZRN_RoleLayerDetail5.h"
 #include "player/ZRN_WorldNodeEntrance.h"
+#include "partners/ZRN_FormationLayerAdjust.h"
+#include "partners/ZRN_FormationLayerMain.h"
+#include "partners/ZRN_FormationNodeAdjustPartner.h"
+#include "partners/ZRN_FormationNodeEntrance.h"
+#include "partners/ZRN_FormationNodeSelect.h"
 #include "player/ZRN_LayerStoryPlayer.h"
 #include "player/ZRN_RoleLayerLevelUp.h"
 #include "player/ZRN_RoleLevelOpenManager.h"
@@ -73,7 +95,20 @@
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_NoticeMain.h"
 
+#include <sstream>
+
 namespace {
+// A fighter of the first sample partner, with the partner tables loaded.
+ZRN_ResWindow* sampleFighter()
+{
+    ZRN_PartnerTemplateData::getInstance()->load();
+    auto actor = engine::RefPtr<ZRN_BattleActor>::adopt(new ZRN_BattleActor());
+    std::istringstream text("11\n1001\n1\n900\n1000\n50\n2\n");
+    actor->load(text);
+    // The fighter keeps its actor.
+    return ZRN_BattleFighter::create(actor.get(), true);
+}
+
 // The id-bound icon base with empty drawing, to build it against its layout.
 class SweepNodeIcon : public ZRN_NodeIcon {
 public:
@@ -164,6 +199,12 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeBannerEntrance", [] { return ZRN_NodeBannerEntrance::create(nullptr); }},
         {"ZRN_FunctionBannerEntrance", [] { return ZRN_FunctionBannerEntrance::create(nullptr); }},
         {"ZRN_NodeFunctionArchitecture", [] { return ZRN_NodeFunctionArchitecture::create(nullptr); }},
+        // Formation.
+        {"ZRN_FormationLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerMain()); }},
+        {"ZRN_FormationNodeSelect", [] { return ZRN_FormationNodeSelect::create(); }},
+        {"ZRN_FormationNodeEntrance", [] { return ZRN_FormationNodeEntrance::create(nullptr); }},
+        {"ZRN_FormationLayerAdjust", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerAdjust()); }},
+        {"ZRN_FormationNodeAdjustPartner", [] { return ZRN_FormationNodeAdjustPartner::create(); }},
         // Item detail windows.
         {"ZRN_ItemLayerContainer", [] { return ZRN_ItemLayerContainer::create(); }},
         {"ZRN_ItemLayerMain", [] { return ZRN_ItemLayerMain::create(); }},
@@ -172,12 +213,27 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
+        {"ZRN_BattleFighter", sampleFighter, ZRN_PartnerTemplateData::destroyInstance},
+        {"ZRN_EffectiveNodeDamage", [] { return ZRN_EffectiveNodeDamage::create(); }},
+        {"ZRN_BattleFighterDead", [] { return ZRN_BattleFighterDead::create(); }},
+        {"ZRN_BattleNodeSkillName", [] { return ZRN_BattleNodeSkillName::create(); }},
+        {"ZRN_BattleLayerMoqiDescription", [] { return ZRN_BattleLayerMoqiDescription::create(); }},
+        {"ZRN_BattleNodeMustKill", [] { return ZRN_BattleNodeMustKill::create(); }},
+        {"ZRN_BattleAniHTBianhua", [] { return ZRN_BattleAniHTBianhua::create(); }},
         // Server list and the own accounts' windows.
         {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},
         {"ZRN_LayerLogin", [] { return ZRN_LayerLogin::create(); }, destroySignInSingletons},
         {"ZRN_LayerAccountCenter", [] { return ZRN_LayerAccountCenter::create(); }, destroySignInSingletons},
         {"ZRN_RoleLayerBindGuest", [] { return ZRN_RoleLayerBindGuest::create(); }, destroySignInSingletons},
         {"ZRN_NodeServerItem", [] { return ZRN_NodeServerItem::create(1, "sweep", 2); }},
+        // Role centre and settings.
+        {"ZRN_RoleLayerCenter", [] { return ZRN_RoleLayerCenter::create(); }},
+        {"ZRN_LayerChangeHead", [] { return ZRN_LayerChangeHead::create(); }},
+        {"ZRN_LayerChangeName", [] { return ZRN_LayerChangeName::create(); }},
+        {"ZRN_RoleLayerSetting", [] { return ZRN_RoleLayerSetting::create(); }, destroySignInSingletons},
+        {"ZRN_RoleNodeSetting", [] { return ZRN_RoleNodeSetting::create(); }},
+        {"ZRN_RoleSettingSwitch", [] { return ZRN_RoleSettingSwitch::create(); }},
+        {"ZRN_RechargeNodeEntrance", [] { return ZRN_RechargeNodeEntrance::create(nullptr); }},
         {"ZRN_NodeServerZone", [] { return ZRN_NodeServerZone::create(1, 10); }},
         {"ZRN_RoleCreateLayerMain", [] { return ZRN_RoleCreateLayerMain::create(); }},
     };
@@ -188,6 +244,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
 {
     static const std::map<std::string, std::string> omitted = {
         {"ZRN_MsgWindow", "base of the windows that read server replies themselves"},
+        {"ZRN_BattleAniBase", "a battle animation piece on the layout its creator names"},
         {"ZRN_FunctionAblity", "base of the windows a feature opens"},
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},

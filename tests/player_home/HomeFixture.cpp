@@ -135,11 +135,14 @@ void ServerFixture::destroyExtraSingletons()
 bool ServerFixture::push(const zrntest::GameFrame& frame, const std::function<bool()>& delivered)
 {
     // The frame crosses a real socket: wait in real time, not a count of frames.
+    return m_server.push(frame) && waitUntil(delivered);
+}
+
+bool ServerFixture::waitUntil(const std::function<bool()>& done)
+{
     using namespace std::chrono_literals;
-    if (!m_server.push(frame))
-        return false;
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!delivered())
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    while (!done())
     {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

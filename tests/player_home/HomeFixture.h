@@ -53,6 +53,9 @@ protected:
 
     // Pushes the frame and runs frames until the predicate holds.
     bool push(const zrntest::GameFrame& frame, const std::function<bool()>& delivered);
+    // Runs frames until the predicate holds, in real time: what crosses the socket takes as
+    // long as the machine makes it.
+    bool waitUntil(const std::function<bool()>& done);
 
     zrntest::GameServer m_server;
 };

@@ -1,4 +1,5 @@
 #include "HomeFixture.h"
+#include "PopUps.h"
 
 #include <string>
 #include <vector>
@@ -215,7 +216,12 @@ TEST_F(HomeFixture, CommandReply)
     failure.write(std::string("无此命令"));
     failure.setReadPosition(0);
     home->onMsgDeliver(ZRN_LayerHome::kCommandReply, &failure);
-    EXPECT_NE(m_pScene->getChildByTag(ZRN_ResWindow::kMessageBoxTag), nullptr);
+    const std::vector<PopUps::Box> boxes = PopUps::messageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "提示");
+    EXPECT_EQ(boxes[0].text, "无此命令");
+    EXPECT_EQ(boxes[0].button, "确定");
+    EXPECT_EQ(floatingMessages(), std::vector<std::string>{"成功"});
 }
 } // namespace
 

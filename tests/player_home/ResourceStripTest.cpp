@@ -12,6 +12,7 @@
 #include "player/ZRN_RoleData.h"
 #include "ui/ProgressTimer.h"
 #include "player/ZRN_LayerHome.h"
+#include "player/ZRN_RoleLayerDetail0.h"
 #include "player/ZRN_RoleLayerDetail1.h"
 #include "player/ZRN_RoleLayerDetail4.h"
 #include "player/ZRN_RoleLayerDetail5.h"
@@ -69,7 +70,7 @@ TEST_F(ResourceStripTest, EachPushRunsItsHook)
         ASSERT_TRUE(m_server.push(zrntest::BodyWriter().u32(1).u32(1).frame(number))) << number;
         expected.push_back(hook);
     }
-    ASSERT_TRUE(runUntil([&] { return strip->hooks.size() >= expected.size(); }, 600));
+    ASSERT_TRUE(waitUntil([&] { return strip->hooks.size() >= expected.size(); }));
     runFrames(5);
     EXPECT_EQ(strip->hooks, expected);
 }
@@ -114,6 +115,41 @@ TEST_F(ResourceStripTest, ExperiencePushRefillsTheBars)
     EXPECT_NEAR(strip->getExpBar()->getPercentage(), 50.f * 100.f / 162.f, 0.01f);
     EXPECT_NEAR(home->getExpBar()->getPercentage(), 50.f * 100.f / 162.f, 0.01f);
     ZRN_Singleton<ZRN_LocalConfig>::destroyInstance();
+}
+
+// The strip's numbers as the player reads them: amounts above 99,999 in whole 万, gold with
+// its bonus, and the regenerating counters against their caps.
+TEST_F(ResourceStripTest, StripShowsShortAmountsAndCountersAgainstTheirCaps)
+{
+    ZRN_RoleLayerDetail0* strip = ZRN_RoleLayerDetail0::create();
+    ASSERT_NE(strip, nullptr);
+    m_pScene->addChild(strip);
+    auto label = [&](const char* name) { return dynamic_cast<engine::Label*>(findByName(strip, name)); };
+    for (const char* name : {"coin", "gold", "tili", "jingli"})
+        ASSERT_NE(label(name), nullptr) << name;
+
+    struct Case
+    {
+        zrntest::GameFrame push;
+        const char* name;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {zrntest::BodyWriter().u32(99999).frame(10109), "coin", "99999"},
+        {zrntest::BodyWriter().u32(119999).frame(10109), "coin", "11万"},
+        {zrntest::BodyWriter().u32(60000).frame(10111), "gold", "60000"},
+        // Gold and bonus together pass the limit although neither does alone.
+        {zrntest::BodyWriter().u32(50000).frame(10112), "gold", "11万"},
+        {zrntest::BodyWriter().u16(30).u32(0).frame(10114), "tili", "30/0"},
+        {zrntest::BodyWriter().u8(120).u8(12).frame(10186), "tili", "30/120"},
+        {zrntest::BodyWriter().u16(7).u32(0).frame(10115), "jingli", "7/12"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        engine::Label* shownBy = label(c.name);
+        ASSERT_TRUE(push(c.push, [&] { return shownBy->getString() == c.shown; })) << shownBy->getString();
+    }
 }
 
 // The home window alone hears the pushes and redraws its strip's values through it.

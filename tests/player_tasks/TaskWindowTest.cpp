@@ -2,6 +2,8 @@
 
 #include "PopUps.h"
 #include "framework/app/ZRN_SceneMain.h"
+#include "framework/windows/ZRN_IconNodeBase.h"
+#include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "player/ZRN_FunctionAchievement.h"
 #include "player/ZRN_FunctionTask.h"
@@ -41,6 +43,31 @@ protected:
                                                                 nullptr, true))
             return nullptr;
         return dynamic_cast<ZRN_TaskLayerMain*>(m_pScene->getCurrentFunctionWindow());
+    }
+
+    // The reward pop-ups under the node, and the reward icons each holds.
+    static void rewardPopUps(engine::Node* node, std::vector<size_t>& icons)
+    {
+        if (dynamic_cast<ZRN_LayerIconRewardMore*>(node))
+        {
+            icons.push_back(count<ZRN_IconNodeBase>(node));
+            return;
+        }
+        for (engine::Node* child : node->getChildren())
+            rewardPopUps(child, icons);
+    }
+    template <class T> static size_t count(engine::Node* node)
+    {
+        size_t n = dynamic_cast<T*>(node) ? 1 : 0;
+        for (engine::Node* child : node->getChildren())
+            n += count<T>(child);
+        return n;
+    }
+    std::vector<size_t> rewardPopUps() const
+    {
+        std::vector<size_t> icons;
+        rewardPopUps(m_pScene, icons);
+        return icons;
     }
 
     bool visible(engine::Node* root, const char* name) const
@@ -100,16 +127,15 @@ TEST_F(TaskWindow, ClaimRepliesShowWhatTheyGaveAndRefusalsTheirText)
     ZRN_TaskLayerMain* window = open(lists, 0);
     ASSERT_NE(window, nullptr);
 
-    // Activity points alone (template id 0): no list, only the floating message.
+    // Activity points alone (template id 0): no pop-up, only the floating message.
     deliver(window, claimReply(4, 41, 4, {{8, 0, 20}}));
-    EXPECT_TRUE(PopUps::messageBoxes().empty());
+    EXPECT_TRUE(rewardPopUps().empty());
     EXPECT_EQ(floatingMessages(), std::vector<std::string>{"领取成功"});
 
+    // The coins are listed as an icon on the detail layer; the points are not.
     deliver(window, claimReply(2, 1, 4, {{1, 0, 500}, {8, 0, 20}}));
-    ASSERT_EQ(PopUps::messageBoxes().size(), 1u);
-    EXPECT_NE(PopUps::messageBoxes()[0].text.find("500"), std::string::npos);
-    EXPECT_EQ(PopUps::messageBoxes()[0].text.find("×20"), std::string::npos);
-    PopUps::pressTopBoxButton();
+    EXPECT_EQ(rewardPopUps(), std::vector<size_t>{1u});
+    EXPECT_EQ(count<ZRN_LayerIconRewardMore>(detailLayer(m_pScene)), 1u);
 
     const std::pair<uint8_t, const char*> errors[] = {
         {1, "任务不存在"}, {2, "等级不足"}, {3, "参数错误"}, {4, "状态操作不正确"}, {5, "操作时发生不可预知的错误"}};
@@ -165,9 +191,9 @@ TEST_F(TaskWindow, AchievementWindowListsClaimableAtTheTopOnBothPages)
     EXPECT_FALSE(visible(row, "go"));
     EXPECT_EQ(row->getRewardString(), "铜钱×300物品12×2");
 
-    // Every reward that exists is listed, without the floating message.
+    // Every reward that exists is listed on the window, without the floating message.
     deliver(window, claimReply(3, 32, 4, {{8, 0, 5}}));
-    ASSERT_EQ(PopUps::messageBoxes().size(), 1u);
+    EXPECT_EQ(count<ZRN_LayerIconRewardMore>(window), 1u);
     EXPECT_TRUE(floatingMessages().empty());
     deliver(window, zrntest::GameFrame{SampleTasks::kClaimError, 0, {1}});
     EXPECT_EQ(floatingMessages().back(), "成就不存在");

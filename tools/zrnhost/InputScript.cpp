@@ -4,6 +4,8 @@
 #include "sdl/FrameInput.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -70,13 +72,17 @@ bool InputScript::parse(const std::string& text, const std::string& name, float 
         if (!(words >> command))
             return fail("missing command");
         std::string extra;
-        if (command == "tap") {
+        static const std::pair<const char*, Kind> kPointCommands[] = {
+            {"tap", Kind::Tap}, {"down", Kind::Down}, {"move", Kind::Move}, {"up", Kind::Up}};
+        const auto point = std::find_if(std::begin(kPointCommands), std::end(kPointCommands),
+                                        [&command](const auto& c) { return command == c.first; });
+        if (point != std::end(kPointCommands)) {
             std::string x, y;
-            step.kind = Kind::Tap;
+            step.kind = point->second;
             if (!(words >> x >> y) || (words >> extra))
-                return fail("tap needs x and y");
+                return fail(command + " needs x and y");
             if (!parseCoordinate(x, frameWidth, step.x) || !parseCoordinate(y, frameHeight, step.y))
-                return fail("tap point " + x + " " + y + " is not inside the frame");
+                return fail(command + " point " + x + " " + y + " is not inside the frame");
         } else if (command == "type") {
             step.kind = Kind::Type;
             const std::size_t at = line.find("type") + 4;
@@ -119,6 +125,15 @@ void InputScript::play(int frame, engine::FrameInput& input) const
         switch (it->kind) {
         case Kind::Tap:
             input.tap(engine::Vec2(it->x, it->y));
+            break;
+        case Kind::Down:
+            input.pointerDown(0, engine::Vec2(it->x, it->y));
+            break;
+        case Kind::Move:
+            input.pointerMove(0, engine::Vec2(it->x, it->y));
+            break;
+        case Kind::Up:
+            input.pointerUp(0, engine::Vec2(it->x, it->y));
             break;
         case Kind::Type:
             input.typeText(it->text);

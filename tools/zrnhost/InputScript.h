@@ -10,12 +10,15 @@ class FrameInput;
 // Input to replay, one step a line, applied before the frame of its number (frames count
 // from 1):
 //   <frame> tap <x> <y>     a finger down and up at frame pixels from the top-left corner
+//   <frame> down <x> <y>    the finger goes down there (a drag: down, moves, up)
+//   <frame> move <x> <y>    the finger moves there
+//   <frame> up <x> <y>      the finger is lifted there
 //   <frame> type <text>     the rest of the line to the text field the input method serves
 //   <frame> back            the hardware back key pressed and released
 // Blank lines and lines starting with '#' are skipped. Steps of one frame run in file order.
 class InputScript {
 public:
-    enum class Kind { Tap, Type, Back };
+    enum class Kind { Tap, Down, Move, Up, Type, Back };
     struct Step {
         int frame = 0;
         Kind kind = Kind::Back;

@@ -1,11 +1,11 @@
 #include "StandInServices.h"
 
 #include "GameLoginScript.h"
-#include "FormationMessages.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
 #include "NoticeMessages.h"
+#include "RoleCentreMessages.h"
 #include "RoleCreateScript.h"
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
@@ -40,9 +40,9 @@ StandInServices::StandInServices()
     // "status,name,server id,address,port": a new zone.
     m_account.setServerList("2," + std::string(kZoneName) + ",1,127.0.0.1," + std::to_string(m_game.port()) + "\n");
     m_guide.setSaved(m_account.book().addAccount(kSampleAccount, kSamplePassword, true), kGuideDone);
-    // New guests and accounts play the sample player; an account without a role creates one
-    // with 10003.
-    m_account.book().setNewAccountsHaveRole(true);
+    // New guests and accounts have no role: the guide leads them through its creation (10003),
+    // after which they play the sample player under their own name.
+    m_account.book().setNewAccountsHaveRole(false);
     m_expNeeds = readExpNeeds(std::string(ZRN_RESOURCES_DIR) + "/config/role_level_up.xml");
 
     LoginMessages::answerVersionCheck(m_game, 1);
@@ -57,10 +57,10 @@ StandInServices::StandInServices()
         std::fflush(stdout);
     });
     const SamplePlayer player = SamplePlayer::first();
-    LoadingMessages::answerLoading(m_game, player);
-    // The client does not ask for the formation yet: it follows the notice, the burst's last
-    // request, as the server sends it unasked.
-    m_game.reply(NoticeMessages::kNotice, {NoticeMessages::notice(player), FormationMessages::slotList(player)});
+    LoadingMessages::answerLoading(m_game, player, [](const std::string& change) {
+        std::printf("zrnservices: formation %s\n", change.c_str());
+        std::fflush(stdout);
+    });
     m_game.reply(10003, roleCreateScript(m_account.book()));
     m_game.reply(RoleMessages::kRoleInfo, [this](const GameFrame&) {
         SamplePlayer player = playingPlayer();
@@ -68,11 +68,13 @@ StandInServices::StandInServices()
         const std::shared_ptr<SampleTasks> tasks = playingTasks();
         player.level = tasks->level();
         player.exp = tasks->exp();
+        RoleCentreMessages::applyTo(*playingRoleCentre(), player);
         return std::vector<GameFrame>{RoleMessages::roleInfo(player), RoleMessages::caps(player)};
     });
     m_game.reply(SampleTasks::kTaskLoading,
                  [this](const GameFrame&) { return std::vector<GameFrame>{playingTasks()->taskInfo()}; });
     m_game.reply(SampleTasks::kClaim, [this](const GameFrame& request) { return playingTasks()->claim(request); });
+    RoleCentreMessages::answerRoleCentre(m_game, [this] { return playingRoleCentre(); });
     m_game.reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
     });
@@ -102,4 +104,16 @@ std::shared_ptr<SampleTasks> StandInServices::playingTasks()
         tasks = SampleTasks::sample(player.level, player.exp, m_expNeeds);
     }
     return tasks;
+}
+
+std::shared_ptr<RoleCentreMessages::State> StandInServices::playingRoleCentre()
+{
+    const uint32_t accid = m_account.book().playingAccid();
+    std::lock_guard<std::mutex> lock(m_roleCentreMutex);
+    std::shared_ptr<RoleCentreMessages::State>& state = m_roleCentre[accid];
+    if (!state) {
+        state = std::make_shared<RoleCentreMessages::State>();
+        state->player = playingPlayer();
+    }
+    return state;
 }

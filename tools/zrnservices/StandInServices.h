@@ -3,6 +3,7 @@
 #include "AccountService.h"
 #include "GameServer.h"
 #include "GuideMessages.h"
+#include "RoleCentreMessages.h"
 #include "UpdateService.h"
 
 #include <cstdint>
@@ -25,7 +26,8 @@ struct SamplePlayer;
 // newer than the client to offer. A sample account, which has played the guide through, is
 // there from the start; guests and new accounts are issued on request and see the guide. An
 // account without a role creates one with 10003 and then plays a level 1 role of that name.
-// Each account has its own task lists, whose claims give experience and level the role up.
+// Each account has its own task lists, whose claims give experience and level the role up,
+// and its own role-centre state: gift codes used, name and head changed, month cards.
 class StandInServices {
 public:
     static constexpr const char* kSampleAccount = "sample";
@@ -48,6 +50,7 @@ private:
     // The player of the account playing now.
     zrntest::SamplePlayer playingPlayer();
     std::shared_ptr<zrntest::SampleTasks> playingTasks();
+    std::shared_ptr<zrntest::RoleCentreMessages::State> playingRoleCentre();
 
     zrntest::AccountService m_account;
     // Before the game server, whose thread reads it until the server is gone.
@@ -57,4 +60,6 @@ private:
     std::vector<uint32_t> m_expNeeds;
     std::mutex m_tasksMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTasks>> m_tasks;
+    std::mutex m_roleCentreMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::RoleCentreMessages::State>> m_roleCentre;
 };

@@ -14,6 +14,12 @@ engine::HttpRequest makeGet(const std::string& url, const char* tag)
 }
 } // namespace
 
+engine::HttpRequest ZRN_AccountRequest::channelCheck(const std::string& base, const char* path,
+                                                     const std::string& query)
+{
+    return makeGet(base + path + "?" + query, "login");
+}
+
 engine::HttpRequest ZRN_AccountRequest::guestLogin(const std::string& base, const std::string& deviceID,
                                                    const std::string& version)
 {

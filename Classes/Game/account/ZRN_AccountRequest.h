@@ -28,5 +28,8 @@ public:
     static engine::HttpRequest changePassword(const std::string& base, const std::string& account,
                                               const std::string& loginKey, const std::string& newPasswordDigest,
                                               const std::string& time);
+    // An app-store channel's check of the store's login answer: base + path + "?" + query,
+    // request tag "login".
+    static engine::HttpRequest channelCheck(const std::string& base, const char* path, const std::string& query);
     static engine::HttpRequest serverList(const std::string& base, int channel, const std::string& version);
 };

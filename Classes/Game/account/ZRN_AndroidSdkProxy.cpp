@@ -1,9 +1,14 @@
 #include "account/ZRN_AndroidSdkProxy.h"
 
+#include "account/ZRN_AccountRequest.h"
+#include "account/ZRN_HttpQuery.h"
 #include "account/ZRN_LoginDelegate.h"
 #include "account/ZRN_ServerList.h"
 #include "account/ZRN_ServerZoneDetail.h"
+#include "base/Log.h"
+#include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_ResWindow.h"
+#include "network/HttpClient.h"
 #include "jni/JniHelper.h"
 #include "player/ZRN_RoleData.h"
 
@@ -96,6 +101,66 @@ void ZRN_AndroidSdkProxy::goLogin()
 
 void ZRN_AndroidSdkProxy::onLoginStart(const std::string&)
 {
+}
+
+bool ZRN_AndroidSdkProxy::splitStoreAnswer(const std::string& answer, size_t parts, std::vector<std::string>& out)
+{
+    out.clear();
+    NSGameHelper::splitEx(answer, ",", out);
+    if (out.size() >= parts)
+        return true;
+    engine::logf(engine::LogLevel::Warning, "store login answer with %zu of %zu parts refused", out.size(), parts);
+    ZRN_ResWindow::removeLoading();
+    ZRN_ResWindow::showMessage(loginAnswerText(3));
+    return false;
+}
+
+void ZRN_AndroidSdkProxy::sendChannelCheck(const char* path, const std::string& query)
+{
+    engine::HttpRequest request = ZRN_AccountRequest::channelCheck(accountServiceBase(), path, query);
+    request.setOwner(m_httpOwner);
+    request.setResponseCallback(
+        [this](engine::HttpClient* client, engine::HttpResponse* response) { recv_login_msg_recv(client, response); });
+    engine::HttpClient::getInstance()->send(request);
+}
+
+void ZRN_AndroidSdkProxy::sendUidSessionCheck(const std::string& answer, const char* path)
+{
+    std::vector<std::string> parts;
+    if (!splitStoreAnswer(answer, 2, parts))
+        return;
+    const ZRN_HttpQuery query = ZRN_HttpQuery()
+                                    .add("uid", parts[0])
+                                    .add("sessionid", parts[1])
+                                    .add("devid", getUnistring())
+                                    .add("version", getVersion());
+    sendChannelCheck(path, query.str());
+}
+
+void ZRN_AndroidSdkProxy::channelEnterGame()
+{
+    ZRN_AndroidSdkProxy::onEnterGame();
+    callUtil("onEnterGame");
+}
+
+void ZRN_AndroidSdkProxy::channelAccountCenter()
+{
+    callUtil("onAccountCenter");
+}
+
+void ZRN_AndroidSdkProxy::onChannelCheckResult(bool ok)
+{
+    if (!ok)
+    {
+        // Only a successful check signs the player in: nothing of an earlier one stays.
+        m_bPlatformLogin = false;
+        m_nAccid = 0;
+        m_nTimeStamp = 0;
+        m_strServerKey.clear();
+    }
+    m_strAccName = std::to_string(m_nAccid);
+    if (m_pDelegate != nullptr)
+        m_pDelegate->showServerNode(ok);
 }
 
 void ZRN_AndroidSdkProxy::onLoginOut()

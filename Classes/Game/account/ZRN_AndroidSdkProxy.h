@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The Java bridge shared by every Android channel: each call goes to a static method of a
 // class of the shell under m_szPackageName. A method the shell lacks (or no Java VM at all)
@@ -57,6 +58,20 @@ protected:
     // A text getter of Util whose first non-empty answer is kept in `cache` for the process;
     // `fallback` when the method is missing.
     static std::string cachedUtilText(std::string& cache, const char* method, const char* fallback);
+
+    // The app-store channels: splits the store's answer at commas; false, with the loading
+    // overlay removed and the player told, when it has fewer than `parts` parts.
+    static bool splitStoreAnswer(const std::string& answer, size_t parts, std::vector<std::string>& out);
+    // The check of a store whose answer is "uid,token": path?uid&sessionid&devid&version.
+    void sendUidSessionCheck(const std::string& answer, const char* path);
+    // What every app-store channel does on entering the game and for its account centre.
+    void channelEnterGame();
+    static void channelAccountCenter();
+    // Sends the channel's check to the account service; recv_login_msg_recv answers it.
+    void sendChannelCheck(const char* path, const std::string& query);
+    // A channel check answered: the account id becomes the account name and the login screen
+    // shows or hides the zone choice. A refused check leaves no sign-in behind.
+    void onChannelCheckResult(bool ok);
 
 private:
     // Hands an order to the shell's payment module, or shows `failure`.

@@ -1,6 +1,15 @@
 #include "account/ZRN_PayModule.h"
 
+#include "account/ZRN_FunctionRechargeShop.h"
+#include "account/ZRN_MonthCardInfo.h"
 #include "account/ZRN_PayTemplate.h"
+#include "account/ZRN_ServerList.h"
+#include "account/ZRN_ServerZoneDetail.h"
+#include "framework/functions/ZRN_FunctionManager.h"
+#include "player/ZRN_RoleData.h"
+
+#include <json/value.h>
+#include <json/writer.h>
 #include "framework/tables/ZRN_XmlFile.h"
 
 ZRN_PayModule::ZRN_PayModule()
@@ -42,21 +51,66 @@ bool ZRN_PayModule::initPay()
     return true;
 }
 
-// Orders carry the player's record and the selected zone, which the payment screens bring;
-// until then no order is built and the bridge reports the tier as unknown.
-bool ZRN_PayModule::payString(int, std::string&)
+std::string ZRN_PayModule::orderJson(uint32_t amount, uint32_t payId, const std::string& goodsName)
 {
-    return false;
+    const ZRN_RoleData* role = ZRN_RoleData::getInstance();
+    const ZRN_ServerZoneDetail* zone = ZRN_ServerList::getInstance()->getSelectedServerZone();
+    Json::Value order(Json::objectValue);
+    order["amount"] = amount;
+    order["balance"] = role->getGold() + role->getGoldBonus();
+    order["vip"] = role->getVipLevel();
+    order["level"] = role->getLevel();
+    order["name"] = role->getRoleName();
+    order["roleID"] = role->getRoleID();
+    order["payId"] = payId;
+    order["goodsName"] = goodsName;
+    order["server"] = zone != nullptr ? zone->getServerName() : std::string("Unknow");
+    if (zone != nullptr)
+        order["serverid"] = zone->getServerID();
+    else
+        order["serverid"] = "0";
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "\t";
+    return Json::writeString(writer, order);
 }
 
-bool ZRN_PayModule::payMonthCard25String(std::string&)
+bool ZRN_PayModule::payString(int payId, std::string& out)
 {
-    return false;
+    const ZRN_PayTemplate* tier = getPayTemplate(payId);
+    if (tier == nullptr)
+        return false;
+    out = orderJson(tier->getPrice(), tier->getID(), std::to_string(tier->getPrice()) + "元档充值");
+    return true;
 }
 
-bool ZRN_PayModule::payMonthCard50String(std::string&)
+namespace
 {
-    return false;
+const ZRN_MonthCardInfo* monthCards()
+{
+    const auto* recharge = dynamic_cast<const ZRN_FunctionRechargeShop*>(
+        ZRN_FunctionManager::getInstance()->queryFunctionByType(ZRN_FunctionRechargeShop::kFunctionType));
+    return recharge != nullptr ? recharge->getMonthCardInfo() : nullptr;
+}
+} // namespace
+
+bool ZRN_PayModule::payMonthCard25String(std::string& out)
+{
+    const ZRN_MonthCardInfo* cards = monthCards();
+    if (cards == nullptr)
+        return false;
+    // A signed price below 0 is no price.
+    const uint32_t price = cards->getCardPrice25() > 0 ? static_cast<uint32_t>(cards->getCardPrice25()) : 0;
+    out = orderJson(price, m_nMonthCard25, "25元月卡");
+    return true;
+}
+
+bool ZRN_PayModule::payMonthCard50String(std::string& out)
+{
+    const ZRN_MonthCardInfo* cards = monthCards();
+    if (cards == nullptr)
+        return false;
+    out = orderJson(cards->getCardPrice50(), m_nMonthCard50, "50元月卡");
+    return true;
 }
 
 ZRN_PayTemplate* ZRN_PayModule::getPayTemplate(int payId) const

@@ -37,6 +37,12 @@ public:
     uint32_t getMonthCard25PayId() const { return m_nMonthCard25; }
     uint32_t getMonthCard50PayId() const { return m_nMonthCard50; }
 
+protected:
+    // An order as indented JSON text: the amount, the player's balance, VIP level, level, name
+    // and role id, the pay id, the goods' name and the selected zone ("Unknow" and the text "0"
+    // without one).
+    static std::string orderJson(uint32_t amount, uint32_t payId, const std::string& goodsName);
+
 private:
     std::string m_strFileName;
     engine::RefVector<ZRN_PayTemplate> m_vPayTemplates;

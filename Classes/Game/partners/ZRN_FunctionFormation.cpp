@@ -1,7 +1,17 @@
 #include "partners/ZRN_FunctionFormation.h"
 
+#include "framework/net/ZRN_MsgBuffer.h"
+#include "framework/net/ZRN_MsgFieldReader.h"
+#include "framework/net/ZRN_OutgoingRequest.h"
+#include "framework/functions/ZRN_RoleLevelSource.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
+#include "partners/ZRN_FormationConfigure.h"
+#include "partners/ZRN_FormationLayerAdjust.h"
+#include "partners/ZRN_FormationLayerMain.h"
+#include "partners/ZRN_FormationNodeEntrance.h"
+#include "partners/ZRN_PartnerData.h"
+#include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_TeamPartner.h"
 
 ZRN_FunctionFormation* ZRN_FunctionFormation::s_pInstance = nullptr;
@@ -9,6 +19,8 @@ ZRN_FunctionFormation* ZRN_FunctionFormation::s_pInstance = nullptr;
 ZRN_FunctionFormation::ZRN_FunctionFormation()
 {
     s_pInstance = this;
+    for (int number : {kSlotListReply, kStandUpReply, kMovePosReply, kViewOtherReply, kPowerPush, kOnekeyEquipReply})
+        msgRegister(number);
 }
 
 ZRN_FunctionFormation::~ZRN_FunctionFormation()
@@ -17,14 +29,218 @@ ZRN_FunctionFormation::~ZRN_FunctionFormation()
         s_pInstance = nullptr;
 }
 
-ZRN_Window* ZRN_FunctionFormation::createMainWindow(void*)
+void ZRN_FunctionFormation::onLoading()
 {
-    return nullptr;
+    send_partner_pos_list();
+}
+
+void ZRN_FunctionFormation::onDestroy()
+{
+    releaseSlots();
+}
+
+void ZRN_FunctionFormation::releaseSlots()
+{
+    for (engine::RefPtr<ZRN_TeamPartner>& slot : m_pSlots)
+        slot = nullptr;
+}
+
+void ZRN_FunctionFormation::onMsgDeliver(int number, ZRN_MsgBuffer* body)
+{
+    if (!body)
+        return;
+    switch (number)
+    {
+    case kStandUpReply:
+        recv_partner_standup(*body);
+        break;
+    case kMovePosReply:
+        recv_partner_move_pos(*body);
+        break;
+    case kSlotListReply:
+        recv_partner_pos_list(*body);
+        break;
+    case kPowerPush:
+        recv_partner_refresh_power(*body);
+        break;
+    default:
+        // 10420 and 10641 carry nothing the slots need.
+        break;
+    }
+}
+
+ZRN_Window* ZRN_FunctionFormation::createMainWindow(void* data)
+{
+    auto* window = new (std::nothrow) ZRN_FormationLayerMain();
+    if (!window)
+        return nullptr;
+    window->setRoleLevel(ZRN_RoleLevelSource::level());
+    window->setFunctionInterface(this);
+    if (!ZRN_ResWindow::initialised(window))
+        return nullptr;
+    window->syncData();
+    if (data)
+        window->setShowPartnerPos(*static_cast<const uint8_t*>(data));
+    else
+        window->setShowPartner(1);
+    return window;
+}
+
+ZRN_Window* ZRN_FunctionFormation::createTeamSetting(void*)
+{
+    auto* window = new (std::nothrow) ZRN_FormationLayerAdjust();
+    if (window)
+        window->setFunctionInterface(this);
+    return ZRN_ResWindow::initialised(window);
 }
 
 engine::Node* ZRN_FunctionFormation::createEntrance()
 {
-    return nullptr;
+    return ZRN_FormationNodeEntrance::create(this);
+}
+
+void ZRN_FunctionFormation::send_partner_pos_list()
+{
+    ZRN_OutgoingRequest request(kSlotList, kSlotListReply);
+    request.send(false);
+}
+
+void ZRN_FunctionFormation::send_partner_standup(uint8_t pos, uint64_t uid)
+{
+    ZRN_OutgoingRequest request(kStandUp, kStandUpReply);
+    request.buffer().writeU8(pos);
+    request.buffer().writeU64(uid);
+    request.send(false);
+}
+
+void ZRN_FunctionFormation::send_partner_move_pos(uint8_t from, uint8_t to)
+{
+    ZRN_OutgoingRequest request(kMovePos, kMovePosReply);
+    request.buffer().writeU8(from);
+    request.buffer().writeU8(to);
+    request.send(false);
+}
+
+void ZRN_FunctionFormation::send_partner_view_other_dtl(uint32_t roleId, uint16_t key)
+{
+    ZRN_OutgoingRequest request(kViewOtherDetail, kViewOtherDetailReply);
+    request.buffer().writeU32(roleId);
+    request.buffer().writeU16(key);
+    request.send(false);
+}
+
+void ZRN_FunctionFormation::send_patrner_view_other(uint32_t roleId, uint16_t key)
+{
+    ZRN_OutgoingRequest request(kViewOther, kViewOtherReply);
+    request.buffer().writeU32(roleId);
+    request.buffer().writeU16(key);
+    request.send(false);
+}
+
+void ZRN_FunctionFormation::send_partner_onekey_equip(uint64_t uid)
+{
+    ZRN_OutgoingRequest request(kOnekeyEquip, kOnekeyEquipReply);
+    request.buffer().writeU64(uid);
+    request.send(false);
+}
+
+void ZRN_FunctionFormation::recv_partner_pos_list(ZRN_MsgBuffer& body)
+{
+    releaseSlots();
+    ZRN_MsgFieldReader reader(body);
+    reader.readList([this, &body] { read_partner_pos_info(body); });
+}
+
+void ZRN_FunctionFormation::read_partner_pos_info(ZRN_MsgBuffer& body)
+{
+    auto slot = engine::RefPtr<ZRN_TeamPartner>::adopt(new ZRN_TeamPartner());
+    slot->readMsgBuffer(body);
+    const uint8_t position = slot->getPos();
+    if (position < 1 || position > kPositions)
+        return;
+    // A later record for the position replaces the earlier one: let the earlier partner go.
+    if (m_pSlots[position] && m_pSlots[position]->getPartnerData())
+        m_pSlots[position]->getPartnerData()->setIsInTeam(false);
+    slot->refresh();
+    m_pSlots[position] = slot;
+}
+
+void ZRN_FunctionFormation::recv_partner_standup(ZRN_MsgBuffer& body)
+{
+    uint8_t result = 0;
+    if (!body.readU8(result) || result != 1)
+        return;
+    ZRN_MsgFieldReader reader(body);
+    const uint8_t position = reader.u8();
+    uint64_t uid = 0;
+    reader.into(uid);
+    if (reader.isComplete())
+        partnerUpByPartnerUid(position, uid);
+}
+
+void ZRN_FunctionFormation::recv_partner_move_pos(ZRN_MsgBuffer& body)
+{
+    uint8_t result = 0;
+    if (!body.readU8(result) || result != 1)
+        return;
+    ZRN_MsgFieldReader reader(body);
+    const uint8_t a = reader.u8();
+    const uint8_t b = reader.u8();
+    if (reader.isComplete())
+        exchangePartnerPos(a, b);
+}
+
+void ZRN_FunctionFormation::recv_partner_refresh_power(ZRN_MsgBuffer& body)
+{
+    ZRN_MsgFieldReader reader(body);
+    reader.readList([this, &reader] {
+        const uint8_t position = reader.u8();
+        uint64_t power = 0;
+        if (!reader.into(power))
+            return;
+        ZRN_TeamPartner* slot = getTeamMemberByPos(position);
+        if (slot && slot->getPartnerData())
+            slot->getPartnerData()->setFightPower(power);
+    });
+}
+
+void ZRN_FunctionFormation::partnerUpByPartnerUid(uint8_t pos, uint64_t uid)
+{
+    if (pos < 1 || pos > kPositions)
+        return;
+    ZRN_PartnerData* partner = ZRN_PartnerDataCenter::getInstance()->getPartnerDataByUid(uid);
+    if (!partner)
+        return;
+    if (!m_pSlots[pos])
+        m_pSlots[pos] = engine::RefPtr<ZRN_TeamPartner>::adopt(
+            new ZRN_TeamPartner(pos, 0, static_cast<uint8_t>(getMaxStandIndex() + 1)));
+    m_pSlots[pos]->upPartner(partner);
+}
+
+bool ZRN_FunctionFormation::exchangePartnerPos(uint8_t a, uint8_t b)
+{
+    if (a < 1 || a > kPositions || b < 1 || b > kPositions)
+        return false;
+    std::swap(m_pSlots[a], m_pSlots[b]);
+    if (m_pSlots[a])
+        m_pSlots[a]->setPos(a);
+    if (m_pSlots[b])
+        m_pSlots[b]->setPos(b);
+    return true;
+}
+
+bool ZRN_FunctionFormation::equipUpByItemUid(uint8_t position, uint64_t itemUid)
+{
+    ZRN_TeamPartner* slot = getTeamMemberByPos(position);
+    ZRN_ItemData* item = slot ? ZRN_ItemDataCenter::getInstance()->queryItemByUid(itemUid) : nullptr;
+    return item && slot->equipUpItem(item->getEquipPos(), item);
+}
+
+bool ZRN_FunctionFormation::equipDownByItemUid(uint8_t position, uint64_t itemUid)
+{
+    ZRN_TeamPartner* slot = getTeamMemberByPos(position);
+    ZRN_ItemData* item = slot ? ZRN_ItemDataCenter::getInstance()->queryItemByUid(itemUid) : nullptr;
+    return item && slot->equipDownItemUid(itemUid);
 }
 
 void ZRN_FunctionFormation::setTeamMember(uint8_t position, ZRN_TeamPartner* slot)
@@ -38,6 +254,14 @@ ZRN_TeamPartner* ZRN_FunctionFormation::getTeamMemberByPos(uint8_t position) con
     return position >= 1 && position <= kPositions ? m_pSlots[position].get() : nullptr;
 }
 
+ZRN_TeamPartner* ZRN_FunctionFormation::getTeamMemberByStandIndex(uint8_t index) const
+{
+    for (uint8_t position = 1; position <= kPositions; ++position)
+        if (m_pSlots[position] && m_pSlots[position]->getStandIndex() == index)
+            return m_pSlots[position].get();
+    return nullptr;
+}
+
 ZRN_TeamPartner* ZRN_FunctionFormation::getTeamMemberByPartnerUid(uint64_t uid) const
 {
     for (uint8_t position = 1; position <= kPositions; ++position)
@@ -49,19 +273,116 @@ ZRN_TeamPartner* ZRN_FunctionFormation::getTeamMemberByPartnerUid(uint64_t uid) 
 uint8_t ZRN_FunctionFormation::getPartnerPosByPartnerUid(uint64_t uid) const
 {
     const ZRN_TeamPartner* slot = getTeamMemberByPartnerUid(uid);
-    return slot ? slot->getPosition() : 1;
+    return slot ? slot->getPos() : 0;
 }
 
-bool ZRN_FunctionFormation::equipUpByItemUid(uint8_t position, uint64_t itemUid)
+uint8_t ZRN_FunctionFormation::getPosByPartnerData(const ZRN_PartnerData* partner) const
 {
-    ZRN_TeamPartner* slot = getTeamMemberByPos(position);
-    ZRN_ItemData* item = ZRN_ItemDataCenter::getInstance()->queryItemByUid(itemUid);
-    return slot && item && slot->equipUpItem(item->getEquipPos(), item);
+    if (!partner)
+        return 0;
+    for (uint8_t position = 1; position <= kPositions; ++position)
+        if (m_pSlots[position] && m_pSlots[position]->getPartnerData() == partner)
+            return position;
+    return 0;
 }
 
-bool ZRN_FunctionFormation::equipDownByItemUid(uint8_t position, uint64_t itemUid)
+uint8_t ZRN_FunctionFormation::getMaxStandIndex() const
 {
-    ZRN_TeamPartner* slot = getTeamMemberByPos(position);
-    ZRN_ItemData* item = ZRN_ItemDataCenter::getInstance()->queryItemByUid(itemUid);
-    return slot && item && slot->equipDownItem(item->getEquipPos());
+    uint8_t highest = 0;
+    for (uint8_t position = 1; position <= kPositions; ++position)
+        if (m_pSlots[position] && m_pSlots[position]->getStandIndex() > highest)
+            highest = m_pSlots[position]->getStandIndex();
+    return highest;
+}
+
+uint8_t ZRN_FunctionFormation::getPartnerCount() const
+{
+    uint8_t count = 0;
+    for (uint8_t position = 1; position <= kPositions; ++position)
+        if (m_pSlots[position])
+            ++count;
+    return count;
+}
+
+uint8_t ZRN_FunctionFormation::getEmptyPos() const
+{
+    for (uint8_t position = 1; position <= kPositions; ++position)
+        if (!m_pSlots[position])
+            return position;
+    return 0;
+}
+
+uint8_t ZRN_FunctionFormation::getUpablePos() const
+{
+    const int limit = ZRN_FormationConfigure::getInstance()->getLimitPartner();
+    if (getPartnerCount() == limit)
+        return 0;
+    uint8_t last = 0;
+    for (uint8_t position = 1; position <= kPositions; ++position)
+        if (!m_pSlots[position])
+            last = position;
+    return last;
+}
+
+bool ZRN_FunctionFormation::getIsEmptyTeam() const
+{
+    return getEmptyPos() == 0;
+}
+
+bool ZRN_FunctionFormation::getFightPower(uint64_t& out) const
+{
+    out = 0;
+    for (uint8_t position = 1; position <= kPositions; ++position)
+        if (m_pSlots[position])
+            out += m_pSlots[position]->getPower();
+    return true;
+}
+
+uint64_t ZRN_FunctionFormation::getFightPower() const
+{
+    uint64_t power = 0;
+    getFightPower(power);
+    return power;
+}
+
+bool ZRN_FunctionFormation::checkInTeamByType(uint16_t typeId) const
+{
+    const engine::RefPtr<ZRN_TeamPartner>* slots = m_pSlots;
+    ZRN_TeamPartner* raw[kPositions + 1] = {};
+    for (uint8_t position = 1; position <= kPositions; ++position)
+        raw[position] = slots[position].get();
+    return checkInTeamByType(typeId, raw);
+}
+
+bool ZRN_FunctionFormation::checkInTeamByType(uint16_t typeId, ZRN_TeamPartner* const* slots)
+{
+    if (!slots)
+        return false;
+    for (uint8_t position = 1; position <= kPositions; ++position)
+    {
+        const ZRN_PartnerData* partner = slots[position] ? slots[position]->getPartnerData() : nullptr;
+        if (partner && partner->getTypeId() == typeId)
+            return true;
+    }
+    return false;
+}
+
+bool ZRN_FunctionFormation::partnerHasEquip(uint64_t uid, uint16_t itemTypeId) const
+{
+    const ZRN_TeamPartner* slot = getTeamMemberByPartnerUid(uid);
+    return slot && slot->hasEquip(itemTypeId);
+}
+
+bool ZRN_FunctionFormation::haveFriendOutOfTeam()
+{
+    for (const ZRN_PartnerData* partner : ZRN_PartnerDataCenter::getInstance()->getPartnerArray())
+        if (!partner->getIsInTeam())
+            return true;
+    return false;
+}
+
+void ZRN_FunctionFormation::copySlots(engine::RefPtr<ZRN_TeamPartner> (&slots)[kPositions + 1]) const
+{
+    for (uint8_t position = 0; position <= kPositions; ++position)
+        slots[position] = position == 0 ? nullptr : m_pSlots[position];
 }

@@ -12,10 +12,18 @@
 #include "framework/app/ZRN_SceneMain.h"
 #include "framework/net/ZRN_SocketRequest.h"
 #include "layout/AnimationManager.h"
+#include "partners/ZRN_FunctionFormation.h"
 #include "player/ZRN_FunctionAchievement.h"
 #include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_FunctionHome.h"
+#include "framework/tables/ZRN_RewardData.h"
+#include "framework/tables/ZRN_RewardInfo.h"
+#include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "framework/windows/ZRN_PushDetailWindow.h"
+#include "player/ZRN_LayerChangeName.h"
 #include "player/ZRN_RoleData.h"
+#include "player/ZRN_RoleLayerCenter.h"
+#include "player/ZRN_RoleLayerSetting.h"
 #include "player/ZRN_RoleLayerDetail5.h"
 #include "social/ZRN_FunctionFriend.h"
 #include "social/ZRN_FunctionMail.h"
@@ -30,7 +38,8 @@
 
 namespace
 {
-constexpr int kHomeProtocols[] = {10331, 10142, 11402, 20402, 12203, 10171, 19904};
+constexpr int kGiftRewardPush = 12203;
+constexpr int kHomeProtocols[] = {10331, 10142, 11402, 20402, kGiftRewardPush, 10171, 19904};
 constexpr int kCarnivalType = 319;
 constexpr int kChatType = 1901;
 constexpr int kRecruitEffectTag = 1000;
@@ -130,6 +139,8 @@ engine::MenuHandler ZRN_LayerHome::onResolveCCBCCMenuItemSelector(engine::Ref* t
     ZRN_RESOLVE_MENU(name, ZRN_LayerHome, onMoreClicked);
     ZRN_RESOLVE_MENU(name, ZRN_LayerHome, onCrlbClicked);
     ZRN_RESOLVE_MENU(name, ZRN_LayerHome, onPublishClicked);
+    ZRN_RESOLVE_MENU(name, ZRN_LayerHome, onRoleIconClicked);
+    ZRN_RESOLVE_MENU(name, ZRN_LayerHome, onSettingClicked);
     return nullptr;
 }
 
@@ -305,6 +316,13 @@ void ZRN_LayerHome::onUpdateLevel()
         m_pLabelLevel->setString(std::to_string(ZRN_RoleData::getInstance()->getLevel()));
 }
 
+void ZRN_LayerHome::onUpdatePower()
+{
+    const ZRN_FunctionFormation* formation = ZRN_FunctionFormation::getInstance();
+    if (m_pLabelPower)
+        m_pLabelPower->setString(std::to_string(formation ? formation->getFightPower() : 0));
+}
+
 void ZRN_LayerHome::onUpdateRoleHead()
 {
     const ZRN_RoleData* role = ZRN_RoleData::getInstance();
@@ -329,9 +347,24 @@ void ZRN_LayerHome::onMsgDeliver(int number, ZRN_MsgBuffer* body)
     case kCommandReply:
         onCommandReply(body);
         return;
-    case 10142:
-        // The header's name follows the rename window, which is not part of this screen.
+    case ZRN_LayerChangeName::kRenameReply:
+    {
+        // Heard before the rename window: the record has the old name still.
+        uint8_t result = 0;
+        if (body->readU8(result) && result == 0 && m_pLabelName)
+            m_pLabelName->setString(ZRN_LayerChangeName::ms_unusedName);
         return;
+    }
+    case kGiftRewardPush:
+    {
+        engine::RefVector<ZRN_RewardData> items;
+        engine::RefVector<ZRN_RewardData> partners;
+        ZRN_RewardInfo::readMsgBufferMailReward(*body, items, partners);
+        for (ZRN_RewardData* partner : partners)
+            items.pushBack(partner);
+        pushDetailWindow(ZRN_LayerIconRewardMore::createWithRewards(items));
+        return;
+    }
     case 11402:
         updateMoreFlag();
         return;
@@ -379,6 +412,18 @@ void ZRN_LayerHome::onDrawerMoved()
         animation->setAnimationCompletedCallback(nullptr);
     m_bMoreAnimating = false;
     m_bMoreOpen = !m_bMoreOpen;
+}
+
+void ZRN_LayerHome::onRoleIconClicked(engine::Ref*)
+{
+    if (ZRN_RoleLayerCenter* centre = ZRN_RoleLayerCenter::create())
+        pushWindow(centre);
+}
+
+void ZRN_LayerHome::onSettingClicked(engine::Ref*)
+{
+    if (ZRN_RoleLayerSetting* settings = ZRN_RoleLayerSetting::create())
+        pushWindow(settings);
 }
 
 void ZRN_LayerHome::onCrlbClicked(engine::Ref*)

@@ -23,14 +23,15 @@ class ZRN_InputLayerEditbox;
 // the strip.
 //
 // Layout "res/main_layer_background.ccbi", timelines "open" and "close" (the drawer); handlers
-// "onMoreClicked", "onCrlbClicked", "onPublishClicked".
+// "onMoreClicked", "onCrlbClicked", "onPublishClicked", "onRoleIconClicked",
+// "onSettingClicked".
 //
 // Messages (after the fifteen role pushes):
 //   10331 reply to a command: u8 result (1 success), else a string shown in a box
-//   10142 rename reply: not drawn here (see onMsgDeliver)
+//   10142 rename reply: u8 result; on 0 the header shows the rename window's requested name
 //   11402 mail list        -> updateMoreFlag
 //   20402 carnival change  -> resetTopIcons
-//   12203 gift-code reward
+//   12203 gift-code reward: the mail-reward form, shown as a list
 //   10171, 19904 gifts claimed -> resetTopIcons
 class ZRN_LayerHome : public ZRN_FunctionWindow, public ZRN_RoleDetailBasic
 {
@@ -58,6 +59,8 @@ public:
     void onUpdateRoleHead() override;
     void onUpdateExp() override;
     void onUpdateName() override;
+    // The formation's total fight power, in full.
+    void onUpdatePower() override;
     void onUpdateVipLevel() override;
 
     // Empties the six top slots and binds the timed-event functions into them, closing up
@@ -70,6 +73,9 @@ public:
     void onMoreClicked(engine::Ref* sender);
     void onCrlbClicked(engine::Ref* sender);
     void onPublishClicked(engine::Ref* sender);
+    // The role centre and the settings window, as child windows.
+    void onRoleIconClicked(engine::Ref* sender);
+    void onSettingClicked(engine::Ref* sender);
     // The command box; no button opens it.
     void onEggs(engine::Ref* sender);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "account/ZRN_SdkManager.h"
+#include "base/Log.h"
 #include "account/ZRN_TalkingdataCenter.h"
 #include "account/ZRN_UnitySdk.h"
 #include "framework/functions/ZRN_FunctionManager.h"
@@ -40,7 +41,7 @@ ZRN_RoleData::ZRN_RoleData()
       m_nPvpArenaBuyTimes(0), m_nCoinBuyTimes(0), m_nNextPvpArenaTime(0), m_nHead(0), m_nPayExtReward(0),
       m_nBuyConinValue(0), m_nEnergyMax(0), m_nDiscoveryTimesMax(0), m_nIsBindWeiBo(0), m_nIsInputInviteNumber(0),
       m_nInviteCode(0), m_nGetFirstPayRewardNum(0), m_nPreEnergy(0), m_nPreDiscoveryTimes(0), m_nPreLevel(0),
-      m_nPvpArenaTimes(0)
+      m_nPvpArenaTimes(0), m_bRecordUsable(false)
 {
     std::memset(m_szSettings, 0, sizeof(m_szSettings));
     registerMsgProtocol();
@@ -256,6 +257,12 @@ void ZRN_RoleData::recv_role_info(ZRN_MsgBuffer* body)
     reader.into(unused);
     reader.skip(2u * unused);
     reader.into(m_nMaxLevel);
+
+    // A role always has an id and a level of 1 or more; without them no screen can be drawn.
+    m_bRecordUsable = m_nRoleID != 0 && m_nLevel >= 1;
+    if (!m_bRecordUsable)
+        engine::logf(engine::LogLevel::Error, "player record 10102 unusable: role id %u, level %u%s", m_nRoleID,
+                     static_cast<unsigned>(m_nLevel), reader.isComplete() ? "" : ", cut short");
 
     ZRN_TalkingdataCenter* analytics = ZRN_TalkingdataCenter::getInstance();
     analytics->setAccountName(m_strRoleName);

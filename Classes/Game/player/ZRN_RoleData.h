@@ -92,6 +92,9 @@ public:
     void send_role_buy_coin_value();
     void send_appstore_receipt(const std::string& receipt, uint8_t flag);
     void recv_role_info(ZRN_MsgBuffer* body);
+    // False until a player record with a role id and a level of at least 1 was read; such a
+    // record is logged by number and the player is not taken into the game with it.
+    bool isRecordUsable() const { return m_bRecordUsable; }
     void recv_invite_info(ZRN_MsgBuffer* body);
     // After a level push: the coin value again, the function manager, the guide, the platform.
     void onRoleLevelUp();
@@ -153,4 +156,5 @@ private:
     uint32_t m_nPreDiscoveryTimes;
     uint32_t m_nPreLevel;
     uint8_t m_nPvpArenaTimes;
+    bool m_bRecordUsable;
 };

@@ -11,6 +11,7 @@ void ZRN_RoleLayerDetail1::onResetWnd()
 {
     onUpdateCoin();
     onUpdateGold();
+    onUpdatePower();
     onUpdateExp();
     onUpdateLevel();
 }
@@ -23,6 +24,11 @@ void ZRN_RoleLayerDetail1::onUpdateCoin()
 void ZRN_RoleLayerDetail1::onUpdateGold()
 {
     drawGold();
+}
+
+void ZRN_RoleLayerDetail1::onUpdatePower()
+{
+    drawPower();
 }
 
 void ZRN_RoleLayerDetail1::onUpdateLevel()

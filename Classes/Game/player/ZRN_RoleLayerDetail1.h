@@ -2,7 +2,8 @@
 
 #include "player/ZRN_RoleLayerDetailBase.h"
 
-// Resource strip "res/head_layer_main_1.ccbi": coins, gold and level, and the experience bar.
+// Resource strip "res/head_layer_main_1.ccbi": coins, gold, the team's fight power and level, and
+// the experience bar.
 class ZRN_RoleLayerDetail1 : public ZRN_RoleLayerDetailBase
 {
 public:
@@ -11,6 +12,7 @@ public:
     void onResetWnd() override;
     void onUpdateCoin() override;
     void onUpdateGold() override;
+    void onUpdatePower() override;
     void onUpdateLevel() override;
     void onUpdateExp() override;
 

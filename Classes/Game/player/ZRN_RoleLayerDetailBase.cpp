@@ -1,5 +1,7 @@
 #include "player/ZRN_RoleLayerDetailBase.h"
 
+#include "partners/ZRN_FunctionFormation.h"
+
 #include <string>
 
 #include "framework/windows/NSGameHelper.h"
@@ -50,6 +52,12 @@ void ZRN_RoleLayerDetailBase::onFinishedInitialize()
 void ZRN_RoleLayerDetailBase::drawCoin()
 {
     NSGameHelper::LabelFormatNumber(m_pLabelCoin.get(), ZRN_RoleData::getInstance()->getCoin(), false, nullptr);
+}
+
+void ZRN_RoleLayerDetailBase::drawPower()
+{
+    const ZRN_FunctionFormation* formation = ZRN_FunctionFormation::getInstance();
+    NSGameHelper::LabelFormatNumber(m_pLabelPower.get(), formation ? formation->getFightPower() : 0, false, nullptr);
 }
 
 void ZRN_RoleLayerDetailBase::drawGold()

@@ -43,6 +43,8 @@ protected:
     void drawTili();
     void drawJingli();
     void drawLevel();
+    // The formation's fight power, shortened as the coins.
+    void drawPower();
     // The experience bar's fill from the record.
     void drawExp();
     void drawName();

@@ -5,7 +5,6 @@
 #include "framework/net/ZRN_MsgFieldReader.h"
 #include "framework/tables/ZRN_RewardData.h"
 #include "framework/windows/ZRN_ResWindow.h"
-#include "player/ZRN_TaskRewardText.h"
 
 namespace ZRN_TaskClaimReply
 {
@@ -20,16 +19,6 @@ engine::RefVector<ZRN_RewardData> readRewards(ZRN_MsgBuffer& body, bool skipZero
             rewards.pushBack(reward);
     });
     return rewards;
-}
-
-void showRewards(const engine::RefVector<ZRN_RewardData>& rewards)
-{
-    if (rewards.empty())
-        return;
-    std::string text;
-    for (ZRN_RewardData* reward : rewards)
-        text += ZRN_TaskRewardText::rewardText(*reward) + "\n";
-    ZRN_ResWindow::showMessage("获得奖励", text.c_str(), "确定", nullptr);
 }
 
 void showError(ZRN_MsgBuffer& body, const char* missingText)

@@ -1,5 +1,7 @@
 #include "player/ZRN_TaskLayerAchievementMain.h"
 
+#include "framework/windows/ZRN_LayerIconRewardMore.h"
+
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/windows/NSGameHelper.h"
 #include "player/ZRN_FunctionHome.h"
@@ -155,7 +157,8 @@ void ZRN_TaskLayerAchievementMain::onMsgDeliver(int number, ZRN_MsgBuffer* body)
         dirtyWindow();
         break;
     case 20106:
-        ZRN_TaskClaimReply::showRewards(ZRN_TaskClaimReply::readRewards(*body, false));
+        if (ZRN_LayerIconRewardMore* popUp = ZRN_LayerIconRewardMore::createWithRewards(ZRN_TaskClaimReply::readRewards(*body, false)))
+            addChild(popUp);
         break;
     case 20107:
         ZRN_TaskClaimReply::showError(*body, "成就不存在");

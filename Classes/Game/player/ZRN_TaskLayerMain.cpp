@@ -1,5 +1,8 @@
 #include "player/ZRN_TaskLayerMain.h"
 
+#include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "framework/windows/ZRN_PushDetailWindow.h"
+
 #include <string>
 
 #include "framework/functions/ZRN_FunctionManager.h"
@@ -250,7 +253,7 @@ void ZRN_TaskLayerMain::onMsgDeliver(int number, ZRN_MsgBuffer* body)
         break;
     case 20106:
         // The activity points a box gives have template id 0 and are not listed.
-        ZRN_TaskClaimReply::showRewards(ZRN_TaskClaimReply::readRewards(*body, true));
+        pushDetailWindow(ZRN_LayerIconRewardMore::createWithRewards(ZRN_TaskClaimReply::readRewards(*body, true)));
         dirtyWindow();
         showMessage("领取成功");
         break;

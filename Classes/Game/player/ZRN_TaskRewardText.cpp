@@ -7,6 +7,13 @@ namespace ZRN_TaskRewardText
 {
 std::string rewardText(const ZRN_RewardData& reward)
 {
+    // The templates name items and partners; the currencies have names of their own here.
+    if (!reward.getIsCoin() && !reward.getIsExp() && !reward.getIsRepu())
+    {
+        const std::string text = reward.getText();
+        if (!text.empty())
+            return text;
+    }
     std::string name;
     if (reward.getIsCoin())
         name = "铜钱";

@@ -72,6 +72,22 @@ AccountService::AccountService()
     m_http.on("/bind", [this](const HttpRecord& r) { return bind(r); });
     m_http.on("/change_password", [this](const HttpRecord& r) { return changePassword(r); });
     m_http.on("/server_list", [this](const HttpRecord& r) { return serverList(r); });
+    m_http.on("/login_tovanu", [this](const HttpRecord& r) {
+        if (!hasAll(r, {"openid", "token", "userid", "devid", "version", "srcid"}))
+            return result(3);
+        return storeCheck(r.param("token"), r.param("openid"));
+    });
+    for (const char* path : {"/loginmi", "/loginbd"})
+        m_http.on(path, [this](const HttpRecord& r) {
+            if (!hasAll(r, {"uid", "sessionid", "devid", "version"}))
+                return result(3);
+            return storeCheck(r.param("sessionid"), r.param("uid"));
+        });
+    m_http.on("/loginuc", [this](const HttpRecord& r) {
+        if (!hasAll(r, {"sessionID", "devid", "version"}))
+            return result(3);
+        return storeCheck(r.param("sessionID"), "");
+    });
 }
 
 void AccountService::setServerList(const std::string& text)
@@ -84,6 +100,41 @@ void AccountService::setGuestAllowed(bool allowed)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_guestAllowed = allowed;
+}
+
+HttpReply AccountService::signedIn(const std::string& name)
+{
+    const StandInTicket ticket = m_book.issueTicket(name);
+    Json::Value body;
+    body["result"] = 0;
+    body["accid"] = ticket.accid;
+    body["valid_time"] = std::to_string(ticket.validTime);
+    body["login_ticket"] = ticket.ticket;
+    body["login_history"] = m_book.find(name)->loginHistory;
+    body["server_list"] = zones();
+    return answer(body);
+}
+
+void AccountService::addStoreSession(const std::string& token, const std::string& user)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_storeSessions[token] = user;
+}
+
+HttpReply AccountService::storeCheck(const std::string& token, const std::string& user)
+{
+    std::string owner;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_storeSessions.find(token);
+        if (it == m_storeSessions.end() || (!user.empty() && it->second != user))
+            return result(2);
+        owner = it->second;
+    }
+    const std::string name = storeAccountName(owner);
+    if (!m_book.find(name))
+        m_book.create(name, "", "");
+    return signedIn(name);
 }
 
 std::string AccountService::zones() const
@@ -116,15 +167,7 @@ HttpReply AccountService::baseinfo(const HttpRecord& request)
     const std::string name = request.param("account");
     if (const int refused = keyRefusal(m_book, request))
         return result(refused);
-    const StandInTicket ticket = m_book.issueTicket(name);
-    Json::Value body;
-    body["result"] = 0;
-    body["accid"] = ticket.accid;
-    body["valid_time"] = std::to_string(ticket.validTime);
-    body["login_ticket"] = ticket.ticket;
-    body["login_history"] = m_book.find(name)->loginHistory;
-    body["server_list"] = zones();
-    return answer(body);
+    return signedIn(name);
 }
 
 HttpReply AccountService::create(const HttpRecord& request)

@@ -88,6 +88,12 @@ void GameServer::reply(uint16_t number, Script script)
     m_scripts[number] = std::move(script);
 }
 
+void GameServer::hostileOnce(uint16_t number, Hostile mode)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_hostile[number] = mode;
+}
+
 void GameServer::setSilent(bool silent)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -262,6 +268,7 @@ void GameServer::acceptClient()
     dropClient();
     m_clientFd = fd;
     m_reader = GameFrameReader();
+    m_muted = false;
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_connections;
     m_changed.notify_all();
@@ -311,7 +318,7 @@ void GameServer::dropClient()
 
 bool GameServer::writeAll(const uint8_t* bytes, size_t n)
 {
-    if (m_clientFd < 0)
+    if (m_clientFd < 0 || m_muted)
         return false;
     while (n > 0)
     {
@@ -330,10 +337,85 @@ bool GameServer::writeFrames(const std::vector<GameFrame>& frames)
 {
     for (const GameFrame& frame : frames)
     {
+        std::optional<Hostile> mode;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto found = m_hostile.find(frame.number);
+            if (found != m_hostile.end())
+            {
+                mode = found->second;
+                m_hostile.erase(found);
+            }
+        }
+        if (mode)
+        {
+            if (!writeHostile(frame, *mode))
+                return false;
+            continue;
+        }
         const Bytes bytes = frame.encode();
         if (bytes.empty() || !writeAll(bytes.data(), bytes.size()))
             return false;
     }
     return true;
+}
+
+bool GameServer::writeHostile(const GameFrame& frame, Hostile mode)
+{
+    const Bytes whole = frame.encode();
+    auto withBody = [&](Bytes body) { return GameFrame{frame.number, frame.flag, std::move(body)}.encode(); };
+    switch (mode)
+    {
+    case Hostile::ShortLength:
+        return writeAll(Bytes{0x00, 0x03, 0x00}.data(), 3);
+    case Hostile::StalledFrame:
+    {
+        const Bytes start = {0xFF, 0xFF, 0x00, static_cast<uint8_t>(frame.number >> 8),
+                             static_cast<uint8_t>(frame.number), 1, 2, 3};
+        const bool written = writeAll(start.data(), start.size());
+        m_muted = true;
+        return written;
+    }
+    case Hostile::TruncatedThenClosed:
+    {
+        const Bytes cut = withBody(Bytes(frame.body.begin(), frame.body.begin() + frame.body.size() / 2));
+        writeAll(cut.data(), cut.size());
+        dropClient();
+        return false;
+    }
+    case Hostile::UnknownNumbers:
+    {
+        Bytes unknown;
+        for (uint16_t number : {0, 1, 40000, 65535})
+        {
+            const Bytes one = GameFrame{number, 0, {7, 7, 7}}.encode();
+            unknown.insert(unknown.end(), one.begin(), one.end());
+        }
+        unknown.insert(unknown.end(), whole.begin(), whole.end());
+        return writeAll(unknown.data(), unknown.size());
+    }
+    case Hostile::CountsBeyondPayload:
+    {
+        const Bytes wild = withBody(Bytes(std::max<size_t>(frame.body.size(), 8), 0xFF));
+        return writeAll(wild.data(), wild.size());
+    }
+    case Hostile::Burst:
+    {
+        Bytes burst;
+        for (int i = 0; i < 1000; ++i)
+            burst.insert(burst.end(), whole.begin(), whole.end());
+        return writeAll(burst.data(), burst.size());
+    }
+    case Hostile::ClosedMidFrame:
+        writeAll(whole.data(), std::min<size_t>(whole.size(), 4));
+        dropClient();
+        return false;
+    case Hostile::ZeroRecords:
+    {
+        const Bytes zeros = withBody(Bytes(frame.body.size(), 0));
+        return writeAll(zeros.data(), zeros.size());
+    }
+    }
+    return false;
 }
 }

@@ -23,6 +23,18 @@ class GameServer
 {
 public:
     using Duration = std::chrono::milliseconds;
+    // Ways a broken or hostile server sends a frame.
+    enum class Hostile
+    {
+        ShortLength,         // a length field below the five header bytes instead
+        StalledFrame,        // the start of a 65,535-byte frame, then nothing on that connection
+        TruncatedThenClosed, // the frame with its body cut in half, then the connection closed
+        UnknownNumbers,      // frames of numbers no client reads first
+        CountsBeyondPayload, // a body of 0xFF bytes: every count and length far beyond the rest
+        Burst,               // the frame 1,000 times in one write
+        ClosedMidFrame,      // the first bytes of the frame, then the connection closed
+        ZeroRecords,         // the body's bytes all zero
+    };
     // Builds the frames that answer one received frame.
     using Script = std::function<std::vector<GameFrame>(const GameFrame& request)>;
 
@@ -35,6 +47,9 @@ public:
 
     void reply(uint16_t number, std::vector<GameFrame> frames);
     void reply(uint16_t number, Script script);
+    // The next frame of this number the server writes (an answer or a push) goes out in the
+    // hostile form; later ones are sent as they are.
+    void hostileOnce(uint16_t number, Hostile mode);
     // Silent: frames are still recorded, but nothing is ever answered.
     void setSilent(bool silent);
 
@@ -69,6 +84,8 @@ private:
     void dropClient();
     bool writeAll(const uint8_t* bytes, size_t n);
     bool writeFrames(const std::vector<GameFrame>& frames);
+    // False when the hostile form ended the connection.
+    bool writeHostile(const GameFrame& frame, Hostile mode);
 
     uint16_t m_port = 0;
     int m_listenFd = -1;
@@ -81,6 +98,9 @@ private:
     mutable std::condition_variable m_changed;
     std::map<uint16_t, Script> m_scripts;
     bool m_silent = false;
+    std::map<uint16_t, Hostile> m_hostile;
+    // Set by a stalled frame: nothing more is written on that connection.
+    bool m_muted = false;
     std::vector<GameFrame> m_frames;
     size_t m_connections = 0;
     size_t m_disconnects = 0;

@@ -3,6 +3,7 @@
 #include "BodyReader.h"
 #include "BodyWriter.h"
 #include "GameServer.h"
+#include "PartnerMessages.h"
 
 #include <algorithm>
 #include <memory>
@@ -69,10 +70,13 @@ GameFrame result(uint16_t number, uint8_t code)
 class Inventory
 {
 public:
-    explicit Inventory(std::vector<SampleItem> items)
-        : m_items(std::move(items))
+    explicit Inventory(std::shared_ptr<PartnerMessages::Roster> roster)
+        : m_roster(std::move(roster))
+        , m_items(m_roster->player.items)
     {
     }
+
+    std::mutex& mutex() { return m_roster->mutex; }
 
     std::vector<GameFrame> bag() const { return {bagList(m_items)}; }
     std::vector<GameFrame> equip() const { return {equipList(m_items)}; }
@@ -274,11 +278,18 @@ private:
         return body.frame(kItemsAdded);
     }
 
-    std::vector<SampleItem> m_items;
+    std::shared_ptr<PartnerMessages::Roster> m_roster;
+    std::vector<SampleItem>& m_items;
     SampleItem m_pending;
     uint64_t m_nextUid = 995001;
 };
 } // namespace
+
+uint8_t typeOf(uint16_t templateId)
+{
+    const Kind* kind = kindOf(templateId);
+    return kind ? kind->type : 0;
+}
 
 GameFrame bagList(const std::vector<SampleItem>& items)
 {
@@ -308,18 +319,39 @@ GameFrame equipList(const std::vector<SampleItem>& items)
 
 void answerItems(GameServer& server, const SamplePlayer& player)
 {
-    auto inventory = std::make_shared<Inventory>(player.items);
-    server.reply(kBag, [inventory](const GameFrame&) { return inventory->bag(); });
-    server.reply(kEquip, [inventory](const GameFrame&) { return inventory->equip(); });
-    server.reply(kUse, [inventory](const GameFrame& f) { return inventory->use(f); });
-    server.reply(kOpenBox, [inventory](const GameFrame& f) { return inventory->openBox(f); });
-    server.reply(kCombine, [inventory](const GameFrame& f) { return inventory->combine(f); });
-    server.reply(kReinforce, [inventory](const GameFrame& f) { return inventory->reinforce(f); });
-    server.reply(kMaxReinforce, [inventory](const GameFrame& f) { return inventory->maxReinforce(f); });
-    server.reply(kEquipDown, [inventory](const GameFrame& f) { return inventory->equipDown(f); });
-    server.reply(kEquipUp, [inventory](const GameFrame& f) { return inventory->equipUp(f); });
-    server.reply(kRefine, [inventory](const GameFrame& f) { return inventory->refine(f); });
-    server.reply(kRefineReplace, [inventory](const GameFrame& f) { return inventory->refineReplace(f); });
+    auto roster = std::make_shared<PartnerMessages::Roster>();
+    roster->player = player;
+    answerItems(server, roster);
+}
+
+void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster)
+{
+    auto inventory = std::make_shared<Inventory>(roster);
+    using Handler = std::vector<GameFrame> (Inventory::*)(const GameFrame&);
+    const std::pair<uint16_t, Handler> handlers[] = {
+        {kUse, &Inventory::use},
+        {kOpenBox, &Inventory::openBox},
+        {kCombine, &Inventory::combine},
+        {kReinforce, &Inventory::reinforce},
+        {kMaxReinforce, &Inventory::maxReinforce},
+        {kEquipDown, &Inventory::equipDown},
+        {kEquipUp, &Inventory::equipUp},
+        {kRefine, &Inventory::refine},
+        {kRefineReplace, &Inventory::refineReplace},
+    };
+    server.reply(kBag, [inventory](const GameFrame&) {
+        std::lock_guard<std::mutex> lock(inventory->mutex());
+        return inventory->bag();
+    });
+    server.reply(kEquip, [inventory](const GameFrame&) {
+        std::lock_guard<std::mutex> lock(inventory->mutex());
+        return inventory->equip();
+    });
+    for (const auto& [number, handler] : handlers)
+        server.reply(number, [inventory, handler = handler](const GameFrame& f) {
+            std::lock_guard<std::mutex> lock(inventory->mutex());
+            return ((*inventory).*handler)(f);
+        });
 }
 }
 }

@@ -2,9 +2,11 @@
 #define ZRN_TESTS_GAME_SERVER_ITEMMESSAGES_H
 
 #include "GameFrame.h"
+#include "PartnerMessages.h"
 #include "SamplePlayer.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace zrntest
@@ -42,6 +44,9 @@ constexpr uint16_t kRefineReplaceReply = 10647;
 constexpr uint16_t kOpenBox = 12001;
 constexpr uint16_t kOpenBoxReply = 12002;
 
+// The item type of a template of the sample item table; 0 for one it does not know.
+uint8_t typeOf(uint16_t templateId);
+
 // 10602: u16 n, n bag records (u64 uid, u16 template id, u8 level, u8 rank, u16 count,
 // u32 0, u16 exp, u16 m, m x (u8 type, s32 value)) of the items no one wears.
 GameFrame bagList(const std::vector<SampleItem>& items);
@@ -52,6 +57,9 @@ GameFrame equipList(const std::vector<SampleItem>& items);
 // Answers the burst's two lists and every item request on one copy of the player's items,
 // which the requests change.
 void answerItems(GameServer& server, const SamplePlayer& player);
+// The same on the items of a roster that other scripts share (the formation moves worn items
+// between partners).
+void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster);
 }
 }
 

@@ -11,13 +11,14 @@ namespace zrntest
 {
 namespace LoadingMessages
 {
-void answerLoading(GameServer& server, const SamplePlayer& player)
+void answerLoading(GameServer& server, const SamplePlayer& player, const FormationMessages::Report& formationReport)
 {
-    PartnerMessages::answerPartners(server, player);
+    // One roster for the partners, the items and the formation, which change each other.
+    const auto roster = PartnerMessages::answerPartners(server, player);
     RoleMessages::answerRoleLoading(server, player);
     GateMessages::answerGateLoading(server, player);
-    ItemMessages::answerItems(server, player);
-    FormationMessages::answerSlotList(server, player);
+    ItemMessages::answerItems(server, roster);
+    FormationMessages::answerFormation(server, roster, formationReport);
     NoticeMessages::answerNotice(server, player);
 }
 }

@@ -1,6 +1,7 @@
 #ifndef ZRN_TESTS_GAME_SERVER_LOADINGMESSAGES_H
 #define ZRN_TESTS_GAME_SERVER_LOADINGMESSAGES_H
 
+#include "FormationMessages.h"
 #include "SamplePlayer.h"
 
 namespace zrntest
@@ -12,7 +13,8 @@ class GameServer;
 // its answer here.
 namespace LoadingMessages
 {
-void answerLoading(GameServer& server, const SamplePlayer& player);
+void answerLoading(GameServer& server, const SamplePlayer& player,
+                   const FormationMessages::Report& formationReport = {});
 }
 }
 

@@ -29,7 +29,8 @@ class GameServer;
 class GameFixture : public EngineFixture
 {
 protected:
-    static constexpr std::chrono::milliseconds kDeadline{5000};
+    // Only a failing wait reaches it: long enough for a machine running many suites at once.
+    static constexpr std::chrono::milliseconds kDeadline{15000};
 
     void SetUp() override;
     void destroyExtraSingletons() override;

@@ -31,6 +31,10 @@
 #ifndef ZRN_CODE_DEBUG
 #define ZRN_CODE_DEBUG 0
 #endif
+// Where the debug scene's layout class generator writes its files, under the writable path.
+#ifndef ZRN_CODE_GENERATOR_DIR
+#define ZRN_CODE_GENERATOR_DIR "generated_windows/"
+#endif
 // The debug replay's battle record (the text form of a saved record), a path under the
 // writable path unless absolute, and the player name it shows at the top.
 #ifndef ZRN_DEBUG_BATTLE_RECORD
@@ -55,6 +59,7 @@ inline constexpr char kAccountServiceUrl[] = ZRN_ACCOUNT_SERVICE_URL;
 inline constexpr char kUpdateServiceUrl[] = ZRN_UPDATE_SERVICE_URL;
 inline constexpr char kCrashReporterKey[] = ZRN_CRASH_REPORTER_KEY;
 inline constexpr bool kCodeDebug = ZRN_CODE_DEBUG != 0;
+inline constexpr char kCodeGeneratorDir[] = ZRN_CODE_GENERATOR_DIR;
 inline constexpr char kDebugBattleRecord[] = ZRN_DEBUG_BATTLE_RECORD;
 inline constexpr char kDebugPlayerName[] = ZRN_DEBUG_PLAYER_NAME;
 inline constexpr unsigned char kUserDataMaskIn = ZRN_USER_DATA_MASK_IN;

@@ -5,6 +5,7 @@
 #include "battle/ZRN_BattleLogic.h"
 #include "battle/ZRN_BattleScene.h"
 #include "framework/app/BuildSettings.h"
+#include "framework/app/CcbWindowClass.h"
 #include "framework/app/ZRN_DataCenter.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "player/ZRN_LayerStoryPlayer.h"
@@ -32,7 +33,13 @@ engine::Scene* scene()
     if (ZRN_LayerStoryPlayer* story = ZRN_Singleton<ZRN_SynopsisConfig>::getInstance()->createDungeonStory(
             kStoryDungeon, kStoryCondition, tutorialStep))
         scene->addChild(story);
+    generalCode();
     return scene;
+}
+
+bool generalCode()
+{
+    return CcbWindowClass::generatClass("ZRN_BattleLayerMoqiDescription", "res/battle_layer_moqi_description.ccbi");
 }
 
 std::string battleRecordPath()

@@ -26,6 +26,9 @@ engine::Scene* scene();
 engine::Scene* battle_record();
 // The record file battle_record() reads.
 std::string battleRecordPath();
+// Writes the window class of the layout the developer works on with the layout class
+// generator; false when its layout cannot be read or the files cannot be written.
+bool generalCode();
 } // namespace NSCodeDebug
 
 #endif

@@ -2,8 +2,10 @@
 
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
+#include "base/Log.h"
 #include "battle/ZRN_ActionData.h"
 #include "battle/ZRN_AssetsManager.h"
+#include "battle/ZRN_PartnerSkillData.h"
 #include "framework/tables/ZRN_Attribute.h"
 #include "framework/net/ZRN_ClientSocket.h"
 #include "framework/tables/ZRN_CorlorConfigure.h"
@@ -23,6 +25,7 @@
 #include "items/ZRN_ItemRankCostCoin.h"
 #include "items/ZRN_ItemTemplateData.h"
 #include "partners/ZRN_DestinyData.h"
+#include "partners/ZRN_FormationConfigure.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "partners/ZRN_RankCost.h"
@@ -114,9 +117,11 @@ const NativeTable kNativeTables[] = {
     {10, 10, loadTable<ZRN_ItemTemplateData>, destroySingleton<ZRN_ItemTemplateData>},
     {11, 11, loadTable<ZRN_PartnerTemplateData>, destroySingleton<ZRN_PartnerTemplateData>},
     {12, 12, loadTable<ZRN_DestinyData>, destroySingleton<ZRN_DestinyData>},
+    {13, 13, loadTable<ZRN_PartnerSkillData>, destroySingleton<ZRN_PartnerSkillData>},
     {14, 0, loadTable<ZRN_FunctionConfigure>, nullptr},
     {15, 14, loadTable<ZRN_RankCost>, destroySingleton<ZRN_RankCost>},
     {16, 15, loadTable<ZRN_ItemRankCostCoin>, destroySingleton<ZRN_ItemRankCostCoin>},
+    {17, 16, loadTable<ZRN_FormationConfigure>, destroySingleton<ZRN_FormationConfigure>},
     {20, 19, loadTable<ZRN_LocalConfig>, destroySingleton<ZRN_LocalConfig>},
     {25, 22, loadTable<ZRN_RoleSoundSystem>, destroySingleton<ZRN_RoleSoundSystem>},
     {26, 23, loadTable<ZRN_DataConfigure>, destroySingleton<ZRN_DataConfigure>},
@@ -300,12 +305,28 @@ bool ZRN_DataCenter::countedRepliesQueued() const
 void ZRN_DataCenter::enterMainScene()
 {
     ZRN_ResWindow::removeLoading();
+    // A record no screen can show: the player learns why and goes back to the login window.
+    if (!ZRN_RoleData::hasInstance() || !ZRN_RoleData::getInstance()->isRecordUsable())
+    {
+        showLoadingFailure("角色数据有误,无法进入游戏,请重新登录");
+        return;
+    }
     ZRN_SdkManager::getSdkInstance()->onEnterGame();
     ZRN_SceneMain* scene = ZRN_SceneMain::scene(ZRN_SceneMain::kHomeFunction);
     if (scene == nullptr)
+    {
+        engine::log(engine::LogLevel::Error, "the main scene cannot be built");
+        showLoadingFailure("游戏界面无法打开,请重新登录");
         return;
+    }
     scene->showGameNotice();
     engine::Director::getInstance()->replaceScene(scene);
+}
+
+void ZRN_DataCenter::showLoadingFailure(const char* reason)
+{
+    ZRN_ResWindow::showMessage("系统提示", reason, "确定",
+                               [](ZRN_LayerDialogMessage*) { ZRN_SdkManager::getSdkInstance()->goLoginOut(); });
 }
 
 void ZRN_DataCenter::cancelEnterMainScene()

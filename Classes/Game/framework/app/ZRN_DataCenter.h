@@ -60,6 +60,8 @@ private:
     // True while the message client still holds a copy of a counted reply for a receiver.
     bool countedRepliesQueued() const;
     void enterMainScene();
+    // A box with the reason whose button logs out to the login window.
+    static void showLoadingFailure(const char* reason);
     void cancelEnterMainScene();
 
     int m_nReplyCount;

@@ -195,6 +195,11 @@ void ZRN_ClientSocket::resumeDispatcher()
         engine::Director::getInstance()->getScheduler()->resumeTarget(this);
 }
 
+size_t ZRN_ClientSocket::countResponseObjects(uint16_t number) const
+{
+    return m_pReplies->callbackCount(number);
+}
+
 bool ZRN_ClientSocket::hasQueuedReply(uint16_t number) const
 {
     return m_pReplies->holdsReply(number);

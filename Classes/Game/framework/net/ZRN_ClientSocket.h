@@ -52,6 +52,8 @@ public:
     void clearResponseObjects();
     // Delivers one queued reply per frame; paused while the queue is empty.
     void dispatchResponseCallbacks(float dt);
+    // Receivers registered for the number (one per owner).
+    size_t countResponseObjects(uint16_t number) const;
     // True while a received frame of this number still waits to reach one of its receivers.
     bool hasQueuedReply(uint16_t number) const;
 

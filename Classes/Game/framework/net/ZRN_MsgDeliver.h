@@ -40,6 +40,8 @@ public:
     // Index of the number in this receiver's list, or -1.
     int queryProtocol(int number) const;
     bool protocolRegisted(int number) const;
+    // The numbers registered, in registration order.
+    const std::vector<int>& getProtocols() const { return m_vProtocols; }
 
 protected:
     std::vector<int> m_vProtocols;

@@ -227,11 +227,18 @@ void ZRN_SocketConnection::runReceiver()
             if (!assembler.isBroken())
                 continue;
         }
-        else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        else if (n < 0 && errno == EINTR)
         {
-            continue; // the one-second time-out: look at the flags again
+            continue;
         }
-        // Closed by the server, failed, or a frame length no frame can have.
+        else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+        {
+            // The one-second time-out: look at the flags again. A frame begun but still
+            // incomplete after it will never be finished by a server that works.
+            if (assembler.getPending() == 0)
+                continue;
+        }
+        // Closed by the server, failed, a frame length no frame can have, or a frame stalled.
         if (!m_bStop)
         {
             m_bConnected = false;

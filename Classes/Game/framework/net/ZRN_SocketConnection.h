@@ -17,9 +17,11 @@ class ZRN_SocketReplyQueue;
 //
 // Send thread: waits for a server host, connects, starts the receive thread, waits a second,
 // then writes queued frames one after another. Receive thread: reads what arrives, cuts
-// whole frames and queues them for their receivers. When the connection fails, is lost or
-// is stopped, the send thread's end steps discard the queue and retire the attempt; the
-// socket is closed once both threads and the client have let go of it.
+// whole frames and queues them for their receivers; a frame still incomplete when the
+// one-second receive time-out passes is a lost connection, as is a length no frame can have.
+// When the connection fails, is lost or is stopped, the send thread's end steps discard the
+// queue and retire the attempt; the socket is closed once both threads and the client have
+// let go of it.
 class ZRN_SocketConnection : public std::enable_shared_from_this<ZRN_SocketConnection>
 {
 public:

@@ -33,6 +33,15 @@ bool ZRN_SocketReplyQueue::addCallback(uint16_t number, SEL_SocketResponse func,
     return true;
 }
 
+size_t ZRN_SocketReplyQueue::callbackCount(uint16_t number) const
+{
+    std::lock_guard<std::mutex> lock(m_replyLock);
+    size_t count = 0;
+    for (SocketCallback* callback : m_vCallbacks)
+        count += callback->getProto() == number ? 1 : 0;
+    return count;
+}
+
 bool ZRN_SocketReplyQueue::removeCallback(uint16_t number, ZRN_MsgDeliver* owner)
 {
     std::lock_guard<std::mutex> lock(m_replyLock);

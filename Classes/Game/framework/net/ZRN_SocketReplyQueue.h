@@ -46,6 +46,8 @@ public:
     void setWakeHandler(std::function<void()> wake);
     // False when a callback with this number and owner exists already.
     bool addCallback(uint16_t number, SEL_SocketResponse func, ZRN_MsgDeliver* owner);
+    // Receivers registered for the number.
+    size_t callbackCount(uint16_t number) const;
     // Removes the callback and every reply queued for it; false when there was none.
     bool removeCallback(uint16_t number, ZRN_MsgDeliver* owner);
     void clearCallbacks();

@@ -1,0 +1,95 @@
+// Every store's message readers, routed by message number as the message client routes them.
+// An input is a u16 choice of number (taken modulo the numbers the stores registered), then
+// the message body. Each store is made fresh for every input, so a crash replays from its
+// input alone.
+//
+// A new store joins the routing with one line in kStores; the numbers it reads come from its
+// own registrations.
+#include "FuzzSupport.h"
+
+#include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/functions/ZRN_GameController.h"
+#include "framework/net/ZRN_MsgBuffer.h"
+#include "framework/net/ZRN_MsgDeliver.h"
+#include "items/ZRN_ItemDataCenter.h"
+#include "partners/ZRN_PartnerDataCenter.h"
+#include "player/ZRN_RoleData.h"
+#include "social/ZRN_NoticeData.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace
+{
+struct Store
+{
+    ZRN_MsgDeliver* (*make)();
+    void (*destroy)();
+};
+
+template <class T> Store store()
+{
+    return {[]() -> ZRN_MsgDeliver* { return T::getInstance(); }, [] { T::destroyInstance(); }};
+}
+
+// The stores, in the order the data centre makes them.
+const Store kStores[] = {
+    store<ZRN_RoleData>(),
+    store<ZRN_PartnerDataCenter>(),
+    store<ZRN_ItemDataCenter>(),
+    store<ZRN_GameController>(),
+    store<ZRN_FunctionManager>(),
+    store<ZRN_NoticeData>(),
+};
+
+// Every number some store reads, in ascending order.
+const std::vector<int>& routedNumbers()
+{
+    static const std::vector<int> numbers = [] {
+        std::set<int> all;
+        for (const Store& s : kStores)
+        {
+            const std::vector<int>& own = s.make()->getProtocols();
+            all.insert(own.begin(), own.end());
+        }
+        for (const Store& s : kStores)
+            s.destroy();
+        return std::vector<int>(all.begin(), all.end());
+    }();
+    return numbers;
+}
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2 || size - 2 > ZRN_MsgBuffer::kMaxFrameSize - ZRN_MsgBuffer::kHeaderSize)
+        return 0;
+    zrnfuzz::startEngine();
+    const std::vector<int>& numbers = routedNumbers();
+    const int number = numbers[((static_cast<size_t>(data[0]) << 8) | data[1]) % numbers.size()];
+
+    // The frame as it comes off the wire: length, flag, number, body.
+    const size_t length = size - 2 + ZRN_MsgBuffer::kHeaderSize;
+    std::vector<unsigned char> frame = {static_cast<unsigned char>(length >> 8), static_cast<unsigned char>(length), 0,
+                                        static_cast<unsigned char>(number >> 8), static_cast<unsigned char>(number)};
+    frame.insert(frame.end(), data + 2, data + size);
+
+    std::vector<ZRN_MsgDeliver*> receivers;
+    for (const Store& s : kStores)
+        receivers.push_back(s.make());
+    // In registration order, each with its own copy, read position at the body.
+    for (ZRN_MsgDeliver* receiver : receivers)
+    {
+        if (!receiver->protocolRegisted(number))
+            continue;
+        ZRN_MsgBuffer body;
+        zrnfuzz::check(body.setReceivedFrame(frame.data(), frame.size()), "a whole frame is taken in");
+        body.setReadPosition(ZRN_MsgBuffer::kHeaderSize);
+        receiver->onMsgDeliver(number, &body);
+    }
+    for (auto s = std::rbegin(kStores); s != std::rend(kStores); ++s)
+        s->destroy();
+    zrnfuzz::drainPool();
+    return 0;
+}
