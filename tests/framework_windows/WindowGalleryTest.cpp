@@ -9,6 +9,7 @@
 #include "framework/app/ZRN_DataCenter.h"
 #include "framework/windows/ZRN_ResWindow.h"
 
+#include "platform/FileUtils.h"
 #include "scene/Director.h"
 #include "sdl/SdlImage.h"
 #include "sdl/SdlLibraries.h"
@@ -36,6 +37,8 @@ protected:
         auto renderer = std::make_unique<SdlRenderer>();
         m_renderer = renderer.get();
         Director::getInstance()->setRenderer(std::move(renderer));
+        // Where the game finds its single pictures, as at start-up.
+        FileUtils::getInstance()->addSearchPath("texture/");
         ZRN_Singleton<ZRN_DataCenter>::getInstance()->loadNativeData();
     }
     void destroyExtraSingletons() override
