@@ -65,18 +65,24 @@ protected:
 
     // Starts the stand-in services program and runs a shipped walk headless against it, with a
     // screenshot at its end.
-    void walk(ChildProcess& services, const std::string& name, int frames, const std::string& shot,
-              ChildProcess::Result& run)
+    // Starts the stand-in services program; the account and update services' addresses.
+    void startServices(ChildProcess& services, std::vector<std::string>& addresses)
     {
         ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
         ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
         const std::string out = services.output();
-        std::vector<std::string> addresses;
         for (const char* service : {"account", "update"}) {
             std::smatch found;
             ASSERT_TRUE(std::regex_search(out, found, std::regex(std::string(service) + " service (http://\\S+)"))) << out;
             addresses.push_back(found[1]);
         }
+    }
+
+    void walk(ChildProcess& services, const std::string& name, int frames, const std::string& shot,
+              ChildProcess::Result& run)
+    {
+        std::vector<std::string> addresses;
+        ASSERT_NO_FATAL_FAILURE(startServices(services, addresses));
         run = host({"--headless", "--frames", std::to_string(frames), "--script", ZRN_WALKS_DIR "/" + name,
                     "--screenshot", m_dir + shot, "--account-url", addresses[0], "--update-url", addresses[1]});
     }
@@ -374,6 +380,35 @@ TEST_F(HostProgram, SampleAccountFightsTheFirstDungeonOfTheCampaignAndSeesItsSta
             star = c.r > 200 && c.g > 170 && c.b < 80;
         }
     EXPECT_TRUE(star) << "the first dungeon's stars";
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// A guest led through the guide and the sample account claiming a task, at the same time on one
+// stand-in game server: each plays as its own account.
+TEST_F(HostProgram, TwoPlayersAtOnceEachPlayTheirOwnAccount)
+{
+    ChildProcess services;
+    std::vector<std::string> addresses;
+    ASSERT_NO_FATAL_FAILURE(startServices(services, addresses));
+    ChildProcess guest;
+    ASSERT_TRUE(guest.start({ZRN_HOST_PROGRAM, "--resources", ZRN_RESOURCES_DIR, "--writable", m_dir + "guest",
+                             "--headless", "--frames", "1720", "--script", ZRN_WALKS_DIR "/guest-guide.txt",
+                             "--account-url", addresses[0], "--update-url", addresses[1]},
+                            {}));
+    const ChildProcess::Result sample =
+        host({"--headless", "--frames", "700", "--script", ZRN_WALKS_DIR "/sample-tasks.txt", "--screenshot",
+              m_dir + "tasks.png", "--account-url", addresses[0], "--update-url", addresses[1]});
+    ASSERT_EQ(sample.exitCode, 0) << sample.output;
+    EXPECT_TRUE(guest.waitForOutput("zrnhost: ran 1720 frames", 120s)) << guest.output();
+
+    // The sample account's claim was answered from its own tasks: the reward pop-up's gold frame.
+    std::unique_ptr<SdlImage> shot = image("tasks.png");
+    ASSERT_NE(shot, nullptr);
+    const Color4B frame = shot->pixel(33, 600);
+    EXPECT_TRUE(near(frame, Color4B(200, 160, 90, 255), 8)) << "the reward pop-up of the sample account's claim";
+    // The guest, a new account, was led through the guide the sample account has finished.
+    EXPECT_TRUE(services.waitForOutput("zrnservices: guide step 10 saved", 5s)) << services.output();
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
