@@ -5,3 +5,4 @@ void registerNetBenchmarks();
 void registerTableBenchmarks();
 void registerLayoutBenchmarks();
 void registerHomeBenchmarks();
+void registerBattleBenchmarks();

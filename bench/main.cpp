@@ -115,6 +115,15 @@ public:
         const std::vector<double>& v = real ? s->realUs : s->cpuUs;
         row(what, minOf(v) / 1000, medianOf(v) / 1000, "", true);
     }
+    // CPU per iteration in milliseconds against a goal.
+    void frame(const std::string& what, const std::string& a, double goalMs)
+    {
+        const Samples* s = find(a);
+        if (!s || s->cpuUs.empty())
+            return missing(what);
+        const double median = medianOf(s->cpuUs) / 1000;
+        row(what, minOf(s->cpuUs) / 1000, median, "<= " + format(goalMs) + " ms", median <= goalMs);
+    }
     bool failed() const { return m_failed; }
 
 private:
@@ -150,6 +159,7 @@ int main(int argc, char** argv)
     registerTableBenchmarks();
     registerLayoutBenchmarks();
     registerHomeBenchmarks();
+    registerBattleBenchmarks();
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
@@ -175,6 +185,7 @@ int main(int argc, char** argv)
     // Instructions grow linearly; the rest of the growth is the larger working set in the caches.
     table.ratio("layout read 100x nodes / 1x", "BM_LayoutRead/100", "BM_LayoutRead/1", 150, true);
     table.plain("scene frame of 1000 nodes (ms)", "BM_SceneFramePerNode/1000", false);
+    table.frame("battle frame at speed 2.5, headless (ms)", "BM_BattleFrameAtTopSpeed", 1.0);
     table.plain("start-up to the login window, CPU (ms)", "BM_StartupToLogin", true);
     return table.failed() ? 1 : 0;
 }

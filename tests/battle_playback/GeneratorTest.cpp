@@ -51,19 +51,32 @@ void checkConsistent(const BattleRecord& r, const std::string& what)
             ++wave;
             roundsPerWave.push_back(0);
             for (auto& [position, value] : hp)
-                if (position > 0 && value > 0)
+                if (position > 0)
                     value = maxHp[position];
             continue;
         }
         ASSERT_TRUE(hp.count(s.position)) << what;
         ASSERT_TRUE(inWave(s.position)) << what;
-        ASSERT_GT(hp[s.position], 0) << what << ": a fallen fighter acts";
+        if (s.actionId == Actions::kRevive)
+        {
+            ASSERT_EQ(hp[s.position], 0) << what << ": a standing fighter revives";
+            ASSERT_GT(s.addHp, 0) << what;
+        }
+        else
+        {
+            ASSERT_GT(hp[s.position], 0) << what << ": a fallen fighter acts";
+        }
         ASSERT_LE(s.targets.size(), 6u);
+        const BattleStep* next = &s + 1 < r.steps.data() + r.steps.size() ? &s + 1 : nullptr;
         for (int8_t t : s.targets)
         {
             ASSERT_TRUE(hp.count(t) && inWave(t)) << what;
-            ASSERT_GT(hp[t], 0) << what << ": a fallen fighter is aimed at";
+            const bool revived = next && next->actionId == Actions::kRevive && next->position == t;
+            ASSERT_TRUE(hp[t] > 0 || revived) << what << ": a fallen fighter is aimed at";
         }
+        // A miss names its reaction by its add HP and changes nothing.
+        if (s.state & Steps::kMiss)
+            continue;
         hp[s.position] += s.addHp;
         ASSERT_LE(hp[s.position], maxHp[s.position]) << what;
         if (s.state & Steps::kDead)
@@ -110,7 +123,7 @@ TEST_F(GeneratorTest, RecordsAreConsistentAndHoldEveryKindOfStep)
         }
     }
     for (int id : {Actions::kAttack, Actions::kSkill, Actions::kHeal, Actions::kWake, Actions::kRage, Actions::kHurt,
-                   Actions::kHealed, Actions::kDodge, Actions::kPoison})
+                   Actions::kHealed, Actions::kDodge, Actions::kPoison, Actions::kRevive})
         EXPECT_TRUE(actions.count(id)) << id;
     EXPECT_EQ(states.size(), 4u);
     for (int type : {Steps::kSkill, Steps::kBuff, Steps::kNextWave, Steps::kNextRound, Steps::kRage})

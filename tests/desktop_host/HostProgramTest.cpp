@@ -245,10 +245,38 @@ TEST_F(HostProgram, WithoutADisplayAWindowRunStopsAtOnce)
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
 }
 
+// A generated battle on the battle scene: the fighters stand in their slots mid-fight, each
+// card showing its drawn figure.
+TEST_F(HostProgram, ABattleOfASeedPlaysOnTheBattleScene)
+{
+    const ChildProcess::Result run =
+        host({"--headless", "--battle", "5", "--frames", "420", "--screenshot", m_dir + "battle.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: battle of seed 5: 6 actors"), std::string::npos) << run.output;
+    std::unique_ptr<SdlImage> shot = image("battle.png");
+    ASSERT_NE(shot, nullptr);
+    // The face of a card 50 points above its slot's holder (slots at 20, 50, 80 % across and
+    // 19, 38, 62, 81 % up).
+    const Color4B face(235, 200, 160, 255);
+    int faces = 0;
+    for (float x : {0.2f, 0.5f, 0.8f})
+        for (float y : {0.19f, 0.38f, 0.62f, 0.81f})
+        {
+            const int column = static_cast<int>(x * 640.f);
+            const int row = 1136 - static_cast<int>(y * 1136.f) - 50;
+            faces += near(shot->pixel(column, row), face, 12) ? 1 : 0;
+        }
+    EXPECT_GE(faces, 3) << "fighters on the stage";
+    // The floor of the background between two attackers.
+    const Color4B floor = shot->pixel(230, 960);
+    EXPECT_GT(floor.r, floor.b + 10);
+}
+
 TEST_F(HostProgram, BadOptionsAreRefused)
 {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--frames", "0"}, {"--screenshot", "shot.bmp"}, {"--frame-size", "640"}, {"--colour"}}) {
+             {"--frames", "0"}, {"--screenshot", "shot.bmp"}, {"--frame-size", "640"}, {"--colour"},
+             {"--battle", "-1"}, {"--battle", "x7"}, {"--battle", "4294967296"}}) {
         const ChildProcess::Result run = host(args);
         EXPECT_EQ(run.exitCode, 2) << args[0];
         EXPECT_NE(run.output.find("usage: zrnhost"), std::string::npos) << run.output;

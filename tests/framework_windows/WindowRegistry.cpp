@@ -65,7 +65,17 @@
 #include "player/ZRN_RoleNodeSetting.h"
 #include "player/ZRN_RoleSettingSwitch.h"
 #include "player/ZRN_LayerMainMenu.h"
+#include "battle/ZRN_BattleActor.h"
+#include "battle/ZRN_BattleAniBase.h"
+#include "battle/ZRN_BattleAniHTBianhua.h"
+#include "battle/ZRN_BattleFighter.h"
+#include "battle/ZRN_BattleFighterDead.h"
 #include "battle/ZRN_BattleLayerMain.h"
+#include "battle/ZRN_BattleLayerMoqiDescription.h"
+#include "battle/ZRN_BattleNodeMustKill.h"
+#include "battle/ZRN_BattleNodeSkillName.h"
+#include "battle/ZRN_EffectiveNodeDamage.h"
+#include "partners/ZRN_PartnerTemplateData.h"
 #include "battle/ZRN_BattleRuningLayer.h"
 #include "player/ZRN_NodeBannerEntrance.h"
 #include "player/ZRN_NodeFunctionArchitecture.h"
@@ -100,7 +110,20 @@
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_NoticeMain.h"
 
+#include <sstream>
+
 namespace {
+// A fighter of the first sample partner, with the partner tables loaded.
+ZRN_ResWindow* sampleFighter()
+{
+    ZRN_PartnerTemplateData::getInstance()->load();
+    auto actor = engine::RefPtr<ZRN_BattleActor>::adopt(new ZRN_BattleActor());
+    std::istringstream text("11\n1001\n1\n900\n1000\n50\n2\n");
+    actor->load(text);
+    // The fighter keeps its actor.
+    return ZRN_BattleFighter::create(actor.get(), true);
+}
+
 // The id-bound icon base with empty drawing, to build it against its layout.
 class SweepNodeIcon : public ZRN_NodeIcon {
 public:
@@ -221,6 +244,13 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
+        {"ZRN_BattleFighter", sampleFighter, ZRN_PartnerTemplateData::destroyInstance},
+        {"ZRN_EffectiveNodeDamage", [] { return ZRN_EffectiveNodeDamage::create(); }},
+        {"ZRN_BattleFighterDead", [] { return ZRN_BattleFighterDead::create(); }},
+        {"ZRN_BattleNodeSkillName", [] { return ZRN_BattleNodeSkillName::create(); }},
+        {"ZRN_BattleLayerMoqiDescription", [] { return ZRN_BattleLayerMoqiDescription::create(); }},
+        {"ZRN_BattleNodeMustKill", [] { return ZRN_BattleNodeMustKill::create(); }},
+        {"ZRN_BattleAniHTBianhua", [] { return ZRN_BattleAniHTBianhua::create(); }},
         // Server list and the own accounts' windows.
         {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},
         {"ZRN_LayerLogin", [] { return ZRN_LayerLogin::create(); }, destroySignInSingletons},
@@ -245,6 +275,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
 {
     static const std::map<std::string, std::string> omitted = {
         {"ZRN_MsgWindow", "base of the windows that read server replies themselves"},
+        {"ZRN_BattleAniBase", "a battle animation piece on the layout its creator names"},
         {"ZRN_FunctionAblity", "base of the windows a feature opens"},
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},

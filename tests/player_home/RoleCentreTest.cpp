@@ -6,6 +6,8 @@
 
 #include "framework/net/SocketHeartBit.h"
 #include "framework/tables/ZRN_LocalConfig.h"
+#include "framework/windows/ZRN_IconNodeBase.h"
+#include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "player/ZRN_LayerChangeHead.h"
 #include "player/ZRN_LayerChangeName.h"
@@ -28,6 +30,25 @@ namespace Msg = zrntest::RoleCentreMessages;
 
 namespace
 {
+// The first reward pop-up under the node, depth first.
+ZRN_LayerIconRewardMore* rewardPopUp(engine::Node* node)
+{
+    if (auto* popUp = dynamic_cast<ZRN_LayerIconRewardMore*>(node))
+        return popUp;
+    for (engine::Node* child : node->getChildren())
+        if (ZRN_LayerIconRewardMore* popUp = rewardPopUp(child))
+            return popUp;
+    return nullptr;
+}
+
+size_t iconsUnder(engine::Node* node)
+{
+    size_t n = dynamic_cast<ZRN_IconNodeBase*>(node) ? 1 : 0;
+    for (engine::Node* child : node->getChildren())
+        n += iconsUnder(child);
+    return n;
+}
+
 template <class T> T* childOf(engine::Node* parent)
 {
     if (parent)
@@ -137,15 +158,12 @@ TEST_F(RoleCentreTest, ShowsThePlayersDetails)
 TEST_F(RoleCentreTest, GiftCodesAreSentAndTheirAnswersShown)
 {
     sendGiftCode(Msg::kGiftCodeValid);
-    ASSERT_TRUE(waitFor([this] { return findByName(m_pCentre, "gift_rewards") != nullptr; }));
+    ASSERT_TRUE(waitFor([this] { return rewardPopUp(m_pCentre) != nullptr; }));
     const auto sent = m_server.framesOf(Msg::kGiftCode);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, zrntest::BodyWriter().str(Msg::kGiftCodeValid).frame(0).body);
-    std::vector<std::string> rows;
-    for (engine::Node* child : findByName(m_pCentre, "gift_rewards")->getChildren())
-        if (child->getName() == "reward_row")
-            rows.push_back(dynamic_cast<engine::Label*>(child)->getString());
-    EXPECT_EQ(rows, (std::vector<std::string>{"铜钱 ×500", "物品 1001 ×2"}));
+    // The coins and the item; the currencies of amount 0 are left out.
+    EXPECT_EQ(iconsUnder(rewardPopUp(m_pCentre)), 2u);
 
     // The same code again, then an unknown one.
     sendGiftCode(Msg::kGiftCodeValid);
@@ -178,7 +196,7 @@ TEST_F(RoleCentreTest, GiftCodeResultsHaveTheirTexts)
     // A reply pushed after it shows that the first one was handled.
     ASSERT_TRUE(push(zrntest::BodyWriter().u8(9).frame(Msg::kGiftCodeReply),
                      [] { return !PopUps::floatingMessages().empty(); }));
-    EXPECT_EQ(findByName(m_pCentre, "gift_rewards"), nullptr);
+    EXPECT_EQ(rewardPopUp(m_pCentre), nullptr);
 }
 
 TEST_F(RoleCentreTest, RenameReachesTheHeaderTheCentreAndTheRecord)
@@ -283,6 +301,7 @@ TEST_F(RoleCentreTest, TheHomeShowsAGiftRewardPush)
 {
     // Items 1001 x 3, then partners 2001 x 1.
     ASSERT_TRUE(push(zrntest::BodyWriter().u16(1).u16(1001).u32(3).u16(1).u16(2001).u32(1).frame(12203),
-                     [this] { return findByName(m_pHome, "gift_rewards") != nullptr; }));
+                     [this] { return rewardPopUp(detailLayer(m_pScene)) != nullptr; }));
+    EXPECT_EQ(iconsUnder(rewardPopUp(detailLayer(m_pScene))), 2u);
 }
 } // namespace

@@ -16,6 +16,16 @@ bool parsePositiveInt(const char* text, int& out)
     return true;
 }
 
+bool parseSeed(const char* text, long& out)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (!end || end == text || *end != '\0' || value < 0 || value > 0xffffffffL)
+        return false;
+    out = value;
+    return true;
+}
+
 bool parseSize(const char* text, float& width, float& height)
 {
     int w = 0, h = 0;
@@ -52,6 +62,8 @@ const char* HostOptions::usage()
     return "usage: zrnhost [options]\n"
            "  --headless          no window; without --frames runs 120 frames\n"
            "  --demo              the host's demo scene instead of the game\n"
+           "  --battle SEED       play one battle generated from the seed (0 to 4294967295) on the\n"
+           "                      battle scene, after the start scene\n"
            "  --frames N          frames to run at the animation interval (default: until the\n"
            "                      window closes or the game ends)\n"
            "  --screenshot F.png  after the last frame, save what the screen shows (offscreen\n"
@@ -91,6 +103,8 @@ bool HostOptions::parse(int argc, char** argv, std::string& error)
         bool ok = true;
         if (std::strcmp(arg, "--frames") == 0)
             ok = parsePositiveInt(value, frames);
+        else if (std::strcmp(arg, "--battle") == 0)
+            ok = parseSeed(value, battleSeed);
         else if (std::strcmp(arg, "--frame-size") == 0)
             ok = parseSize(value, frameWidth, frameHeight);
         else if (std::strcmp(arg, "--resources") == 0)

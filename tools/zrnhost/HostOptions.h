@@ -18,6 +18,8 @@ struct HostOptions {
     bool headless = false;
     // The host's own demo scene, even when the game library has an entry.
     bool demo = false;
+    // --battle: the seed of a generated battle to play on the battle scene; -1 for none.
+    long battleSeed = -1;
     std::string screenshot;
     std::string script;
     // Base addresses of the account and update services, ending with '/'; "" for the game's own.

@@ -1,5 +1,6 @@
 #include "HostProgram.h"
 
+#include "BattleShow.h"
 #include "DemoScene.h"
 #include "GameEntry.h"
 
@@ -211,6 +212,8 @@ bool HostProgram::startScene()
         std::fprintf(stderr, "zrnhost: the game did not launch\n");
         return false;
     }
+    if (m_options.battleSeed >= 0)
+        return BattleShow::start(static_cast<uint32_t>(m_options.battleSeed));
     return true;
 }
 

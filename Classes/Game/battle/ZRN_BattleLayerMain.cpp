@@ -2,7 +2,11 @@
 
 #include "battle/ZRN_BattleAction.h"
 #include "battle/ZRN_BattleActor.h"
+#include "battle/ZRN_BattleAniHTBianhua.h"
 #include "battle/ZRN_BattleDelegate.h"
+#include "battle/ZRN_BattleFighter.h"
+#include "battle/ZRN_BattleLayerMoqiDescription.h"
+#include "battle/ZRN_PartnerSkillData.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/functions/ZRN_ResultDetail.h"
 #include "framework/windows/NSGameHelper.h"
@@ -13,8 +17,14 @@
 #include "actions/ScaleTo.h"
 #include "actions/Sequence.h"
 #include "actions/Spawn.h"
+#include "events/EventDispatcher.h"
+#include "events/EventListenerTouchOneByOne.h"
 #include "scene/Director.h"
 #include "scene/Layer.h"
+#include "scene/LayerColor.h"
+#include "ui/Menu.h"
+#include "ui/MenuItem.h"
+#include "ui/ProgressTimer.h"
 #include "scene/Scheduler.h"
 #include "sprites/Sprite.h"
 #include "sprites/SpriteFrame.h"
@@ -36,6 +46,7 @@ constexpr float kEntryInterval = 0.1f;
 constexpr float kNewRoundWait = 1.5f;
 constexpr float kCameraTime = 1.0f;
 constexpr float kTallBackground = 1200.f;
+constexpr int kMoqiZOrder = 10;
 
 // "a1".."a6" and the like: the slot number 1..6 after the prefix, else 0.
 int slotOfName(const char* name, const char* prefix)
@@ -50,7 +61,8 @@ int slotOfName(const char* name, const char* prefix)
 ZRN_BattleLayerMain::ZRN_BattleLayerMain()
 {
     m_szResPath = kLayoutFile;
-    m_nTouchBlockerMode = kBlockerFullScreen;
+    // The stage's own listener takes every touch its buttons leave.
+    m_nTouchBlockerMode = kBlockerNone;
 }
 
 ZRN_BattleLayerMain::~ZRN_BattleLayerMain()
@@ -64,11 +76,63 @@ void ZRN_BattleLayerMain::onEnter()
     updateBattleSpeed(m_nSpeedLevel);
 }
 
+void ZRN_BattleLayerMain::preLoad()
+{
+    ZRN_ResWindow::preLoad();
+    auto* black = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255));
+    black->setScale(2.0f);
+    black->setPosition(-200.f, -200.f);
+    addChild(black, -1);
+}
+
 void ZRN_BattleLayerMain::onResetWnd() {}
 
 void ZRN_BattleLayerMain::onFinishedInitialize()
 {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    for (const auto& label : {m_pLabelTop, m_pLabelButtom})
+        if (label)
+            NSGameHelper::setLabelOutLineColor(label.get(), 0, 2);
+    m_pAtkGauge = makeGauge(m_pSpTeamSp1.get());
+    m_pDefGauge = makeGauge(m_pSpTeamSp2.get());
+    if (m_pMenuRoot)
+        m_pMenuRoot->setTouchesSwallows(true);
+    auto centre = [](const std::array<engine::RefPtr<Node>, kSlots>& holders) {
+        engine::Vec2 sum;
+        for (const auto& holder : holders)
+            if (holder)
+                sum = sum + holder->convertToWorldSpaceAR(engine::Vec2());
+        return engine::Vec2(sum.x / kSlots, sum.y / kSlots);
+    };
+    m_atkCenter = centre(m_vAtkHolders);
+    m_defCenter = centre(m_vDefHolders);
     refreshRound();
+    updateTeamTp();
+}
+
+engine::ProgressTimer* ZRN_BattleLayerMain::makeGauge(engine::Sprite* sprite)
+{
+    engine::ProgressTimer* bar = NSGameHelper::makeProgressBar(sprite);
+    if (bar)
+        bar->setPercentage(0.f);
+    return bar;
+}
+
+bool ZRN_BattleLayerMain::onTouchBegan(engine::Touch*, engine::Event*)
+{
+    showPlayerDetail(!m_bDetailShown);
+    return true;
+}
+
+void ZRN_BattleLayerMain::showPlayerDetail(bool show)
+{
+    m_bDetailShown = show;
+    for (const auto& fighter : m_vFighters)
+        if (fighter)
+            fighter->showDetail(show);
 }
 
 bool ZRN_BattleLayerMain::doAssignCCBMember(Ref* target, const char* memberName, Node* node)
@@ -80,6 +144,12 @@ bool ZRN_BattleLayerMain::doAssignCCBMember(Ref* target, const char* memberName,
     ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelButtom);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelRound);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pLayerEffect);
+    ZRN_ASSIGN_MEMBER(memberName, node, m_pSpTeamSp1);
+    ZRN_ASSIGN_MEMBER(memberName, node, m_pSpTeamSp2);
+    ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeAtkPrivity);
+    ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeDefPrivity);
+    ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeMove);
+    ZRN_ASSIGN_MEMBER(memberName, node, m_pMenuRoot);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeSkip);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pSpeedFlag1);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pSpeedFlag2);
@@ -146,15 +216,83 @@ void ZRN_BattleLayerMain::setTreamTpInfo(uint16_t atkInit, uint16_t atkMax, uint
 
 void ZRN_BattleLayerMain::updateTeamTp()
 {
-    // A full gauge empties again; a maximum of 0 never counts as full.
-    auto settle = [](uint16_t& current, uint16_t& pending, uint16_t maximum) {
+    // The defender side first: when both fill at once, only its animation is attached. A full
+    // gauge empties again; a maximum of 0 never counts as full.
+    auto settle = [this](uint16_t& current, uint16_t& pending, uint16_t maximum, Node* place) {
         current = static_cast<uint16_t>(current + pending);
         pending = 0;
         if (maximum > 0 && current == maximum)
+        {
+            if (m_pLayerEffect && !m_pLayerEffect->getChildByTag(kPrivityTag))
+                if (ZRN_BattleAniHTBianhua* full = ZRN_BattleAniHTBianhua::create())
+                    attachPrivity(full, place);
             current = 0;
+        }
     };
-    settle(m_nDefTp, m_nDefTpPending, m_nDefTpMax);
-    settle(m_nAtkTp, m_nAtkTpPending, m_nAtkTpMax);
+    settle(m_nDefTp, m_nDefTpPending, m_nDefTpMax, m_pNodeDefPrivity.get());
+    settle(m_nAtkTp, m_nAtkTpPending, m_nAtkTpMax, m_pNodeAtkPrivity.get());
+    if (m_pAtkGauge)
+        m_pAtkGauge->setPercentage(getAtkTpPercent());
+    if (m_pDefGauge)
+        m_pDefGauge->setPercentage(getDefTpPercent());
+}
+
+float ZRN_BattleLayerMain::getAtkTpPercent() const
+{
+    return m_nAtkTpMax == 0 ? 0.f : static_cast<float>(m_nAtkTp) * 100.f / m_nAtkTpMax;
+}
+
+float ZRN_BattleLayerMain::getDefTpPercent() const
+{
+    return m_nDefTpMax == 0 ? 0.f : static_cast<float>(m_nDefTp) * 100.f / m_nDefTpMax;
+}
+
+void ZRN_BattleLayerMain::addTp(ZRN_BattleAction* step)
+{
+    if (!step)
+        return;
+    const auto gain = static_cast<uint16_t>(step->getAddTp());
+    if (step->getPetPos() > 0)
+        m_nAtkTpPending = gain;
+    else
+        m_nDefTpPending = gain;
+    updateTeamTp();
+}
+
+void ZRN_BattleLayerMain::attachPrivity(Node* node, Node* place)
+{
+    if (!node || !m_pLayerEffect)
+        return;
+    node->setTag(kPrivityTag);
+    m_pLayerEffect->addChild(node);
+    if (place)
+        node->setPosition(m_pLayerEffect->convertToNodeSpace(place->convertToWorldSpaceAR(engine::Vec2())));
+}
+
+void ZRN_BattleLayerMain::attachAtkPrivityAni(Node* node)
+{
+    attachPrivity(node, m_pNodeAtkPrivity.get());
+}
+
+void ZRN_BattleLayerMain::attachDefPrivityAni(Node* node)
+{
+    attachPrivity(node, m_pNodeDefPrivity.get());
+}
+
+Node* ZRN_BattleLayerMain::getAtkPrivityAni() const
+{
+    return m_pLayerEffect ? m_pLayerEffect->getChildByTag(kPrivityTag) : nullptr;
+}
+
+Node* ZRN_BattleLayerMain::getDefPrivityAni() const
+{
+    return getAtkPrivityAni();
+}
+
+void ZRN_BattleLayerMain::attachMoveNode(Node* node, int z)
+{
+    if (node && m_pNodeMove)
+        m_pNodeMove->addChild(node, z);
 }
 
 void ZRN_BattleLayerMain::setTotleRound(uint16_t total)
@@ -189,10 +327,33 @@ void ZRN_BattleLayerMain::setSkipBattleVisible(bool visible)
 
 void ZRN_BattleLayerMain::installPlayers(const engine::RefVector<ZRN_BattleActor>& actors, bool enter)
 {
-    // No fighter can be made yet: every slot stays empty and its steps are timed by the
-    // sequencer alone.
-    (void)actors;
-    (void)enter;
+    for (ZRN_BattleActor* actor : actors)
+        installOnePlayer(actor, enter);
+}
+
+bool ZRN_BattleLayerMain::installOnePlayer(ZRN_BattleActor* actor, bool enter)
+{
+    const int index = actor ? getNodeIndexByPos(actor->getPetPos()) : -1;
+    if (index < 0)
+        return false;
+    const bool boss = index >= kSlots && actor->getKind() == ZRN_BattleActor::kKindBoss;
+    Node* holder = boss ? m_vBossHolders[static_cast<size_t>(index - kSlots)].get() : holderOf(index);
+    ZRN_BattleFighter* fighter = ZRN_BattleFighter::create(actor, m_bShowRank);
+    if (!fighter || !holder)
+        return false;
+    m_vFighters[static_cast<size_t>(index)] = fighter;
+    holder->removeAllChildren();
+    Node* wrapper = Node::create();
+    wrapper->addChild(fighter);
+    holder->addChild(wrapper);
+    fighter->setBoss(boss);
+    fighter->showDetail(m_bDetailShown);
+    fighter->setEffectLayer(m_pLayerEffect.get());
+    fighter->setVisible(false);
+    fighter->setIsRole(actor->getIsRole());
+    if (enter)
+        fighter->enter();
+    return true;
 }
 
 void ZRN_BattleLayerMain::afterDelay(float seconds, const std::function<void()>& call)
@@ -200,11 +361,31 @@ void ZRN_BattleLayerMain::afterDelay(float seconds, const std::function<void()>&
     runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(call), nullptr));
 }
 
+void ZRN_BattleLayerMain::enterAll(bool onlyHidden, const std::function<void()>& afterLast, float extra)
+{
+    // Attacker 1, defender 1, attacker 2, ...: each present fighter 0.1 s after the one before.
+    float at = 0.f;
+    float last = 0.f;
+    bool any = false;
+    for (int slot = 0; slot < kSlots; ++slot)
+        for (int side = 0; side < 2; ++side)
+        {
+            ZRN_BattleFighter* fighter = m_vFighters[static_cast<size_t>(slot + side * kSlots)].get();
+            if (!fighter || (side == 0 && onlyHidden && fighter->isVisible()))
+                continue;
+            engine::RefPtr<ZRN_BattleFighter> keep(fighter);
+            fighter->runAction(engine::Sequence::create(engine::DelayTime::create(at),
+                                                        engine::CallFunc::create([keep] { keep->enter(); }), nullptr));
+            last = at;
+            any = true;
+            at += kEntryInterval;
+        }
+    afterDelay((any ? last : 0.f) + kEntryInterval + extra, afterLast);
+}
+
 void ZRN_BattleLayerMain::playerEnter()
 {
-    // With fighters present each would start kEntryInterval after the previous one.
-    const float readyAt = kEntryInterval;
-    afterDelay(readyAt, [this] {
+    enterAll(false, [this] {
         engine::AnimationManager* timelines = getAnimationManager();
         auto report = [this] {
             if (m_pDelegate)
@@ -224,17 +405,20 @@ void ZRN_BattleLayerMain::playerEnter()
             timelines->setAnimationCompletedCallback(nullptr);
             report();
         }
-    });
+    }, 0.f);
 }
 
 void ZRN_BattleLayerMain::startNewRound(const std::function<void()>& done)
 {
-    afterDelay(kEntryInterval + kNewRoundWait, done);
+    enterAll(true, done, kNewRoundWait);
 }
 
 void ZRN_BattleLayerMain::runStep(const std::function<void()>& done, int wave)
 {
     removeMoqiDesc();
+    for (const auto& fighter : m_vFighters)
+        if (fighter)
+            fighter->runStep();
     engine::FiniteTimeAction* camera = engine::DelayTime::create(kCameraTime);
     if (m_pSpriteBackground && (wave == 2 || wave == 3))
     {
@@ -255,6 +439,8 @@ void ZRN_BattleLayerMain::clear()
                 holder->removeAllChildren();
     if (m_pLayerEffect)
         m_pLayerEffect->removeAllChildren();
+    for (auto& fighter : m_vFighters)
+        fighter = nullptr;
 }
 
 void ZRN_BattleLayerMain::clearEnemy()
@@ -263,9 +449,16 @@ void ZRN_BattleLayerMain::clearEnemy()
         for (auto& holder : *holders)
             if (holder)
                 holder->removeAllChildren();
+    for (int i = kSlots; i < kFighters; ++i)
+        m_vFighters[static_cast<size_t>(i)] = nullptr;
 }
 
-void ZRN_BattleLayerMain::recovery() {}
+void ZRN_BattleLayerMain::recovery()
+{
+    for (const auto& fighter : m_vFighters)
+        if (fighter)
+            fighter->recovery();
+}
 
 void ZRN_BattleLayerMain::clearLayerEffect(int mask)
 {
@@ -291,7 +484,6 @@ void ZRN_BattleLayerMain::fillTargetPoints(ZRN_BattleAction* step) const
 
 void ZRN_BattleLayerMain::excuteAction(ZRN_BattleAction* step, const std::string& text)
 {
-    (void)text;
     if (!step)
         return;
     if (step->getType() != ZRN_BattleAction::kTypeKeepGauges)
@@ -304,18 +496,27 @@ void ZRN_BattleLayerMain::excuteAction(ZRN_BattleAction* step, const std::string
     fillTargetPoints(step);
     // An empty slot shows nothing and reports nothing: the sequencer's timer moves on, so
     // the playback never runs two chains.
+    if (ZRN_BattleFighter* fighter = getPlayerByPos(step->getPetPos()))
+        fighter->excuteAction(step, text);
 }
 
 void ZRN_BattleLayerMain::skipAction(ZRN_BattleAction* step)
 {
-    // An empty slot has no end state to apply.
-    (void)step;
+    if (!step)
+        return;
+    if (ZRN_BattleFighter* fighter = getPlayerByPos(step->getPetPos()))
+        fighter->skipAction(step);
+    else if (m_pDelegate)
+        m_pDelegate->onActionComplate(this);
 }
 
 void ZRN_BattleLayerMain::preSkipAction()
 {
     if (m_pLayerEffect)
         m_pLayerEffect->removeAllChildren();
+    for (const auto& fighter : m_vFighters)
+        if (fighter)
+            fighter->beginSkipAction();
 }
 
 bool ZRN_BattleLayerMain::playCombineAction(ZRN_BattleAction* step,
@@ -325,7 +526,8 @@ bool ZRN_BattleLayerMain::playCombineAction(ZRN_BattleAction* step,
         return false;
     removeMoqiDesc();
     fillTargetPoints(step);
-    // No caster stands in the slot: the cut-in cannot start, and the sequencer goes on.
+    // The combined-skill cut-in is not played on this stage: the step completes at once with
+    // no animation, and the sequencer goes on.
     if (done)
         done(nullptr);
     return false;
@@ -402,8 +604,11 @@ void ZRN_BattleLayerMain::onSkipClicked(Ref* sender)
 
 void ZRN_BattleLayerMain::onMoqiClicked(Ref* sender)
 {
-    // The synergy description window is not built yet.
     (void)sender;
+    if (getChildByTag(kMoqiTag))
+        return;
+    if (ZRN_BattleLayerMoqiDescription* description = ZRN_BattleLayerMoqiDescription::create())
+        addChild(description, kMoqiZOrder, kMoqiTag);
 }
 
 int ZRN_BattleLayerMain::getNodeIndexByPos(int position)
@@ -427,9 +632,84 @@ Node* ZRN_BattleLayerMain::holderOf(int index) const
 
 bool ZRN_BattleLayerMain::getTargetWorldPosition(int position, engine::Vec2& point) const
 {
+    if (const ZRN_BattleFighter* fighter = getPlayerByPos(position))
+    {
+        point = fighter->convertToWorldSpaceAR(engine::Vec2());
+        return true;
+    }
     Node* holder = holderOf(getNodeIndexByPos(position));
     if (!holder)
         return false;
     point = holder->convertToWorldSpaceAR(engine::Vec2());
     return true;
+}
+
+ZRN_BattleFighter* ZRN_BattleLayerMain::getPlayerByPos(int position) const
+{
+    const int index = getNodeIndexByPos(position);
+    return index < 0 ? nullptr : m_vFighters[static_cast<size_t>(index)].get();
+}
+
+ZRN_BattleFighter* ZRN_BattleLayerMain::getActorByPosAndTid(int position, uint16_t typeId) const
+{
+    const int index = getNodeIndexByPos(position);
+    if (index < 0)
+        return nullptr;
+    const int first = index < kSlots ? 0 : kSlots;
+    for (int i = first; i < first + kSlots; ++i)
+    {
+        ZRN_BattleFighter* fighter = m_vFighters[static_cast<size_t>(i)].get();
+        if (fighter && fighter->getActor() && fighter->getActor()->getPetTypeId() == typeId)
+            return fighter;
+    }
+    return nullptr;
+}
+
+uint64_t ZRN_BattleLayerMain::getPlayerSpByPos(int position, bool& isRole) const
+{
+    const ZRN_BattleFighter* fighter = getPlayerByPos(position);
+    if (!fighter)
+        return 0;
+    isRole = fighter->getIsRole();
+    return fighter->getCurSp();
+}
+
+void ZRN_BattleLayerMain::setPlayerVisable(int position, bool visible)
+{
+    if (ZRN_BattleFighter* fighter = getPlayerByPos(position))
+        fighter->setVisible(visible);
+}
+
+bool ZRN_BattleLayerMain::checkIsMustKill(ZRN_BattleAction* step) const
+{
+    const ZRN_BattleFighter* fighter = step ? getPlayerByPos(step->getPetPos()) : nullptr;
+    return fighter && fighter->getIsRole() && fighter->getCurSp() >= 100 && step->getTargetPos(0) != 0;
+}
+
+void ZRN_BattleLayerMain::rock(uint8_t times, float interval)
+{
+    if (times == 0 || interval < 0.f)
+        return;
+    m_nRockIndex = 0;
+    m_nRockLeft = times;
+    m_fRockInterval = interval;
+    unschedule("rock");
+    schedule([this](float dt) { rockStep(dt); }, interval, "rock");
+}
+
+void ZRN_BattleLayerMain::rockStep(float)
+{
+    Node* root = getRootNode();
+    if (m_nRockLeft == 0)
+    {
+        if (root)
+            root->setPosition(0.f, 0.f);
+        unschedule("rock");
+        return;
+    }
+    if (const auto point = ZRN_PartnerSkillData::getInstance()->getRockPoint(m_nRockIndex))
+        if (root)
+            root->setPosition(*point);
+    ++m_nRockIndex;
+    --m_nRockLeft;
 }

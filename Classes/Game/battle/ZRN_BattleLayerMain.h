@@ -18,12 +18,21 @@ class Sprite;
 class ZRN_BattleAction;
 class ZRN_BattleActor;
 class ZRN_BattleDelegate;
+class ZRN_BattleFighter;
 class ZRN_SkillAnimation;
+
+namespace engine
+{
+class Event;
+class Menu;
+class ProgressTimer;
+class Touch;
+} // namespace engine
 
 // The battle's stage: background, texts, round counter, team points, the twelve fighter
 // holders and the effect layer, driven step by step by the sequencer (its delegate).
-// The fighters themselves are not drawn yet: every slot stays empty, so the sequencer's own
-// timers carry each step.
+// Each actor of a wave becomes a ZRN_BattleFighter in its slot's holder; a step whose slot
+// is empty shows nothing and the sequencer's own timers carry it.
 //
 // Layout "res/battle_layer_main.ccbi":
 //   m_pSpriteBackground        sprite  the background, moved and scaled between waves
@@ -31,6 +40,10 @@ class ZRN_SkillAnimation;
 //   m_pLabelRound              label   "%d/%d回合"
 //   a1..a6, b1..b6, boss1..boss6 nodes holders of attacker, defender and boss slots
 //   m_pLayerEffect             layer   effects, numbers and cut-ins
+//   m_pSpTeamSp1, m_pSpTeamSp2 sprites the attacker and defender team gauges
+//   m_pNodeAtkPrivity, m_pNodeDefPrivity nodes where a full gauge's animation plays
+//   m_pNodeMove                node    holder of moving nodes
+//   m_pMenuRoot                menu    the buttons
 //   m_pNodeSkip                node    the skip button's node
 //   m_pSpeedFlag1..3           nodes   the marks of the speed levels
 //   m_nTutorialNode1, m_nTutorialNode2 nodes guide targets of story steps
@@ -47,6 +60,8 @@ public:
     static constexpr int kSlots = 6;
     static constexpr int kMoqiTag = 101;
     static constexpr int kPrivityTag = 123;
+    static constexpr int kFullScreenTag = 32;
+    static constexpr int kFighters = 2 * kSlots;
 
     ENGINE_CREATE_FUNC(ZRN_BattleLayerMain)
 
@@ -54,7 +69,10 @@ public:
     ~ZRN_BattleLayerMain() override;
 
     void onEnter() override;
+    void preLoad() override;
     void onResetWnd() override;
+    // Shows or hides every fighter's bars and numbers; claims the touch.
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onFinishedInitialize() override;
     bool doAssignCCBMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* selectorName) override;
@@ -80,6 +98,8 @@ public:
 
     // --- fighters and waves ---
     void installPlayers(const engine::RefVector<ZRN_BattleActor>& actors, bool enter);
+    // False when no fighter could be made for the actor (its slot stays empty).
+    bool installOnePlayer(ZRN_BattleActor* actor, bool enter);
     // The fighters enter one after another, then the "ready" timeline runs and reports
     // onReadyComplate when it ends.
     void playerEnter();
@@ -109,10 +129,36 @@ public:
     // Applies a level the gates allow; a refusal is shown once, then passed over silently.
     bool updateBattleSpeed(uint8_t level);
 
+    // --- lookups ---
+    ZRN_BattleFighter* getPlayerByPos(int position) const;
+    ZRN_BattleFighter* getActorByPosAndTid(int position, uint16_t typeId) const;
+    // The fighter's rage points and role flag; 0 without fighter.
+    uint64_t getPlayerSpByPos(int position, bool& isRole) const;
+    void setPlayerVisable(int position, bool visible);
+    bool checkIsMustKill(ZRN_BattleAction* step) const;
+    void showPlayerDetail(bool show);
+    bool isDetailShown() const { return m_bDetailShown; }
+    // The mean world position of the attacker holders and of the defender holders.
+    const engine::Vec2& getAtkCenter() const { return m_atkCenter; }
+    const engine::Vec2& getDefCenter() const { return m_defCenter; }
+    float getAtkTpPercent() const;
+    float getDefTpPercent() const;
+
+    // --- effect layer ---
+    void attachAtkPrivityAni(engine::Node* node);
+    void attachDefPrivityAni(engine::Node* node);
+    engine::Node* getAtkPrivityAni() const;
+    engine::Node* getDefPrivityAni() const;
+    void attachMoveNode(engine::Node* node, int z);
+    void addTp(ZRN_BattleAction* step);
+    // Moves the root through `times` shake points, one every `interval` seconds, then back.
+    void rock(uint8_t times, float interval);
+
     // Slot index 0..11 of a record position: attackers 1..6 at 0..5, defenders at 6..11 by
     // |position| mod 10; -1 for 0 or a slot above 6.
     static int getNodeIndexByPos(int position);
-    // World position of the slot's holder; false for a position without a slot.
+    // World position of the slot's fighter, or of its holder when it is empty; false for a
+    // position without a slot.
     bool getTargetWorldPosition(int position, engine::Vec2& point) const;
 
     engine::Node* getTutorialNode1() const { return m_nTutorialNode1.get(); }
@@ -127,10 +173,24 @@ private:
     void refreshRound();
     void fillTargetPoints(ZRN_BattleAction* step) const;
     engine::Node* holderOf(int index) const;
+    void enterAll(bool onlyHidden, const std::function<void()>& afterLast, float extra);
+    void attachPrivity(engine::Node* node, engine::Node* place);
+    void onCombineSkillComplate(ZRN_BattleFighter* caster, ZRN_SkillAnimation* animation);
+    void rockStep(float dt);
+    engine::ProgressTimer* makeGauge(engine::Sprite* sprite);
     void afterDelay(float seconds, const std::function<void()>& call);
 
     ZRN_BattleDelegate* m_pDelegate = nullptr;
     bool m_bShowRank = false;
+    bool m_bDetailShown = true;
+    std::array<engine::RefPtr<ZRN_BattleFighter>, kFighters> m_vFighters;
+    engine::Vec2 m_atkCenter;
+    engine::Vec2 m_defCenter;
+    uint8_t m_nRockLeft = 0;
+    uint8_t m_nRockIndex = 0;
+    float m_fRockInterval = 0.f;
+    engine::RefPtr<engine::ProgressTimer> m_pAtkGauge;
+    engine::RefPtr<engine::ProgressTimer> m_pDefGauge;
     bool m_bBattleRunning = false;
     bool m_bRefusalShown = false;
     uint16_t m_nCurrentRound = 0;
@@ -143,6 +203,12 @@ private:
     engine::RefPtr<engine::Label> m_pLabelButtom;
     engine::RefPtr<engine::Label> m_pLabelRound;
     engine::RefPtr<engine::Layer> m_pLayerEffect;
+    engine::RefPtr<engine::Sprite> m_pSpTeamSp1;
+    engine::RefPtr<engine::Sprite> m_pSpTeamSp2;
+    engine::RefPtr<engine::Node> m_pNodeAtkPrivity;
+    engine::RefPtr<engine::Node> m_pNodeDefPrivity;
+    engine::RefPtr<engine::Node> m_pNodeMove;
+    engine::RefPtr<engine::Menu> m_pMenuRoot;
     engine::RefPtr<engine::Node> m_pNodeSkip;
     engine::RefPtr<engine::Node> m_pSpeedFlag1;
     engine::RefPtr<engine::Node> m_pSpeedFlag2;

@@ -1,5 +1,7 @@
 #include "partners/ZRN_PartnerTemplate.h"
 
+#include "battle/ZRN_PartnerSkillData.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -74,6 +76,18 @@ float ZRN_PartnerTemplate::getBasicAttributeByType(uint8_t type) const
 uint16_t ZRN_PartnerTemplate::getSkillIDByIndex(uint8_t index) const
 {
     return index < kSkillSlots ? m_nSkillIDs[index] : 0;
+}
+
+ZRN_PartnerSkill* ZRN_PartnerTemplate::getSkillByIndex(uint8_t index) const
+{
+    const uint16_t id = getSkillIDByIndex(index);
+    return id == 0 ? nullptr : ZRN_PartnerSkillData::getInstance()->getSkillByID(id);
+}
+
+std::string ZRN_PartnerTemplate::getMustKillName() const
+{
+    const ZRN_PartnerSkill* skill = getSkillByIndex(1);
+    return skill ? skill->getName() : std::string();
 }
 
 const ZRN_PartnerDestiny* ZRN_PartnerTemplate::getDestinyIDByIndex(uint8_t index) const

@@ -11,6 +11,7 @@
 #include "framework/tables/ZRN_ClientData.h"
 
 class ZRN_PartnerDestiny;
+class ZRN_PartnerSkill;
 
 // A partner kind's static template, one "general" element of config/card.xml. Every partner
 // has one look: the name, face and card getters give the first of the three whatever the index.
@@ -60,6 +61,10 @@ public:
 
     // The skill id at index 0..9 (index 1 holds the must-kill skill), 0 above.
     uint16_t getSkillIDByIndex(uint8_t index) const;
+    // That skill from the skill table; null for id 0 or an id the table lacks.
+    ZRN_PartnerSkill* getSkillByIndex(uint8_t index) const;
+    // The name of the skill at index 1, "" when there is none.
+    std::string getMustKillName() const;
     // The bond of the bond id at index 0..5 from the bond table, null above or when unknown.
     const ZRN_PartnerDestiny* getDestinyIDByIndex(uint8_t index) const;
     // False, appending nothing, when the first bond id is 0; else appends the known bonds in

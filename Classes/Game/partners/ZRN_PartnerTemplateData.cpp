@@ -73,6 +73,12 @@ void ZRN_PartnerTemplateData::destroy()
     m_vCostItems.clear();
 }
 
+std::string ZRN_PartnerTemplateData::getPartnerMustKillName(uint16_t typeId) const
+{
+    const ZRN_PartnerTemplate* partner = getPartnerTemplate(typeId);
+    return partner ? partner->getMustKillName() : std::string();
+}
+
 ZRN_PartnerTemplate* ZRN_PartnerTemplateData::getPartnerTemplate(uint16_t typeId) const
 {
     auto found = m_mTemplates.find(typeId);

@@ -48,6 +48,8 @@ public:
 
     // The template of the type id, or null.
     ZRN_PartnerTemplate* getPartnerTemplate(uint16_t typeId) const;
+    // The must-kill skill name of the type's template, "" without template or skill.
+    std::string getPartnerMustKillName(uint16_t typeId) const;
     // The first row with that key, or null.
     ZRN_PartnerExp* getPartnerExpByLevel(uint16_t level) const;
     ZRN_PartnerFate* getPartnerFateByFateLevel(uint16_t fateLevel) const;

@@ -18,7 +18,8 @@
 #include "player/ZRN_FunctionHome.h"
 #include "framework/tables/ZRN_RewardData.h"
 #include "framework/tables/ZRN_RewardInfo.h"
-#include "player/ZRN_GiftRewardList.h"
+#include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "framework/windows/ZRN_PushDetailWindow.h"
 #include "player/ZRN_LayerChangeName.h"
 #include "player/ZRN_RoleData.h"
 #include "player/ZRN_RoleLayerCenter.h"
@@ -361,7 +362,7 @@ void ZRN_LayerHome::onMsgDeliver(int number, ZRN_MsgBuffer* body)
         ZRN_RewardInfo::readMsgBufferMailReward(*body, items, partners);
         for (ZRN_RewardData* partner : partners)
             items.pushBack(partner);
-        ZRN_GiftRewardList::show(this, items);
+        pushDetailWindow(ZRN_LayerIconRewardMore::createWithRewards(items));
         return;
     }
     case 11402:

@@ -8,7 +8,7 @@
 #include "framework/tables/ZRN_RewardInfo.h"
 #include "framework/tables/ZRN_RoleLevelExp.h"
 #include "framework/windows/NSGameHelper.h"
-#include "player/ZRN_GiftRewardList.h"
+#include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "player/ZRN_LayerChangeHead.h"
 #include "player/ZRN_LayerChangeName.h"
 #include "player/ZRN_RoleData.h"
@@ -233,7 +233,8 @@ void ZRN_RoleLayerCenter::recv_gift_code(ZRN_MsgBuffer* body)
         if (!whole)
             break;
     }
-    ZRN_GiftRewardList::show(this, rewards);
+    if (ZRN_LayerIconRewardMore* popUp = ZRN_LayerIconRewardMore::createWithRewards(rewards))
+        addChild(popUp);
 }
 
 void ZRN_RoleLayerCenter::onChangeHeadClicked(engine::Ref*)

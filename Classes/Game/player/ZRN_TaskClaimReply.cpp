@@ -5,8 +5,6 @@
 #include "framework/net/ZRN_MsgFieldReader.h"
 #include "framework/tables/ZRN_RewardData.h"
 #include "framework/windows/ZRN_ResWindow.h"
-#include "base/RefArray.h"
-#include "framework/windows/ZRN_LayerIconRewardMore.h"
 
 namespace ZRN_TaskClaimReply
 {
@@ -21,16 +19,6 @@ engine::RefVector<ZRN_RewardData> readRewards(ZRN_MsgBuffer& body, bool skipZero
             rewards.pushBack(reward);
     });
     return rewards;
-}
-
-ZRN_LayerIconRewardMore* createRewardPopUp(const engine::RefVector<ZRN_RewardData>& rewards)
-{
-    if (rewards.empty())
-        return nullptr;
-    engine::RefArray* list = engine::RefArray::create();
-    for (ZRN_RewardData* reward : rewards)
-        list->addObject(reward);
-    return ZRN_LayerIconRewardMore::create(list);
 }
 
 void showError(ZRN_MsgBuffer& body, const char* missingText)

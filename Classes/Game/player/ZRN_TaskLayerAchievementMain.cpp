@@ -157,7 +157,7 @@ void ZRN_TaskLayerAchievementMain::onMsgDeliver(int number, ZRN_MsgBuffer* body)
         dirtyWindow();
         break;
     case 20106:
-        if (ZRN_LayerIconRewardMore* popUp = ZRN_TaskClaimReply::createRewardPopUp(ZRN_TaskClaimReply::readRewards(*body, false)))
+        if (ZRN_LayerIconRewardMore* popUp = ZRN_LayerIconRewardMore::createWithRewards(ZRN_TaskClaimReply::readRewards(*body, false)))
             addChild(popUp);
         break;
     case 20107:

@@ -253,7 +253,7 @@ void ZRN_TaskLayerMain::onMsgDeliver(int number, ZRN_MsgBuffer* body)
         break;
     case 20106:
         // The activity points a box gives have template id 0 and are not listed.
-        pushDetailWindow(ZRN_TaskClaimReply::createRewardPopUp(ZRN_TaskClaimReply::readRewards(*body, true)));
+        pushDetailWindow(ZRN_LayerIconRewardMore::createWithRewards(ZRN_TaskClaimReply::readRewards(*body, true)));
         dirtyWindow();
         showMessage("领取成功");
         break;

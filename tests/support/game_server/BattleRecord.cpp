@@ -45,6 +45,7 @@ private:
     void poisonTicks();
     void hit(Fighter& actor, Fighter& target, double power, bool mayStun);
     void heal(Fighter& target, int64_t amount);
+    void revive(Fighter& target);
     void push(const BattleStep& step) { m_record.steps.push_back(step); }
 
     const BattleSetup& m_setup;
@@ -93,6 +94,8 @@ void Battle::hit(Fighter& actor, Fighter& target, double power, bool mayStun)
     if (chance(0.1))
     {
         step.actionId = BattleActions::kDodge;
+        // A miss names its reaction by its add HP.
+        step.addHp = BattleActions::kDodge;
         step.state = BattleSteps::kMiss;
         push(step);
         return;
@@ -135,6 +138,19 @@ void Battle::heal(Fighter& target, int64_t amount)
     step.position = target.actor.position;
     step.actionId = BattleActions::kHealed;
     step.addHp = static_cast<int32_t>(healed);
+    push(step);
+}
+
+void Battle::revive(Fighter& target)
+{
+    target.alive = true;
+    target.hp = std::max<int64_t>(1, static_cast<int64_t>(target.actor.maxHp) / 2);
+    target.stunned = false;
+    target.poisoned = 0;
+    BattleStep step;
+    step.position = target.actor.position;
+    step.actionId = BattleActions::kRevive;
+    step.addHp = static_cast<int32_t>(std::min<int64_t>(target.hp, INT32_MAX));
     push(step);
 }
 
@@ -182,6 +198,18 @@ void Battle::turn(Fighter& actor)
     }
     step.addSp = kSpPerTurn;
     actor.sp += static_cast<uint32_t>(kSpPerTurn);
+    Fighter* fallen = nullptr;
+    for (Fighter& f : attacker ? m_attackers : m_defenders)
+        if (!f.alive && !fallen)
+            fallen = &f;
+    if (fallen && chance(0.2))
+    {
+        step.actionId = BattleActions::kHeal;
+        step.targets.push_back(fallen->actor.position);
+        push(step);
+        revive(*fallen);
+        return;
+    }
     if (hurtFriend && chance(0.4))
     {
         step.actionId = BattleActions::kHeal;
@@ -280,10 +308,10 @@ BattleRecord Battle::run()
             BattleStep next;
             next.type = BattleSteps::kNextWave;
             push(next);
+            // Every attacker stands again for the next wave, as the stage shows them.
             for (Fighter& f : m_attackers)
             {
-                if (!f.alive)
-                    continue;
+                f.alive = true;
                 f.hp = static_cast<int64_t>(f.actor.maxHp);
                 f.sp = f.actor.sp;
                 f.stunned = false;

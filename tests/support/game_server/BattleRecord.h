@@ -18,6 +18,7 @@ constexpr int16_t kAttack = 1;
 constexpr int16_t kSkill = 2;
 constexpr int16_t kHeal = 3;
 constexpr int16_t kWake = 5;
+constexpr int16_t kRevive = 9;
 constexpr int16_t kRage = 6;
 constexpr int16_t kHurt = 11;
 constexpr int16_t kHealed = 12;
@@ -126,10 +127,11 @@ struct BattleRecord
 };
 
 // Fights the setup out with a seeded generator: turns in slot order (attacker 1, defender 1,
-// attacker 2, ...), attacks, skills on up to three, heals, rage skills at 100 rage points on
-// every enemy, misses, critical hits, stuns that cost a turn, poison that ticks as a buff at
+// attacker 2, ...), attacks, skills on up to three, heals, revivals of a fallen friend (the
+// healer's step aimed at it, then its revival step), rage skills at 100 rage points on every
+// enemy, misses (their add HP names the reaction action), critical hits, stuns that cost a turn, poison that ticks as a buff at
 // the start of a round, deaths, a round step per round and a wave step per cleared wave.
-// Between waves the living attackers recover. The same seed gives the same record.
+// Between waves every attacker stands again with full HP. The same seed gives the same record.
 BattleRecord generateBattle(const BattleSetup& setup, uint32_t seed);
 
 // One partner of the sample tables going into a side, at a level and rank.

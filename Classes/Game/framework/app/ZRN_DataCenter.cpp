@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "battle/ZRN_ActionData.h"
 #include "battle/ZRN_AssetsManager.h"
+#include "battle/ZRN_PartnerSkillData.h"
 #include "framework/tables/ZRN_Attribute.h"
 #include "framework/net/ZRN_ClientSocket.h"
 #include "framework/tables/ZRN_CorlorConfigure.h"
@@ -116,6 +117,7 @@ const NativeTable kNativeTables[] = {
     {10, 10, loadTable<ZRN_ItemTemplateData>, destroySingleton<ZRN_ItemTemplateData>},
     {11, 11, loadTable<ZRN_PartnerTemplateData>, destroySingleton<ZRN_PartnerTemplateData>},
     {12, 12, loadTable<ZRN_DestinyData>, destroySingleton<ZRN_DestinyData>},
+    {13, 13, loadTable<ZRN_PartnerSkillData>, destroySingleton<ZRN_PartnerSkillData>},
     {14, 0, loadTable<ZRN_FunctionConfigure>, nullptr},
     {15, 14, loadTable<ZRN_RankCost>, destroySingleton<ZRN_RankCost>},
     {16, 15, loadTable<ZRN_ItemRankCostCoin>, destroySingleton<ZRN_ItemRankCostCoin>},

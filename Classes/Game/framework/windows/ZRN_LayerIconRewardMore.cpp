@@ -36,6 +36,15 @@ ZRN_LayerIconRewardMore* ZRN_LayerIconRewardMore::create(RefArray* rewards)
     return layer;
 }
 
+ZRN_LayerIconRewardMore* ZRN_LayerIconRewardMore::createWithRewards(const RefVector<ZRN_RewardData>& rewards)
+{
+    RefArray* list = RefArray::create();
+    for (ZRN_RewardData* reward : rewards)
+        if (reward && reward->getCount() > 0)
+            list->addObject(reward);
+    return create(list);
+}
+
 void ZRN_LayerIconRewardMore::onResetWnd() {}
 
 void ZRN_LayerIconRewardMore::onFinishedInitialize()

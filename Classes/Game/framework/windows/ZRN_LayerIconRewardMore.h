@@ -1,6 +1,7 @@
 #ifndef ZRN_FRAMEWORK_ZRN_LAYERICONREWARDMORE_H
 #define ZRN_FRAMEWORK_ZRN_LAYERICONREWARDMORE_H
 
+#include "base/RefVector.h"
 #include "framework/windows/ZRN_ResWindow.h"
 #include "framework/windows/ZRN_UnityIconDelegate.h"
 
@@ -34,6 +35,8 @@ public:
 
     // Null for a null or empty array.
     static ZRN_LayerIconRewardMore* create(engine::RefArray* rewards);
+    // The rewards that give something (an amount above 0); null when none does.
+    static ZRN_LayerIconRewardMore* createWithRewards(const engine::RefVector<ZRN_RewardData>& rewards);
     ~ZRN_LayerIconRewardMore() override;
 
     void onResetWnd() override;

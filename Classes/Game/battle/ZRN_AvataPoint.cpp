@@ -1,0 +1,3 @@
+#include "battle/ZRN_AvataPoint.h"
+
+ZRN_AvataPoint::~ZRN_AvataPoint() = default;

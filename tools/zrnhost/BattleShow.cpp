@@ -1,0 +1,76 @@
+#include "BattleShow.h"
+
+#include <cstdio>
+
+#ifdef ZRN_HOST_BATTLE
+
+#include "BattleRecord.h"
+#include "GameFrame.h"
+#include "SamplePlayer.h"
+
+#include "battle/ZRN_BattleData.h"
+#include "battle/ZRN_BattleInfo.h"
+#include "battle/ZRN_BattleLogic.h"
+#include "battle/ZRN_BattleScene.h"
+#include "framework/app/ZRN_DataCenter.h"
+#include "framework/net/ZRN_MsgBuffer.h"
+#include "framework/tables/ZRN_Singleton.h"
+
+#include "base/RefPtr.h"
+
+bool BattleShow::available()
+{
+    return true;
+}
+
+bool BattleShow::start(uint32_t seed)
+{
+    ZRN_Singleton<ZRN_DataCenter>::getInstance()->loadNativeData();
+    const int waves = 1 + static_cast<int>(seed % 3);
+    const zrntest::BattleRecord generated =
+        zrntest::sampleBattle(zrntest::SamplePlayer::first(), zrntest::SamplePlayer::second(), waves, seed);
+    // Read as the client reads a fight reply.
+    const zrntest::Bytes frame = zrntest::GameFrame{10207, 0, generated.encode()}.encode();
+    ZRN_MsgBuffer buffer;
+    if (!buffer.setReceivedFrame(frame.data(), frame.size()))
+        return false;
+    buffer.setReadPosition(ZRN_MsgBuffer::kHeaderSize);
+    auto record = engine::RefPtr<ZRN_BattleData>::adopt(new ZRN_BattleData());
+    if (!record->readMsgBuffer(buffer)) {
+        std::fprintf(stderr, "zrnhost: the generated battle of seed %u cannot be read\n", seed);
+        return false;
+    }
+    ZRN_BattleInfo* info = ZRN_BattleInfo::create();
+    info->setBattleType(BattleType_Normal);
+    info->setCanSkipBattle(true);
+    info->setShowSkipBattle(true);
+    info->setTopText(generated.attacker.name + " VS " + generated.defender.name);
+    info->setButtomText("第" + std::to_string(seed) + "场");
+    info->setBattleData(record.get());
+    ZRN_BattleScene* battle = ZRN_BattleScene::scene(info);
+    if (!pushBattleScene(battle)) {
+        std::fprintf(stderr, "zrnhost: no battle scene for seed %u\n", seed);
+        return false;
+    }
+    battle->start(ZRN_BattleLogic::kStartDelay);
+    std::printf("zrnhost: battle of seed %u: %zu actors, %zu steps in %d waves, %s wins\n", seed,
+                generated.actors.size(), generated.steps.size(), waves,
+                generated.attackerWon ? "the attacker" : "the defender");
+    std::fflush(stdout);
+    return true;
+}
+
+#else
+
+bool BattleShow::available()
+{
+    return false;
+}
+
+bool BattleShow::start(uint32_t)
+{
+    std::fprintf(stderr, "zrnhost: --battle needs a build with the tests (ZRN_BUILD_TESTS)\n");
+    return false;
+}
+
+#endif
