@@ -262,7 +262,13 @@ void ZRN_FormationLayerAdjust::onAddClicked(engine::Ref* sender)
     if (position <= 0 || !m_pFormation || m_pFormation->getTeamMemberByPos(static_cast<uint8_t>(position)))
         return;
     if (!ZRN_FunctionFormation::haveFriendOutOfTeam())
+    {
         showMessage("暂无可上阵伙伴");
+        return;
+    }
+    uint8_t seat = static_cast<uint8_t>(position);
+    if (ZRN_Window* picker = m_pFormation->createSelectPartnerWindow(&seat))
+        pushWindow(picker, 0, kPickerTag);
 }
 
 void ZRN_FormationLayerAdjust::onCloseClicked(engine::Ref*, engine::ControlEvent)

@@ -574,12 +574,26 @@ void ZRN_FormationLayerMain::onPartnerIconClicked(ZRN_FormationNodeSelect* seat)
         return;
     if (!ZRN_FunctionFormation::haveFriendOutOfTeam())
         showMessage("暂无可上阵伙伴");
+    else if (m_pFormation)
+        goSelectPartner(m_pFormation->getEmptyPos());
 }
 
 void ZRN_FormationLayerMain::onPartnerReplaceClicked(engine::Ref*)
 {
     if (!ZRN_FunctionFormation::haveFriendOutOfTeam())
         showMessage("暂无可更换伙伴");
+    else if (m_pShown)
+        goSelectPartner(m_pShown->getPos());
+}
+
+void ZRN_FormationLayerMain::goSelectPartner(uint8_t position)
+{
+    ZRN_Window* picker = m_pFormation ? m_pFormation->createSelectPartnerWindow(&position) : nullptr;
+    if (!picker)
+        return;
+    popChildWindow(kPickerTag);
+    picker->setTag(kPickerTag);
+    pushDetailWindow(picker);
 }
 
 void ZRN_FormationLayerMain::onEquipClicked(engine::Ref*) {}

@@ -9,7 +9,9 @@
 #include "partners/ZRN_FormationConfigure.h"
 #include "partners/ZRN_FormationLayerAdjust.h"
 #include "partners/ZRN_FormationLayerMain.h"
+#include "partners/ZRN_FormationLayerSelectPartner.h"
 #include "partners/ZRN_FormationNodeEntrance.h"
+#include "partners/ZRN_FormationPartnerDataSource.h"
 #include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_TeamPartner.h"
@@ -92,6 +94,18 @@ ZRN_Window* ZRN_FunctionFormation::createTeamSetting(void*)
     if (window)
         window->setFunctionInterface(this);
     return ZRN_ResWindow::initialised(window);
+}
+
+ZRN_Window* ZRN_FunctionFormation::createSelectPartnerWindow(void* data)
+{
+    ZRN_FormationLayerSelectPartner* picker = ZRN_FormationLayerSelectPartner::create();
+    if (!picker)
+        return nullptr;
+    picker->setFunctionInterface(this);
+    const uint8_t position = data ? *static_cast<const uint8_t*>(data) : 0;
+    if (position <= kPositions)
+        picker->setSourcePos(position);
+    return picker;
 }
 
 engine::Node* ZRN_FunctionFormation::createEntrance()
@@ -375,10 +389,9 @@ bool ZRN_FunctionFormation::partnerHasEquip(uint64_t uid, uint16_t itemTypeId) c
 
 bool ZRN_FunctionFormation::haveFriendOutOfTeam()
 {
-    for (const ZRN_PartnerData* partner : ZRN_PartnerDataCenter::getInstance()->getPartnerArray())
-        if (!partner->getIsInTeam())
-            return true;
-    return false;
+    ZRN_FormationPartnerDataSource source;
+    source.refresh();
+    return source.getCountOutOfTeam() > 0;
 }
 
 void ZRN_FunctionFormation::copySlots(engine::RefPtr<ZRN_TeamPartner> (&slots)[kPositions + 1]) const

@@ -54,6 +54,9 @@ public:
     int getFunctionType() const override { return kFunctionType; }
     // The position editor over this controller's slots; the data is not used.
     virtual ZRN_Window* createTeamSetting(void* data);
+    // The partner picker for the position the data points to (one byte); a position above 6,
+    // or null, leaves the picker without a free position.
+    virtual ZRN_Window* createSelectPartnerWindow(void* data);
 
     static void send_partner_pos_list();                                 // 10411, empty
     static void send_partner_standup(uint8_t pos, uint64_t uid);         // 10407, u8 position, u64 partner uid

@@ -50,6 +50,8 @@ public:
 protected:
     // The row the guide points at; -1 for none, -2 for the last. The guide gives none yet.
     virtual int readClickIndex() const { return -1; }
+    // The rows refresh lists, before sorting; every owned partner in store order.
+    virtual void collectPartners(engine::RefVector<ZRN_PartnerData>& out) const;
 
     engine::RefVector<ZRN_PartnerData> m_vPartners;
 
