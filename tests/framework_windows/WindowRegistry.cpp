@@ -89,6 +89,10 @@
 #include "player/ZRN_WorldNodeEntrance.h"
 #include "partners/ZRN_FormationLayerAdjust.h"
 #include "partners/ZRN_FormationLayerMain.h"
+#include "partners/ZRN_HandBookLayerMain.h"
+#include "partners/ZRN_HandBookNodeEntrance.h"
+#include "partners/ZRN_HandBookNodeIcon.h"
+#include "partners/ZRN_HandBookNodeTitle.h"
 #include "partners/ZRN_FormationNodeAdjustPartner.h"
 #include "partners/ZRN_FormationNodeEntrance.h"
 #include "partners/ZRN_FormationNodeSelect.h"
@@ -220,6 +224,11 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_FormationNodeEntrance", [] { return ZRN_FormationNodeEntrance::create(nullptr); }},
         {"ZRN_FormationLayerAdjust", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerAdjust()); }},
         {"ZRN_FormationNodeAdjustPartner", [] { return ZRN_FormationNodeAdjustPartner::create(); }},
+        // Handbook.
+        {"ZRN_HandBookLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_HandBookLayerMain()); }},
+        {"ZRN_HandBookNodeIcon", [] { return ZRN_HandBookNodeIcon::create(); }},
+        {"ZRN_HandBookNodeTitle", [] { return ZRN_HandBookNodeTitle::create(); }},
+        {"ZRN_HandBookNodeEntrance", [] { return ZRN_HandBookNodeEntrance::create(nullptr); }},
         // Item detail windows.
         {"ZRN_ItemLayerContainer", [] { return ZRN_ItemLayerContainer::create(); }},
         {"ZRN_ItemLayerMain", [] { return ZRN_ItemLayerMain::create(); }},

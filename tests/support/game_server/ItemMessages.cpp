@@ -291,6 +291,11 @@ uint8_t typeOf(uint16_t templateId)
     return kind ? kind->type : 0;
 }
 
+bool isEquipTemplate(uint16_t templateId)
+{
+    return isEquipType(typeOf(templateId));
+}
+
 GameFrame bagList(const std::vector<SampleItem>& items)
 {
     BodyWriter body;

@@ -46,6 +46,8 @@ constexpr uint16_t kOpenBoxReply = 12002;
 
 // The item type of a template of the sample item table; 0 for one it does not know.
 uint8_t typeOf(uint16_t templateId);
+// Whether the template of the sample item table is a piece of equipment.
+bool isEquipTemplate(uint16_t templateId);
 
 // 10602: u16 n, n bag records (u64 uid, u16 template id, u8 level, u8 rank, u16 count,
 // u32 0, u16 exp, u16 m, m x (u8 type, s32 value)) of the items no one wears.
