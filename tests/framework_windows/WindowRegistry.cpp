@@ -90,6 +90,8 @@
 #include "partners/ZRN_FormationLayerAdjust.h"
 #include "partners/ZRN_FormationLayerMain.h"
 #include "partners/ZRN_HandBookLayerMain.h"
+#include "partners/ZRN_TeamLayerCompare.h"
+#include "partners/ZRN_TeamNodeCompare.h"
 #include "partners/ZRN_HandBookNodeEntrance.h"
 #include "partners/ZRN_HandBookNodeIcon.h"
 #include "partners/ZRN_HandBookNodeTitle.h"
@@ -224,6 +226,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_FormationNodeEntrance", [] { return ZRN_FormationNodeEntrance::create(nullptr); }},
         {"ZRN_FormationLayerAdjust", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerAdjust()); }},
         {"ZRN_FormationNodeAdjustPartner", [] { return ZRN_FormationNodeAdjustPartner::create(); }},
+        {"ZRN_TeamLayerCompare", [] { return ZRN_TeamLayerCompare::create(); }},
+        {"ZRN_TeamNodeCompare", [] { return ZRN_TeamNodeCompare::create(); }},
         // Handbook.
         {"ZRN_HandBookLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_HandBookLayerMain()); }},
         {"ZRN_HandBookNodeIcon", [] { return ZRN_HandBookNodeIcon::create(); }},
