@@ -23,8 +23,6 @@ namespace
 constexpr float kGlideSeconds = 0.1f;
 constexpr int kLoadingSeconds = 15;
 const char* const kMoveTexts[] = {nullptr, nullptr, "请求错误", "伙伴不存在"};
-const char* const kStandUpTexts[] = {nullptr, nullptr, "请求数据错误", "伙伴不存在", "无法上阵相同的伙伴",
-                                     "上阵伙伴不存在", "当前等级未开放更多的站位"};
 
 int numbered(const char* name, const char* prefix)
 {
@@ -298,8 +296,8 @@ void ZRN_FormationLayerAdjust::onMsgDeliver(int number, ZRN_MsgBuffer* body)
     uint8_t position = 0;
     if (result == 1 && body->readU8(position))
         addPartner(position);
-    else if (result >= 2 && result < std::size(kStandUpTexts))
-        showMessage(kStandUpTexts[result]);
+    else if (const char* text = ZRN_FunctionFormation::standUpText(result))
+        showMessage(text);
 }
 
 void ZRN_FormationLayerAdjust::recv_partner_move_pos(ZRN_MsgBuffer& body)

@@ -50,8 +50,6 @@ constexpr uint8_t kPhysicalDefence = 4;
 constexpr uint8_t kMagicDefence = 6;
 
 const char* const kOnekeyEquipTexts[] = {nullptr, "无可穿戴装备", "装备已佩戴齐全", "当前伙伴未上阵"};
-const char* const kStandUpTexts[] = {nullptr, nullptr, "请求数据错误", "伙伴不存在", "无法上阵相同的伙伴",
-                                     "上阵伙伴不存在", "当前等级未开放更多的站位"};
 
 void setText(engine::Label* label, const std::string& text)
 {
@@ -686,8 +684,8 @@ void ZRN_FormationLayerMain::onMsgDeliver(int number, ZRN_MsgBuffer* body)
             resetPartner();
             resetRemain();
         }
-        else if (result >= 2 && result < std::size(kStandUpTexts))
-            showMessage(kStandUpTexts[result]);
+        else if (const char* text = ZRN_FunctionFormation::standUpText(result))
+            showMessage(text);
         break;
     case 10423:
     case 10425:

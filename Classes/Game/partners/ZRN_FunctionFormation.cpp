@@ -1,5 +1,7 @@
 #include "partners/ZRN_FunctionFormation.h"
 
+#include <iterator>
+
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgFieldReader.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
@@ -12,6 +14,7 @@
 #include "partners/ZRN_FormationLayerSelectPartner.h"
 #include "partners/ZRN_FormationNodeEntrance.h"
 #include "partners/ZRN_FormationPartnerDataSource.h"
+#include "partners/ZRN_LayerTeamRound.h"
 #include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_TeamPartner.h"
@@ -108,9 +111,24 @@ ZRN_Window* ZRN_FunctionFormation::createSelectPartnerWindow(void* data)
     return picker;
 }
 
+ZRN_Window* ZRN_FunctionFormation::createTeamRound(void*)
+{
+    auto* carousel = new (std::nothrow) ZRN_LayerTeamRound();
+    if (carousel)
+        carousel->setFunctionInterface(this);
+    return ZRN_ResWindow::initialised(carousel);
+}
+
 engine::Node* ZRN_FunctionFormation::createEntrance()
 {
     return ZRN_FormationNodeEntrance::create(this);
+}
+
+const char* ZRN_FunctionFormation::standUpText(uint8_t result)
+{
+    static const char* const texts[] = {"请求数据错误", "伙伴不存在", "无法上阵相同的伙伴", "上阵伙伴不存在",
+                                        "当前等级未开放更多的站位"};
+    return result >= 2 && result - 2 < static_cast<int>(std::size(texts)) ? texts[result - 2] : nullptr;
 }
 
 void ZRN_FunctionFormation::send_partner_pos_list()
@@ -331,8 +349,9 @@ uint8_t ZRN_FunctionFormation::getUpablePos() const
     const int limit = ZRN_FormationConfigure::getInstance()->getLimitPartner();
     if (getPartnerCount() == limit)
         return 0;
+    // Only an open position: the seats open in position order.
     uint8_t last = 0;
-    for (uint8_t position = 1; position <= kPositions; ++position)
+    for (uint8_t position = 1; position <= kPositions && position <= limit; ++position)
         if (!m_pSlots[position])
             last = position;
     return last;
