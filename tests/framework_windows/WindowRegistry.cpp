@@ -33,10 +33,21 @@
 #include "framework/windows/ZRN_LayerTipsMessage.h"
 #include "framework/windows/ZRN_ShowLoadingWindow.h"
 #include "framework/windows/ZRN_ShowMessageWindow.h"
+#include "items/ZRN_EquipLayerEnhanceSelect.h"
+#include "items/ZRN_EquipLayerInfo.h"
+#include "items/ZRN_EquipLayerUpdate.h"
+#include "items/ZRN_EquipNodeEnhance.h"
+#include "items/ZRN_EquipNodeStrengthen.h"
 #include "items/ZRN_ItemLayerContainer.h"
 #include "items/ZRN_ItemLayerMain.h"
 #include "items/ZRN_ItemNodeDetailDesc.h"
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
+#include "items/ZRN_LayerItemUse.h"
+#include "items/ZRN_NodeDebrisUnit.h"
+#include "items/ZRN_NodeItemUnit.h"
+#include "items/ZRN_OnekeyNodeEnhance.h"
+#include "items/ZRN_OnekeyNodeStrengthen.h"
+#include "items/ZRN_StrengthEquipDone.h"
 #include "network/HttpClient.h"
 #include "partners/ZRN_CardLayerDetailNew.h"
 #include "partners/ZRN_CardLayerDetailProperty.h"
@@ -256,6 +267,18 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_CardNodeDetailJiban", [] { return ZRN_CardNodeDetailJiban::create(); }},
         {"ZRN_CardNodeDetailTalents", [] { return ZRN_CardNodeDetailTalents::create(); }},
         {"ZRN_CardNodeDetailDescription", [] { return ZRN_CardNodeDetailDescription::create(); }},
+        // Item cells, upgrade and refine windows.
+        {"ZRN_NodeItemUnit", [] { return ZRN_NodeItemUnit::create(); }},
+        {"ZRN_NodeDebrisUnit", [] { return ZRN_NodeDebrisUnit::create(false); }},
+        {"ZRN_LayerItemUse", [] { return ZRN_LayerItemUse::create(); }},
+        {"ZRN_StrengthEquipDone", [] { return ZRN_StrengthEquipDone::create(); }},
+        {"ZRN_EquipLayerInfo", [] { return ZRN_EquipLayerInfo::create(); }},
+        {"ZRN_EquipLayerUpdate", [] { return ZRN_EquipLayerUpdate::create(); }},
+        {"ZRN_EquipNodeStrengthen", [] { return ZRN_EquipNodeStrengthen::create(); }},
+        {"ZRN_OnekeyNodeStrengthen", [] { return ZRN_OnekeyNodeStrengthen::create(); }},
+        {"ZRN_EquipNodeEnhance", [] { return ZRN_EquipNodeEnhance::create(); }},
+        {"ZRN_EquipLayerEnhanceSelect", [] { return ZRN_EquipLayerEnhanceSelect::create(); }},
+        {"ZRN_OnekeyNodeEnhance", [] { return ZRN_OnekeyNodeEnhance::create(); }},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},

@@ -2,6 +2,8 @@
 
 #include "PartnerMessages.h"
 
+#include "battle/ZRN_PartnerSkill.h"
+#include "battle/ZRN_PartnerSkillData.h"
 #include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_ShowMessageWindow.h"
 #include "partners/ZRN_CardLayerDetail.h"
@@ -14,6 +16,7 @@
 #include "partners/ZRN_CardNodeDetailTalents.h"
 #include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
+#include "partners/ZRN_PartnerIconSource.h"
 #include "partners/ZRN_PartnerTemplate.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "scene/Layer.h"
@@ -180,10 +183,16 @@ TEST_F(PartnerDetailTest, ListPanelsColourWhatIsActive)
     auto* talents = panelOf<ZRN_CardNodeDetailTalents>(window, ZRN_CardLayerDetailNew::kDetailTalents);
     ASSERT_TRUE(skills && bonds && talents);
 
+    // 10013 is a combined skill of 1001, 1008 and 1011, and no formation stands.
     ASSERT_EQ(skills->getItemsCount(), 3u);
     EXPECT_TRUE(skills->getMenuRule()->isVisible());
-    for (uint16_t id : {10011, 10012, 10013})
+    for (uint16_t id : {10011, 10012})
         EXPECT_EQ(itemColour(skills->getItemByTag(id)), textColour(4)) << id;
+    EXPECT_EQ(itemColour(skills->getItemByTag(10013)), textColour(1));
+    auto* special = dynamic_cast<Label*>(skills->getItemByTag(10012)->getChildren().at(1));
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(special->getString(), ZRN_PartnerSkillData::getInstance()->getSkillByID(10012)->getDescription(2))
+        << "read at the partner's fate level";
 
     ASSERT_EQ(bonds->getItemsCount(), 2u);
     for (uint16_t id : {1, 8})
@@ -364,4 +373,14 @@ TEST_F(PartnerDetailTest, TalentsWithoutARowAreSkippedAndNotNumbered)
     ASSERT_GE(ids.size(), 2u);
     EXPECT_EQ(itemColour(talents->getItemByTag(ids[0])), textColour(4));
     EXPECT_EQ(itemColour(talents->getItemByTag(ids[1])), textColour(1));
+}
+
+TEST_F(PartnerDetailTest, PartnerIconsOpenTheDetailWindowOfTheirTemplateOrPartner)
+{
+    const ZRN_PartnerIconSource source;
+    ZRN_PartnerTemplate* xiao = ZRN_PartnerTemplateData::getInstance()->getPartnerTemplate(1001);
+    EXPECT_NE(dynamic_cast<ZRN_CardLayerDetailNew*>(source.createDetailWindow(xiao, 30, 2)), nullptr);
+    EXPECT_NE(dynamic_cast<ZRN_CardLayerDetailNew*>(source.createDetailWindow(partner(880001))), nullptr);
+    EXPECT_EQ(source.createDetailWindow(static_cast<ZRN_PartnerTemplate*>(nullptr), 1, 0), nullptr);
+    EXPECT_EQ(source.createDetailWindow(static_cast<ZRN_PartnerData*>(nullptr)), nullptr);
 }

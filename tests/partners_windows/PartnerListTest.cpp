@@ -1,8 +1,14 @@
 #include "PartnerWindowsFixture.h"
 
+#include "ItemMessages.h"
 #include "PartnerMessages.h"
 
 #include "framework/windows/ZRN_PartnerNodeIcon.h"
+#include "items/ZRN_ItemData.h"
+#include "items/ZRN_ItemDataCenter.h"
+#include "items/ZRN_ItemTemplateData.h"
+#include "items/ZRN_NodeDebrisUnit.h"
+#include "partners/ZRN_CardDebrisDataSource.h"
 #include "partners/ZRN_FunctionPartner.h"
 #include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
@@ -239,4 +245,38 @@ TEST_F(PartnerListTest, TheEntranceTakesOnlyThePartnerFunction)
     EXPECT_NE(dynamic_cast<ZRN_PartnerNodeEntrance*>(entrance.get()), nullptr);
     EXPECT_EQ(ZRN_PartnerNodeEntrance::create(nullptr), nullptr);
     EXPECT_EQ(function.getFunctionType(), 401);
+}
+
+// The debris list: the inventory's partner debris, lightest sort weight first, each row a
+// debris cell of this list whose buttons reach the callbacks set on the source.
+TEST_F(PartnerListTest, TheDebrisListHoldsThePartnerDebrisOfTheBag)
+{
+    ZRN_CardDebrisDataSource empty;
+    empty.refresh();
+    EXPECT_EQ(empty.getItems().size(), 0u) << "no inventory, no debris";
+
+    ASSERT_TRUE(ZRN_ItemTemplateData::getInstance()->load());
+    deliver(ZRN_ItemDataCenter::getInstance(), zrntest::ItemMessages::bagList(zrntest::SamplePlayer::first().items));
+    ZRN_CardDebrisDataSource source;
+    source.refresh();
+    const RefVector<ZRN_ItemData>& items = source.getItems();
+    ASSERT_FALSE(items.empty());
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](ZRN_ItemData* i) { return i->getUid() == 990023u; }));
+    EXPECT_TRUE(std::is_sorted(items.begin(), items.end(), [](ZRN_ItemData* a, ZRN_ItemData* b) {
+        return a->getWeightValue() < b->getWeightValue();
+    }));
+
+    std::vector<uint64_t> composed;
+    source.setComposeCallback([&](ZRN_ItemData* item) { composed.push_back(item->getUid()); });
+    RefPtr<TableView> table = TableView::create(&source, Size(600.f, 600.f));
+    table->reloadData();
+    TableViewCell* cell = table->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    auto* unit = dynamic_cast<ZRN_NodeDebrisUnit*>(cell->getChildByTag(ZRN_CardDebrisDataSource::kUnitTag));
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->getItemData(), items.at(0));
+    EXPECT_EQ(unit->getUnitType(), 2);
+    ZRN_ItemSelector::call(source.getSelector(), &ZRN_ItemSelector::combine, unit->getItemData());
+    EXPECT_EQ(composed, std::vector<uint64_t>{items.at(0)->getUid()});
+    table->setDataSource(nullptr);
 }

@@ -2,10 +2,12 @@
 
 #include "PartnerMessages.h"
 
+#include "battle/ZRN_PartnerSkillData.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/tables/ZRN_Attribute.h"
 #include "framework/windows/ZRN_IconDecorationData.h"
 #include "items/ZRN_ItemDataCenter.h"
+#include "items/ZRN_ItemTemplateData.h"
 #include "partners/ZRN_DestinyData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerIconSource.h"
@@ -28,6 +30,7 @@ void PartnerWindowsFixture::SetUp()
     ASSERT_TRUE(ZRN_DestinyData::getInstance()->load());
     ASSERT_TRUE(ZRN_IconDecorationData::getInstance()->load());
     ASSERT_TRUE(ZRN_FunctionConfigure::getInstance()->load());
+    ASSERT_TRUE(ZRN_PartnerSkillData::getInstance()->load());
     ZRN_PartnerIconSource::installShared();
     ZRN_PartnerOwnedIconSource::installShared();
     ZRN_RoleLevelSource::install(&m_level);
@@ -41,10 +44,12 @@ void PartnerWindowsFixture::destroyExtraSingletons()
     ZRN_IconOwnedPartnerSource::install(nullptr);
     ZRN_PartnerDataCenter::destroyInstance();
     ZRN_ItemDataCenter::destroyInstance();
+    ZRN_ItemTemplateData::destroyInstance();
     ZRN_PartnerTemplateData::destroyInstance();
     ZRN_DestinyData::destroyInstance();
     ZRN_IconDecorationData::destroyInstance();
     ZRN_FunctionConfigure::destroyInstance();
+    ZRN_PartnerSkillData::destroyInstance();
     ZRN_Singleton<ZRN_RoleSoundSystem>::destroyInstance();
     GameFixture::destroyExtraSingletons();
 }

@@ -2,8 +2,8 @@
 """Draws the sample partner pictures as SVG and renders them with rsvg-convert.
 
 Writes, under the resources folder given (default: Resources/ of the checkout):
-  texture/card_image_<type>.png  the card picture of each template of config/card.xml (200 x 280)
-  texture/card_face_<type>.png   its face for the icons (100 x 100)
+  texture/card_face_<type>.png   the face of each template of config/card.xml for the icons
+                                 (100 x 100)
   ui/partners.png + .plist       the sheet of the partner windows (panel, buttons, type marks,
                                  star, arrows, team mark)
 The SVG sources are kept beside this script (tools/art/partners/) for hand edits; running the
@@ -56,36 +56,14 @@ def figure(cx, top, scale, colour):
     )
 
 
-def card_svg(name, star, ptype):
-    frame, light, dark = QUALITY.get(star, QUALITY[1])
-    w, h = 200, 280
-    stars = "".join(star_path(22 + i * 26, 24, 11) for i in range(star))
-    mark, mark_colour = TYPE_MARKS.get(ptype, ("", "#666666"))
-    return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">
-  <defs><linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">
-    <stop offset="0" stop-color="{light}"/><stop offset="1" stop-color="{dark}"/></linearGradient></defs>
-  <rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="14" fill="url(#bg)" stroke="{frame}" stroke-width="6"/>
-  <rect x="12" y="12" width="{w - 24}" height="{h - 24}" rx="9" fill="none" stroke="#ffffff55" stroke-width="2"/>
-  <circle cx="{w / 2}" cy="120" r="70" fill="#ffffff22"/>
-  {figure(w / 2, 58, 1.0, dark)}
-  {stars}
-  <circle cx="{w - 28}" cy="28" r="17" fill="{mark_colour}" stroke="#ffffff" stroke-width="2"/>
-  <text x="{w - 28}" y="35" font-family="{FONT}" font-size="20" fill="#ffffff" text-anchor="middle">{mark}</text>
-  <rect x="12" y="{h - 62}" width="{w - 24}" height="48" rx="8" fill="#000000aa"/>
-  <text x="{w / 2}" y="{h - 29}" font-family="{FONT}" font-size="26" fill="{frame}" text-anchor="middle"
-        stroke="#000000" stroke-width="0.8">{name}</text>
-</svg>
-"""
-
-
 def face_svg(name, star):
     frame, light, dark = QUALITY.get(star, QUALITY[1])
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
   <defs><linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="{light}"/><stop offset="1" stop-color="{dark}"/></linearGradient></defs>
   <rect x="0" y="0" width="100" height="100" rx="10" fill="url(#bg)"/>
-  {figure(50, 10, 0.8, dark)}
-  <text x="50" y="92" font-family="{FONT}" font-size="22" fill="#ffffff" text-anchor="middle"
+  {figure(50, 18, 0.8, dark)}
+  <text x="50" y="22" font-family="{FONT}" font-size="20" fill="#ffffff" text-anchor="middle"
         stroke="#000000" stroke-width="0.8">{name[:2]}</text>
 </svg>
 """
@@ -99,6 +77,8 @@ def sheet_frames():
          '<rect x="8" y="8" width="48" height="48" rx="8" fill="none" stroke="#c8a05055" stroke-width="2"/>'),
         ("partner_row.png", 64, 64,
          '<rect x="2" y="2" width="60" height="60" rx="10" fill="#3b2c20" stroke="#8a6a3a" stroke-width="3"/>'),
+        ("partner_paper.png", 64, 64,
+         '<rect x="2" y="2" width="60" height="60" rx="10" fill="#efe2c2" stroke="#8a6a3a" stroke-width="3"/>'),
         ("partner_button.png", 64, 40,
          '<rect x="2" y="2" width="60" height="36" rx="10" fill="#b8442a" stroke="#ffd890" stroke-width="3"/>'),
         ("partner_button_off.png", 64, 40,
@@ -159,12 +139,10 @@ def main():
         tid = general.get("pettypeid")
         name = general.get("petname")
         star = int(general.get("gestar"))
-        ptype = int(general.get("pettype"))
-        for kind, svg in (("card_image", card_svg(name, star, ptype)), ("card_face", face_svg(name, star))):
-            svg_path = os.path.join(src, "%s_%s.svg" % (kind, tid))
-            write(svg_path, svg)
-            os.makedirs(os.path.join(resources, "texture"), exist_ok=True)
-            render(svg_path, os.path.join(resources, "texture", "%s_%s.png" % (kind, tid)))
+        svg_path = os.path.join(src, "card_face_%s.svg" % tid)
+        write(svg_path, face_svg(name, star))
+        os.makedirs(os.path.join(resources, "texture"), exist_ok=True)
+        render(svg_path, os.path.join(resources, "texture", "card_face_%s.png" % tid))
 
     # Sheet: frames in one row band per 64 points, 8 points apart.
     placed, x, y, band, width = [], 0, 0, 0, 512

@@ -5,9 +5,11 @@
 #include "partners/ZRN_CardNodeDetailContainer.h"
 #include "partners/ZRN_PartnerAblity.h"
 
-// The skill panel of the partner detail window: one item per skill of the template, tagged
-// with the skill id. Until the battle subsystem's skill table exists an item names the skill
-// by its slot and id, and every skill counts as active.
+class ZRN_PartnerSkill;
+
+// The skill panel of the partner detail window: per skill of the template that the skill
+// table knows, its icon and description, tagged with the skill id. A combined skill is
+// active only for an owned partner whose whole skill team stands in the formation.
 class ZRN_CardNodeDetailSkill : public ZRN_CardNodeDetailContainer, public ZRN_PartnerAblity
 {
 public:
@@ -16,8 +18,9 @@ public:
 
     // Rebuilds the items at once.
     void onRefresh() override;
-    // One item of the skill at the template's slot `index`.
-    engine::Node* createItem(uint16_t skillId, uint8_t index);
+    // The skill's icon and its description at the level.
+    engine::Node* createItem(const ZRN_PartnerSkill* skill, uint16_t level);
+    bool isActive(const ZRN_PartnerSkill* skill) const;
 
 protected:
     ZRN_CardNodeDetailSkill() = default;

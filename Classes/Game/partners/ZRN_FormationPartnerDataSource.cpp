@@ -2,10 +2,8 @@
 
 #include <vector>
 
-#include "framework/tables/ZRN_Singleton.h"
 #include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
-#include "player/ZRN_TutorialSystem.h"
 
 ZRN_FormationPartnerDataSource::ZRN_FormationPartnerDataSource()
 {
@@ -31,10 +29,4 @@ void ZRN_FormationPartnerDataSource::collectPartners(engine::RefVector<ZRN_Partn
 bool ZRN_FormationPartnerDataSource::sortCallBack(ZRN_PartnerData* left, ZRN_PartnerData* right)
 {
     return left->getWeightValue() < right->getWeightValue();
-}
-
-int ZRN_FormationPartnerDataSource::readClickIndex() const
-{
-    using Tutorial = ZRN_Singleton<ZRN_TutorialSystem>;
-    return Tutorial::hasInstance() ? Tutorial::getInstance()->getClickIndex() : -1;
 }

@@ -16,7 +16,5 @@ public:
     int getCountOutOfTeam() const { return static_cast<int>(m_vPartners.size()); }
 
 protected:
-    // The guide's click index, so that its row raises the guide's nodes.
-    int readClickIndex() const override;
     void collectPartners(engine::RefVector<ZRN_PartnerData>& out) const override;
 };
