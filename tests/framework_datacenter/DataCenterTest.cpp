@@ -1,6 +1,7 @@
 #include "FormationMessages.h"
 #include "GateMessages.h"
 #include "GuideMessages.h"
+#include "HandbookMessages.h"
 #include "ItemMessages.h"
 #include "LoadingFixture.h"
 #include "NoticeMessages.h"
@@ -96,6 +97,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::GateMessages::kFeedbackOpen, zrntest::ItemMessages::kBag,
                                                     zrntest::ItemMessages::kEquip,
                                                     zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
+                                                    zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
                                                     zrntest::SampleTasks::kTaskLoading, Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
