@@ -102,6 +102,7 @@
 #include "partners/ZRN_FormationLayerMain.h"
 #include "partners/ZRN_FormationNodeShow.h"
 #include "partners/ZRN_HandBookLayerMain.h"
+#include "partners/ZRN_ItemLayerShow.h"
 #include "partners/ZRN_TeamLayerCompare.h"
 #include "partners/ZRN_TeamNodeCompare.h"
 #include "partners/ZRN_HandBookNodeEntrance.h"
@@ -241,6 +242,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_TeamLayerCompare", [] { return ZRN_TeamLayerCompare::create(); }},
         {"ZRN_TeamNodeCompare", [] { return ZRN_TeamNodeCompare::create(); }},
         {"ZRN_FormationNodeShow", [] { return ZRN_FormationNodeShow::create(); }},
+        {"ZRN_ItemLayerShow", [] { return ZRN_ItemLayerShow::create(); }},
         // Handbook.
         {"ZRN_HandBookLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_HandBookLayerMain()); }},
         {"ZRN_HandBookNodeIcon", [] { return ZRN_HandBookNodeIcon::create(); }},
@@ -323,6 +325,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_PartnerLayerStore", "the partner list of the partner function; its body is ZRN_PartnerLayerMain"},
         {"ZRN_PartnerNodeEntrance", "the partners' home building, initialised as a plain layer without a layout"},
         {"ZRN_FormationLayerSelectPartner", "the formation's partner picker; its body is ZRN_PartnerLayerMain"},
+        {"ZRN_FormationLayerSelectItem", "the formation's equipment picker; its body is ZRN_ItemLayerShow"},
         {"ZRN_LayerTeamRound", "the formation's carousel, built in code around ZRN_FormationNodeShow figures"},
         {"ZRN_AdventureLayerChapter", "the campaign's chapter window; its layout comes with the campaign"},
     };

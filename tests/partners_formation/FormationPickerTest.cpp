@@ -4,7 +4,11 @@
 #include "framework/windows/ZRN_ShowMessageWindow.h"
 #include "partners/ZRN_FormationLayerAdjust.h"
 #include "partners/ZRN_FormationLayerMain.h"
+#include "partners/ZRN_FormationLayerSelectItem.h"
 #include "partners/ZRN_FormationLayerSelectPartner.h"
+#include "partners/ZRN_ItemDataSource.h"
+#include "items/ZRN_ItemData.h"
+#include "BodyWriter.h"
 #include "partners/ZRN_FormationPartnerDataSource.h"
 #include "partners/ZRN_FunctionFormation.h"
 #include "partners/ZRN_PartnerData.h"
@@ -176,5 +180,49 @@ TEST_F(FormationPicker, EditorSeatOpensThePickerOnlyWhenEmptyAndSomeoneIsFree)
     editor->onAddClicked(editor->getSeat(5));
     EXPECT_EQ(editor->getChildByTag(ZRN_FormationLayerAdjust::kPickerTag), nullptr);
     EXPECT_EQ(messages(), std::vector<std::string>{"暂无可上阵伙伴"});
+}
+} // namespace
+
+namespace
+{
+class EquipPicker : public FormationFixture
+{
+};
+
+TEST_F(EquipPicker, ListsTheItemsOfTheTypeAndPutsTheChoiceOnOnceAPositionIsSet)
+{
+    login();
+    EXPECT_EQ(formation()->createSelectEquipWindow(nullptr), nullptr);
+    uint8_t position = 1;
+    auto* main = static_cast<ZRN_FormationLayerMain*>(formation()->createMainWindow(&position));
+    ASSERT_NE(main, nullptr);
+    director()->getRunningScene()->addChild(main);
+    int32_t weapon = 1;
+    auto* picker = dynamic_cast<ZRN_FormationLayerSelectItem*>(formation()->createSelectEquipWindow(&weapon));
+    ASSERT_NE(picker, nullptr);
+    main->pushWindow(picker);
+    engine::RefArray* items = picker->getDataSource()->getItems();
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->count(), 2u) << "the two swords";
+    auto* sword = dynamic_cast<ZRN_ItemData*>(items->objectAtIndex(0));
+    ASSERT_NE(sword, nullptr);
+
+    // No position yet: the choice is ignored.
+    picker->onSelectItem(sword);
+    pumpFrames(3);
+    EXPECT_EQ(requestsOf(10611), 0u);
+
+    picker->setSourcePos(1);
+    picker->setTargetUid(880002);
+    const engine::RefPtr<ZRN_FormationLayerSelectItem> kept = picker;
+    const uint64_t uid = sword->getUid();
+    const uint64_t wearer = sword->getTargetPartnerID();
+    picker->onSelectItem(sword);
+    ASSERT_TRUE(pumpUntil([&] { return kept->getParent() == nullptr; }));
+    const auto sent = server.framesOf(10611);
+    ASSERT_EQ(sent.size(), 1u);
+    zrntest::BodyWriter body;
+    body.u64(880002).u8(1).u64(uid).u64(wearer);
+    EXPECT_EQ(sent[0].body, body.bytes());
 }
 } // namespace

@@ -11,6 +11,7 @@
 #include "partners/ZRN_FormationConfigure.h"
 #include "partners/ZRN_FormationLayerAdjust.h"
 #include "partners/ZRN_FormationLayerMain.h"
+#include "partners/ZRN_FormationLayerSelectItem.h"
 #include "partners/ZRN_FormationLayerSelectPartner.h"
 #include "partners/ZRN_FormationNodeEntrance.h"
 #include "partners/ZRN_FormationPartnerDataSource.h"
@@ -109,6 +110,17 @@ ZRN_Window* ZRN_FunctionFormation::createSelectPartnerWindow(void* data)
     if (position <= kPositions)
         picker->setSourcePos(position);
     return picker;
+}
+
+ZRN_Window* ZRN_FunctionFormation::createSelectEquipWindow(void* data)
+{
+    if (!data)
+        return nullptr;
+    engine::RefPtr<ZRN_FormationLayerSelectItem> picker = ZRN_FormationLayerSelectItem::create();
+    if (!picker)
+        return nullptr;
+    picker->setFunctionInterface(this);
+    return picker->init(*static_cast<const int32_t*>(data)) ? picker.get() : nullptr;
 }
 
 ZRN_Window* ZRN_FunctionFormation::createTeamRound(void*)

@@ -57,6 +57,9 @@ public:
     // The partner picker for the position the data points to (one byte); a position above 6,
     // or null, leaves the picker without a free position.
     virtual ZRN_Window* createSelectPartnerWindow(void* data);
+    // The equipment picker for the item type the data points to (a 32-bit integer); null
+    // without data.
+    virtual ZRN_Window* createSelectEquipWindow(void* data);
     // The carousel of the team's figures; the data is not used.
     virtual ZRN_Window* createTeamRound(void* data);
 
