@@ -379,6 +379,23 @@ TEST_F(HostProgram, SampleAccountOpensTheHandbookOnItsEquipmentPage)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// From a partner's detail window the sample account opens the level-up panel and levels the
+// partner up once: the server spends the items and coins and says so; the panel shows the new
+// level (its bar's frame stays where the layout puts it).
+TEST_F(HostProgram, APartnersDetailWindowLevelsItUpOnce)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "partner-levelup.txt", 1060, "levelup.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: partner 880002 levelled up to 21", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("levelup.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(near(shot->pixel(450, 1016), Color4B(196, 72, 48, 255), 40)) << "the panel's level-up button";
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 namespace
 {
 // The sample account's walk to the home screen and one tap there, against the stand-in

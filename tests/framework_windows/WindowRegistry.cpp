@@ -39,6 +39,8 @@
 #include "items/ZRN_EquipNodeEnhance.h"
 #include "items/ZRN_EquipNodeStrengthen.h"
 #include "items/ZRN_ItemLayerContainer.h"
+#include "items/ZRN_DebrisLayerCollect.h"
+#include "items/ZRN_StrengthEquipDone.h"
 #include "items/ZRN_ItemLayerMain.h"
 #include "items/ZRN_ItemNodeDetailDesc.h"
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
@@ -47,9 +49,14 @@
 #include "items/ZRN_NodeItemUnit.h"
 #include "items/ZRN_OnekeyNodeEnhance.h"
 #include "items/ZRN_OnekeyNodeStrengthen.h"
-#include "items/ZRN_StrengthEquipDone.h"
 #include "network/HttpClient.h"
+#include "partners/ZRN_CardLayerCulture.h"
 #include "partners/ZRN_CardLayerDetailNew.h"
+#include "partners/ZRN_CardEnhanceExplore.h"
+#include "partners/ZRN_CardNodeEnhance.h"
+#include "partners/ZRN_CardNodeLevelUp.h"
+#include "partners/ZRN_CardNodePolish.h"
+#include "partners/ZRN_OnekeyNodePolish.h"
 #include "partners/ZRN_CardLayerDetailProperty.h"
 #include "partners/ZRN_CardNodeDetailBasic.h"
 #include "partners/ZRN_CardNodeDetailContainer.h"
@@ -269,6 +276,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_CardNodeDetailJiban", [] { return ZRN_CardNodeDetailJiban::create(); }},
         {"ZRN_CardNodeDetailTalents", [] { return ZRN_CardNodeDetailTalents::create(); }},
         {"ZRN_CardNodeDetailDescription", [] { return ZRN_CardNodeDetailDescription::create(); }},
+        // Partner culture: the window, its panels, the rank-up result and where-to-obtain.
+        {"ZRN_CardLayerCulture", [] { return ZRN_CardLayerCulture::create(); }},
+        {"ZRN_CardNodeLevelUp", [] { return ZRN_CardNodeLevelUp::create(); }},
+        {"ZRN_CardNodeEnhance", [] { return ZRN_CardNodeEnhance::create(); }},
+        {"ZRN_CardEnhanceExplore", [] { return ZRN_CardEnhanceExplore::create(); }},
+        {"ZRN_DebrisLayerCollect", [] { return ZRN_DebrisLayerCollect::create(); }},
+        {"ZRN_CardNodePolish", [] { return ZRN_CardNodePolish::create(); }},
+        {"ZRN_OnekeyNodePolish", [] { return ZRN_OnekeyNodePolish::create(); }},
         // Item cells, upgrade and refine windows.
         {"ZRN_NodeItemUnit", [] { return ZRN_NodeItemUnit::create(); }},
         {"ZRN_NodeDebrisUnit", [] { return ZRN_NodeDebrisUnit::create(false); }},
@@ -315,6 +330,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
 {
     static const std::map<std::string, std::string> omitted = {
         {"ZRN_MsgWindow", "base of the windows that read server replies themselves"},
+        {"ZRN_CardNodeCulture", "base of the culture panels, which name their layouts"},
         {"ZRN_BattleAniBase", "a battle animation piece on the layout its creator names"},
         {"ZRN_FunctionAblity", "base of the windows a feature opens"},
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},

@@ -58,7 +58,7 @@ StandInServices::StandInServices()
     });
     const SamplePlayer player = SamplePlayer::first();
     LoadingMessages::answerLoading(m_game, player, [](const std::string& change) {
-        std::printf("zrnservices: formation %s\n", change.c_str());
+        std::printf("zrnservices: %s\n", change.c_str());
         std::fflush(stdout);
     });
     m_game.reply(10003, roleCreateScript(m_account.book()));
