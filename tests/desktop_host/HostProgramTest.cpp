@@ -343,6 +343,41 @@ TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+TEST_F(HostProgram, SampleAccountFightsTheFirstDungeonOfTheCampaignAndSeesItsStars)
+{
+    ChildProcess services;
+    ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
+    ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
+    std::smatch account, update;
+    const std::string out = services.output();
+    ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
+    ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
+
+    // The battle plays out and leaves by itself; the map is shown again well before the end.
+    const std::string script = ZRN_WALKS_DIR "/sample-campaign.txt";
+    const ChildProcess::Result run = host({"--headless", "--frames", "1600", "--script", script, "--screenshot",
+                                           m_dir + "campaign.png", "--account-url", account[1], "--update-url",
+                                           update[1]});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::unique_ptr<SdlImage> shot = image("campaign.png");
+    ASSERT_NE(shot, nullptr);
+    // The chapter map's green-black ground where the home screen has its grass.
+    const Color4B ground = shot->pixel(560, 620);
+    EXPECT_LT(ground.g, 60) << "the chapter map";
+    // A gold star over the first dungeon (node at (160, 120) of the map at y 130).
+    bool star = false;
+    for (int x = 150; x < 182 && !star; ++x)
+        for (int y = 805; y < 830 && !star; ++y)
+        {
+            const Color4B c = shot->pixel(x, y);
+            star = c.r > 200 && c.g > 170 && c.b < 80;
+        }
+    EXPECT_TRUE(star) << "the first dungeon's stars";
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 TEST_F(HostProgram, SampleAccountOpensTheFormationAndSwapsTwoPartners)
 {
     ChildProcess services;

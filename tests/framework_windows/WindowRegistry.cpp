@@ -1,6 +1,14 @@
 #include "WindowRegistry.h"
 
 #include "account/ZRN_LayerAccountCenter.h"
+#include "adventure/ZRN_AbsolvedLayerDungeon.h"
+#include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
+#include "adventure/ZRN_AbsolvedNodeEntrance.h"
+#include "adventure/ZRN_AdventureLayerChapter.h"
+#include "adventure/ZRN_AdventureLayerMain.h"
+#include "adventure/ZRN_AdventureNodeChapter.h"
+#include "adventure/ZRN_AdventureNodeCloud.h"
+#include "adventure/ZRN_AdventureNoderDungeon.h"
 #include "account/ZRN_LayerLogin.h"
 #include "account/ZRN_LayerResourceUpdate.h"
 #include "account/ZRN_LoginBackground.h"
@@ -222,6 +230,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_TaskNodeAchievementUnit", [] { return ZRN_TaskNodeAchievementUnit::create(); }},
         {"ZRN_AchievementNodeDone", [] { return ZRN_AchievementNodeDone::create(); }},
         {"ZRN_TaskNodeEntrance", [] { return ZRN_TaskNodeEntrance::create(nullptr); }},
+        {"ZRN_AdventureLayerMain", [] { return ZRN_AdventureLayerMain::create(nullptr); }},
+        {"ZRN_AdventureNodeChapter", [] { return ZRN_AdventureNodeChapter::create(); }},
+        {"ZRN_AdventureNodeCloud", [] { return ZRN_AdventureNodeCloud::create(); }},
+        {"ZRN_AdventureLayerChapter", [] { return ZRN_AdventureLayerChapter::create(); }},
+        {"ZRN_AdventureNoderDungeon", [] { return ZRN_AdventureNoderDungeon::create(); }},
+        {"ZRN_AbsolvedLayerDungeon", [] { return ZRN_AbsolvedLayerDungeon::create(); }},
+        {"ZRN_AbsolvedLayerPerfectRewad", [] { return ZRN_AbsolvedLayerPerfectRewad::create(); }},
+        {"ZRN_AbsolvedNodeEntrance", [] { return ZRN_AbsolvedNodeEntrance::create(nullptr); }},
         {"ZRN_AchievementNodeEntrance", [] { return ZRN_AchievementNodeEntrance::create(nullptr, nullptr); }},
         // Guide and stories.
         {"ZRN_LayerStoryPlayer", [] { return ZRN_LayerStoryPlayer::create(); }},
@@ -343,7 +359,6 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_FormationLayerSelectPartner", "the formation's partner picker; its body is ZRN_PartnerLayerMain"},
         {"ZRN_FormationLayerSelectItem", "the formation's equipment picker; its body is ZRN_ItemLayerShow"},
         {"ZRN_LayerTeamRound", "the formation's carousel, built in code around ZRN_FormationNodeShow figures"},
-        {"ZRN_AdventureLayerChapter", "the campaign's chapter window; its layout comes with the campaign"},
     };
     return omitted;
 }
