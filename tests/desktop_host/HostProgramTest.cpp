@@ -425,6 +425,30 @@ TEST_F(HostProgram, SampleAccountOpensTheFormationAndSwapsTwoPartners)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The handbook from the home screen's drawer, turned to its equipment page: the groups' title
+// bands stand where the equipment page has them and the partner page has a cell's background.
+TEST_F(HostProgram, SampleAccountOpensTheHandbookOnItsEquipmentPage)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-handbook.txt", 760, "handbook.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::unique_ptr<SdlImage> shot = image("handbook.png");
+    ASSERT_NE(shot, nullptr);
+    // The title band of the orange equipment, below the red one's single row.
+    const Color4B band = shot->pixel(600, 654);
+    EXPECT_NEAR(band.r, 74, 6);
+    EXPECT_NEAR(band.g, 52, 6);
+    EXPECT_NEAR(band.b, 36, 6);
+    // Between the red equipment's title and its row: the page's dark background.
+    const Color4B back = shot->pixel(600, 465);
+    EXPECT_LT(back.r, 40);
+    EXPECT_LT(back.g, 30);
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // From a partner's detail window the sample account opens the level-up panel and levels the
 // partner up once: the server spends the items and coins and says so; the panel shows the new
 // level (its bar's frame stays where the layout puts it).
