@@ -34,12 +34,6 @@ GameFrame result(uint8_t code)
     return BodyWriter().u8(code).frame(kComposeReply);
 }
 
-bool isEquip(uint16_t templateId)
-{
-    const uint8_t type = ItemMessages::typeOf(templateId);
-    return type == 1 || type == 2 || (type >= 33 && type <= 36);
-}
-
 // The first template of the kind with that star; 0 when none.
 uint16_t productOf(uint8_t kind, uint8_t star)
 {
@@ -165,7 +159,7 @@ private:
             }
             auto item = std::find_if(player.items.begin(), player.items.end(),
                                      [&](const SampleItem& it) { return it.uid == uids[i]; });
-            if (item == player.items.end() || item->wearerUid != 0 || !isEquip(item->templateId))
+            if (item == player.items.end() || item->wearerUid != 0 || !ItemMessages::isEquipTemplate(item->templateId))
                 return 2;
             templates.push_back(item->templateId);
         }

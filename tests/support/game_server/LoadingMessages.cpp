@@ -3,6 +3,7 @@
 #include "ComposeMessages.h"
 #include "FormationMessages.h"
 #include "GateMessages.h"
+#include "HandbookMessages.h"
 #include "ItemMessages.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
@@ -27,6 +28,7 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Formati
     FormationMessages::answerFormation(server, roster, prefixed("formation "));
     ComposeMessages::answerCompose(server, roster, prefixed("compose "));
     NoticeMessages::answerNotice(server, player);
+    HandbookMessages::answerHandbook(server, roster);
 }
 }
 }
