@@ -45,6 +45,8 @@
 #include "items/ZRN_LayerItemUse.h"
 #include "items/ZRN_NodeDebrisUnit.h"
 #include "items/ZRN_NodeItemUnit.h"
+#include "items/ZRN_LayerStoreHouse.h"
+#include "items/ZRN_NodeStoreHouseEntrance.h"
 #include "items/ZRN_OnekeyNodeEnhance.h"
 #include "items/ZRN_OnekeyNodeStrengthen.h"
 #include "items/ZRN_StrengthEquipDone.h"
@@ -225,6 +227,10 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeItemUnit", [] { return ZRN_NodeItemUnit::create(); }},
         {"ZRN_NodeDebrisUnit", [] { return ZRN_NodeDebrisUnit::create(false); }},
         {"ZRN_LayerItemUse", [] { return ZRN_LayerItemUse::create(); }},
+        // Bag window and its entrances.
+        {"ZRN_LayerStoreHouse", [] { return ZRN_LayerStoreHouse::createByPage(ZRN_LayerStoreHouse::kPageItem); }},
+        {"ZRN_NodeStoreHouseEntrance", [] { return ZRN_NodeStoreHouseEntrance::create(nullptr); }},
+        {"ZRN_NodeEquipEntrance", [] { return ZRN_NodeEquipEntrance::create(nullptr); }},
         {"ZRN_StrengthEquipDone", [] { return ZRN_StrengthEquipDone::create(); }},
         {"ZRN_EquipLayerInfo", [] { return ZRN_EquipLayerInfo::create(); }},
         {"ZRN_EquipLayerUpdate", [] { return ZRN_EquipLayerUpdate::create(); }},

@@ -22,6 +22,7 @@
 #include "framework/app/ZRN_RoleHeadLookup.h"
 #include "framework/app/ZRN_SceneMain.h"
 #include "items/ZRN_EnhanceSwitchConfigure.h"
+#include "items/ZRN_ItemCollection.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemRankCostCoin.h"
 #include "items/ZRN_ItemTemplateData.h"
@@ -124,6 +125,7 @@ const NativeTable kNativeTables[] = {
     {16, 15, loadTable<ZRN_ItemRankCostCoin>, destroySingleton<ZRN_ItemRankCostCoin>},
     {17, 16, loadTable<ZRN_FormationConfigure>, destroySingleton<ZRN_FormationConfigure>},
     {20, 19, loadTable<ZRN_LocalConfig>, destroySingleton<ZRN_LocalConfig>},
+    {22, 26, loadTable<ZRN_ItemCollection>, destroySingleton<ZRN_ItemCollection>},
     {25, 22, loadTable<ZRN_RoleSoundSystem>, destroySingleton<ZRN_RoleSoundSystem>},
     {26, 23, loadTable<ZRN_DataConfigure>, destroySingleton<ZRN_DataConfigure>},
     {27, 24, loadTable<ZRN_CorlorConfigure>, destroySingleton<ZRN_CorlorConfigure>},
