@@ -408,3 +408,14 @@ TEST_F(HomeWindowWalk, TheSettingsButtonOnTheHomeScreenOpensTheSettings)
     const Color4B probe = shot->pixel(kProbeX, kProbeY);
     EXPECT_TRUE(near(probe, kSettingRow, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
 }
+
+TEST_F(HomeWindowWalk, TheBagEntranceOpensTheBagOnItsItemPage)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/sample-bag.txt", "bag.png");
+    ASSERT_NE(shot, nullptr);
+    // The bag's panel beside its tab, and the plate of the first item row.
+    const Color4B panel = shot->pixel(250, 291);
+    EXPECT_TRUE(near(panel, kPanel, 12)) << int(panel.r) << "," << int(panel.g) << "," << int(panel.b);
+    const Color4B row = shot->pixel(580, 400);
+    EXPECT_TRUE(near(row, Color4B(58, 42, 30, 255), 12)) << int(row.r) << "," << int(row.g) << "," << int(row.b);
+}
