@@ -46,6 +46,10 @@
 #include "items/ZRN_NodeDebrisUnit.h"
 #include "items/ZRN_NodeItemUnit.h"
 #include "items/ZRN_LayerStoreHouse.h"
+#include "items/ZRN_ItemLayerDetailMain.h"
+#include "items/ZRN_ItemNodeBasicDesc.h"
+#include "items/ZRN_ItemNodeBasicEnhance.h"
+#include "items/ZRN_ItemLayerExchangeEquip.h"
 #include "items/ZRN_NodeStoreHouseEntrance.h"
 #include "items/ZRN_OnekeyNodeEnhance.h"
 #include "items/ZRN_OnekeyNodeStrengthen.h"
@@ -227,6 +231,11 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeItemUnit", [] { return ZRN_NodeItemUnit::create(); }},
         {"ZRN_NodeDebrisUnit", [] { return ZRN_NodeDebrisUnit::create(false); }},
         {"ZRN_LayerItemUse", [] { return ZRN_LayerItemUse::create(); }},
+        // Equipment detail and exchange.
+        {"ZRN_ItemLayerDetailMain", [] { return ZRN_ItemLayerDetailMain::create(); }},
+        {"ZRN_ItemNodeBasicDesc", [] { return ZRN_ItemNodeBasicDesc::create(); }},
+        {"ZRN_ItemNodeBasicEnhance", [] { return ZRN_ItemNodeBasicEnhance::create(); }},
+        {"ZRN_ItemLayerExchangeEquip", [] { return ZRN_ItemLayerExchangeEquip::create(); }},
         // Bag window and its entrances.
         {"ZRN_LayerStoreHouse", [] { return ZRN_LayerStoreHouse::createByPage(ZRN_LayerStoreHouse::kPageItem); }},
         {"ZRN_NodeStoreHouseEntrance", [] { return ZRN_NodeStoreHouseEntrance::create(nullptr); }},
@@ -278,6 +287,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
+        {"ZRN_ItemNodeBasicBlock", "base of the equipment detail blocks, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},
         {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},
         {"ZRN_AdventureLayerChapter", "the campaign's chapter window; its layout comes with the campaign"},

@@ -196,8 +196,7 @@ void ZRN_LayerStoreHouse::refill(int page)
     if (page == kPageItem)
         source->sortWithCallBack([](ZRN_ItemData* a, ZRN_ItemData* b) { return a->getTypeID() > b->getTypeID(); });
     else
-        source->sortWithCallBack(
-            [](ZRN_ItemData* a, ZRN_ItemData* b) { return a->getWeightValue() < b->getWeightValue(); });
+        source->sortWithCallBack(&ZRN_LayerStoreHouse::compare_equips);
     if (page == kPageEquip && m_nClickIndex == -2)
         m_nClickIndex = source->getCount() - 1;
 }
@@ -222,6 +221,11 @@ void ZRN_LayerStoreHouse::refreshAll()
     refreshTreasure();
     refreshDebris();
     refreshEquip();
+}
+
+bool ZRN_LayerStoreHouse::compare_equips(ZRN_ItemData* a, ZRN_ItemData* b)
+{
+    return a->getWeightValue() < b->getWeightValue();
 }
 
 int ZRN_LayerStoreHouse::itemPageUsage(uint8_t templateType)

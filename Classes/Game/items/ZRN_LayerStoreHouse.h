@@ -92,6 +92,8 @@ public:
     void refreshTreasure();
     void refreshAll();
 
+    // The bag's equipment order: ascending sort weight.
+    static bool compare_equips(ZRN_ItemData* a, ZRN_ItemData* b);
     // The usage mask of an item-page row by template type.
     static int itemPageUsage(uint8_t templateType);
 

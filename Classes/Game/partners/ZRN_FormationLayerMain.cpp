@@ -17,6 +17,7 @@
 #include "framework/windows/ZRN_PushDetailWindow.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
+#include "items/ZRN_ItemLayerDetailEntrance.h"
 #include "items/ZRN_ItemTemplate.h"
 #include "partners/ZRN_FormationConfigure.h"
 #include "partners/ZRN_FormationNodeEntrance.h"
@@ -582,7 +583,15 @@ void ZRN_FormationLayerMain::onPartnerReplaceClicked(engine::Ref*)
         showMessage("暂无可更换伙伴");
 }
 
-void ZRN_FormationLayerMain::onEquipClicked(engine::Ref*) {}
+void ZRN_FormationLayerMain::onEquipClicked(engine::Ref* sender)
+{
+    const auto* button = dynamic_cast<const engine::Node*>(sender);
+    const int position = button ? button->getTag() : 0;
+    if (m_bGuestMode || position < 1 || !m_pShown)
+        return;
+    if (m_pShown->getEquipDataByPos(static_cast<uint8_t>(position)))
+        pushDetailWindow(ZRN_ItemLayerDetailEntrance::createEquipChangePanel(m_pShown.get(), position));
+}
 
 void ZRN_FormationLayerMain::onCardClicked(engine::Ref*) {}
 
