@@ -31,19 +31,6 @@ namespace
 {
 namespace Msg = zrntest::ItemMessages;
 
-template <class T>
-T* findChild(engine::Node* root)
-{
-    if (!root)
-        return nullptr;
-    if (auto* found = dynamic_cast<T*>(root))
-        return found;
-    for (engine::Node* child : root->getChildren())
-        if (T* found = findChild<T>(child))
-            return found;
-    return nullptr;
-}
-
 class BagWindow : public UpgradeFixture
 {
 protected:
@@ -261,7 +248,7 @@ TEST_F(BagWindow, RowsSendUseOpenAndCombineAndShowTheResults)
     ASSERT_NE(items, nullptr);
 
     items->onBoxOpen(item(990041), 2);
-    EXPECT_NE(findChild<ZRN_LayerItemUse>(items), nullptr) << "two boxes ask how many";
+    EXPECT_NE(findOfType<ZRN_LayerItemUse>(items), nullptr) << "two boxes ask how many";
     EXPECT_FALSE(PopUps::hasLoading());
 
     items->onBoxOpen(item(990041), 1);
@@ -271,7 +258,7 @@ TEST_F(BagWindow, RowsSendUseOpenAndCombineAndShowTheResults)
     zrntest::BodyReader openBody(opened->body);
     EXPECT_EQ(openBody.u16(), 2401);
     EXPECT_EQ(openBody.u8(), 1);
-    ASSERT_TRUE(pumpUntil([&] { return findChild<ZRN_LayerIconRewardMore>(items) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return findOfType<ZRN_LayerIconRewardMore>(items) != nullptr; }));
     EXPECT_FALSE(PopUps::hasLoading());
 
     items->onItemUseClicked(item(990051));
@@ -290,7 +277,7 @@ TEST_F(BagWindow, RowsSendUseOpenAndCombineAndShowTheResults)
     ASSERT_TRUE(combine);
     EXPECT_EQ(zrntest::BodyReader(combine->body).u16(), 1201);
     ASSERT_TRUE(pumpUntil([&] { return gear->getDataSource(ZRN_LayerStoreHouse::kPageEquip)->getCount() == before + 1; }));
-    EXPECT_NE(findChild<ZRN_LayerIconRewardMore>(gear), nullptr);
+    EXPECT_NE(findOfType<ZRN_LayerIconRewardMore>(gear), nullptr);
     EXPECT_FALSE(gear->getDebrisDot()->isVisible()) << "two debris left";
 }
 

@@ -295,6 +295,8 @@ void ZRN_ItemLayerDetailMain::scrollViewDidScroll(ScrollView* view)
         const int d = -static_cast<int>(x);
         page = d / width + 1 + ((d % width) > width / 2 ? 1 : 0);
     }
+    // A strip caught between pages past its last picture stays on the last one.
+    page = std::max(1, std::min(page, pictures));
     m_nCurrentPage = page;
     showEquipData(page);
 }
