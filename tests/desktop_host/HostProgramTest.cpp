@@ -419,3 +419,17 @@ TEST_F(HomeWindowWalk, TheBagEntranceOpensTheBagOnItsItemPage)
     const Color4B row = shot->pixel(580, 400);
     EXPECT_TRUE(near(row, Color4B(58, 42, 30, 255), 12)) << int(row.r) << "," << int(row.g) << "," << int(row.b);
 }
+
+TEST_F(HostProgram, SampleAccountOpensTheEquipmentAndTheDetailOfAPiece)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-equip-detail.txt", 780, "equip_detail.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> shot = image("equip_detail.png");
+    ASSERT_NE(shot, nullptr);
+    // The detail window's panel where the equipment list has the plate of its top row.
+    const Color4B panel = shot->pixel(320, 400);
+    EXPECT_TRUE(near(panel, Color4B(43, 33, 24, 255), 12)) << int(panel.r) << "," << int(panel.g) << "," << int(panel.b);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}

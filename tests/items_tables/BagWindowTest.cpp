@@ -6,6 +6,7 @@
 
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "items/ZRN_FunctionEqiup.h"
 #include "items/ZRN_FunctionStoreHouse.h"
 #include "items/ZRN_ItemData.h"
@@ -294,5 +295,18 @@ TEST_F(BagWindow, TheBagEntranceDotShowsWhileABoxIsHeld)
     deliver(entrance, 10619, zrntest::BodyWriter().u16(1).u64(990041).bytes());
     EXPECT_FALSE(entrance->getNodeFlag()->isVisible());
     EXPECT_FALSE(entrance->setFunctionInterface(&equipment)) << "bound to the bag only";
+}
+} // namespace
+
+namespace
+{
+TEST_F(BagWindow, TheEquipmentBuildingTakesItsRowAndShowsItsMarkWhileDebrisCombine)
+{
+    deliverPlayer();
+    auto* building = dynamic_cast<ZRN_FunctionBuildingEntrance*>(equipment.createEntrance());
+    ASSERT_NE(building, nullptr);
+    EXPECT_TRUE(building->getIsActive()) << "twelve helmet debris combine";
+    EXPECT_NE(building->getFunctionItem(), nullptr);
+    EXPECT_NE(building->getMenu(), nullptr);
 }
 } // namespace

@@ -366,6 +366,8 @@ void ZRN_ItemLayerDetailMain::rebuildStack()
     for (auto block = blocks.rbegin(); block != blocks.rend(); ++block)
     {
         const Size size = (*block)->getContentSize();
+        (*block)->ignoreAnchorPointForPosition(false);
+        (*block)->setAnchorPoint(Vec2(0.5f, 0.5f));
         (*block)->setPosition(Vec2(size.width / 2, y + size.height / 2));
         y += size.height;
         stack->addChild(*block);

@@ -79,8 +79,12 @@ void ZRN_FunctionBuildingEntrance::resetByFunctionItem()
 void ZRN_FunctionBuildingEntrance::setTouchContentSize(const engine::Size& size)
 {
     setContentSize(size);
-    if (m_pImageProxy)
-        m_pImageProxy->setContentSize(size);
+    if (!m_pImageProxy)
+        return;
+    // The menu lies at the building's origin: the picture covers the building's area.
+    m_pImageProxy->setContentSize(size);
+    const engine::Vec2 anchor = m_pImageProxy->getAnchorPoint();
+    m_pImageProxy->setPosition(engine::Vec2(size.width * anchor.x, size.height * anchor.y));
 }
 
 void ZRN_FunctionBuildingEntrance::swallerTouches(bool swallow)
