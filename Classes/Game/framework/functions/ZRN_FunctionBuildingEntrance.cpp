@@ -79,12 +79,12 @@ void ZRN_FunctionBuildingEntrance::resetByFunctionItem()
 void ZRN_FunctionBuildingEntrance::setTouchContentSize(const engine::Size& size)
 {
     setContentSize(size);
-    if (!m_pImageProxy)
-        return;
-    // The menu lies at the building's origin: the picture covers the building's area.
-    m_pImageProxy->setContentSize(size);
-    const engine::Vec2 anchor = m_pImageProxy->getAnchorPoint();
-    m_pImageProxy->setPosition(engine::Vec2(size.width * anchor.x, size.height * anchor.y));
+    if (m_pImageProxy)
+    {
+        // The picture and its touch cover the holder the building is bound to.
+        m_pImageProxy->setContentSize(size);
+        m_pImageProxy->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    }
 }
 
 void ZRN_FunctionBuildingEntrance::swallerTouches(bool swallow)
