@@ -56,6 +56,7 @@
 #include "items/ZRN_NodeDebrisUnit.h"
 #include "items/ZRN_NodeItemUnit.h"
 #include "items/ZRN_LayerStoreHouse.h"
+#include "items/ZRN_ItemNodeCollect.h"
 #include "items/ZRN_ItemLayerDetailMain.h"
 #include "items/ZRN_ItemNodeBasicDesc.h"
 #include "items/ZRN_ItemNodeBasicEnhance.h"
@@ -298,6 +299,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ItemNodeBasicDesc", [] { return ZRN_ItemNodeBasicDesc::create(); }},
         {"ZRN_ItemNodeBasicEnhance", [] { return ZRN_ItemNodeBasicEnhance::create(); }},
         {"ZRN_ItemLayerExchangeEquip", [] { return ZRN_ItemLayerExchangeEquip::create(); }},
+        // Where-to-obtain rows.
+        {"ZRN_ItemNodeCollect", [] { return ZRN_ItemNodeCollect::create(0); }},
         // Bag window and its entrances.
         {"ZRN_LayerStoreHouse", [] { return ZRN_LayerStoreHouse::createByPage(ZRN_LayerStoreHouse::kPageItem); }},
         {"ZRN_NodeStoreHouseEntrance", [] { return ZRN_NodeStoreHouseEntrance::create(nullptr); }},

@@ -94,7 +94,7 @@ TEST_F(BagWindow, PagesListTheirRowsInTheirOrder)
     gear->setPage(ZRN_LayerStoreHouse::kPageEquip);
 
     EXPECT_EQ(rowTemplates(items, ZRN_LayerStoreHouse::kPageItem),
-              (std::vector<uint16_t>{3903, 3901, 3802, 3801, 2401, 1901, 1003, 1001}));
+              (std::vector<uint16_t>{30010, 20001, 3903, 3901, 3802, 3801, 2401, 1901, 1003, 1001}));
     EXPECT_EQ(rowTemplates(gear, ZRN_LayerStoreHouse::kPageDebris), (std::vector<uint16_t>{1301, 1201}))
         << "the debris ready to combine weighs more";
 
@@ -118,7 +118,7 @@ TEST_F(BagWindow, PagesListTheirRowsInTheirOrder)
     const Case cases[] = {{38, 4}, {24, 16}, {19, 64}, {39, 0x8000}, {17, 0x8000}};
     for (const Case& c : cases)
         EXPECT_EQ(ZRN_LayerStoreHouse::itemPageUsage(c.type), c.usage) << "type " << int(c.type);
-    auto* box = dynamic_cast<ZRN_NodeItemUnit*>(rowNode(items, ZRN_LayerStoreHouse::kPageItem, 4));
+    auto* box = dynamic_cast<ZRN_NodeItemUnit*>(rowNode(items, ZRN_LayerStoreHouse::kPageItem, 6));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getUsage(), ZRN_NodeItemUnit::kUsageOpenMore);
     auto* piece = dynamic_cast<ZRN_NodeItemUnit*>(rowNode(gear, ZRN_LayerStoreHouse::kPageEquip, 0));
@@ -139,7 +139,7 @@ TEST_F(BagWindow, FunctionsOpenTheirPagesWithTheirTabsAndTheDebrisDotFollowsComb
     EXPECT_TRUE(items->getItemTabs()->isVisible());
     EXPECT_FALSE(items->getEquipTabs()->isVisible());
     EXPECT_FALSE(items->getDebrisDot()->isVisible()) << "hidden on the item page";
-    EXPECT_EQ(items->getCountLabel()->getString(), "8");
+    EXPECT_EQ(items->getCountLabel()->getString(), "10");
 
     ZRN_LayerStoreHouse* gear = open(equipment);
     ASSERT_NE(gear, nullptr);

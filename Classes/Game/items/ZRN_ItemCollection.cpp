@@ -1,14 +1,17 @@
 #include "items/ZRN_ItemCollection.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
 #include <tinyxml2.h>
 
 #include "framework/tables/ZRN_XmlFile.h"
+#include "scene/Node.h"
 #include "items/ZRN_CollectionInfo.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
+#include "items/ZRN_ItemNodeCollect.h"
 #include "items/ZRN_ItemTemplate.h"
 #include "items/ZRN_ItemTemplateData.h"
 
@@ -134,6 +137,33 @@ std::vector<const ZRN_CollectionInfo*> ZRN_ItemCollection::waysOf(const std::str
             ways.push_back(way);
     }
     return ways;
+}
+
+engine::Node* ZRN_ItemCollection::createCollectionListPanel(uint16_t itemId, int, bool useDefault) const
+{
+    engine::Node* panel = engine::Node::create();
+    std::vector<ZRN_ItemNodeCollect*> rows;
+    for (const ZRN_CollectionInfo* way : waysOf(useDefault ? getDefaultProduct(itemId) : getItemProduct(itemId)))
+    {
+        const auto shared = std::find_if(m_vWays.begin(), m_vWays.end(),
+                                         [way](const std::shared_ptr<ZRN_CollectionInfo>& entry) { return entry.get() == way; });
+        ZRN_ItemNodeCollect* row = ZRN_ItemNodeCollect::create(0);
+        if (!row || shared == m_vWays.end())
+            continue;
+        row->setTargetCollectPlace(*shared);
+        panel->addChild(row);
+        rows.push_back(row);
+    }
+    if (rows.empty())
+        return panel;
+    const engine::Size size = ZRN_ItemNodeCollect::getNodeSize(0);
+    const float count = static_cast<float>(rows.size());
+    panel->setAnchorPoint(engine::Vec2(0, 0));
+    panel->setContentSize(engine::Size(size.width, count * size.height));
+    for (size_t k = 0; k < rows.size(); ++k)
+        rows[k]->setPosition(
+            engine::Vec2(size.width / 2, (count - 1 - static_cast<float>(k)) * size.height + size.height / 2));
+    return panel;
 }
 
 ZRN_ItemData* ZRN_ItemCollection::getItemData()

@@ -12,6 +12,11 @@
 class ZRN_CollectionInfo;
 class ZRN_ItemData;
 
+namespace engine
+{
+class Node;
+}
+
 // Where items can be obtained, from "config/collect.xml": the ways, the way lists of single
 // items ("items|item") and the default lists ("default|item"), the icons of the functions
 // ("res|product"), the way lists of the empty debris page ("debris|item"). A way list is a
@@ -46,6 +51,11 @@ public:
     uint16_t getDefaultItemID(uint8_t type) const;
     // The ways of a way list in its order (unknown ids skipped, repeated ids repeated).
     std::vector<const ZRN_CollectionInfo*> waysOf(const std::string& wayList) const;
+
+    // A node holding one way row (ZRN_ItemNodeCollect of enter type 0) per listed way of the
+    // item's list (or its default list), the first at the top; an empty node for an empty list.
+    // The level is not used.
+    engine::Node* createCollectionListPanel(uint16_t itemId, int level, bool useDefault) const;
 
     // The return memo.
     uint16_t getfunctionID() const { return m_nMemoFunction; }

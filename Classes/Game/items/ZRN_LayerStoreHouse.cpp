@@ -9,6 +9,7 @@
 #include "framework/tables/ZRN_RewardInfo.h"
 #include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "items/ZRN_DebrisLayerCollect.h"
 #include "items/ZRN_EquipLayerUpdate.h"
 #include "items/ZRN_ItemCollection.h"
 #include "items/ZRN_ItemData.h"
@@ -468,8 +469,15 @@ void ZRN_LayerStoreHouse::onCombineCallBack(ZRN_ItemData* item)
     store()->send_item_combine(item->getTypeID());
 }
 
-void ZRN_LayerStoreHouse::onCollectItemCallBack(ZRN_ItemData*)
+void ZRN_LayerStoreHouse::onCollectItemCallBack(ZRN_ItemData* item)
 {
+    if (!item)
+        return;
+    if (ZRN_DebrisLayerCollect* window = ZRN_DebrisLayerCollect::create())
+    {
+        window->setItemData(item);
+        pushWindow(window);
+    }
 }
 
 void ZRN_LayerStoreHouse::onBoxOpen(ZRN_ItemData* item, uint16_t count)
