@@ -7,7 +7,13 @@
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "framework/functions/ZRN_FunctionBuildingEntrance.h"
+#include "adventure/ZRN_AbsolvedEntry.h"
+#include "framework/functions/ZRN_GameController.h"
+#include "items/ZRN_CollectionInfo.h"
+#include "items/ZRN_DebrisLayerCollect.h"
 #include "items/ZRN_FunctionEqiup.h"
+#include "items/ZRN_ItemCollection.h"
+#include "items/ZRN_ItemNodeCollect.h"
 #include "items/ZRN_FunctionStoreHouse.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
@@ -24,7 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tinyxml2.h>
+
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -308,5 +317,113 @@ TEST_F(BagWindow, TheEquipmentBuildingTakesItsRowAndShowsItsMarkWhileDebrisCombi
     EXPECT_TRUE(building->getIsActive()) << "twelve helmet debris combine";
     EXPECT_NE(building->getFunctionItem(), nullptr);
     EXPECT_NE(building->getMenu(), nullptr);
+}
+} // namespace
+
+namespace
+{
+// Where-to-obtain from the bag: the pop-up of a debris records the equipment function and the
+// debris; the equipment function, entered again with its debris flag, reopens the pop-up, or,
+// once the debris was combined away, drops the memo and opens nothing.
+TEST_F(BagWindow, WhereToObtainComesBackToTheDebrisOrForgetsItOnceGone)
+{
+    deliverPlayer();
+    ZRN_ItemCollection* memo = ZRN_ItemCollection::getInstance();
+    ASSERT_TRUE(memo->load());
+    ZRN_LayerStoreHouse* gear = open(equipment);
+    ASSERT_NE(gear, nullptr);
+    gear->onCollectItemCallBack(item(990021));
+    auto* popup = findOfType<ZRN_DebrisLayerCollect>(gear);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(memo->getfunctionID(), 106);
+    EXPECT_EQ(memo->getItemData(), item(990021));
+    // Helmet debris: ways 1 and 2, the first on top.
+    engine::Node* ways = popup->getWayList()->getContainer();
+    ASSERT_EQ(ways->getChildrenCount(), 2u);
+    auto* first = dynamic_cast<ZRN_ItemNodeCollect*>(ways->getChildren().at(0));
+    auto* second = dynamic_cast<ZRN_ItemNodeCollect*>(ways->getChildren().at(1));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->getWay()->getwayID(), 1);
+    EXPECT_GT(first->getPositionY(), second->getPositionY());
+
+    int debrisPage = 1;
+    ZRN_LayerStoreHouse* back = open(equipment, &debrisPage);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getPage(), ZRN_LayerStoreHouse::kPageDebris);
+    auto* reopened = findOfType<ZRN_DebrisLayerCollect>(back);
+    ASSERT_NE(reopened, nullptr) << "the pop-up of the debris comes back";
+    EXPECT_EQ(reopened->getTid(), 1201);
+
+    // The debris is combined away while the player is elsewhere.
+    deliverStore(10619, zrntest::BodyWriter().u16(1).u64(990021));
+    ZRN_LayerStoreHouse* gone = open(equipment, &debrisPage);
+    ASSERT_NE(gone, nullptr);
+    EXPECT_EQ(findOfType<ZRN_DebrisLayerCollect>(gone), nullptr);
+    EXPECT_EQ(memo->getfunctionID(), 0);
+
+    // Closing a pop-up forgets the memo; opened from the equipment function without the flag
+    // the memo is cleared too.
+    gear->onCollectItemCallBack(item(990022));
+    EXPECT_EQ(memo->getfunctionID(), 106);
+    findOfType<ZRN_DebrisLayerCollect>(gear)->onCloseClicked(nullptr);
+    EXPECT_EQ(memo->getfunctionID(), 0);
+    EXPECT_EQ(memo->getItemData(), nullptr);
+    ZRN_ItemCollection::destroyInstance();
+}
+
+TEST_F(BagWindow, WayRowsOpenByLevelAndJumpToTheirCampaignMode)
+{
+    deliverPlayer();
+    const char* rows = R"(<ways>
+        <way id="1" func_id="103" name="a" des="" chapter_id="0"/>
+        <way id="2" func_id="103" name="b" des="" chapter_id="1"/>
+        <way id="3" func_id="103" name="c" des="" chapter_id="200101"/>
+        <way id="4" func_id="103" name="d" des="" chapter_id="100102"/>
+        <way id="5" func_id="308" name="e" des="" chapter_id="0"/>
+    </ways>)";
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse(rows), tinyxml2::XML_SUCCESS);
+    std::vector<std::shared_ptr<ZRN_CollectionInfo>> ways;
+    for (const tinyxml2::XMLElement* row = document.RootElement()->FirstChildElement("way"); row;
+         row = row->NextSiblingElement("way"))
+    {
+        ways.push_back(std::make_shared<ZRN_CollectionInfo>());
+        ways.back()->readXmlData(row);
+    }
+
+    struct Entry
+    {
+        size_t way;
+        uint8_t mode;
+        uint32_t chapter, dungeon;
+    };
+    for (const Entry& e : {Entry{0, 0, 0, 0}, Entry{1, 1, 0, 0}, Entry{2, 1, 201, 200101}, Entry{3, 0, 101, 100102}})
+    {
+        const ZRN_AbsolvedEntry entry = ZRN_ItemNodeCollect::campaignEntry(*ways[e.way]);
+        EXPECT_EQ(entry.defaultType, e.mode) << "way " << e.way;
+        EXPECT_EQ(entry.chapter, e.chapter) << "way " << e.way;
+        EXPECT_EQ(entry.dungeon, e.dungeon) << "way " << e.way;
+    }
+
+    const uint16_t hard = ZRN_GameController::getInstance()->getAbsolvedHardLv();
+    ASSERT_GT(hard, 1);
+    ZRN_ItemNodeCollect* row = ZRN_ItemNodeCollect::create(0);
+    ASSERT_NE(row, nullptr);
+    pushLevel(static_cast<uint16_t>(hard - 1));
+    row->setTargetCollectPlace(ways[1]);
+    EXPECT_FALSE(row->getGoButton()->isVisible());
+    EXPECT_EQ(row->getLimitLabel()->getString(), std::to_string(hard) + "级开启");
+    pushLevel(hard);
+    row->onResetWnd();
+    EXPECT_TRUE(row->getGoButton()->isVisible());
+    EXPECT_EQ(row->getLimitLabel()->getString(), "");
+    row->setTargetCollectPlace(ways[0]);
+    EXPECT_TRUE(row->getGoButton()->isVisible()) << "the campaign itself is always open";
+
+    row->setTargetCollectPlace(ways[4]);
+    row->onEnterClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    ASSERT_FALSE(PopUps::floatingMessages().empty());
+    EXPECT_EQ(PopUps::floatingMessages().back(), "请关注近期活动");
 }
 } // namespace
