@@ -49,3 +49,5 @@ ctest --output-on-failure -j "$jobs" --timeout 300
 if [[ "${FUZZ_SECONDS:-15}" != 0 ]]; then
   JOBS="$jobs" "$root/scripts/fuzz.sh"
 fi
+# The gallery test drew every window and walk there.
+echo "test.sh: the gallery of every screen is $build/gallery/index.html"

@@ -4,6 +4,7 @@
 #include "sdl/PaintContext.h"
 #include "sdl/SdlTexture.h"
 #include "sdl/TextStore.h"
+#include "sdl/TextureStore.h"
 
 #include <cmath>
 
@@ -14,6 +15,7 @@ void PlaceholderPainter::paint(const Node& node, const Rect& box, std::string_vi
     const float k = ctx.pixelScale();
     if (k <= 0.f)
         return;
+    ctx.textures().countPlaceholder();
     ctx.rect(box, NodeTint::apply(node, Color4B(255, 0, 255, 96)));
     const Color4B border = NodeTint::apply(node, Color4B(255, 0, 255, 255));
     const float x0 = box.origin.x, y0 = box.origin.y;

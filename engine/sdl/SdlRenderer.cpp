@@ -184,6 +184,7 @@ void SdlRenderer::endFrame()
         SDL_SetRenderTarget(m_window, nullptr);
     SDL_RenderFlush(renderer);
     m_list.clear();
+    m_placeholdersInLastFrame = m_textures.placeholders();
     m_textures.endFrame();
     m_text.endFrame();
     m_sink.endFrame();

@@ -63,6 +63,8 @@ public:
     SDL_Texture* getFrameTexture() const { return m_frame; }
     // Frames drawn so far.
     unsigned getDrawnFrames() const { return m_drawnFrames; }
+    // Placeholder boxes (missing pictures) the last drawn frame showed.
+    unsigned getPlaceholdersInLastFrame() const { return m_placeholdersInLastFrame; }
 
 private:
     // Makes the target of the frame's size ready and clear; false when there is none.
@@ -84,6 +86,7 @@ private:
     TextureStore m_textures;
     TextStore m_text;
     unsigned m_drawnFrames = 0;
+    unsigned m_placeholdersInLastFrame = 0;
 };
 
 } // namespace engine

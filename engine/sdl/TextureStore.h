@@ -25,10 +25,14 @@ public:
     const SdlTexture* textureFor(const Texture* texture);
     // The texture through a pixel effect (the texture itself without one).
     const SdlTexture* textureFor(const Texture* texture, const PixelEffect& effect);
+    // Placeholder boxes drawn for missing pictures since the frame began (painters count them).
+    void countPlaceholder() { ++m_placeholders; }
+    unsigned placeholders() const { return m_placeholders; }
     void endFrame()
     {
         m_textures.endFrame();
         m_effects.endFrame();
+        m_placeholders = 0;
     }
     void clear()
     {
@@ -42,6 +46,7 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     FrameCache<SdlTexture> m_textures; // by full path
     EffectImages m_effects;
+    unsigned m_placeholders = 0;
 };
 
 } // namespace engine

@@ -65,18 +65,24 @@ protected:
 
     // Starts the stand-in services program and runs a shipped walk headless against it, with a
     // screenshot at its end.
-    void walk(ChildProcess& services, const std::string& name, int frames, const std::string& shot,
-              ChildProcess::Result& run)
+    // Starts the stand-in services program; the account and update services' addresses.
+    void startServices(ChildProcess& services, std::vector<std::string>& addresses)
     {
         ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
         ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
         const std::string out = services.output();
-        std::vector<std::string> addresses;
         for (const char* service : {"account", "update"}) {
             std::smatch found;
             ASSERT_TRUE(std::regex_search(out, found, std::regex(std::string(service) + " service (http://\\S+)"))) << out;
             addresses.push_back(found[1]);
         }
+    }
+
+    void walk(ChildProcess& services, const std::string& name, int frames, const std::string& shot,
+              ChildProcess::Result& run)
+    {
+        std::vector<std::string> addresses;
+        ASSERT_NO_FATAL_FAILURE(startServices(services, addresses));
         run = host({"--headless", "--frames", std::to_string(frames), "--script", ZRN_WALKS_DIR "/" + name,
                     "--screenshot", m_dir + shot, "--account-url", addresses[0], "--update-url", addresses[1]});
     }
@@ -378,6 +384,35 @@ TEST_F(HostProgram, SampleAccountFightsTheFirstDungeonOfTheCampaignAndSeesItsSta
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// A guest led through the guide and the sample account claiming a task, at the same time on one
+// stand-in game server: each plays as its own account.
+TEST_F(HostProgram, TwoPlayersAtOnceEachPlayTheirOwnAccount)
+{
+    ChildProcess services;
+    std::vector<std::string> addresses;
+    ASSERT_NO_FATAL_FAILURE(startServices(services, addresses));
+    ChildProcess guest;
+    ASSERT_TRUE(guest.start({ZRN_HOST_PROGRAM, "--resources", ZRN_RESOURCES_DIR, "--writable", m_dir + "guest",
+                             "--headless", "--frames", "1720", "--script", ZRN_WALKS_DIR "/guest-guide.txt",
+                             "--account-url", addresses[0], "--update-url", addresses[1]},
+                            {}));
+    const ChildProcess::Result sample =
+        host({"--headless", "--frames", "700", "--script", ZRN_WALKS_DIR "/sample-tasks.txt", "--screenshot",
+              m_dir + "tasks.png", "--account-url", addresses[0], "--update-url", addresses[1]});
+    ASSERT_EQ(sample.exitCode, 0) << sample.output;
+    EXPECT_TRUE(guest.waitForOutput("zrnhost: ran 1720 frames", 120s)) << guest.output();
+
+    // The sample account's claim was answered from its own tasks: the reward pop-up's gold frame.
+    std::unique_ptr<SdlImage> shot = image("tasks.png");
+    ASSERT_NE(shot, nullptr);
+    const Color4B frame = shot->pixel(33, 600);
+    EXPECT_TRUE(near(frame, Color4B(200, 160, 90, 255), 8)) << "the reward pop-up of the sample account's claim";
+    // The guest, a new account, was led through the guide the sample account has finished.
+    EXPECT_TRUE(services.waitForOutput("zrnservices: guide step 10 saved", 5s)) << services.output();
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 TEST_F(HostProgram, SampleAccountOpensTheFormationAndSwapsTwoPartners)
 {
     ChildProcess services;
@@ -386,6 +421,30 @@ TEST_F(HostProgram, SampleAccountOpensTheFormationAndSwapsTwoPartners)
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(services.waitForOutput("zrnservices: formation positions 1 and 2 swapped", 5s)) << services.output();
     EXPECT_NE(image("formation.png"), nullptr);
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The handbook from the home screen's drawer, turned to its equipment page: the groups' title
+// bands stand where the equipment page has them and the partner page has a cell's background.
+TEST_F(HostProgram, SampleAccountOpensTheHandbookOnItsEquipmentPage)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-handbook.txt", 760, "handbook.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::unique_ptr<SdlImage> shot = image("handbook.png");
+    ASSERT_NE(shot, nullptr);
+    // The title band of the orange equipment, below the red one's single row.
+    const Color4B band = shot->pixel(600, 654);
+    EXPECT_NEAR(band.r, 74, 6);
+    EXPECT_NEAR(band.g, 52, 6);
+    EXPECT_NEAR(band.b, 36, 6);
+    // Between the red equipment's title and its row: the page's dark background.
+    const Color4B back = shot->pixel(600, 465);
+    EXPECT_LT(back.r, 40);
+    EXPECT_LT(back.g, 30);
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }

@@ -108,9 +108,124 @@ TEST(ServicesProgram, StartsTheStandInsOnLoopbackWiredToEachOther)
     EXPECT_NE(services.output().find("zrnservices: stopped"), std::string::npos);
 }
 
-TEST(ServicesProgram, RefusesUnknownOptions)
+TEST(ServicesProgram, RefusesUnknownOptionsAndServicesMissingTheirPeers)
 {
-    const ChildProcess::Result run = ChildProcess::run({ZRN_SERVICES_PROGRAM, "--port", "80"}, {}, 30s);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.output.find("unknown option --port"), std::string::npos) << run.output;
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--port", "80"}, "unknown option --port"},
+        {{"--only", "chat"}, "--only takes account, game or update, not chat"},
+        {{"--only", "game"}, "the game server without the account service needs --account-url"},
+        {{"--only", "account"}, "the account service without the game server needs --game-port"},
+        {{"--game-port", "70000"}, "--game-port takes a port from 1 to 65535, not 70000"},
+        {{"--only"}, "--only needs a value"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {ZRN_SERVICES_PROGRAM};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ChildProcess::Result run = ChildProcess::run(args, {}, 30s);
+        EXPECT_EQ(run.exitCode, 2) << c.message;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+namespace {
+
+std::string versionCheck(GameConnection& connection)
+{
+    if (!connection.send(zrntest::BodyWriter().str("1.0.0").frame(12301)))
+        return "not sent";
+    zrntest::GameFrame reply;
+    if (!connection.receive(reply, 10s))
+        return "no reply";
+    return reply.number == 12302 && reply.body == zrntest::Bytes{1} ? "accepted" : "wrong reply";
+}
+
+// A port nothing listens on now.
+int freePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+} // namespace
+
+TEST(ServicesProgram, TheGameServerAnswersSeveralClientsAtOnce)
+{
+    ChildProcess services;
+    ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
+    ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
+    std::smatch game;
+    const std::string out = services.output();
+    ASSERT_TRUE(std::regex_search(out, game, std::regex("game server 127\\.0\\.0\\.1 (\\d+)"))) << out;
+
+    GameConnection first(std::stoi(game[1])), second(std::stoi(game[1]));
+    ASSERT_TRUE(first.connected() && second.connected());
+    EXPECT_EQ(versionCheck(second), "accepted");
+    EXPECT_EQ(versionCheck(first), "accepted") << "the second client did not replace the first";
+    EXPECT_EQ(versionCheck(second), "accepted");
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The account service alone, told the game server's port; the game server alone, told the
+// account service's address, which checks its logins; the game server stopped and started
+// again while the account service runs on.
+TEST(ServicesProgram, EachServiceRunsAloneToldWhereTheOthersAre)
+{
+    const std::string port = std::to_string(freePort());
+    ChildProcess accounts;
+    ASSERT_TRUE(accounts.start({ZRN_SERVICES_PROGRAM, "--only", "account", "--game-port", port}, {}));
+    ASSERT_TRUE(accounts.waitForOutput("zrnservices: ready", 30s)) << accounts.output();
+    std::smatch account;
+    const std::string out = accounts.output();
+    ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://127\\.0\\.0\\.1:(\\d+)/)"))) << out;
+    EXPECT_EQ(out.find("game server"), std::string::npos) << out;
+    EXPECT_EQ(out.find("update service"), std::string::npos) << out;
+    httplib::Client client("127.0.0.1", std::stoi(account[2]));
+    client.set_connection_timeout(5);
+    client.set_read_timeout(5);
+    const httplib::Result zones = client.Get("/server_list?srctype=1&version=1.0.0");
+    ASSERT_TRUE(zones) << httplib::to_string(zones.error());
+    EXPECT_NE(zones->body.find(",127.0.0.1," + port), std::string::npos) << zones->body;
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first start" : "started again");
+        ChildProcess game;
+        ASSERT_TRUE(game.start({ZRN_SERVICES_PROGRAM, "--only", "game", "--game-port", port, "--account-url",
+                                account[1].str()},
+                               {}));
+        ASSERT_TRUE(game.waitForOutput("zrnservices: ready", 30s)) << game.output();
+        EXPECT_NE(game.output().find("game server 127.0.0.1 " + port), std::string::npos) << game.output();
+        GameConnection connection(std::stoi(port));
+        ASSERT_TRUE(connection.connected());
+        EXPECT_EQ(versionCheck(connection), "accepted");
+        // A login with a ticket the account service never issued: it says so through the game server.
+        ASSERT_TRUE(connection.send(zrntest::BodyWriter()
+                                        .u32(4242)
+                                        .u32(1)
+                                        .str("nobody")
+                                        .str("forged")
+                                        .str("")
+                                        .u16(1)
+                                        .str("dev")
+                                        .u16(0)
+                                        .frame(10001)));
+        zrntest::GameFrame reply;
+        ASSERT_TRUE(connection.receive(reply, 10s));
+        EXPECT_EQ(reply.number, 10002);
+        EXPECT_EQ(reply.body, (zrntest::Bytes{0, 2})) << "the key error, as the account service judged it";
+        EXPECT_EQ(game.stop(SIGTERM, 30s), 0) << game.output();
+    }
+    // The account service outlived the game server.
+    EXPECT_TRUE(client.Get("/server_list?srctype=1&version=1.0.0"));
+    EXPECT_EQ(accounts.stop(SIGTERM, 30s), 0) << accounts.output();
 }

@@ -206,6 +206,29 @@ TEST_F(SdlRendering, MissingImageShowsANamedBox)
     EXPECT_GT(bright, 10);
 }
 
+TEST_F(SdlRendering, TheRendererCountsThePlaceholdersOfTheLastFrame)
+{
+    const std::string white = writeImage("white.png", 4, 4, [](int, int) { return kWhite; });
+    Scene* scene = Scene::create();
+    scene->addChild(Sprite::create(white));
+    Sprite* missing = Sprite::createWithTexture(Texture::createPlaceholder("hero_frame"));
+    scene->addChild(missing);
+    Sprite* hidden = Sprite::createWithTexture(Texture::createPlaceholder("hidden_frame"));
+    hidden->setVisible(false);
+    scene->addChild(hidden);
+    NineSliceSprite* panel = NineSliceSprite::create("no_such_panel.png");
+    ASSERT_NE(panel, nullptr);
+    panel->setContentSize(Size(20, 20));
+    scene->addChild(panel);
+    draw(scene);
+    EXPECT_EQ(renderer()->getPlaceholdersInLastFrame(), 2u) << "the sprite and the panel, not the hidden one";
+
+    missing->removeFromParent();
+    panel->removeFromParent();
+    draw(scene);
+    EXPECT_EQ(renderer()->getPlaceholdersInLastFrame(), 0u);
+}
+
 TEST_F(SdlRendering, NineSliceKeepsCornersAndStretchesEdgesAndMiddle)
 {
     // Corners red, edges green, middle blue.

@@ -2,6 +2,7 @@
 #include "FormationMessages.h"
 #include "GateMessages.h"
 #include "GuideMessages.h"
+#include "HandbookMessages.h"
 #include "ItemMessages.h"
 #include "LoadingFixture.h"
 #include "NoticeMessages.h"
@@ -99,6 +100,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
+                                                    zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
                                                     zrntest::SampleTasks::kTaskLoading, Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }

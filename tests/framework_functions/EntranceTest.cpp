@@ -127,7 +127,7 @@ TEST_F(EntranceTest, MissingFramesLeaveTheIconAsItWas)
     auto* normal = dynamic_cast<engine::Sprite*>(icon->getNormalImage());
     ASSERT_NE(normal, nullptr);
     EXPECT_NE(frameOf(normal), "entrance_9002_on.png");
-    EXPECT_TRUE(normal->getTexture()->isPlaceholder());
+    EXPECT_EQ(frameOf(normal), "function_icon_normal.png");
     EXPECT_EQ(icon->getDisabledImage(), nullptr);
 }
 

@@ -342,10 +342,18 @@ TEST_P(TextureMemory, AnEntryAboveTheLimitReleasesUnusedTexturesOnTheNextStep)
     ASSERT_TRUE(manager()->pushFunction(function));
     runMainScene();
     engine::TextureCache* cache = engine::TextureCache::getInstance();
+    // The scene's own pictures (the entrances' sheet) count too: the last texture leaves them room.
+    const size_t inUse = cache->getTextureCount();
+    uint64_t inUseRows = 0; // of 512 RGBA pixels
+    for (const engine::TextureCache::Info& info : cache->getCachedTextureInfo())
+        inUseRows += static_cast<uint64_t>(info.bitsPerPixel) * info.pixelsWide * info.pixelsHigh / (8 * 512 * 4);
     int index = 0;
     for (int mebibytes : GetParam().mebibytes)
     {
-        engine::Texture* texture = engine::Texture::createBlank(512, 512 * mebibytes, engine::PixelFormat::RGBA8888);
+        int rows = 512 * mebibytes;
+        if (index + 1 == static_cast<int>(GetParam().mebibytes.size()))
+            rows -= static_cast<int>(inUseRows);
+        engine::Texture* texture = engine::Texture::createBlank(512, rows, engine::PixelFormat::RGBA8888);
         cache->addTexture("unused" + std::to_string(index++), texture);
     }
     // A frame in the frame cache alone does not keep its texture in use.
@@ -359,11 +367,11 @@ TEST_P(TextureMemory, AnEntryAboveTheLimitReleasesUnusedTexturesOnTheNextStep)
 
     ASSERT_TRUE(manager()->enterFunction(9001, nullptr, nullptr, nullptr, true));
     const size_t before = cache->getTextureCount();
-    EXPECT_EQ(before, GetParam().mebibytes.size() + 1);
+    EXPECT_EQ(before, GetParam().mebibytes.size() + 1 + inUse);
     runFrames(1);
     if (GetParam().purged)
     {
-        EXPECT_EQ(cache->getTextureCount(), 1u);
+        EXPECT_EQ(cache->getTextureCount(), 1u + inUse);
         EXPECT_EQ(cache->getTextureForKey("held"), held.get());
         EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("frame_of_unused0"), nullptr);
     }

@@ -122,6 +122,14 @@
 #include "player/ZRN_WorldNodeEntrance.h"
 #include "partners/ZRN_FormationLayerAdjust.h"
 #include "partners/ZRN_FormationLayerMain.h"
+#include "partners/ZRN_FormationNodeShow.h"
+#include "partners/ZRN_HandBookLayerMain.h"
+#include "partners/ZRN_ItemLayerShow.h"
+#include "partners/ZRN_TeamLayerCompare.h"
+#include "partners/ZRN_TeamNodeCompare.h"
+#include "partners/ZRN_HandBookNodeEntrance.h"
+#include "partners/ZRN_HandBookNodeIcon.h"
+#include "partners/ZRN_HandBookNodeTitle.h"
 #include "partners/ZRN_FormationNodeAdjustPartner.h"
 #include "partners/ZRN_FormationNodeEntrance.h"
 #include "partners/ZRN_FormationNodeSelect.h"
@@ -261,6 +269,15 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_FormationNodeEntrance", [] { return ZRN_FormationNodeEntrance::create(nullptr); }},
         {"ZRN_FormationLayerAdjust", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerAdjust()); }},
         {"ZRN_FormationNodeAdjustPartner", [] { return ZRN_FormationNodeAdjustPartner::create(); }},
+        {"ZRN_TeamLayerCompare", [] { return ZRN_TeamLayerCompare::create(); }},
+        {"ZRN_TeamNodeCompare", [] { return ZRN_TeamNodeCompare::create(); }},
+        {"ZRN_FormationNodeShow", [] { return ZRN_FormationNodeShow::create(); }},
+        {"ZRN_ItemLayerShow", [] { return ZRN_ItemLayerShow::create(); }},
+        // Handbook.
+        {"ZRN_HandBookLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_HandBookLayerMain()); }},
+        {"ZRN_HandBookNodeIcon", [] { return ZRN_HandBookNodeIcon::create(); }},
+        {"ZRN_HandBookNodeTitle", [] { return ZRN_HandBookNodeTitle::create(); }},
+        {"ZRN_HandBookNodeEntrance", [] { return ZRN_HandBookNodeEntrance::create(nullptr); }},
         // Item detail windows.
         {"ZRN_ItemLayerContainer", [] { return ZRN_ItemLayerContainer::create(); }},
         {"ZRN_ItemLayerMain", [] { return ZRN_ItemLayerMain::create(); }},
@@ -358,6 +375,9 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},
         {"ZRN_PartnerLayerStore", "the partner list of the partner function; its body is ZRN_PartnerLayerMain"},
         {"ZRN_PartnerNodeEntrance", "the partners' home building, initialised as a plain layer without a layout"},
+        {"ZRN_FormationLayerSelectPartner", "the formation's partner picker; its body is ZRN_PartnerLayerMain"},
+        {"ZRN_FormationLayerSelectItem", "the formation's equipment picker; its body is ZRN_ItemLayerShow"},
+        {"ZRN_LayerTeamRound", "the formation's carousel, built in code around ZRN_FormationNodeShow figures"},
     };
     return omitted;
 }

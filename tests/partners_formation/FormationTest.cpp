@@ -75,8 +75,8 @@ TEST_F(FormationTest, LoginAsksForTheSlotsAndBindsPartnersAndWornItems)
     EXPECT_EQ(formation()->getPartnerCount(), 3);
     EXPECT_EQ(formation()->getMaxStandIndex(), 3);
     EXPECT_EQ(formation()->getEmptyPos(), 3);
-    // Five seats are open at level 23: the highest empty position.
-    EXPECT_EQ(formation()->getUpablePos(), 6);
+    // Five seats are open at level 23: the highest empty one of them, not the locked sixth.
+    EXPECT_EQ(formation()->getUpablePos(), 5);
     EXPECT_EQ(formation()->getTeamMemberByStandIndex(3), slot(4));
     EXPECT_TRUE(formation()->checkInTeamByType(1012));
     EXPECT_FALSE(formation()->checkInTeamByType(1002));

@@ -8,7 +8,9 @@
 #include "framework/tables/ZRN_LocalConfig.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "items/ZRN_ItemDataCenter.h"
+#include "partners/ZRN_FunctionHandBook.h"
 #include "player/ZRN_LayerChangeHead.h"
 #include "player/ZRN_LayerChangeName.h"
 #include "player/ZRN_LayerHome.h"
@@ -295,6 +297,31 @@ TEST_F(RoleCentreTest, HeadListLaysFourARowAndAsksForTheClickedHead)
     EXPECT_TRUE(waitFor([] { return !PopUps::hasLoading(); }));
     EXPECT_EQ(std::string(ZRN_LayerChangeHead::replyText(3)), "请选择4星以上角色头像");
     EXPECT_EQ(std::string(ZRN_LayerChangeHead::replyText(9)), "未知错误");
+}
+
+// The head button offers the default head and the partners the handbook has collected.
+TEST_F(RoleCentreTest, HeadButtonOffersTheHandbooksCollectedPartners)
+{
+    auto* book = dynamic_cast<ZRN_FunctionHandBook*>(
+        ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionHandBook::kFunctionType));
+    ASSERT_NE(book, nullptr);
+    book->activat(0, 1001);
+    const std::vector<uint32_t> collected = book->getCollectedPartnerIds();
+    ASSERT_EQ(collected, (std::vector<uint32_t>{1001, 1002}));
+    m_pCentre->onChangeHeadClicked(nullptr);
+    ZRN_LayerChangeHead* heads = nullptr;
+    for (engine::Node* child : m_pCentre->getChildren())
+        if (auto* found = dynamic_cast<ZRN_LayerChangeHead*>(child))
+            heads = found;
+    ASSERT_NE(heads, nullptr);
+    size_t icons = 0;
+    std::function<void(engine::Node*)> count = [&](engine::Node* node) {
+        icons += node->getName() == "head_icon";
+        for (engine::Node* child : node->getChildren())
+            count(child);
+    };
+    count(heads);
+    EXPECT_EQ(icons, 1 + collected.size());
 }
 
 TEST_F(RoleCentreTest, TheHomeShowsAGiftRewardPush)

@@ -292,6 +292,8 @@ void HostProgram::printSummary(int frames) const
                 frames * dt, scene ? countNodes(scene) : 0, director->getRenderer()->getDrawnNodeCount());
     if (const DemoScene* demo = dynamic_cast<const DemoScene*>(scene))
         std::printf("; %d timer calls, %d action turns", demo->getTimerCalls(), demo->getTurns());
+    if (m_renderer && m_renderer->getDrawnFrames() > 0)
+        std::printf("; %u placeholders drawn", m_renderer->getPlaceholdersInLastFrame());
     std::printf("\n");
     std::fflush(stdout);
 }

@@ -1,13 +1,11 @@
 #include "StandInServices.h"
 
 #include "CampaignMessages.h"
-#include "GameLoginScript.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
 #include "NoticeMessages.h"
 #include "RoleCentreMessages.h"
-#include "RoleCreateScript.h"
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
 #include "TaskMessages.h"
@@ -37,35 +35,76 @@ std::vector<uint32_t> readExpNeeds(const std::string& path)
 }
 } // namespace
 
-StandInServices::StandInServices()
+StandInServices::StandInServices(const StandInOptions& options)
 {
-    // "status,name,server id,address,port": a new zone.
-    m_account.setServerList("2," + std::string(kZoneName) + ",1,127.0.0.1," + std::to_string(m_game.port()) + "\n");
-    m_guide.setSaved(m_account.book().addAccount(kSampleAccount, kSamplePassword, true), kGuideDone);
-    // New guests and accounts have no role: the guide leads them through its creation (10003),
-    // after which they play the sample player under their own name.
-    m_account.book().setNewAccountsHaveRole(false);
     m_expNeeds = readExpNeeds(std::string(ZRN_RESOURCES_DIR) + "/config/role_level_up.xml");
     m_chapters = SampleCampaign::readChapters(std::string(ZRN_RESOURCES_DIR) + "/config");
+    if (options.game)
+        m_game = std::make_unique<GameServer>(options.gamePort);
+    if (options.account)
+        startAccount(m_game ? m_game->port() : options.gamePort);
+    if (options.update)
+        m_update = std::make_unique<UpdateService>();
+    if (m_game)
+        startGame(options.accountUrl);
+}
 
-    LoginMessages::answerVersionCheck(m_game, 1);
-    // The account signed in is the one whose guide progress the connection reads and saves.
-    m_game.reply(LoginMessages::kAccountLogin, [this, login = gameLoginScript(m_account.book())](const GameFrame& request) {
-        if (const std::optional<LoginMessages::AccountLogin> account = LoginMessages::readAccountLogin(request))
-            m_guide.setPlaying(account->accid);
-        return login(request);
+StandInServices::~StandInServices()
+{
+    // The game server's thread goes first: its scripts read the rest.
+    m_game.reset();
+}
+
+void StandInServices::startAccount(uint16_t zonePort)
+{
+    m_account = std::make_unique<AccountService>();
+    // "status,name,server id,address,port": a new zone.
+    m_account->setServerList("2," + std::string(kZoneName) + ",1,127.0.0.1," + std::to_string(zonePort) + "\n");
+    m_account->book().addAccount(kSampleAccount, kSamplePassword, true);
+    // New guests and accounts have no role: the guide leads them through its creation (10003),
+    // after which they play the sample player under their own name.
+    m_account->book().setNewAccountsHaveRole(false);
+    m_localAccounts = std::make_unique<LocalGameAccounts>(m_account->book());
+    GameAccountPaths::add(*m_account, *m_localAccounts);
+}
+
+void StandInServices::startGame(const std::string& accountUrl)
+{
+    if (m_localAccounts)
+        m_gameAccounts = std::make_unique<LocalGameAccounts>(m_account->book());
+    else
+        m_gameAccounts = std::make_unique<RemoteGameAccounts>(accountUrl);
+    m_game->serveEveryClient();
+    // Every script answers as the account its connection signed in with.
+    m_game->beforeEachScript([this](uint64_t connection) {
+        const auto found = m_connectionAccounts.find(connection);
+        m_playing = found == m_connectionAccounts.end() ? 0 : found->second;
+        m_guide.setPlaying(m_playing);
     });
-    GuideMessages::answerGuide(m_game, m_guide, [](uint16_t step) {
+
+    LoginMessages::answerVersionCheck(*m_game, 1);
+    m_game->reply(LoginMessages::kAccountLogin, [this](const GameFrame& request) {
+        if (const std::optional<LoginMessages::AccountLogin> account = LoginMessages::readAccountLogin(request)) {
+            m_connectionAccounts[m_game->requestConnection()] = account->accid;
+            m_playing = account->accid;
+            m_guide.setPlaying(account->accid);
+            // The sample account has played the guide through.
+            if (account->accountName == kSampleAccount && m_guide.savedOf(account->accid) == 0)
+                m_guide.setSaved(account->accid, kGuideDone);
+        }
+        return m_gameAccounts->login(request);
+    });
+    GuideMessages::answerGuide(*m_game, m_guide, [](uint16_t step) {
         std::printf("zrnservices: guide step %u saved\n", static_cast<unsigned>(step));
         std::fflush(stdout);
     });
     const SamplePlayer player = SamplePlayer::first();
-    LoadingMessages::answerLoading(m_game, player, [](const std::string& change) {
+    LoadingMessages::answerLoading(*m_game, player, [](const std::string& change) {
         std::printf("zrnservices: %s\n", change.c_str());
         std::fflush(stdout);
     });
-    m_game.reply(10003, roleCreateScript(m_account.book()));
-    m_game.reply(RoleMessages::kRoleInfo, [this](const GameFrame&) {
+    m_game->reply(10003, [this](const GameFrame& request) { return m_gameAccounts->createRole(m_playing, request); });
+    m_game->reply(RoleMessages::kRoleInfo, [this](const GameFrame&) {
         SamplePlayer player = playingPlayer();
         // The level and experience the task claims gave.
         const std::shared_ptr<SampleTasks> tasks = playingTasks();
@@ -76,20 +115,25 @@ StandInServices::StandInServices()
         player.energy = static_cast<uint16_t>(player.energy - std::min<uint32_t>(player.energy, playingCampaign()->energySpent()));
         return std::vector<GameFrame>{RoleMessages::roleInfo(player), RoleMessages::caps(player)};
     });
-    m_game.reply(SampleTasks::kTaskLoading,
-                 [this](const GameFrame&) { return std::vector<GameFrame>{playingTasks()->taskInfo()}; });
-    m_game.reply(SampleTasks::kClaim, [this](const GameFrame& request) { return playingTasks()->claim(request); });
-    SampleCampaign::answer(m_game, [this] { return playingCampaign(); });
-    RoleCentreMessages::answerRoleCentre(m_game, [this] { return playingRoleCentre(); });
-    m_game.reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
+    m_game->reply(SampleTasks::kTaskLoading,
+                  [this](const GameFrame&) { return std::vector<GameFrame>{playingTasks()->taskInfo()}; });
+    m_game->reply(SampleTasks::kClaim, [this](const GameFrame& request) { return playingTasks()->claim(request); });
+    SampleCampaign::answer(*m_game, [this] { return playingCampaign(); });
+    RoleCentreMessages::answerRoleCentre(*m_game, [this] { return playingRoleCentre(); });
+    m_game->reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
     });
+}
+
+uint32_t StandInServices::playingAccid() const
+{
+    return m_playing;
 }
 
 SamplePlayer StandInServices::playingPlayer()
 {
     SamplePlayer player = SamplePlayer::first();
-    const std::optional<StandInAccount> account = m_account.book().findById(m_account.book().playingAccid());
+    const std::optional<StandInAccount> account = m_gameAccounts->account(playingAccid());
     if (account && !account->roleName.empty()) {
         // A role created here starts at the beginning.
         player.roleName = account->roleName;
@@ -102,7 +146,7 @@ SamplePlayer StandInServices::playingPlayer()
 
 std::shared_ptr<SampleTasks> StandInServices::playingTasks()
 {
-    const uint32_t accid = m_account.book().playingAccid();
+    const uint32_t accid = playingAccid();
     std::lock_guard<std::mutex> lock(m_tasksMutex);
     std::shared_ptr<SampleTasks>& tasks = m_tasks[accid];
     if (!tasks) {
@@ -114,7 +158,7 @@ std::shared_ptr<SampleTasks> StandInServices::playingTasks()
 
 std::shared_ptr<SampleCampaign> StandInServices::playingCampaign()
 {
-    const uint32_t accid = m_account.book().playingAccid();
+    const uint32_t accid = playingAccid();
     std::lock_guard<std::mutex> lock(m_campaignsMutex);
     std::shared_ptr<SampleCampaign>& campaign = m_campaigns[accid];
     if (!campaign)
@@ -124,7 +168,7 @@ std::shared_ptr<SampleCampaign> StandInServices::playingCampaign()
 
 std::shared_ptr<RoleCentreMessages::State> StandInServices::playingRoleCentre()
 {
-    const uint32_t accid = m_account.book().playingAccid();
+    const uint32_t accid = playingAccid();
     std::lock_guard<std::mutex> lock(m_roleCentreMutex);
     std::shared_ptr<RoleCentreMessages::State>& state = m_roleCentre[accid];
     if (!state) {

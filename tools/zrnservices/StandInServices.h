@@ -2,6 +2,7 @@
 
 #include "AccountService.h"
 #include "CampaignMessages.h"
+#include "GameAccounts.h"
 #include "GameServer.h"
 #include "GuideMessages.h"
 #include "RoleCentreMessages.h"
@@ -19,6 +20,18 @@ class SampleTasks;
 struct SamplePlayer;
 }
 
+// Which stand-ins run in this process, and where the others are.
+struct StandInOptions {
+    bool account = true;
+    bool game = true;
+    bool update = true;
+    // The game server's port on 127.0.0.1 (0: one the system picks), the zone of the server
+    // list; needed by an account service without the game server here.
+    uint16_t gamePort = 0;
+    // Without the account service here: its base address, which checks the game logins.
+    std::string accountUrl;
+};
+
 // The outside services the client talks to, as stand-ins on 127.0.0.1 at ports the system
 // picks, wired to each other: the account service (accounts, guests, the server list, whose
 // one zone is this game server) and the game server answering the version check, the account
@@ -30,6 +43,8 @@ struct SamplePlayer;
 // Each account has its own task lists, whose claims give experience and level the role up,
 // its own role-centre state: gift codes used, name and head changed, month cards, and its
 // own campaign progress, whose fights spend its energy.
+// The game server serves several clients at once, each as the account it signed in with.
+// Each service can run alone (StandInOptions), told where the others are.
 class StandInServices {
 public:
     static constexpr const char* kSampleAccount = "sample";
@@ -38,30 +53,39 @@ public:
     // The sample account has played the guide through: its saved step lies past every step.
     static constexpr uint16_t kGuideDone = 1000;
 
-    StandInServices();
+    explicit StandInServices(const StandInOptions& options = StandInOptions());
     StandInServices(const StandInServices&) = delete;
     StandInServices& operator=(const StandInServices&) = delete;
+    ~StandInServices();
 
-    uint16_t gamePort() const { return m_game.port(); }
+    // 0, or empty, for a service that does not run here.
+    uint16_t gamePort() const { return m_game ? m_game->port() : 0; }
     // The account service's base address, ending with '/'.
-    std::string accountBase() const { return m_account.baseUrl(); }
+    std::string accountBase() const { return m_account ? m_account->baseUrl() : std::string(); }
     // The update service's base address, ending with '/'.
-    std::string updateBase() const { return m_update.baseUrl(); }
+    std::string updateBase() const { return m_update ? m_update->baseUrl() : std::string(); }
 
 private:
-    // The player of the account playing now.
+    void startAccount(uint16_t zonePort);
+    void startGame(const std::string& accountUrl);
+    // The account of the request the game server answers now (0 before its login).
+    uint32_t playingAccid() const;
+    // The player of that account.
     zrntest::SamplePlayer playingPlayer();
     std::shared_ptr<zrntest::SampleTasks> playingTasks();
     // The campaign of the account playing now.
     std::shared_ptr<zrntest::SampleCampaign> playingCampaign();
     std::shared_ptr<zrntest::RoleCentreMessages::State> playingRoleCentre();
 
-    zrntest::AccountService m_account;
-    // Before the game server, whose thread reads it until the server is gone.
+    std::unique_ptr<zrntest::AccountService> m_account;
+    std::unique_ptr<LocalGameAccounts> m_localAccounts;
+    std::unique_ptr<GameAccounts> m_gameAccounts;
+    std::unique_ptr<zrntest::UpdateService> m_update;
     zrntest::GuideProgress m_guide;
-    zrntest::GameServer m_game;
-    zrntest::UpdateService m_update;
     std::vector<uint32_t> m_expNeeds;
+    // Server thread only: the account each connection signed in with.
+    std::map<uint64_t, uint32_t> m_connectionAccounts;
+    uint32_t m_playing = 0;
     std::mutex m_tasksMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTasks>> m_tasks;
     std::vector<zrntest::SampleChapter> m_chapters;
@@ -69,4 +93,6 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCampaign>> m_campaigns;
     std::mutex m_roleCentreMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::RoleCentreMessages::State>> m_roleCentre;
+    // Last: its thread reads everything above until it is gone.
+    std::unique_ptr<zrntest::GameServer> m_game;
 };

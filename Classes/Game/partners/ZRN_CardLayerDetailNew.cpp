@@ -15,10 +15,12 @@
 #include "partners/ZRN_CardNodeDetailJiban.h"
 #include "partners/ZRN_CardNodeDetailSkill.h"
 #include "partners/ZRN_CardNodeDetailTalents.h"
+#include "partners/ZRN_FormationLayerMain.h"
 #include "partners/ZRN_FunctionFormation.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerTemplate.h"
 #include "partners/ZRN_PartnerTemplateData.h"
+#include "partners/ZRN_TeamPartner.h"
 #include "player/ZRN_RoleSoundSystem.h"
 #include "scene/Layer.h"
 #include "sprites/NineSliceSprite.h"
@@ -348,12 +350,21 @@ void ZRN_CardLayerDetailNew::onReplaceClicked(engine::Ref*, engine::ControlEvent
         onExchangeClicked(partner);
 }
 
-// The formation's partner picker that this opens for the partner's position comes with the
-// formation pickers; until then only the refusal is shown.
-void ZRN_CardLayerDetailNew::onExchangeClicked(ZRN_PartnerData*)
+// The formation's partner picker for the partner's position.
+void ZRN_CardLayerDetailNew::onExchangeClicked(ZRN_PartnerData* partner)
 {
     if (!ZRN_FunctionFormation::haveFriendOutOfTeam())
+    {
         showMessage("暂无可更换伙伴");
+        return;
+    }
+    ZRN_FunctionFormation* formation = ZRN_FunctionFormation::getInstance();
+    ZRN_TeamPartner* slot = formation && partner ? formation->getTeamMemberByPartnerUid(partner->getUid()) : nullptr;
+    if (!slot)
+        return;
+    uint8_t position = slot->getPos();
+    if (ZRN_Window* picker = formation->createSelectPartnerWindow(&position))
+        pushWindow(picker, 0, ZRN_FormationLayerMain::kPickerTag);
 }
 
 void ZRN_CardLayerDetailNew::close()

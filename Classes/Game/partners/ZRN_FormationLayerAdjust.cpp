@@ -23,8 +23,6 @@ namespace
 constexpr float kGlideSeconds = 0.1f;
 constexpr int kLoadingSeconds = 15;
 const char* const kMoveTexts[] = {nullptr, nullptr, "请求错误", "伙伴不存在"};
-const char* const kStandUpTexts[] = {nullptr, nullptr, "请求数据错误", "伙伴不存在", "无法上阵相同的伙伴",
-                                     "上阵伙伴不存在", "当前等级未开放更多的站位"};
 
 int numbered(const char* name, const char* prefix)
 {
@@ -262,7 +260,13 @@ void ZRN_FormationLayerAdjust::onAddClicked(engine::Ref* sender)
     if (position <= 0 || !m_pFormation || m_pFormation->getTeamMemberByPos(static_cast<uint8_t>(position)))
         return;
     if (!ZRN_FunctionFormation::haveFriendOutOfTeam())
+    {
         showMessage("暂无可上阵伙伴");
+        return;
+    }
+    uint8_t seat = static_cast<uint8_t>(position);
+    if (ZRN_Window* picker = m_pFormation->createSelectPartnerWindow(&seat))
+        pushWindow(picker, 0, kPickerTag);
 }
 
 void ZRN_FormationLayerAdjust::onCloseClicked(engine::Ref*, engine::ControlEvent)
@@ -292,8 +296,8 @@ void ZRN_FormationLayerAdjust::onMsgDeliver(int number, ZRN_MsgBuffer* body)
     uint8_t position = 0;
     if (result == 1 && body->readU8(position))
         addPartner(position);
-    else if (result >= 2 && result < std::size(kStandUpTexts))
-        showMessage(kStandUpTexts[result]);
+    else if (const char* text = ZRN_FunctionFormation::standUpText(result))
+        showMessage(text);
 }
 
 void ZRN_FormationLayerAdjust::recv_partner_move_pos(ZRN_MsgBuffer& body)

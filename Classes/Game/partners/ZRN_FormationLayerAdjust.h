@@ -30,6 +30,8 @@ class ZRN_FormationLayerAdjust : public ZRN_FunctionWindow
 public:
     static constexpr const char* kLayout = "res/formation_layer_set.ccbi";
     static constexpr uint8_t kSeats = 6;
+    // The tag of the partner picker an empty seat opens.
+    static constexpr int kPickerTag = 1;
 
     ZRN_FormationLayerAdjust();
     ~ZRN_FormationLayerAdjust() override;

@@ -53,8 +53,6 @@ constexpr uint8_t kPhysicalDefence = 4;
 constexpr uint8_t kMagicDefence = 6;
 
 const char* const kOnekeyEquipTexts[] = {nullptr, "无可穿戴装备", "装备已佩戴齐全", "当前伙伴未上阵"};
-const char* const kStandUpTexts[] = {nullptr, nullptr, "请求数据错误", "伙伴不存在", "无法上阵相同的伙伴",
-                                     "上阵伙伴不存在", "当前等级未开放更多的站位"};
 
 void setText(engine::Label* label, const std::string& text)
 {
@@ -577,12 +575,26 @@ void ZRN_FormationLayerMain::onPartnerIconClicked(ZRN_FormationNodeSelect* seat)
         return;
     if (!ZRN_FunctionFormation::haveFriendOutOfTeam())
         showMessage("暂无可上阵伙伴");
+    else if (m_pFormation)
+        goSelectPartner(m_pFormation->getEmptyPos());
 }
 
 void ZRN_FormationLayerMain::onPartnerReplaceClicked(engine::Ref*)
 {
     if (!ZRN_FunctionFormation::haveFriendOutOfTeam())
         showMessage("暂无可更换伙伴");
+    else if (m_pShown)
+        goSelectPartner(m_pShown->getPos());
+}
+
+void ZRN_FormationLayerMain::goSelectPartner(uint8_t position)
+{
+    ZRN_Window* picker = m_pFormation ? m_pFormation->createSelectPartnerWindow(&position) : nullptr;
+    if (!picker)
+        return;
+    popChildWindow(kPickerTag);
+    picker->setTag(kPickerTag);
+    pushDetailWindow(picker);
 }
 
 void ZRN_FormationLayerMain::onEquipClicked(engine::Ref* sender)
@@ -698,8 +710,8 @@ void ZRN_FormationLayerMain::onMsgDeliver(int number, ZRN_MsgBuffer* body)
             resetPartner();
             resetRemain();
         }
-        else if (result >= 2 && result < std::size(kStandUpTexts))
-            showMessage(kStandUpTexts[result]);
+        else if (const char* text = ZRN_FunctionFormation::standUpText(result))
+            showMessage(text);
         break;
     case 10423:
     case 10425:

@@ -48,6 +48,8 @@ class ZRN_FormationLayerMain : public ZRN_FunctionWindow, public engine::ScrollV
 public:
     static constexpr const char* kLayout = "res/formation_layer_info.ccbi";
     static constexpr uint8_t kSeats = 6;
+    // The tag of the partner picker this window opens.
+    static constexpr int kPickerTag = 100;
 
     ZRN_FormationLayerMain();
     ~ZRN_FormationLayerMain() override;
@@ -96,6 +98,8 @@ public:
     void onAdjustFormationClicked(engine::Ref* sender);
     void onCardBasicClicked(engine::Ref* sender);
     void onPartnerReplaceClicked(engine::Ref* sender);
+    // The partner picker for the position, on the main scene's detail layer.
+    void goSelectPartner(uint8_t position);
     void onOnekeyEquipClicked(engine::Ref* sender);
     void onOnekeyStrengthed(engine::Ref* sender);
     void onEnhanceClicked(engine::Ref* sender, engine::ControlEvent event);

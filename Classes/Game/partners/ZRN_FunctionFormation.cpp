@@ -1,5 +1,7 @@
 #include "partners/ZRN_FunctionFormation.h"
 
+#include <iterator>
+
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgFieldReader.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
@@ -9,7 +11,11 @@
 #include "partners/ZRN_FormationConfigure.h"
 #include "partners/ZRN_FormationLayerAdjust.h"
 #include "partners/ZRN_FormationLayerMain.h"
+#include "partners/ZRN_FormationLayerSelectItem.h"
+#include "partners/ZRN_FormationLayerSelectPartner.h"
 #include "partners/ZRN_FormationNodeEntrance.h"
+#include "partners/ZRN_FormationPartnerDataSource.h"
+#include "partners/ZRN_LayerTeamRound.h"
 #include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_TeamPartner.h"
@@ -94,9 +100,47 @@ ZRN_Window* ZRN_FunctionFormation::createTeamSetting(void*)
     return ZRN_ResWindow::initialised(window);
 }
 
+ZRN_Window* ZRN_FunctionFormation::createSelectPartnerWindow(void* data)
+{
+    ZRN_FormationLayerSelectPartner* picker = ZRN_FormationLayerSelectPartner::create();
+    if (!picker)
+        return nullptr;
+    picker->setFunctionInterface(this);
+    const uint8_t position = data ? *static_cast<const uint8_t*>(data) : 0;
+    if (position <= kPositions)
+        picker->setSourcePos(position);
+    return picker;
+}
+
+ZRN_Window* ZRN_FunctionFormation::createSelectEquipWindow(void* data)
+{
+    if (!data)
+        return nullptr;
+    engine::RefPtr<ZRN_FormationLayerSelectItem> picker = ZRN_FormationLayerSelectItem::create();
+    if (!picker)
+        return nullptr;
+    picker->setFunctionInterface(this);
+    return picker->init(*static_cast<const int32_t*>(data)) ? picker.get() : nullptr;
+}
+
+ZRN_Window* ZRN_FunctionFormation::createTeamRound(void*)
+{
+    auto* carousel = new (std::nothrow) ZRN_LayerTeamRound();
+    if (carousel)
+        carousel->setFunctionInterface(this);
+    return ZRN_ResWindow::initialised(carousel);
+}
+
 engine::Node* ZRN_FunctionFormation::createEntrance()
 {
     return ZRN_FormationNodeEntrance::create(this);
+}
+
+const char* ZRN_FunctionFormation::standUpText(uint8_t result)
+{
+    static const char* const texts[] = {"请求数据错误", "伙伴不存在", "无法上阵相同的伙伴", "上阵伙伴不存在",
+                                        "当前等级未开放更多的站位"};
+    return result >= 2 && result - 2 < static_cast<int>(std::size(texts)) ? texts[result - 2] : nullptr;
 }
 
 void ZRN_FunctionFormation::send_partner_pos_list()
@@ -317,8 +361,9 @@ uint8_t ZRN_FunctionFormation::getUpablePos() const
     const int limit = ZRN_FormationConfigure::getInstance()->getLimitPartner();
     if (getPartnerCount() == limit)
         return 0;
+    // Only an open position: the seats open in position order.
     uint8_t last = 0;
-    for (uint8_t position = 1; position <= kPositions; ++position)
+    for (uint8_t position = 1; position <= kPositions && position <= limit; ++position)
         if (!m_pSlots[position])
             last = position;
     return last;
@@ -375,10 +420,9 @@ bool ZRN_FunctionFormation::partnerHasEquip(uint64_t uid, uint16_t itemTypeId) c
 
 bool ZRN_FunctionFormation::haveFriendOutOfTeam()
 {
-    for (const ZRN_PartnerData* partner : ZRN_PartnerDataCenter::getInstance()->getPartnerArray())
-        if (!partner->getIsInTeam())
-            return true;
-    return false;
+    ZRN_FormationPartnerDataSource source;
+    source.refresh();
+    return source.getCountOutOfTeam() > 0;
 }
 
 void ZRN_FunctionFormation::copySlots(engine::RefPtr<ZRN_TeamPartner> (&slots)[kPositions + 1]) const

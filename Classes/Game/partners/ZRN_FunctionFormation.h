@@ -54,6 +54,17 @@ public:
     int getFunctionType() const override { return kFunctionType; }
     // The position editor over this controller's slots; the data is not used.
     virtual ZRN_Window* createTeamSetting(void* data);
+    // The partner picker for the position the data points to (one byte); a position above 6,
+    // or null, leaves the picker without a free position.
+    virtual ZRN_Window* createSelectPartnerWindow(void* data);
+    // The equipment picker for the item type the data points to (a 32-bit integer); null
+    // without data.
+    virtual ZRN_Window* createSelectEquipWindow(void* data);
+    // The carousel of the team's figures; the data is not used.
+    virtual ZRN_Window* createTeamRound(void* data);
+
+    // The refusal text of a stand-up result (2 to 6); null for any other.
+    static const char* standUpText(uint8_t result);
 
     static void send_partner_pos_list();                                 // 10411, empty
     static void send_partner_standup(uint8_t pos, uint64_t uid);         // 10407, u8 position, u64 partner uid
@@ -87,8 +98,8 @@ public:
     uint8_t getPartnerCount() const;
     // The lowest empty position; 0 when none.
     uint8_t getEmptyPos() const;
-    // The highest empty position while the seat limit at the player's level is not reached;
-    // 0 otherwise.
+    // The highest empty position among those open at the player's level while the seat limit
+    // is not reached; 0 otherwise.
     uint8_t getUpablePos() const;
     // True when no position is empty.
     bool getIsEmptyTeam() const;

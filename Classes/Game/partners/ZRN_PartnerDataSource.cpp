@@ -41,9 +41,14 @@ int ZRN_PartnerDataSource::readClickIndex() const
 void ZRN_PartnerDataSource::refresh()
 {
     m_nClickIndex = readClickIndex();
-    ZRN_PartnerDataCenter::getInstance()->getPartnerArray(m_vPartners);
+    collectPartners(m_vPartners);
     if (m_nClickIndex == -2)
         m_nClickIndex = static_cast<int>(m_vPartners.size()) - 1;
+}
+
+void ZRN_PartnerDataSource::collectPartners(engine::RefVector<ZRN_PartnerData>& out) const
+{
+    ZRN_PartnerDataCenter::getInstance()->getPartnerArray(out);
 }
 
 bool ZRN_PartnerDataSource::sortCallBack(ZRN_PartnerData* left, ZRN_PartnerData* right)

@@ -48,8 +48,10 @@ public:
     int getClickIndex() const { return m_nClickIndex; }
 
 protected:
-    // The row the guide points at; -1 for none, -2 for the last. The guide gives none yet.
+    // The row the guide points at; -1 for none, -2 for the last.
     virtual int readClickIndex() const;
+    // The rows refresh lists, before sorting; every owned partner in store order.
+    virtual void collectPartners(engine::RefVector<ZRN_PartnerData>& out) const;
 
     engine::RefVector<ZRN_PartnerData> m_vPartners;
 

@@ -46,9 +46,13 @@ void ZRN_LayerMainMenu::onFinishedInitialize()
     ZRN_FunctionManager* functions = ZRN_FunctionManager::getInstance();
     for (int slot = 0; slot < kEntranceCount; ++slot)
     {
-        engine::Node* entrance = functions->bindFunction2Node(getEntranceHolder(slot), kEntranceTypes[slot]);
+        engine::Node* holder = getEntranceHolder(slot);
+        engine::Node* entrance = functions->bindFunction2Node(holder, kEntranceTypes[slot]);
         if (!entrance)
             continue;
+        // The entrance's anchor is its centre: on the holder's centre it stays inside the bar.
+        const engine::Size& box = holder->getContentSize();
+        entrance->setPosition(engine::Vec2(box.width / 2, box.height / 2));
         entrance->setTag(kEntranceTypes[slot]);
         g_entrances[slot] = entrance;
         if (auto* functionEntrance = dynamic_cast<ZRN_FunctionEntrance*>(entrance))

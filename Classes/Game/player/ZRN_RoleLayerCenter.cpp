@@ -1,5 +1,6 @@
 #include "player/ZRN_RoleLayerCenter.h"
 
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_ClientSocket.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
@@ -9,6 +10,7 @@
 #include "framework/tables/ZRN_RoleLevelExp.h"
 #include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "partners/ZRN_FunctionHandBook.h"
 #include "player/ZRN_LayerChangeHead.h"
 #include "player/ZRN_LayerChangeName.h"
 #include "player/ZRN_RoleData.h"
@@ -239,7 +241,11 @@ void ZRN_RoleLayerCenter::recv_gift_code(ZRN_MsgBuffer* body)
 
 void ZRN_RoleLayerCenter::onChangeHeadClicked(engine::Ref*)
 {
-    if (ZRN_LayerChangeHead* window = ZRN_LayerChangeHead::create())
+    // The heads of the partners the handbook has collected.
+    auto* handBook = dynamic_cast<ZRN_FunctionHandBook*>(
+        ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionHandBook::kFunctionType));
+    if (ZRN_LayerChangeHead* window =
+            ZRN_LayerChangeHead::create(handBook ? handBook->getCollectedPartnerIds() : std::vector<uint32_t>()))
         pushWindow(window);
 }
 

@@ -189,6 +189,12 @@ void AccountBook::recordZone(uint32_t accid, unsigned zone)
     }
 }
 
+void AccountBook::setPlayingAccid(uint32_t accid)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_playingAccid = accid;
+}
+
 uint32_t AccountBook::playingAccid() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

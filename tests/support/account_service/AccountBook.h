@@ -78,6 +78,8 @@ public:
     void recordZone(uint32_t accid, unsigned zone);
     // The account of the last accepted game login; 0 before any.
     uint32_t playingAccid() const;
+    // A game server with several clients names the account of the request it answers.
+    void setPlayingAccid(uint32_t accid);
 
     // Results of 10004.
     enum RoleCreation { kRoleCreated = 1, kRoleNameTaken = 3, kRoleNameIllegal = 4, kRoleNameTooLong = 5,

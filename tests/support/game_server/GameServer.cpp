@@ -44,11 +44,11 @@ void closeFd(int& fd)
 }
 }
 
-GameServer::GameServer()
+GameServer::GameServer(uint16_t port)
 {
-    m_listenFd = loopbackSocket(0, true);
+    m_listenFd = loopbackSocket(port, true);
     if (m_listenFd < 0)
-        throw std::runtime_error("game server: cannot listen on 127.0.0.1");
+        throw std::runtime_error("game server: cannot listen on 127.0.0.1 port " + std::to_string(port));
     sockaddr_in addr{};
     socklen_t len = sizeof addr;
     ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
@@ -70,7 +70,8 @@ GameServer::~GameServer()
     const char byte = 0;
     (void)!::write(m_wakeFds[1], &byte, 1);
     m_thread.join();
-    closeFd(m_clientFd);
+    for (const std::unique_ptr<Client>& client : m_clients)
+        closeFd(client->fd);
     closeFd(m_listenFd);
     closeFd(m_holdFd);
     closeFd(m_wakeFds[0]);
@@ -100,6 +101,25 @@ void GameServer::setSilent(bool silent)
     m_silent = silent;
 }
 
+void GameServer::serveEveryClient()
+{
+    runOnServerThread([this] {
+        m_everyClient = true;
+        return true;
+    });
+}
+
+void GameServer::beforeEachScript(std::function<void(uint64_t connection)> hook)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_beforeScript = std::move(hook);
+}
+
+uint64_t GameServer::requestConnection() const
+{
+    return m_requestConnection; // set and read on the server thread only
+}
+
 bool GameServer::runOnServerThread(std::function<bool()> task)
 {
     auto done = std::make_shared<std::promise<bool>>();
@@ -115,36 +135,38 @@ bool GameServer::runOnServerThread(std::function<bool()> task)
 
 bool GameServer::push(const GameFrame& frame)
 {
-    return runOnServerThread([this, frame] { return writeFrames({frame}); });
+    return runOnServerThread([this, frame] { return writeFrames(newestClient(), {frame}); });
 }
 
 bool GameServer::sendRaw(const Bytes& bytes)
 {
-    return runOnServerThread([this, &bytes] { return writeAll(bytes.data(), bytes.size()); });
+    return runOnServerThread([this, &bytes] { return writeAll(newestClient(), bytes.data(), bytes.size()); });
 }
 
 bool GameServer::sendChunks(const Bytes& bytes, const std::vector<size_t>& chunkSizes, Duration gap)
 {
     return runOnServerThread([this, &bytes, &chunkSizes, gap] {
+        Client* client = newestClient();
         size_t offset = 0;
         for (size_t size : chunkSizes)
         {
             size = std::min(size, bytes.size() - offset);
             if (size == 0)
                 continue;
-            if (!writeAll(bytes.data() + offset, size))
+            if (!writeAll(client, bytes.data() + offset, size))
                 return false;
             offset += size;
             std::this_thread::sleep_for(gap);
         }
-        return offset == bytes.size() || writeAll(bytes.data() + offset, bytes.size() - offset);
+        return offset == bytes.size() || writeAll(client, bytes.data() + offset, bytes.size() - offset);
     });
 }
 
 void GameServer::closeClient()
 {
     runOnServerThread([this] {
-        dropClient();
+        if (Client* client = newestClient())
+            dropClient(*client);
         return true;
     });
 }
@@ -224,16 +246,16 @@ void GameServer::serve()
 {
     for (;;)
     {
-        pollfd fds[3];
-        nfds_t count = 0;
-        fds[count++] = {m_wakeFds[0], POLLIN, 0};
-        const int listenAt = m_listenFd >= 0 ? static_cast<int>(count) : -1;
-        if (m_listenFd >= 0)
-            fds[count++] = {m_listenFd, POLLIN, 0};
-        const int clientAt = m_clientFd >= 0 ? static_cast<int>(count) : -1;
-        if (m_clientFd >= 0)
-            fds[count++] = {m_clientFd, POLLIN, 0};
-        if (::poll(fds, count, -1) < 0 && errno != EINTR)
+        removeClosedClients();
+        std::vector<pollfd> fds;
+        fds.push_back({m_wakeFds[0], POLLIN, 0});
+        const bool listening = m_listenFd >= 0;
+        if (listening)
+            fds.push_back({m_listenFd, POLLIN, 0});
+        const size_t firstClient = fds.size();
+        for (const std::unique_ptr<Client>& client : m_clients)
+            fds.push_back({client->fd, POLLIN, 0});
+        if (::poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR)
             return;
 
         if (fds[0].revents != 0)
@@ -253,10 +275,16 @@ void GameServer::serve()
                 task();
             continue; // descriptors may have changed
         }
-        if (listenAt >= 0 && fds[listenAt].revents != 0)
+        // The clients polled, before an accept may drop them.
+        std::vector<Client*> ready;
+        for (size_t i = firstClient; i < fds.size(); ++i)
+            if (fds[i].revents != 0)
+                ready.push_back(m_clients[i - firstClient].get());
+        if (listening && fds[1].revents != 0)
             acceptClient();
-        if (clientAt >= 0 && fds[clientAt].revents != 0)
-            readClient();
+        for (Client* client : ready)
+            if (client->fd >= 0)
+                readClient(*client);
     }
 }
 
@@ -265,31 +293,34 @@ void GameServer::acceptClient()
     int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0)
         return;
-    dropClient();
-    m_clientFd = fd;
-    m_reader = GameFrameReader();
-    m_muted = false;
+    if (!m_everyClient)
+        for (const std::unique_ptr<Client>& client : m_clients)
+            dropClient(*client);
+    auto client = std::make_unique<Client>();
+    client->fd = fd;
     std::lock_guard<std::mutex> lock(m_mutex);
-    ++m_connections;
+    client->id = ++m_connections;
+    m_clients.push_back(std::move(client));
     m_changed.notify_all();
 }
 
-void GameServer::readClient()
+void GameServer::readClient(Client& client)
 {
     uint8_t chunk[65536];
-    const ssize_t n = ::recv(m_clientFd, chunk, sizeof chunk, 0);
+    const ssize_t n = ::recv(client.fd, chunk, sizeof chunk, 0);
     if (n < 0 && (errno == EINTR || errno == EAGAIN))
         return;
     if (n <= 0)
     {
-        dropClient();
+        dropClient(client);
         return;
     }
-    m_reader.append(chunk, static_cast<size_t>(n));
+    client.reader.append(chunk, static_cast<size_t>(n));
     GameFrame frame;
-    while (m_reader.next(frame))
+    while (client.fd >= 0 && client.reader.next(frame))
     {
         Script script;
+        std::function<void(uint64_t)> before;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_frames.push_back(frame);
@@ -297,32 +328,55 @@ void GameServer::readClient()
             auto found = m_scripts.find(frame.number);
             if (!m_silent && found != m_scripts.end())
                 script = found->second;
+            before = m_beforeScript;
         }
         if (script)
-            writeFrames(script(frame));
+        {
+            m_requestConnection = client.id;
+            if (before)
+                before(client.id);
+            const std::vector<GameFrame> answer = script(frame);
+            m_requestConnection = 0;
+            writeFrames(&client, answer);
+        }
     }
-    if (m_reader.isBroken())
-        dropClient();
+    if (client.fd >= 0 && client.reader.isBroken())
+        dropClient(client);
 }
 
-void GameServer::dropClient()
+void GameServer::dropClient(Client& client)
 {
-    if (m_clientFd < 0)
+    if (client.fd < 0)
         return;
-    ::shutdown(m_clientFd, SHUT_RDWR);
-    closeFd(m_clientFd);
+    ::shutdown(client.fd, SHUT_RDWR);
+    closeFd(client.fd);
     std::lock_guard<std::mutex> lock(m_mutex);
     ++m_disconnects;
     m_changed.notify_all();
 }
 
-bool GameServer::writeAll(const uint8_t* bytes, size_t n)
+GameServer::Client* GameServer::newestClient()
 {
-    if (m_clientFd < 0 || m_muted)
+    for (auto it = m_clients.rbegin(); it != m_clients.rend(); ++it)
+        if ((*it)->fd >= 0)
+            return it->get();
+    return nullptr;
+}
+
+void GameServer::removeClosedClients()
+{
+    m_clients.erase(std::remove_if(m_clients.begin(), m_clients.end(),
+                                   [](const std::unique_ptr<Client>& client) { return client->fd < 0; }),
+                    m_clients.end());
+}
+
+bool GameServer::writeAll(Client* client, const uint8_t* bytes, size_t n)
+{
+    if (!client || client->fd < 0 || client->muted)
         return false;
     while (n > 0)
     {
-        const ssize_t sent = ::send(m_clientFd, bytes, n, MSG_NOSIGNAL);
+        const ssize_t sent = ::send(client->fd, bytes, n, MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR)
             continue;
         if (sent <= 0)
@@ -333,8 +387,10 @@ bool GameServer::writeAll(const uint8_t* bytes, size_t n)
     return true;
 }
 
-bool GameServer::writeFrames(const std::vector<GameFrame>& frames)
+bool GameServer::writeFrames(Client* client, const std::vector<GameFrame>& frames)
 {
+    if (!client)
+        return false;
     for (const GameFrame& frame : frames)
     {
         std::optional<Hostile> mode;
@@ -349,38 +405,38 @@ bool GameServer::writeFrames(const std::vector<GameFrame>& frames)
         }
         if (mode)
         {
-            if (!writeHostile(frame, *mode))
+            if (!writeHostile(*client, frame, *mode))
                 return false;
             continue;
         }
         const Bytes bytes = frame.encode();
-        if (bytes.empty() || !writeAll(bytes.data(), bytes.size()))
+        if (bytes.empty() || !writeAll(client, bytes.data(), bytes.size()))
             return false;
     }
     return true;
 }
 
-bool GameServer::writeHostile(const GameFrame& frame, Hostile mode)
+bool GameServer::writeHostile(Client& client, const GameFrame& frame, Hostile mode)
 {
     const Bytes whole = frame.encode();
     auto withBody = [&](Bytes body) { return GameFrame{frame.number, frame.flag, std::move(body)}.encode(); };
     switch (mode)
     {
     case Hostile::ShortLength:
-        return writeAll(Bytes{0x00, 0x03, 0x00}.data(), 3);
+        return writeAll(&client, Bytes{0x00, 0x03, 0x00}.data(), 3);
     case Hostile::StalledFrame:
     {
         const Bytes start = {0xFF, 0xFF, 0x00, static_cast<uint8_t>(frame.number >> 8),
                              static_cast<uint8_t>(frame.number), 1, 2, 3};
-        const bool written = writeAll(start.data(), start.size());
-        m_muted = true;
+        const bool written = writeAll(&client, start.data(), start.size());
+        client.muted = true;
         return written;
     }
     case Hostile::TruncatedThenClosed:
     {
         const Bytes cut = withBody(Bytes(frame.body.begin(), frame.body.begin() + frame.body.size() / 2));
-        writeAll(cut.data(), cut.size());
-        dropClient();
+        writeAll(&client, cut.data(), cut.size());
+        dropClient(client);
         return false;
     }
     case Hostile::UnknownNumbers:
@@ -392,28 +448,28 @@ bool GameServer::writeHostile(const GameFrame& frame, Hostile mode)
             unknown.insert(unknown.end(), one.begin(), one.end());
         }
         unknown.insert(unknown.end(), whole.begin(), whole.end());
-        return writeAll(unknown.data(), unknown.size());
+        return writeAll(&client, unknown.data(), unknown.size());
     }
     case Hostile::CountsBeyondPayload:
     {
         const Bytes wild = withBody(Bytes(std::max<size_t>(frame.body.size(), 8), 0xFF));
-        return writeAll(wild.data(), wild.size());
+        return writeAll(&client, wild.data(), wild.size());
     }
     case Hostile::Burst:
     {
         Bytes burst;
         for (int i = 0; i < 1000; ++i)
             burst.insert(burst.end(), whole.begin(), whole.end());
-        return writeAll(burst.data(), burst.size());
+        return writeAll(&client, burst.data(), burst.size());
     }
     case Hostile::ClosedMidFrame:
-        writeAll(whole.data(), std::min<size_t>(whole.size(), 4));
-        dropClient();
+        writeAll(&client, whole.data(), std::min<size_t>(whole.size(), 4));
+        dropClient(client);
         return false;
     case Hostile::ZeroRecords:
     {
         const Bytes zeros = withBody(Bytes(frame.body.size(), 0));
-        return writeAll(zeros.data(), zeros.size());
+        return writeAll(&client, zeros.data(), zeros.size());
     }
     }
     return false;

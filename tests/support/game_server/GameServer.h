@@ -8,17 +8,21 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace zrntest
 {
 // A scriptable stand-in for the game server on 127.0.0.1, on a port the system picks. It
-// serves one client at a time (a new connection replaces the old one), records every frame
-// it receives, and answers frames by message number from a script. All socket work happens
-// on its own thread; the calls below post it there and wait until it is done, so a test's
-// writes reach the socket in the order the test made them.
+// serves one client at a time (a new connection replaces the old one) unless told to serve
+// every client, records every frame it receives, and answers frames by message number from a
+// script, on the connection the frame came from. All socket work happens on its own thread;
+// the calls below post it there and wait until it is done, so a test's writes reach the
+// socket in the order the test made them. Pushes, raw writes and closing go to the newest
+// connection.
 class GameServer
 {
 public:
@@ -38,7 +42,8 @@ public:
     // Builds the frames that answer one received frame.
     using Script = std::function<std::vector<GameFrame>(const GameFrame& request)>;
 
-    GameServer();
+    // On the given port, or one the system picks (0).
+    explicit GameServer(uint16_t port = 0);
     ~GameServer();
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
@@ -52,6 +57,12 @@ public:
     void hostileOnce(uint16_t number, Hostile mode);
     // Silent: frames are still recorded, but nothing is ever answered.
     void setSilent(bool silent);
+    // Several clients at once: a new connection no longer replaces the others.
+    void serveEveryClient();
+    // In a script: the connection whose frame it answers (1 for the first accepted, and so on).
+    uint64_t requestConnection() const;
+    // Called on the server thread with that connection before each script answers its frame.
+    void beforeEachScript(std::function<void(uint64_t connection)> hook);
 
     // Writes to the current client; false when there is none or the write failed.
     bool push(const GameFrame& frame);
@@ -78,29 +89,41 @@ public:
 private:
     bool runOnServerThread(std::function<bool()> task);
     template <class Pred> bool waitFor(Duration timeout, Pred pred) const;
+    struct Client
+    {
+        uint64_t id = 0;
+        int fd = -1;
+        GameFrameReader reader;
+        // Set by a stalled frame: nothing more is written on that connection.
+        bool muted = false;
+    };
     void serve();
     void acceptClient();
-    void readClient();
-    void dropClient();
-    bool writeAll(const uint8_t* bytes, size_t n);
-    bool writeFrames(const std::vector<GameFrame>& frames);
+    void readClient(Client& client);
+    void dropClient(Client& client);
+    // The newest connection; null without one.
+    Client* newestClient();
+    void removeClosedClients();
+    bool writeAll(Client* client, const uint8_t* bytes, size_t n);
+    bool writeFrames(Client* client, const std::vector<GameFrame>& frames);
     // False when the hostile form ended the connection.
-    bool writeHostile(const GameFrame& frame, Hostile mode);
+    bool writeHostile(Client& client, const GameFrame& frame, Hostile mode);
 
     uint16_t m_port = 0;
     int m_listenFd = -1;
     int m_holdFd = -1;
-    int m_clientFd = -1;
     int m_wakeFds[2] = {-1, -1};
-    GameFrameReader m_reader;
+    // In accepting order; closed ones are removed after each round of the loop.
+    std::vector<std::unique_ptr<Client>> m_clients;
+    bool m_everyClient = false;
+    uint64_t m_requestConnection = 0;
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
     std::map<uint16_t, Script> m_scripts;
+    std::function<void(uint64_t)> m_beforeScript;
     bool m_silent = false;
     std::map<uint16_t, Hostile> m_hostile;
-    // Set by a stalled frame: nothing more is written on that connection.
-    bool m_muted = false;
     std::vector<GameFrame> m_frames;
     size_t m_connections = 0;
     size_t m_disconnects = 0;

@@ -507,6 +507,11 @@ uint8_t typeOf(uint16_t templateId)
     return kind ? kind->type : 0;
 }
 
+bool isEquipTemplate(uint16_t templateId)
+{
+    return isEquipType(typeOf(templateId));
+}
+
 GameFrame takeItem(std::vector<SampleItem>& items, uint64_t uid, uint16_t n)
 {
     auto item = std::find_if(items.begin(), items.end(), [uid](const SampleItem& i) { return i.uid == uid; });

@@ -50,6 +50,8 @@ constexpr uint16_t kOpenBoxReply = 12002;
 
 // The item type of a template of the sample item table; 0 for one it does not know.
 uint8_t typeOf(uint16_t templateId);
+// Whether the template of the sample item table is a piece of equipment.
+bool isEquipTemplate(uint16_t templateId);
 
 // The experience one item of an experience template gives (item_point.xml); 0 for others.
 uint32_t expOf(uint16_t templateId);

@@ -2,6 +2,7 @@
 
 #include "FormationMessages.h"
 #include "GateMessages.h"
+#include "HandbookMessages.h"
 #include "ItemMessages.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
@@ -25,6 +26,7 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Formati
     ItemMessages::answerItems(server, roster);
     FormationMessages::answerFormation(server, roster, prefixed("formation "));
     NoticeMessages::answerNotice(server, player);
+    HandbookMessages::answerHandbook(server, roster);
 }
 }
 }

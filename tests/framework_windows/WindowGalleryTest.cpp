@@ -1,0 +1,128 @@
+// Draws every registered window over the shipped tables with the desktop renderer. No window
+// may show a placeholder box (a picture its layout names that no sheet holds). With
+// ZRN_GALLERY_DIR set, each drawing is saved there as window-<class>.png (scripts/gallery.sh).
+
+#include "WindowFixture.h"
+#include "WindowRegistry.h"
+
+#include "account/ZRN_SdkManager.h"
+#include "framework/app/ZRN_DataCenter.h"
+#include "framework/windows/ZRN_ResWindow.h"
+
+#include "platform/FileUtils.h"
+#include "scene/Director.h"
+#include "sdl/SdlImage.h"
+#include "sdl/SdlLibraries.h"
+#include "sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class WindowGallery : public WindowFixture {
+protected:
+    static void SetUpTestSuite() { s_libraries = std::make_unique<SdlLibraries>(); }
+    static void TearDownTestSuite() { s_libraries.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_libraries && s_libraries->ok()) << (s_libraries ? s_libraries->error() : "");
+        WindowFixture::SetUp();
+        auto renderer = std::make_unique<SdlRenderer>();
+        m_renderer = renderer.get();
+        Director::getInstance()->setRenderer(std::move(renderer));
+        // Where the game finds its single pictures, as at start-up.
+        FileUtils::getInstance()->addSearchPath("texture/");
+        ZRN_Singleton<ZRN_DataCenter>::getInstance()->loadNativeData();
+    }
+    void destroyExtraSingletons() override
+    {
+        ZRN_Singleton<ZRN_DataCenter>::getInstance()->destroyAllNativateData();
+        ZRN_Singleton<ZRN_DataCenter>::destroyInstance();
+        ZRN_SdkManager::destroyInstance();
+        WindowFixture::destroyExtraSingletons();
+    }
+    bool useTestLayouts() const override { return false; }
+
+    // The world box of what the node's visible descendants cover.
+    static void addDrawnBox(const Node* node, float box[4])
+    {
+        for (const Node* child : node->getChildren()) {
+            if (!child->isVisible())
+                continue;
+            const Size& size = child->getContentSize();
+            if (size.width > 0.f && size.height > 0.f) {
+                const Vec2 a = child->convertToWorldSpace(Vec2::ZERO);
+                const Vec2 b = child->convertToWorldSpace(Vec2(size.width, size.height));
+                box[0] = std::min({box[0], a.x, b.x});
+                box[1] = std::min({box[1], a.y, b.y});
+                box[2] = std::max({box[2], a.x, b.x});
+                box[3] = std::max({box[3], a.y, b.y});
+            }
+            addDrawnBox(child, box);
+        }
+    }
+
+    // A window that covers less than the screen (an icon, a row) is moved to the screen's middle.
+    static void centre(Node* window)
+    {
+        const Size screen = Director::getInstance()->getWinSize();
+        float box[4] = {1e9f, 1e9f, -1e9f, -1e9f};
+        addDrawnBox(window, box);
+        if (box[0] > box[2] || (box[2] - box[0] >= screen.width && box[3] - box[1] >= screen.height))
+            return;
+        const Vec2 middle((box[0] + box[2]) / 2, (box[1] + box[3]) / 2);
+        window->setPosition(window->getPosition() + Vec2(screen.width / 2, screen.height / 2) - middle);
+    }
+
+    // Floating messages and pop-ups a window left on the scene go before the next one.
+    void clearScene()
+    {
+        std::vector<Node*> leftOver;
+        for (Node* child : scene()->getChildren())
+            if (child != counter())
+                leftOver.push_back(child);
+        for (Node* child : leftOver)
+            child->removeFromParent();
+    }
+
+    SdlRenderer* m_renderer = nullptr;
+    static std::unique_ptr<SdlLibraries> s_libraries;
+};
+
+std::unique_ptr<SdlLibraries> WindowGallery::s_libraries;
+
+} // namespace
+
+TEST_F(WindowGallery, EveryRegisteredWindowDrawsWithoutPlaceholders)
+{
+    const char* folder = std::getenv("ZRN_GALLERY_DIR");
+    for (const WindowRegistryEntry& entry : windowRegistry()) {
+        SCOPED_TRACE(entry.className);
+        ZRN_ResWindow* window = entry.create();
+        ASSERT_NE(window, nullptr);
+        RefPtr<ZRN_ResWindow> keep(window);
+        scene()->addChild(window);
+        runFrames(2);
+        centre(window);
+        m_renderer->drawTree(scene());
+        EXPECT_EQ(m_renderer->getPlaceholdersInLastFrame(), 0u) << "placeholder boxes: see the log's missing frames";
+        if (folder && *folder && m_renderer->getCanvas()) {
+            std::string error;
+            const std::string path = std::string(folder) + "/window-" + entry.className + ".png";
+            EXPECT_TRUE(m_renderer->getCanvas()->savePng(path, error)) << path << ": " << error;
+        }
+        window->popWindow();
+        keep = nullptr;
+        runFrames(1);
+        clearScene();
+        if (entry.cleanup)
+            entry.cleanup();
+    }
+}
