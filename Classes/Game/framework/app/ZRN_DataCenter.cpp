@@ -27,6 +27,7 @@
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemRankCostCoin.h"
 #include "items/ZRN_ItemTemplateData.h"
+#include "items/ZRN_SuitEquipmentData.h"
 #include "partners/ZRN_DestinyData.h"
 #include "partners/ZRN_FormationConfigure.h"
 #include "partners/ZRN_PartnerDataCenter.h"
@@ -113,6 +114,7 @@ struct NativeTable
 const NativeTable kNativeTables[] = {
     {1, 2, loadTable<ZRN_AssetsManager>, destroySingleton<ZRN_AssetsManager>},
     {4, 5, loadTable<ZRN_SynopsisConfig>, destroySingleton<ZRN_SynopsisConfig>},
+    {5, 6, loadTable<ZRN_SuitEquipmentData>, destroySingleton<ZRN_SuitEquipmentData>},
     {6, 7, loadTable<ZRN_FunctionConfigure>, destroySingleton<ZRN_FunctionConfigure>},
     {7, 8, loadTable<ZRN_IconDecorationData>, destroySingleton<ZRN_IconDecorationData>},
     {8, 9, loadTable<ZRN_ActionData>, destroySingleton<ZRN_ActionData>},
