@@ -14,6 +14,8 @@
 #include "items/ZRN_ItemLayerExchangeEquip.h"
 #include "items/ZRN_ItemNodeBasicDesc.h"
 #include "items/ZRN_ItemNodeBasicEnhance.h"
+#include "items/ZRN_ItemNodeDetailSuit.h"
+#include "items/ZRN_SuitEquipmentData.h"
 #include "items/ZRN_ItemTemplateData.h"
 #include "items/ZRN_LayerEquipExchange.h"
 #include "scene/Director.h"
@@ -197,5 +199,38 @@ TEST_F(EquipDetail, NoFreePieceOfThePositionRefusesTheExchange)
     EXPECT_EQ(findOfType<ZRN_ItemLayerExchangeEquip>(window), nullptr);
     ASSERT_FALSE(PopUps::floatingMessages().empty());
     EXPECT_EQ(PopUps::floatingMessages().back(), "暂无可更换装备");
+}
+} // namespace
+
+namespace
+{
+// 护心符 (107) belongs to the sample suit: an unworn piece shows it with nothing lit.
+TEST_F(EquipDetail, APieceOfASuitShowsTheSuitBlockUnlitInTheBag)
+{
+    deliverPlayer();
+    ASSERT_TRUE(ZRN_SuitEquipmentData::getInstance()->load());
+    ZRN_ItemLayerDetailMain* window =
+        show(dynamic_cast<ZRN_ItemLayerDetailMain*>(ZRN_ItemLayerDetailEntrance::createByItemData(item(990014))));
+    ASSERT_NE(window, nullptr);
+    auto* suit = findOfType<ZRN_ItemNodeDetailSuit>(window);
+    ASSERT_NE(suit, nullptr);
+    EXPECT_EQ(suit->getSuitName(), "倚天套装");
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(suit->getSlot(slot)->getChildrenCount(), 1u) << "slot " << slot;
+    EXPECT_EQ(suit->getSlot(3)->getChildrenCount(), 0u) << "a three-part suit leaves slot 4";
+    EXPECT_TRUE(suit->getRow(1)->isVisible());
+    EXPECT_FALSE(suit->getRow(2)->isVisible());
+    EXPECT_EQ(suit->getRowText(1)->getString(), "攻击+120  吸血+5%  ");
+    EXPECT_EQ(suit->getWornParts(), 0u);
+
+    // Pieces without a suit have no suit block; an unknown suit id fills nothing.
+    ZRN_ItemLayerDetailMain* plain =
+        show(dynamic_cast<ZRN_ItemLayerDetailMain*>(ZRN_ItemLayerDetailEntrance::createByItemData(item(990013))));
+    EXPECT_EQ(findOfType<ZRN_ItemNodeDetailSuit>(plain), nullptr);
+    ZRN_ItemNodeDetailSuit* unknown = ZRN_ItemNodeDetailSuit::create();
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_FALSE(unknown->setSuitID(42));
+    EXPECT_EQ(unknown->getSuitName(), "");
+    ZRN_SuitEquipmentData::destroyInstance();
 }
 } // namespace

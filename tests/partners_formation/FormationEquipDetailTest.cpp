@@ -11,6 +11,8 @@
 #include "items/ZRN_ItemLayerDetailMain.h"
 #include "items/ZRN_ItemLayerExchangeEquip.h"
 #include "items/ZRN_LayerEquipExchange.h"
+#include "items/ZRN_ItemNodeDetailSuit.h"
+#include "items/ZRN_SuitEquipmentData.h"
 #include "partners/ZRN_TeamPartner.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -123,4 +125,25 @@ TEST_F(FormationEquipDetail, ExchangeWearsAFreePieceAndClosesBothWindows)
     EXPECT_NE(findOfType<ZRN_ItemLayerExchangeEquip>(kept), nullptr);
 }
 
+} // namespace
+
+namespace
+{
+// Worn by a team member, a suit piece counts the member's worn parts of its suit.
+TEST_F(FormationEquipDetail, AWornSuitPieceCountsItsWearersParts)
+{
+    login();
+    ASSERT_TRUE(ZRN_SuitEquipmentData::getInstance()->load());
+    // 880001 wears 倚天剑 and 玄铁甲, two of the suit's three parts.
+    auto* before = findOfType<ZRN_ItemNodeDetailSuit>(open(1));
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->getWornParts(), 2u);
+    ASSERT_EQ(sendAndWait([] { ZRN_ItemDataCenter::getInstance()->send_item_up_equip(880001, 6, 990014, 0); }, 10612), 1);
+    ZRN_ItemLayerDetailMain* window = open(6);
+    ASSERT_NE(window, nullptr);
+    auto* suit = findOfType<ZRN_ItemNodeDetailSuit>(window);
+    ASSERT_NE(suit, nullptr);
+    EXPECT_EQ(suit->getWornParts(), 3u) << "with 护心符 all three parts are worn";
+    ZRN_SuitEquipmentData::destroyInstance();
+}
 } // namespace

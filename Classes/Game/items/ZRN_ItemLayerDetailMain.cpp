@@ -13,6 +13,7 @@
 #include "items/ZRN_ItemNodeBasicDesc.h"
 #include "items/ZRN_ItemNodeBasicEnhance.h"
 #include "items/ZRN_ItemNodeDetailDesc.h"
+#include "items/ZRN_ItemNodeDetailSuit.h"
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
 #include "items/ZRN_ItemTemplate.h"
 #include "items/ZRN_ItemTemplateData.h"
@@ -350,6 +351,14 @@ void ZRN_ItemLayerDetailMain::rebuildStack()
             refine->setCallback([this](Ref*) { openUpgrade(ZRN_EquipLayerUpdate::kPanelRefine); });
             refine->setItemData(m_pCurrentItem);
             blocks.push_back(refine);
+        }
+    if (m_pCurrentTemplate->getSuitID() != 0)
+        if (ZRN_ItemNodeDetailSuit* suit = ZRN_ItemNodeDetailSuit::create())
+        {
+            suit->setSuitID(m_pCurrentTemplate->getSuitID());
+            if (m_pCurrentItem)
+                suit->try2ActivateSuitProperties(m_pCurrentItem);
+            blocks.push_back(suit);
         }
     if (ZRN_ItemNodeDetailDesc* description = ZRN_ItemNodeDetailDesc::create())
     {
