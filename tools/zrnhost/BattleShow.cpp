@@ -1,6 +1,7 @@
 #include "BattleShow.h"
 
 #include <cstdio>
+#include <memory>
 
 #ifdef ZRN_HOST_BATTLE
 
@@ -12,6 +13,7 @@
 #include "battle/ZRN_BattleInfo.h"
 #include "battle/ZRN_BattleLogic.h"
 #include "battle/ZRN_BattleScene.h"
+#include "battle/ZRN_ResultChanllengeProxy.h"
 #include "framework/app/ZRN_DataCenter.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/tables/ZRN_Singleton.h"
@@ -48,6 +50,12 @@ bool BattleShow::start(uint32_t seed)
     info->setButtomText("第" + std::to_string(seed) + "场");
     info->setBattleData(record.get());
     ZRN_BattleScene* battle = ZRN_BattleScene::scene(info);
+    if (battle) {
+        auto filler = std::make_shared<ZRN_ResultChanllengeProxy>();
+        filler->setRecord(record.get());
+        filler->setName(generated.defender.name);
+        battle->setResultWinProxy(filler);
+    }
     if (!pushBattleScene(battle)) {
         std::fprintf(stderr, "zrnhost: no battle scene for seed %u\n", seed);
         return false;
