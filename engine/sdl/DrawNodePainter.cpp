@@ -2,6 +2,7 @@
 
 #include "sdl/NodeTint.h"
 #include "sdl/PaintContext.h"
+#include "sdl/RenderSink.h"
 #include "ui/DrawNode.h"
 
 #include <cmath>
@@ -20,13 +21,12 @@ void circle(const Vec2& centre, float radius, const Color4B& color, const PaintC
 {
     if (radius <= 0.f)
         return;
-    std::vector<DrawVertex> points;
-    points.reserve(DrawNodePainter::kCircleSegments);
+    DrawVertex points[DrawNodePainter::kCircleSegments];
     for (int i = 0; i < DrawNodePainter::kCircleSegments; ++i) {
         const float a = 6.28318530718f * static_cast<float>(i) / DrawNodePainter::kCircleSegments;
-        points.push_back(PaintContext::vertex(centre + Vec2(std::cos(a), std::sin(a)) * radius, color));
+        points[i] = PaintContext::vertex(centre + Vec2(std::cos(a), std::sin(a)) * radius, color);
     }
-    ctx.fan(points, nullptr, BlendMode::Normal);
+    ctx.fan(points, DrawNodePainter::kCircleSegments, nullptr, BlendMode::Normal);
 }
 
 } // namespace
@@ -52,10 +52,11 @@ void DrawNodePainter::paint(const DrawNode& node, const PaintContext& ctx)
             if (p.points.size() < 3)
                 break;
             if (fill.a > 0) {
-                std::vector<DrawVertex> points;
+                std::vector<DrawVertex>& points = ctx.sink().outline();
+                points.clear();
                 for (const Vec2& v : p.points)
                     points.push_back(PaintContext::vertex(v, fill));
-                ctx.fan(points, nullptr, BlendMode::Normal);
+                ctx.fan(points.data(), points.size(), nullptr, BlendMode::Normal);
             }
             const Color4B border = NodeTint::apply(node, toBytes(p.border));
             if (p.borderWidth > 0.f && border.a > 0) {

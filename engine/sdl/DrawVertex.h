@@ -19,7 +19,7 @@ enum class BlendMode {
     Replace,  // source written as it is
 };
 
-// The blend functions the engine's nodes carry, as the canvas can do them.
+// The blend functions the engine's nodes carry, as SDL's renderer can do them.
 inline BlendMode blendModeFor(const BlendFunc& f)
 {
     if (f.dst == blend::ONE)

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 
 namespace engine {
 
@@ -68,33 +68,47 @@ std::unique_ptr<SdlImage> EffectImages::apply(const SdlImage& image, const Pixel
     return out;
 }
 
-std::string EffectImages::describe(const PixelEffect& effect)
+bool EffectImages::lookup(const std::string& path, const PixelEffect& effect, const SdlTexture*& texture)
 {
-    std::string text = std::to_string(static_cast<int>(effect.kind));
-    char number[32];
-    auto add = [&](float v) {
-        std::snprintf(number, sizeof number, ",%.6g", static_cast<double>(v));
-        text += number;
-    };
-    if (effect.kind == PixelEffect::Kind::ColorMatrix)
-        for (float v : effect.matrix.m)
-            add(v);
-    else if (effect.kind == PixelEffect::Kind::Outline)
-        for (float v : {effect.outlineColor.r, effect.outlineColor.g, effect.outlineColor.b, effect.outlineColor.a,
-                        effect.radius, effect.threshold})
-            add(v);
-    return text;
+    auto it = m_variants.find(path);
+    if (it == m_variants.end())
+        return false;
+    for (Variant& v : it->second) {
+        if (v.effect == effect) {
+            v.lastUsed = m_frame;
+            texture = v.texture.get();
+            return true;
+        }
+    }
+    return false;
 }
 
-const SdlImage* EffectImages::filtered(const SdlImage& image, const std::string& key, const PixelEffect& effect)
+const SdlTexture* EffectImages::insert(SDL_Renderer* renderer, const std::string& path, const PixelEffect& effect,
+                                       const SdlImage* image)
 {
-    if (effect.kind == PixelEffect::Kind::None)
-        return &image;
-    const std::string full = key + "|" + describe(effect);
-    SdlImage* cached = nullptr;
-    if (m_images.lookup(full, cached))
-        return cached;
-    return m_images.insert(full, apply(image, effect));
+    Variant v;
+    v.effect = effect;
+    v.lastUsed = m_frame;
+    if (image) {
+        std::string error;
+        if (std::unique_ptr<SdlImage> filtered = apply(*image, effect))
+            v.texture = SdlTexture::create(renderer, *filtered, error);
+    }
+    std::vector<Variant>& list = m_variants[path];
+    list.push_back(std::move(v));
+    return list.back().texture.get();
+}
+
+void EffectImages::endFrame()
+{
+    ++m_frame;
+    for (auto it = m_variants.begin(); it != m_variants.end();) {
+        std::vector<Variant>& list = it->second;
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [this](const Variant& v) { return m_frame - v.lastUsed > kKeepFrames; }),
+                   list.end());
+        it = list.empty() ? m_variants.erase(it) : std::next(it);
+    }
 }
 
 } // namespace engine

@@ -6,16 +6,18 @@
 
 namespace engine {
 
-// Values made for drawing, keyed by text, dropped when no frame has asked for them for a
-// while (textures the game released, texts that changed). A key may hold null: what could
-// not be made is not tried again every frame.
-template <class V>
+// Values made for drawing, by key, dropped when no frame has asked for them for a while
+// (textures the game released, texts that changed). A key may hold null: what could not be
+// made is not tried again every frame. Lookups take anything the key compares with, so a
+// frame that finds what it asks for allocates nothing.
+template <class V, class Key = std::string>
 class FrameCache {
 public:
     explicit FrameCache(unsigned keepFrames = 600) : m_keepFrames(keepFrames) {}
 
     // True when the key is cached (its value may be null); marks it used.
-    bool lookup(const std::string& key, V*& value)
+    template <class K>
+    bool lookup(const K& key, V*& value)
     {
         auto it = m_entries.find(key);
         if (it == m_entries.end())
@@ -24,9 +26,9 @@ public:
         value = it->second.value.get();
         return true;
     }
-    V* insert(const std::string& key, std::unique_ptr<V> value)
+    V* insert(Key key, std::unique_ptr<V> value)
     {
-        Entry& e = m_entries[key];
+        Entry& e = m_entries[std::move(key)];
         e.value = std::move(value);
         e.lastUsed = m_frame;
         return e.value.get();
@@ -49,7 +51,7 @@ private:
         std::unique_ptr<V> value;
         unsigned long lastUsed = 0;
     };
-    std::map<std::string, Entry> m_entries;
+    std::map<Key, Entry, std::less<>> m_entries;
     unsigned long m_frame = 0;
     unsigned long m_keepFrames;
 };

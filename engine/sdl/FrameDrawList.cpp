@@ -11,47 +11,50 @@ void FrameDrawList::clear()
     m_items.clear();
     m_shown.clear();
     m_stencils.clear();
-    m_byNode.clear();
+    m_stencilItems.clear();
+}
+
+const Node* FrameDrawList::clipperOfStencil(const Node* node) const
+{
+    for (const Node* n = node; n; n = n->getParent()) {
+        for (const auto& s : m_stencils) {
+            if (s.first == n)
+                return s.second;
+        }
+    }
+    return nullptr;
 }
 
 void FrameDrawList::finish()
 {
-    std::unordered_map<const Node*, const Node*> clipperOfStencil;
     for (const Item& item : m_items) {
-        m_byNode[item.node] = &item;
         if (auto* clip = dynamic_cast<const ClippingNode*>(item.node)) {
             if (clip->getStencil())
-                clipperOfStencil[clip->getStencil()] = clip;
+                m_stencils.emplace_back(clip->getStencil(), clip);
         }
     }
     for (const Item& item : m_items) {
-        const Node* clipper = nullptr;
-        for (const Node* n = item.node; n && !clipper; n = n->getParent()) {
-            auto it = clipperOfStencil.find(n);
-            if (it != clipperOfStencil.end())
-                clipper = it->second;
-        }
+        const Node* clipper = m_stencils.empty() ? nullptr : clipperOfStencil(item.node);
         if (clipper)
-            m_stencils[clipper].push_back(&item);
+            m_stencilItems.emplace_back(clipper, &item);
         else
             m_shown.push_back(&item);
     }
-    std::stable_sort(m_shown.begin(), m_shown.end(), [](const Item* a, const Item* b) {
-        return a->node->getGlobalZOrder() < b->node->getGlobalZOrder();
+    // Items lie in draw order in one array, so their addresses break ties (std::stable_sort
+    // would take a buffer every frame).
+    std::sort(m_shown.begin(), m_shown.end(), [](const Item* a, const Item* b) {
+        const float za = a->node->getGlobalZOrder(), zb = b->node->getGlobalZOrder();
+        return za < zb || (za == zb && a < b);
     });
-}
-
-const std::vector<const FrameDrawList::Item*>& FrameDrawList::stencilOf(const Node* clippingNode) const
-{
-    static const std::vector<const Item*> none;
-    auto it = m_stencils.find(clippingNode);
-    return it == m_stencils.end() ? none : it->second;
 }
 
 const FrameDrawList::Item* FrameDrawList::find(const Node* node) const
 {
-    auto it = m_byNode.find(node);
-    return it == m_byNode.end() ? nullptr : it->second;
+    for (const Item& item : m_items) {
+        if (item.node == node)
+            return &item;
+    }
+    return nullptr;
 }
 
 } // namespace engine

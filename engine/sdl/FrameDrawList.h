@@ -2,7 +2,7 @@
 
 #include "base/Mat4.h"
 
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -10,7 +10,8 @@ namespace engine {
 class Node;
 
 // The nodes one frame visited, in draw order with their world transforms, sorted out into
-// those that are shown and those that only make up a clipping node's stencil.
+// those that are shown and those that only make up a clipping node's stencil. Its lists keep
+// their room from frame to frame.
 class FrameDrawList {
 public:
     struct Item {
@@ -25,17 +26,27 @@ public:
 
     // The items to show, by global z order and then in draw order.
     const std::vector<const Item*>& shown() const { return m_shown; }
-    // The items of a clipping node's stencil, in draw order (empty when it drew none).
-    const std::vector<const Item*>& stencilOf(const Node* clippingNode) const;
+    // Calls fn(item) for the items of a clipping node's stencil, in draw order.
+    template <class Fn>
+    void forEachStencilItem(const Node* clippingNode, Fn&& fn) const
+    {
+        for (const auto& entry : m_stencilItems) {
+            if (entry.first == clippingNode)
+                fn(*entry.second);
+        }
+    }
     // The item of a node drawn this frame, or null.
     const Item* find(const Node* node) const;
     bool empty() const { return m_items.empty(); }
 
 private:
+    // The clipping node whose stencil holds the node, or null.
+    const Node* clipperOfStencil(const Node* node) const;
+
     std::vector<Item> m_items;
     std::vector<const Item*> m_shown;
-    std::unordered_map<const Node*, std::vector<const Item*>> m_stencils;
-    std::unordered_map<const Node*, const Item*> m_byNode;
+    std::vector<std::pair<const Node*, const Node*>> m_stencils;    // stencil, its clipping node
+    std::vector<std::pair<const Node*, const Item*>> m_stencilItems; // clipping node, item
 };
 
 } // namespace engine

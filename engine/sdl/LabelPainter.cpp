@@ -2,6 +2,7 @@
 
 #include "sdl/NodeTint.h"
 #include "sdl/PaintContext.h"
+#include "sdl/SdlTexture.h"
 #include "sdl/TextStore.h"
 #include "ui/Label.h"
 #include "ui/TextMetrics.h"
@@ -17,7 +18,8 @@ void LabelPainter::paint(const Label& label, const PaintContext& ctx)
     if (k <= 0.f || label.getLines().empty())
         return;
     const bool ownFont = label.getLabelType() == Label::Type::TTF;
-    const std::string font = ownFont ? label.getFontFile() : std::string();
+    static const std::string systemFont;
+    const std::string& font = ownFont ? label.getFontFile() : systemFont;
     const bool bitmap = label.getLabelType() == Label::Type::BMFont || label.getLabelType() == Label::Type::CharMap;
     // Bitmap labels get the font size whose lines would be as high as theirs.
     const float points =
@@ -27,7 +29,7 @@ void LabelPainter::paint(const Label& label, const PaintContext& ctx)
     const float lineHeight = label.getLineHeight();
 
     for (const Label::Line& line : label.getLines()) {
-        const SdlImage* fill = ctx.text().line(font, pixels, 0, line.text);
+        const SdlTexture* fill = ctx.text().line(font, pixels, 0, line.text);
         if (!fill)
             continue;
         const float w = static_cast<float>(fill->width()) / k, h = static_cast<float>(fill->height()) / k;
@@ -44,7 +46,7 @@ void LabelPainter::paint(const Label& label, const PaintContext& ctx)
             ctx.image(Rect(x + off.width, y + off.height, w, h), *fill, NodeTint::apply(label, label.getShadowColor()));
         }
         if (outline > 0) {
-            if (const SdlImage* rim = ctx.text().line(font, pixels, outline, line.text)) {
+            if (const SdlTexture* rim = ctx.text().line(font, pixels, outline, line.text)) {
                 const float grow = static_cast<float>(outline) / k;
                 ctx.image(Rect(x - grow, y - grow, static_cast<float>(rim->width()) / k,
                                static_cast<float>(rim->height()) / k),

@@ -5,7 +5,6 @@
 #include "sdl/PlaceholderPainter.h"
 #include "sdl/SpritePainter.h"
 #include "sdl/TextureStore.h"
-#include "sdl/TextureView.h"
 #include "sprites/NineSliceSprite.h"
 
 #include <algorithm>
@@ -56,7 +55,7 @@ void NineSlicePainter::paint(const NineSliceSprite& sprite, const PaintContext& 
     if (!frame || !frame->getTexture())
         return;
     const Texture* texture = frame->getTexture();
-    const SdlImage* image = ctx.textures().imageFor(texture);
+    const SdlTexture* image = ctx.textures().textureFor(texture);
     if (!image) {
         if (texture->isPlaceholder() || !texture->getPath().empty())
             PlaceholderPainter::paint(sprite, Rect(Vec2::ZERO, sprite.getContentSize()),
@@ -86,9 +85,7 @@ void NineSlicePainter::paint(const NineSliceSprite& sprite, const PaintContext& 
             const float x0 = d.origin.x, y0 = d.origin.y, x1 = x0 + d.size.width, y1 = y0 + d.size.height;
             const DrawVertex bl = corner(xs[col], ys[row], x0, y0), br = corner(xs[col + 1], ys[row], x1, y0);
             const DrawVertex tl = corner(xs[col], ys[row + 1], x0, y1), tr = corner(xs[col + 1], ys[row + 1], x1, y1);
-            const TextureView view = TextureView::region(*image, std::min(bl.u, tr.u), std::min(bl.v, tr.v),
-                                                         std::max(bl.u, tr.u), std::max(bl.v, tr.v));
-            ctx.quad(bl, br, tl, tr, &view, BlendMode::Normal);
+            ctx.quad(bl, br, tl, tr, image, BlendMode::Normal);
         }
     }
 }

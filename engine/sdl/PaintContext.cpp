@@ -1,13 +1,12 @@
 #include "sdl/PaintContext.h"
 
-#include "sdl/DrawSink.h"
-#include "sdl/TextureView.h"
+#include "sdl/RenderSink.h"
 
 #include <cmath>
 
 namespace engine {
 
-PaintContext::PaintContext(const Mat4& nodeToCanvas, DrawSink& sink, TextureStore& textures, TextStore& text)
+PaintContext::PaintContext(const Mat4& nodeToCanvas, RenderSink& sink, TextureStore& textures, TextStore& text)
     : m_transform(nodeToCanvas), m_sink(sink), m_textures(textures), m_text(text)
 {
 }
@@ -39,11 +38,9 @@ DrawVertex PaintContext::toCanvas(const DrawVertex& v) const
 }
 
 void PaintContext::quad(const DrawVertex& bl, const DrawVertex& br, const DrawVertex& tl, const DrawVertex& tr,
-                        const TextureView* texture, BlendMode blend) const
+                        const SdlTexture* texture, BlendMode blend) const
 {
-    const DrawVertex a = toCanvas(bl), b = toCanvas(br), c = toCanvas(tl), d = toCanvas(tr);
-    const DrawVertex triangles[6] = {a, b, c, d, c, b};
-    m_sink.drawTriangles(triangles, 6, texture, blend);
+    m_sink.quad(toCanvas(bl), toCanvas(br), toCanvas(tl), toCanvas(tr), texture, blend);
 }
 
 void PaintContext::rect(const Rect& r, const Color4B& color, BlendMode blend) const
@@ -53,32 +50,37 @@ void PaintContext::rect(const Rect& r, const Color4B& color, BlendMode blend) co
          vertex(Vec2(x1, y1), color), nullptr, blend);
 }
 
-void PaintContext::image(const Rect& r, const SdlImage& img, const Color4B& tint, BlendMode blend, float u0,
+void PaintContext::image(const Rect& r, const SdlTexture& texture, const Color4B& tint, BlendMode blend, float u0,
                          float v0, float u1, float v1) const
 {
     const float x0 = r.origin.x, y0 = r.origin.y, x1 = x0 + r.size.width, y1 = y0 + r.size.height;
-    // Node space has y up, images have their first row at the top.
-    const TextureView view = TextureView::region(img, u0, v0, u1, v1);
+    // Node space has y up, textures have their first row at the top.
     quad(vertex(Vec2(x0, y0), tint, u0, v1), vertex(Vec2(x1, y0), tint, u1, v1), vertex(Vec2(x0, y1), tint, u0, v0),
-         vertex(Vec2(x1, y1), tint, u1, v0), &view, blend);
+         vertex(Vec2(x1, y1), tint, u1, v0), &texture, blend);
 }
 
-void PaintContext::fan(const std::vector<DrawVertex>& points, const TextureView* texture, BlendMode blend) const
+void PaintContext::fan(const DrawVertex* points, std::size_t count, const SdlTexture* texture, BlendMode blend) const
 {
-    if (points.size() < 3)
+    if (count < 3)
         return;
-    std::vector<DrawVertex> triangles;
-    triangles.reserve((points.size() - 2) * 3);
+    if (count == 4 && !texture) {
+        const DrawVertex corners[4] = {toCanvas(points[0]), toCanvas(points[1]), toCanvas(points[2]),
+                                       toCanvas(points[3])};
+        if (m_sink.fillUpright(corners, blend))
+            return;
+    }
+    std::vector<DrawVertex>& triangles = m_sink.scratch();
+    triangles.clear();
     const DrawVertex hub = toCanvas(points[0]);
     DrawVertex prev = toCanvas(points[1]);
-    for (std::size_t i = 2; i < points.size(); ++i) {
+    for (std::size_t i = 2; i < count; ++i) {
         const DrawVertex next = toCanvas(points[i]);
         triangles.push_back(hub);
         triangles.push_back(prev);
         triangles.push_back(next);
         prev = next;
     }
-    m_sink.drawTriangles(triangles.data(), triangles.size(), texture, blend);
+    m_sink.triangles(triangles.data(), triangles.size(), texture, blend);
 }
 
 void PaintContext::band(const Vec2& a, const Vec2& b, float width, const Color4B& color) const

@@ -2,13 +2,14 @@
 
 #include "sdl/NodeTint.h"
 #include "sdl/PaintContext.h"
+#include "sdl/SdlTexture.h"
 #include "sdl/TextStore.h"
 
 #include <cmath>
 
 namespace engine {
 
-void PlaceholderPainter::paint(const Node& node, const Rect& box, const std::string& name, const PaintContext& ctx)
+void PlaceholderPainter::paint(const Node& node, const Rect& box, std::string_view name, const PaintContext& ctx)
 {
     const float k = ctx.pixelScale();
     if (k <= 0.f)
@@ -23,7 +24,7 @@ void PlaceholderPainter::paint(const Node& node, const Rect& box, const std::str
     ctx.band(Vec2(x0 + line / 2, y0), Vec2(x0 + line / 2, y1), line, border);
     ctx.band(Vec2(x1 - line / 2, y0), Vec2(x1 - line / 2, y1), line, border);
 
-    const SdlImage* text = ctx.text().line("", static_cast<int>(kNameSize), 0, name);
+    const SdlTexture* text = ctx.text().line("", static_cast<int>(kNameSize), 0, name);
     if (!text)
         return;
     // The name keeps its pixel size, shrunk to fit the box.

@@ -2,7 +2,7 @@
 
 #include "base/Rect.h"
 
-#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -15,7 +15,7 @@ class PlaceholderPainter {
 public:
     static constexpr int kNameSize = 10; // pixels
 
-    static void paint(const Node& node, const Rect& box, const std::string& name, const PaintContext& ctx);
+    static void paint(const Node& node, const Rect& box, std::string_view name, const PaintContext& ctx);
 };
 
 } // namespace engine

@@ -5,12 +5,11 @@
 #include "sdl/PlaceholderPainter.h"
 #include "sdl/SpritePainter.h"
 #include "sdl/TextureStore.h"
-#include "sdl/TextureView.h"
+#include "sdl/RenderSink.h"
 #include "ui/ProgressTimer.h"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace engine {
 
@@ -57,7 +56,7 @@ void ProgressTimerPainter::paint(const ProgressTimer& timer, const PaintContext&
     if (size.width <= 0 || size.height <= 0)
         return;
     const Texture* texture = sprite->getTexture();
-    const SdlImage* image = ctx.textures().imageFor(texture);
+    const SdlTexture* image = ctx.textures().textureFor(texture);
     if (!image) {
         if (texture->isPlaceholder() || !texture->getPath().empty())
             PlaceholderPainter::paint(timer, Rect(Vec2::ZERO, size),
@@ -74,14 +73,13 @@ void ProgressTimerPainter::paint(const ProgressTimer& timer, const PaintContext&
         return v;
     };
     const BlendMode blend = blendModeFor(sprite->getBlendFunc());
-    const TextureView view = SpritePainter::regionOf(*image, quad);
 
     if (timer.getType() == ProgressTimer::Type::Bar) {
         const Rect r = timer.getVisibleRect();
         if (r.size.width <= 0 || r.size.height <= 0)
             return;
         const float x0 = r.origin.x, y0 = r.origin.y, x1 = x0 + r.size.width, y1 = y0 + r.size.height;
-        ctx.quad(at(Vec2(x0, y0)), at(Vec2(x1, y0)), at(Vec2(x0, y1)), at(Vec2(x1, y1)), &view, blend);
+        ctx.quad(at(Vec2(x0, y0)), at(Vec2(x1, y0)), at(Vec2(x0, y1)), at(Vec2(x1, y1)), image, blend);
         return;
     }
 
@@ -90,22 +88,24 @@ void ProgressTimerPainter::paint(const ProgressTimer& timer, const PaintContext&
     const Vec2 m(timer.getMidpoint().x * size.width, timer.getMidpoint().y * size.height);
     // The corners in sweep order, then the sector's outline: where the sweep starts, every
     // corner it has passed, where it ends.
-    std::vector<std::pair<float, Vec2>> corners;
+    std::pair<float, Vec2> corners[4];
+    std::size_t count = 0;
     for (const Vec2& c : {Vec2(0, 0), Vec2(size.width, 0), Vec2(0, size.height), Vec2(size.width, size.height)}) {
         const Vec2 d = c - m;
         if (d.x != 0.f || d.y != 0.f)
-            corners.emplace_back(angleOf(d, reverse), c);
+            corners[count++] = std::make_pair(angleOf(d, reverse), c);
     }
-    std::sort(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<DrawVertex> outline;
+    std::sort(corners, corners + count, [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<DrawVertex>& outline = ctx.sink().outline();
+    outline.clear();
     outline.push_back(at(m));
     outline.push_back(at(exitPoint(m, 0.f, reverse, size.width, size.height)));
-    for (const auto& c : corners) {
-        if (c.first > 0.f && c.first < sweep)
-            outline.push_back(at(c.second));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (corners[i].first > 0.f && corners[i].first < sweep)
+            outline.push_back(at(corners[i].second));
     }
     outline.push_back(at(exitPoint(m, std::min(sweep, 360.f), reverse, size.width, size.height)));
-    ctx.fan(outline, &view, blend);
+    ctx.fan(outline.data(), outline.size(), image, blend);
 }
 
 } // namespace engine

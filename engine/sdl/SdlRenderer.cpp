@@ -3,10 +3,10 @@
 #include "base/Log.h"
 #include "scene/Director.h"
 #include "scene/Node.h"
-#include "sdl/CanvasSink.h"
-#include "sdl/FrameClipping.h"
 #include "sdl/NodePainter.h"
 #include "sdl/PaintContext.h"
+
+#include <SDL.h>
 
 #include <cmath>
 
@@ -22,7 +22,46 @@ SdlRenderer::SdlRenderer(const std::string& defaultFont)
 {
 }
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer()
+{
+    // Textures go before the renderers that made them.
+    dropTextures();
+    if (m_frame)
+        SDL_DestroyTexture(m_frame);
+    if (m_software)
+        SDL_DestroyRenderer(m_software);
+}
+
+void SdlRenderer::dropTextures()
+{
+    m_textures.clear();
+    m_text.clear();
+    m_sink.clear();
+    m_clipping.release();
+}
+
+void SdlRenderer::useRenderer(SDL_Renderer* renderer)
+{
+    m_sink.setRenderer(renderer);
+    m_textures.setRenderer(renderer);
+    m_text.setRenderer(renderer);
+}
+
+bool SdlRenderer::drawWith(SDL_Renderer* renderer)
+{
+    if (!renderer || !SDL_RenderTargetSupported(renderer))
+        return false;
+    dropTextures();
+    if (m_frame)
+        SDL_DestroyTexture(m_frame);
+    m_frame = nullptr;
+    if (m_software)
+        SDL_DestroyRenderer(m_software);
+    m_software = nullptr;
+    m_window = renderer;
+    useRenderer(renderer);
+    return true;
+}
 
 void SdlRenderer::beginFrame()
 {
@@ -60,38 +99,120 @@ Mat4 SdlRenderer::worldToCanvas()
     return Mat4::scaling(1.f / dx, 1.f / dy) * Mat4::translation(-o.x, -o.y);
 }
 
-bool SdlRenderer::prepareCanvas()
+bool SdlRenderer::prepareTarget(int w, int h)
 {
-    const Size frame = Director::getInstance()->getFrameSize();
-    const int w = static_cast<int>(std::lround(frame.width)), h = static_cast<int>(std::lround(frame.height));
-    if (!m_canvas || m_canvas->width() != w || m_canvas->height() != h) {
-        std::string error;
+    std::string error;
+    if (m_window) {
+        int fw = 0, fh = 0;
+        if (m_frame && (SDL_QueryTexture(m_frame, nullptr, nullptr, &fw, &fh) != 0 || fw != w || fh != h)) {
+            SDL_DestroyTexture(m_frame);
+            m_frame = nullptr;
+        }
+        if (!m_frame) {
+            m_frame = SDL_CreateTexture(m_window, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (m_frame)
+                SDL_SetTextureScaleMode(m_frame, SDL_ScaleModeLinear);
+        }
+        if (!m_frame || SDL_SetRenderTarget(m_window, m_frame) != 0) {
+            log(LogLevel::Error, std::string("sdl renderer: no frame texture: ") + SDL_GetError());
+            return false;
+        }
+    } else if (!m_canvas || m_canvas->width() != w || m_canvas->height() != h) {
+        // A software renderer draws into one surface: a new canvas takes a new renderer.
+        dropTextures();
+        if (m_software)
+            SDL_DestroyRenderer(m_software);
+        m_software = nullptr;
         m_canvas = SdlImage::create(w, h, error);
-        if (!m_canvas) {
-            log(LogLevel::Error, "sdl renderer: no canvas of " + std::to_string(w) + "x" + std::to_string(h) + ": " + error);
+        if (m_canvas) {
+            m_software = SDL_CreateSoftwareRenderer(m_canvas->surface());
+            if (!m_software)
+                error = SDL_GetError();
+        }
+        useRenderer(m_software);
+        if (!m_software) {
+            m_canvas.reset();
+            log(LogLevel::Error,
+                "sdl renderer: no canvas of " + std::to_string(w) + "x" + std::to_string(h) + ": " + error);
             return false;
         }
     }
-    m_canvas->fill(m_clearColor);
+    SDL_Renderer* renderer = m_sink.renderer();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, m_clearColor.r, m_clearColor.g, m_clearColor.b, m_clearColor.a);
+    SDL_RenderClear(renderer);
+    m_sink.setTargetSize(w, h);
     return true;
 }
 
 void SdlRenderer::endFrame()
 {
     Renderer::endFrame();
-    if (!m_drawing || !prepareCanvas())
+    if (!m_drawing)
         return;
+    const Size frame = Director::getInstance()->getFrameSize();
+    const int w = static_cast<int>(std::lround(frame.width)), h = static_cast<int>(std::lround(frame.height));
+    if (w <= 0 || h <= 0 || !prepareTarget(w, h)) {
+        m_list.clear();
+        return;
+    }
+    SDL_Renderer* renderer = m_sink.renderer();
     m_list.finish();
     const Mat4 toCanvas = worldToCanvas();
-    FrameClipping clipping(m_list, toCanvas, m_canvas->width(), m_canvas->height(), m_textures, m_text);
+    m_clipping.begin(m_list, toCanvas, w, h, m_frame, m_sink, m_textures, m_text);
+    bool clipped = false;
     for (const FrameDrawList::Item* item : m_list.shown()) {
-        CanvasSink sink(*m_canvas, clipping.maskFor(*item->node));
-        NodePainter::paint(*item->node, PaintContext(toCanvas * item->world, sink, m_textures, m_text));
+        const ClipRegion* region = m_clipping.regionFor(*item->node);
+        const PaintContext ctx(toCanvas * item->world, m_sink, m_textures, m_text);
+        if (!region) {
+            if (clipped)
+                SDL_RenderSetClipRect(renderer, nullptr);
+            clipped = false;
+            NodePainter::paint(*item->node, ctx);
+            continue;
+        }
+        clipped = true;
+        for (const PixelRect& r : region->rects) {
+            const SDL_Rect clip{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+            SDL_RenderSetClipRect(renderer, &clip);
+            NodePainter::paint(*item->node, ctx);
+        }
     }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (m_window)
+        SDL_SetRenderTarget(m_window, nullptr);
+    SDL_RenderFlush(renderer);
     m_list.clear();
     m_textures.endFrame();
     m_text.endFrame();
+    m_sink.endFrame();
     ++m_drawnFrames;
+}
+
+const SdlImage* SdlRenderer::getCanvas()
+{
+    if (m_drawnFrames == 0)
+        return nullptr;
+    if (!m_window || !m_frame)
+        return m_canvas.get();
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(m_frame, nullptr, nullptr, &w, &h) != 0)
+        return nullptr;
+    std::string error;
+    if (!m_canvas || m_canvas->width() != w || m_canvas->height() != h)
+        m_canvas = SdlImage::create(w, h, error);
+    if (!m_canvas)
+        return nullptr;
+    SDL_SetRenderTarget(m_window, m_frame);
+    const int read = SDL_RenderReadPixels(m_window, nullptr, SDL_PIXELFORMAT_ARGB8888, m_canvas->row(0),
+                                          m_canvas->stride() * 4);
+    SDL_SetRenderTarget(m_window, nullptr);
+    if (read != 0) {
+        log(LogLevel::Error, std::string("sdl renderer: cannot read the frame back: ") + SDL_GetError());
+        return nullptr;
+    }
+    return m_canvas.get();
 }
 
 } // namespace engine

@@ -2,7 +2,9 @@
 
 #include "base/Color.h"
 #include "scene/Renderer.h"
+#include "sdl/FrameClipping.h"
 #include "sdl/FrameDrawList.h"
+#include "sdl/RenderSink.h"
 #include "sdl/SdlImage.h"
 #include "sdl/TextStore.h"
 #include "sdl/TextureStore.h"
@@ -10,15 +12,21 @@
 #include <memory>
 #include <string>
 
+struct SDL_Renderer;
+struct SDL_Texture;
+
 namespace engine {
 
-// Draws the node tree into an offscreen canvas of the director's frame size (one pixel per
-// frame pixel, top-left origin), by software: colour and gradient layers, sprites and
-// nine-slice sprites from their image files (a named box where an image is missing), labels
-// in TrueType fonts, progress timers, draw nodes, clipping nodes and scroll views, with the
-// nodes' opacity, colour and blend functions. A window shows the canvas; a screenshot saves it.
+// Draws the node tree through SDL's renderer, one pixel per frame pixel (top-left origin):
+// colour and gradient layers, sprites and nine-slice sprites from their image files (a named
+// box where an image is missing), labels in TrueType fonts, progress timers, draw nodes,
+// clipping nodes, scroll views and edit boxes, with the nodes' opacity, colour and blend
+// functions. Each engine texture and each line of text becomes a texture of the renderer.
 //
-// Needs TTF_Init (SdlLibraries) for labels; needs no video device.
+// By default it draws with SDL's software renderer into an offscreen canvas of the director's
+// frame size (needs no video device; a screenshot saves the canvas). drawWith() hands it a
+// window's renderer (accelerated where the machine has one), which then draws into a frame
+// texture that the window shows. Needs TTF_Init (SdlLibraries) for labels.
 class SdlRenderer : public Renderer {
 public:
     // The font of system-font labels and placeholder names (CMake setting ZRN_DEFAULT_FONT).
@@ -26,6 +34,13 @@ public:
 
     explicit SdlRenderer(const std::string& defaultFont = defaultFontPath());
     ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Draws from now on with `renderer` into a frame texture (getFrameTexture()); `renderer`
+    // must outlive this one. False, drawing on into the offscreen canvas, when it cannot draw
+    // into textures.
+    bool drawWith(SDL_Renderer* renderer);
 
     // While off, frames are only counted and the canvas keeps what it last showed (headless
     // runs draw once, at the end).
@@ -41,20 +56,31 @@ public:
     // Draws a node tree now as a frame would (the director's running scene, for a screenshot).
     void drawTree(Node* root);
 
-    // Null until a frame was drawn.
-    const SdlImage* getCanvas() const { return m_canvas.get(); }
-    // Frames drawn into the canvas so far.
+    // The last frame's pixels, null until a frame was drawn: the offscreen canvas, or (after
+    // drawWith) the frame texture read back, which is slow: for screenshots.
+    const SdlImage* getCanvas();
+    // The texture frames are drawn into after drawWith(), else null.
+    SDL_Texture* getFrameTexture() const { return m_frame; }
+    // Frames drawn so far.
     unsigned getDrawnFrames() const { return m_drawnFrames; }
 
 private:
-    bool prepareCanvas();
+    // Makes the target of the frame's size ready and clear; false when there is none.
+    bool prepareTarget(int width, int height);
+    void useRenderer(SDL_Renderer* renderer);
+    void dropTextures();
     // World points (bottom-left origin) to canvas pixels, from the director's resolution.
     static Mat4 worldToCanvas();
 
     bool m_drawing = true;
     Color4B m_clearColor = Color4B(0, 0, 0, 255);
     std::unique_ptr<SdlImage> m_canvas;
+    SDL_Renderer* m_software = nullptr; // owned: draws into m_canvas
+    SDL_Renderer* m_window = nullptr;   // a window's, after drawWith
+    SDL_Texture* m_frame = nullptr;     // owned, on m_window
     FrameDrawList m_list;
+    FrameClipping m_clipping;
+    RenderSink m_sink;
     TextureStore m_textures;
     TextStore m_text;
     unsigned m_drawnFrames = 0;

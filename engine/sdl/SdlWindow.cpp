@@ -61,30 +61,48 @@ uint32_t SdlWindow::id() const
     return SDL_GetWindowID(m_window);
 }
 
+void SdlWindow::show(SDL_Texture* frame, int width, int height)
+{
+    m_frameWidth = width;
+    m_frameHeight = height;
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    if (frame) {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
+        const Letterbox box = Letterbox::fit(width, height, outW, outH);
+        const SDL_Rect dst{box.x, box.y, box.w, box.h};
+        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(m_renderer, frame, nullptr, &dst);
+    }
+    SDL_RenderPresent(m_renderer);
+}
+
+void SdlWindow::present(SDL_Texture* frame)
+{
+    int w = 0, h = 0;
+    if (!frame || SDL_QueryTexture(frame, nullptr, nullptr, &w, &h) != 0)
+        return;
+    show(frame, w, h);
+}
+
 void SdlWindow::present(const SdlImage& canvas)
 {
     if (!m_texture || m_textureWidth != canvas.width() || m_textureHeight != canvas.height()) {
         if (m_texture)
             SDL_DestroyTexture(m_texture);
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                       canvas.width(), canvas.height());
+        if (m_texture)
+            SDL_SetTextureScaleMode(m_texture, SDL_ScaleModeLinear);
         m_textureWidth = canvas.width();
         m_textureHeight = canvas.height();
-        m_frameWidth = canvas.width();
-        m_frameHeight = canvas.height();
     }
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    if (m_texture) {
+    if (m_texture)
         SDL_UpdateTexture(m_texture, nullptr, canvas.row(0), canvas.stride() * 4);
-        int outW = 0, outH = 0;
-        SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
-        const Letterbox box = Letterbox::fit(canvas.width(), canvas.height(), outW, outH);
-        const SDL_Rect dst{box.x, box.y, box.w, box.h};
-        SDL_RenderCopy(m_renderer, m_texture, nullptr, &dst);
-    }
-    SDL_RenderPresent(m_renderer);
+    show(m_texture, canvas.width(), canvas.height());
 }
 
 bool SdlWindow::toFrame(float windowX, float windowY, Vec2& framePixel) const

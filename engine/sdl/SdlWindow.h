@@ -28,15 +28,20 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Shows the canvas (of any size) scaled into the window.
+    // Shows a frame drawn with renderer() into a texture, scaled into the window.
+    void present(SDL_Texture* frame);
+    // Shows a canvas drawn elsewhere (of any size), scaled into the window.
     void present(const SdlImage& canvas);
     // A point in window coordinates (mouse events) in frame pixels, clamped to the frame;
     // false when it lies on a bar.
     bool toFrame(float windowX, float windowY, Vec2& framePixel) const;
     uint32_t id() const;
     SDL_Window* window() const { return m_window; }
+    // The window's renderer: accelerated where the machine has one, SDL's software one otherwise.
+    SDL_Renderer* renderer() const { return m_renderer; }
 
 private:
+    void show(SDL_Texture* frame, int width, int height);
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer, int frameWidth, int frameHeight);
 
     SDL_Window* m_window;

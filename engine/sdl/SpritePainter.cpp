@@ -3,7 +3,6 @@
 #include "sdl/PaintContext.h"
 #include "sdl/PlaceholderPainter.h"
 #include "sdl/TextureStore.h"
-#include "sdl/TextureView.h"
 #include "sprites/Sprite.h"
 #include "ui/ProgramState.h"
 
@@ -26,14 +25,6 @@ float mix(float a, float b, float t)
 
 } // namespace
 
-TextureView SpritePainter::regionOf(const SdlImage& image, const V3F_C4B_T2F_Quad& q)
-{
-    return TextureView::region(image, std::min({q.bl.u, q.br.u, q.tl.u, q.tr.u}),
-                               std::min({q.bl.v, q.br.v, q.tl.v, q.tr.v}),
-                               std::max({q.bl.u, q.br.u, q.tl.u, q.tr.u}),
-                               std::max({q.bl.v, q.br.v, q.tl.v, q.tr.v}));
-}
-
 DrawVertex SpritePainter::lerp(const V3F_C4B_T2F_Quad& q, float s, float t)
 {
     auto at = [&](float bl, float br, float tl, float tr) { return mix(mix(bl, br, s), mix(tl, tr, s), t); };
@@ -50,15 +41,15 @@ DrawVertex SpritePainter::lerp(const V3F_C4B_T2F_Quad& q, float s, float t)
     return v;
 }
 
-std::string SpritePainter::placeholderName(const Texture& texture, const std::string& frameName)
+std::string_view SpritePainter::placeholderName(const Texture& texture, const std::string& frameName)
 {
     if (!frameName.empty())
         return frameName;
-    const std::string& path = texture.getPath();
+    const std::string_view path = texture.getPath();
     if (texture.isPlaceholder())
         return path;
     const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 void SpritePainter::paint(const Sprite& sprite, const PaintContext& ctx)
@@ -70,9 +61,8 @@ void SpritePainter::paint(const Sprite& sprite, const PaintContext& ctx)
     // A program state's pixel effect (grey, colour matrix, outline) is drawn from a filtered copy.
     const ProgramState* state = sprite.getProgramState();
     const PixelEffect none;
-    if (const SdlImage* image = ctx.textures().imageFor(texture, state ? state->getPixelEffect() : none)) {
-        const TextureView view = regionOf(*image, q);
-        ctx.quad(fromQuad(q.bl), fromQuad(q.br), fromQuad(q.tl), fromQuad(q.tr), &view,
+    if (const SdlTexture* image = ctx.textures().textureFor(texture, state ? state->getPixelEffect() : none)) {
+        ctx.quad(fromQuad(q.bl), fromQuad(q.br), fromQuad(q.tl), fromQuad(q.tr), image,
                  blendModeFor(sprite.getBlendFunc()));
         return;
     }

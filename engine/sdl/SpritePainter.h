@@ -3,15 +3,13 @@
 #include "sdl/DrawVertex.h"
 #include "ui/VertexTypes.h"
 
-#include <string>
+#include <string_view>
 
 namespace engine {
 
 class PaintContext;
-class SdlImage;
 class Sprite;
 class Texture;
-struct TextureView;
 
 // A sprite's quad with its texture, colour and blend function; the placeholder box when its
 // image is missing.
@@ -22,11 +20,9 @@ public:
     // The point at (s, t) of a quad (s from left to right, t from bottom to top, both 0..1),
     // with position, colour and texture coordinates interpolated.
     static DrawVertex lerp(const V3F_C4B_T2F_Quad& quad, float s, float t);
-    // The texels a quad's texture coordinates span.
-    static TextureView regionOf(const SdlImage& image, const V3F_C4B_T2F_Quad& quad);
     // What a placeholder of this texture is called: the frame name when known, else the
-    // texture's name or file name.
-    static std::string placeholderName(const Texture& texture, const std::string& frameName);
+    // texture's name or file name (a view into one of the two).
+    static std::string_view placeholderName(const Texture& texture, const std::string& frameName);
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "sdl/SdlImage.h"
 
 #include <SDL_ttf.h>
 
@@ -21,7 +22,14 @@ TextStore::~TextStore()
     }
 }
 
-std::string TextStore::fontPath(const std::string& fontFile)
+void TextStore::setRenderer(SDL_Renderer* renderer)
+{
+    if (renderer != m_renderer)
+        m_lines.clear();
+    m_renderer = renderer;
+}
+
+const std::string& TextStore::fontPath(const std::string& fontFile)
 {
     if (fontFile.empty())
         return m_defaultFont;
@@ -49,24 +57,27 @@ TTF_Font* TextStore::font(const std::string& path, int pixelSize, int outline)
     return f;
 }
 
-const SdlImage* TextStore::line(const std::string& fontFile, int pixelSize, int outline, const std::string& text)
+const SdlTexture* TextStore::line(const std::string& fontFile, int pixelSize, int outline, std::string_view text)
 {
     if (text.empty() || pixelSize <= 0)
         return nullptr;
-    const std::string path = fontPath(fontFile);
-    const std::string key = path + '\n' + std::to_string(pixelSize) + '\n' + std::to_string(outline) + '\n' + text;
-    SdlImage* image = nullptr;
-    if (m_lines.lookup(key, image))
-        return image;
-    std::unique_ptr<SdlImage> made;
+    const std::string& path = fontPath(fontFile);
+    SdlTexture* texture = nullptr;
+    if (m_lines.lookup(LineKeyView{path, pixelSize, outline, text}, texture))
+        return texture;
+    std::unique_ptr<SdlTexture> made;
     TTF_Font* f = font(path, pixelSize, outline);
     if (!f && path != m_defaultFont)
         f = font(m_defaultFont, pixelSize, outline);
     if (f) {
+        m_text.assign(text);
         std::string error;
-        made = SdlImage::adopt(TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}), error);
+        std::unique_ptr<SdlImage> image =
+            SdlImage::adopt(TTF_RenderUTF8_Blended(f, m_text.c_str(), SDL_Color{255, 255, 255, 255}), error);
+        if (image)
+            made = SdlTexture::create(m_renderer, *image, error);
     }
-    return m_lines.insert(key, std::move(made));
+    return m_lines.insert(LineKey{path, pixelSize, outline, std::string(text)}, std::move(made));
 }
 
 } // namespace engine

@@ -2,29 +2,55 @@
 
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "sdl/SdlImage.h"
 #include "textures/Texture.h"
 
 namespace engine {
 
-const SdlImage* TextureStore::imageFor(const Texture* texture)
+void TextureStore::setRenderer(SDL_Renderer* renderer)
 {
-    if (!texture || texture->isPlaceholder() || texture->getPath().empty())
-        return nullptr;
-    const std::string& path = texture->getPath();
-    SdlImage* image = nullptr;
-    if (m_images.lookup(path, image))
-        return image;
+    if (renderer != m_renderer)
+        clear();
+    m_renderer = renderer;
+}
+
+std::unique_ptr<SdlImage> TextureStore::decode(const std::string& path)
+{
     std::string error;
     std::unique_ptr<SdlImage> decoded = SdlImage::decode(FileUtils::getInstance()->getDataFromFile(path), error);
     if (!decoded)
         log(LogLevel::Warning, "sdl renderer: cannot decode \"" + path + "\": " + error);
-    return m_images.insert(path, std::move(decoded));
+    return decoded;
 }
 
-const SdlImage* TextureStore::imageFor(const Texture* texture, const PixelEffect& effect)
+const SdlTexture* TextureStore::textureFor(const Texture* texture)
 {
-    const SdlImage* image = imageFor(texture);
-    return image ? m_effects.filtered(*image, texture->getPath(), effect) : nullptr;
+    if (!texture || texture->isPlaceholder() || texture->getPath().empty())
+        return nullptr;
+    const std::string& path = texture->getPath();
+    SdlTexture* found = nullptr;
+    if (m_textures.lookup(path, found))
+        return found;
+    std::unique_ptr<SdlTexture> made;
+    if (std::unique_ptr<SdlImage> image = decode(path)) {
+        std::string error;
+        made = SdlTexture::create(m_renderer, *image, error);
+        if (!made)
+            log(LogLevel::Warning, "sdl renderer: no texture for \"" + path + "\": " + error);
+    }
+    return m_textures.insert(path, std::move(made));
+}
+
+const SdlTexture* TextureStore::textureFor(const Texture* texture, const PixelEffect& effect)
+{
+    const SdlTexture* plain = textureFor(texture);
+    if (!plain || effect.kind == PixelEffect::Kind::None)
+        return plain;
+    const SdlTexture* filtered = nullptr;
+    if (m_effects.lookup(texture->getPath(), effect, filtered))
+        return filtered;
+    const std::unique_ptr<SdlImage> image = decode(texture->getPath());
+    return m_effects.insert(m_renderer, texture->getPath(), effect, image.get());
 }
 
 } // namespace engine

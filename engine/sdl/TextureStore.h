@@ -2,32 +2,45 @@
 
 #include "sdl/EffectImages.h"
 #include "sdl/FrameCache.h"
-#include "sdl/SdlImage.h"
+#include "sdl/SdlTexture.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
 
 namespace engine {
 
+class SdlImage;
 class Texture;
 
-// The pixels of the engine's textures, read from their image files on first use.
+// The engine's textures as textures of the SDL renderer, read from their image files on first
+// use and kept while frames draw them.
 class TextureStore {
 public:
+    // The renderer the textures are made for; a change drops the textures made so far.
+    void setRenderer(SDL_Renderer* renderer);
+
     // Null for placeholders, blank textures and files that cannot be decoded (logged once).
-    const SdlImage* imageFor(const Texture* texture);
-    // The texture's image through a pixel effect (the image itself without one).
-    const SdlImage* imageFor(const Texture* texture, const PixelEffect& effect);
+    const SdlTexture* textureFor(const Texture* texture);
+    // The texture through a pixel effect (the texture itself without one).
+    const SdlTexture* textureFor(const Texture* texture, const PixelEffect& effect);
     void endFrame()
     {
-        m_images.endFrame();
+        m_textures.endFrame();
         m_effects.endFrame();
     }
     void clear()
     {
-        m_images.clear();
+        m_textures.clear();
         m_effects.clear();
     }
 
 private:
-    FrameCache<SdlImage> m_images; // by full path
+    static std::unique_ptr<SdlImage> decode(const std::string& path);
+
+    SDL_Renderer* m_renderer = nullptr;
+    FrameCache<SdlTexture> m_textures; // by full path
     EffectImages m_effects;
 };
 

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -407,4 +408,32 @@ TEST_F(HomeWindowWalk, TheSettingsButtonOnTheHomeScreenOpensTheSettings)
     ASSERT_NE(shot, nullptr);
     const Color4B probe = shot->pixel(kProbeX, kProbeY);
     EXPECT_TRUE(near(probe, kSettingRow, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
+}
+
+// From the home screen the sample account opens the partners' building: the list of the sample
+// roster, its best partner on top; a tap on that partner's icon opens its detail window (its
+// card framed by quality), and its close button goes back to the list.
+TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "partner-detail.txt", 900, "detail.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+    std::unique_ptr<SdlImage> detail = image("detail.png");
+    ASSERT_NE(detail, nullptr);
+    // The card's frame in the colour of its quality, bright on the dark panel.
+    const Color4B frame = detail->pixel(74, 266);
+    EXPECT_GT(frame.r + frame.g + frame.b, 300) << "the card's frame";
+    EXPECT_TRUE(near(detail->pixel(200, 60), Color4B(46, 34, 24, 255), 8)) << "the detail window's panel";
+
+    ChildProcess again;
+    ASSERT_NO_FATAL_FAILURE(walk(again, "partner-detail.txt", 1040, "list.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(again.stop(SIGTERM, 30s), 0) << again.output();
+    std::unique_ptr<SdlImage> list = image("list.png");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(near(list->pixel(200, 300), Color4B(74, 52, 36, 255), 8)) << "the list's title bar";
+    EXPECT_TRUE(near(list->pixel(520, 360), Color4B(59, 44, 32, 255), 8)) << "the top row";
+    EXPECT_FALSE(near(list->pixel(74, 266), frame, 40)) << "the detail window is closed";
 }

@@ -487,3 +487,107 @@ TEST_F(SdlRendering, EditBoxClipsItsTextToTheBox)
     EXPECT_TRUE(ColorNear(at(29, 30), kBlack));
     EXPECT_TRUE(ColorNear(at(40, 41), kBlack));
 }
+
+TEST_F(SdlRendering, AdditiveAndTranslucentShadingBlendWithWhatIsBelow)
+{
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(kRed));
+    LayerColor* added = box(Color4B(0, 0, 255, 128), 0, 0, 40, 60);
+    added->setBlendFunc(BlendFunc::ADDITIVE);
+    scene->addChild(added);
+    // Half-transparent green at the top to half-transparent blue at the bottom.
+    LayerGradient* shade = LayerGradient::create(Color4B(0, 255, 0, 128), Color4B(0, 0, 255, 128));
+    shade->setContentSize(Size(40, 60));
+    shade->setPosition(40, 0);
+    scene->addChild(shade);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(20, 30), Color4B(255, 0, 128, 255)));
+    EXPECT_TRUE(ColorNear(at(60, 59), Color4B(127, 128, 0, 255), 4));
+    EXPECT_TRUE(ColorNear(at(60, 30), Color4B(127, 64, 64, 255), 6));
+    EXPECT_TRUE(ColorNear(at(60, 0), Color4B(127, 0, 128, 255), 4));
+}
+
+TEST_F(SdlRendering, RoundStencilClipsToItsPixels)
+{
+    Scene* scene = Scene::create();
+    DrawNode* stencil = DrawNode::create();
+    stencil->drawDot(Vec2(20, 30), 15, Color4F(1, 1, 1, 1));
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->addChild(box(kGreen, 0, 0, 80, 60));
+    scene->addChild(clip);
+    // Inverted, the same disc is cut out of a layer.
+    DrawNode* hole = DrawNode::create();
+    hole->drawDot(Vec2(60, 30), 15, Color4F(1, 1, 1, 1));
+    ClippingNode* cut = ClippingNode::create(hole);
+    cut->setInverted(true);
+    cut->addChild(box(kBlue, 40, 0, 40, 60));
+    scene->addChild(cut);
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(20, 30), kGreen));
+    EXPECT_TRUE(ColorNear(at(32, 30), kGreen));
+    EXPECT_TRUE(ColorNear(at(20, 43), kGreen));
+    EXPECT_TRUE(ColorNear(at(32, 42), kBlack)); // inside the disc's square, outside the disc
+    EXPECT_TRUE(ColorNear(at(37, 30), kBlack));
+    EXPECT_TRUE(ColorNear(at(60, 30), kBlack));
+    EXPECT_TRUE(ColorNear(at(72, 42), kBlue));
+    EXPECT_TRUE(ColorNear(at(77, 30), kBlue));
+}
+
+TEST_F(SdlRendering, SteadyFramesKeepTheirPicture)
+{
+    // Cached textures, shading and clip regions give the second frame the first one's pixels.
+    const std::string split = writeImage("steady.png", 4, 4, [](int x, int) { return x < 2 ? kRed : kBlue; });
+    Scene* scene = Scene::create();
+    LayerGradient* shade = LayerGradient::create(kRed, kBlue);
+    shade->setContentSize(Size(80, 60));
+    scene->addChild(shade);
+    Sprite* sprite = Sprite::create(split);
+    sprite->setScale(4);
+    sprite->setPosition(20, 30);
+    scene->addChild(sprite);
+    DrawNode* stencil = DrawNode::create();
+    stencil->drawDot(Vec2(60, 30), 10, Color4F(1, 1, 1, 1));
+    ClippingNode* clip = ClippingNode::create(stencil);
+    Label* label = Label::createWithSystemFont("字", "", 16);
+    label->setPosition(60, 30);
+    clip->addChild(label);
+    scene->addChild(clip);
+    draw(scene);
+    std::vector<uint32_t> first;
+    for (int y = 0; y < kHeight; ++y)
+        first.insert(first.end(), canvas().row(y), canvas().row(y) + kWidth);
+    renderer()->drawTree(scene);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x)
+            ASSERT_EQ(canvas().row(y)[x], first[static_cast<std::size_t>(y) * kWidth + x]) << x << ", " << y;
+    }
+}
+
+TEST_F(SdlRendering, FramesOfASheetBlendByTheirOwnTexels)
+{
+    // A sheet of three 70-texel frames: opaque red, half-transparent green, and opaque blue
+    // with one transparent texel. Only the opaque frame may replace what lies below.
+    const std::string sheet = writeImage("sheet.png", 210, 4, [](int x, int y) {
+        if (x < 70)
+            return kRed;
+        if (x < 140)
+            return Color4B(0, 255, 0, 128);
+        return x == 175 && y == 1 ? Color4B(0, 0, 0, 0) : kBlue;
+    });
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(kWhite));
+    for (int i = 0; i < 3; ++i) {
+        Sprite* frame = Sprite::create(sheet, Rect(70.f * i, 0, 70, 4));
+        frame->setAnchorPoint(Vec2::ZERO);
+        frame->setPosition(5, 10.f + 10.f * i);
+        scene->addChild(frame);
+    }
+    draw(scene);
+
+    EXPECT_TRUE(ColorNear(at(40, 11), kRed));
+    EXPECT_TRUE(ColorNear(at(40, 21), Color4B(127, 255, 127, 255)));
+    EXPECT_TRUE(ColorNear(at(40, 31), kBlue));
+    EXPECT_TRUE(ColorNear(at(40, 32), kWhite)); // the transparent texel (second row from the top)
+}

@@ -33,11 +33,37 @@
 #include "framework/windows/ZRN_LayerTipsMessage.h"
 #include "framework/windows/ZRN_ShowLoadingWindow.h"
 #include "framework/windows/ZRN_ShowMessageWindow.h"
+#include "items/ZRN_EquipLayerEnhanceSelect.h"
+#include "items/ZRN_EquipLayerInfo.h"
+#include "items/ZRN_EquipLayerUpdate.h"
+#include "items/ZRN_EquipNodeEnhance.h"
+#include "items/ZRN_EquipNodeStrengthen.h"
 #include "items/ZRN_ItemLayerContainer.h"
 #include "items/ZRN_ItemLayerMain.h"
 #include "items/ZRN_ItemNodeDetailDesc.h"
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
+#include "items/ZRN_LayerItemUse.h"
+#include "items/ZRN_NodeDebrisUnit.h"
+#include "items/ZRN_NodeItemUnit.h"
+#include "items/ZRN_OnekeyNodeEnhance.h"
+#include "items/ZRN_OnekeyNodeStrengthen.h"
+#include "items/ZRN_StrengthEquipDone.h"
 #include "network/HttpClient.h"
+#include "partners/ZRN_CardLayerDetailNew.h"
+#include "partners/ZRN_CardLayerDetailProperty.h"
+#include "partners/ZRN_CardNodeDetailBasic.h"
+#include "partners/ZRN_CardNodeDetailContainer.h"
+#include "partners/ZRN_CardNodeDetailDescription.h"
+#include "partners/ZRN_CardNodeDetailFate.h"
+#include "partners/ZRN_CardNodeDetailJiban.h"
+#include "partners/ZRN_CardNodeDetailSkill.h"
+#include "partners/ZRN_CardNodeDetailTalents.h"
+#include "partners/ZRN_NodePartnerCard.h"
+#include "partners/ZRN_NodePartnerCardUnit.h"
+#include "partners/ZRN_NodePartnerCardUnit2.h"
+#include "partners/ZRN_NodeRewardPartner.h"
+#include "partners/ZRN_PartnerLayerMain.h"
+#include "partners/ZRN_PartnerNodeMain.h"
 #include "player/ZRN_FunctionBannerEntrance.h"
 #include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "player/ZRN_FunctionHome.h"
@@ -213,6 +239,34 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ItemLayerMain", [] { return ZRN_ItemLayerMain::create(); }},
         {"ZRN_ItemNodeDetailDesc", [] { return ZRN_ItemNodeDetailDesc::create(); }},
         {"ZRN_ItemNodeDetailScrollIcon", [] { return ZRN_ItemNodeDetailScrollIcon::create(); }},
+        // Partner lists, cards and the partner detail window with its panels.
+        {"ZRN_NodePartnerCard", [] { return ZRN_NodePartnerCard::create(); }},
+        {"ZRN_NodePartnerCardUnit", [] { return ZRN_NodePartnerCardUnit::create(); }},
+        {"ZRN_NodePartnerCardUnit2", [] { return ZRN_NodePartnerCardUnit2::create(); }},
+        {"ZRN_NodeRewardPartner", [] { return ZRN_NodeRewardPartner::create(); }},
+        {"ZRN_PartnerNodeMain", [] { return ZRN_PartnerNodeMain::create(); }},
+        {"ZRN_PartnerLayerMain", [] { return ZRN_PartnerLayerMain::create(); }},
+        {"ZRN_CardLayerDetailNew", [] { return ZRN_CardLayerDetailNew::create(); }},
+        {"ZRN_CardLayerDetailProperty", [] { return ZRN_CardLayerDetailProperty::create(); }},
+        {"ZRN_CardNodeDetailBasic", [] { return ZRN_CardNodeDetailBasic::create(); }},
+        {"ZRN_CardNodeDetailFate", [] { return ZRN_CardNodeDetailFate::create(); }},
+        {"ZRN_CardNodeDetailContainer", [] { return ZRN_CardNodeDetailContainer::create(); }},
+        {"ZRN_CardNodeDetailSkill", [] { return ZRN_CardNodeDetailSkill::create(); }},
+        {"ZRN_CardNodeDetailJiban", [] { return ZRN_CardNodeDetailJiban::create(); }},
+        {"ZRN_CardNodeDetailTalents", [] { return ZRN_CardNodeDetailTalents::create(); }},
+        {"ZRN_CardNodeDetailDescription", [] { return ZRN_CardNodeDetailDescription::create(); }},
+        // Item cells, upgrade and refine windows.
+        {"ZRN_NodeItemUnit", [] { return ZRN_NodeItemUnit::create(); }},
+        {"ZRN_NodeDebrisUnit", [] { return ZRN_NodeDebrisUnit::create(false); }},
+        {"ZRN_LayerItemUse", [] { return ZRN_LayerItemUse::create(); }},
+        {"ZRN_StrengthEquipDone", [] { return ZRN_StrengthEquipDone::create(); }},
+        {"ZRN_EquipLayerInfo", [] { return ZRN_EquipLayerInfo::create(); }},
+        {"ZRN_EquipLayerUpdate", [] { return ZRN_EquipLayerUpdate::create(); }},
+        {"ZRN_EquipNodeStrengthen", [] { return ZRN_EquipNodeStrengthen::create(); }},
+        {"ZRN_OnekeyNodeStrengthen", [] { return ZRN_OnekeyNodeStrengthen::create(); }},
+        {"ZRN_EquipNodeEnhance", [] { return ZRN_EquipNodeEnhance::create(); }},
+        {"ZRN_EquipLayerEnhanceSelect", [] { return ZRN_EquipLayerEnhanceSelect::create(); }},
+        {"ZRN_OnekeyNodeEnhance", [] { return ZRN_OnekeyNodeEnhance::create(); }},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
@@ -261,6 +315,8 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},
         {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},
+        {"ZRN_PartnerLayerStore", "the partner list of the partner function; its body is ZRN_PartnerLayerMain"},
+        {"ZRN_PartnerNodeEntrance", "the partners' home building, initialised as a plain layer without a layout"},
         {"ZRN_AdventureLayerChapter", "the campaign's chapter window; its layout comes with the campaign"},
     };
     return omitted;

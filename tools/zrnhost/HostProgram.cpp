@@ -124,8 +124,12 @@ bool HostProgram::step()
     ++m_frames;
     if (director->isEnded())
         return false;
-    if (m_window && !m_hidden && m_renderer->getCanvas())
-        m_window->present(*m_renderer->getCanvas());
+    if (m_window && !m_hidden && m_renderer->getDrawnFrames() > 0) {
+        if (SDL_Texture* frame = m_renderer->getFrameTexture())
+            m_window->present(frame);
+        else if (const SdlImage* canvas = m_renderer->getCanvas())
+            m_window->present(*canvas);
+    }
     return true;
 }
 
@@ -180,8 +184,10 @@ void HostProgram::startDirector()
     if (m_sdl) {
         auto renderer = std::make_unique<SdlRenderer>();
         m_renderer = renderer.get();
-        // Headless, only the screenshot is drawn.
+        // Headless, only the screenshot is drawn; a window's frames are drawn by its renderer.
         m_renderer->setDrawingEnabled(m_window != nullptr);
+        if (m_window && !m_renderer->drawWith(m_window->renderer()))
+            log(LogLevel::Info, "zrnhost: the window's renderer draws into no texture: frames are drawn offscreen");
         director->setRenderer(std::move(renderer));
     }
 }

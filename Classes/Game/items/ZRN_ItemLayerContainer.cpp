@@ -4,6 +4,7 @@
 
 #include "framework/tables/ZRN_DataConfigure.h"
 #include "framework/windows/NSGameHelper.h"
+#include "framework/windows/ZRN_ItemNodeIcon.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemTemplate.h"
@@ -74,8 +75,15 @@ void ZRN_ItemLayerContainer::showIcon()
     if (!m_pNodeEquip)
         return;
     m_pNodeEquip->removeAllChildren();
-    Sprite* icon = Sprite::create();
-    NSGameHelper::setSpriteFrame(icon, m_pItemTemplate->getIcon().c_str());
+    ZRN_ItemNodeIcon* icon = ZRN_ItemNodeIcon::create();
+    if (!icon)
+        return;
+    // The icon of the window's own item opens nothing further.
+    icon->setTouchEnableEx(false);
+    if (m_pItemData)
+        icon->setItemData(m_pItemData);
+    else
+        icon->setItemTemplate(m_pItemTemplate, m_nLevel, m_nRank);
     const Size size = m_pNodeEquip->getContentSize();
     icon->setPosition(Vec2(size.width / 2, size.height / 2));
     m_pNodeEquip->addChild(icon);

@@ -1,5 +1,7 @@
 #include "partners/ZRN_FormationNodeAdjustPartner.h"
 
+#include <cstring>
+
 #include "actions/MoveTo.h"
 #include "framework/windows/NSGameHelper.h"
 #include "partners/ZRN_PartnerData.h"
@@ -33,6 +35,10 @@ bool ZRN_FormationNodeAdjustPartner::doAssignCCBMember(engine::Ref* target, cons
     ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeDetail);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelName);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pMenuRoot);
+    // The card with name and level shares the layout; its members are not this card's.
+    for (const char* cardMember : {"m_pTTFName", "m_pTTFLv", "m_pNodeInfo", "m_pSpriteBG1", "m_pSpriteBG2"})
+        if (std::strcmp(memberName, cardMember) == 0)
+            return true;
     return false;
 }
 

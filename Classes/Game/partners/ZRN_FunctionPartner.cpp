@@ -1,15 +1,21 @@
 #include "partners/ZRN_FunctionPartner.h"
 
+#include "partners/ZRN_PartnerLayerStore.h"
+#include "partners/ZRN_PartnerNodeEntrance.h"
+
 ZRN_FunctionPartner::ZRN_FunctionPartner() = default;
 
 ZRN_FunctionPartner::~ZRN_FunctionPartner() = default;
 
 ZRN_Window* ZRN_FunctionPartner::createMainWindow(void*)
 {
-    return nullptr;
+    ZRN_PartnerLayerStore* store = ZRN_PartnerLayerStore::create();
+    if (!store || !store->setFunctionInterface(this))
+        return nullptr;
+    return store;
 }
 
 engine::Node* ZRN_FunctionPartner::createEntrance()
 {
-    return nullptr;
+    return ZRN_PartnerNodeEntrance::create(this);
 }

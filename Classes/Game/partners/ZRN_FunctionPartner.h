@@ -2,7 +2,8 @@
 
 #include "framework/functions/ZRN_Function.h"
 
-// The controller of the partners (function type 401).
+// The controller of the partners (function type 401): its main window is the partner list,
+// its entrance the partners' building of the home screen.
 class ZRN_FunctionPartner : public ZRN_Function
 {
 public:

@@ -21,19 +21,30 @@ struct Kind
     uint8_t type;
     uint16_t product;
     uint16_t composeCount;
+    uint8_t star;
 };
 const Kind kKinds[] = {
-    {101, 1, 0, 0},      {102, 1, 0, 0},      {103, 34, 0, 0},     {104, 2, 0, 0},     {105, 33, 0, 0},
-    {106, 36, 0, 0},     {107, 35, 0, 0},     {1101, 11, 102, 20}, {1201, 12, 103, 10}, {1301, 13, 104, 20},
-    {1401, 14, 105, 15}, {1501, 15, 106, 15}, {1601, 16, 107, 30}, {1701, 17, 1005, 30}, {1001, 19, 0, 0},
-    {1002, 19, 0, 0},    {1003, 19, 0, 0},    {1901, 19, 0, 0},    {1902, 19, 0, 0},    {2401, 24, 0, 0},
-    {2402, 24, 0, 0},    {3801, 38, 0, 0},    {3802, 38, 0, 0},    {3901, 39, 0, 0},    {3902, 39, 0, 0},
-    {3903, 39, 0, 0},
+    {101, 1, 0, 0, 2},       {102, 1, 0, 0, 5},       {103, 34, 0, 0, 2},      {104, 2, 0, 0, 4},
+    {105, 33, 0, 0, 3},      {106, 36, 0, 0, 3},      {107, 35, 0, 0, 6},      {1101, 11, 102, 20, 5},
+    {1201, 12, 103, 10, 2},  {1301, 13, 104, 20, 4},  {1401, 14, 105, 15, 3},  {1501, 15, 106, 15, 3},
+    {1601, 16, 107, 30, 6},  {1701, 17, 1005, 30, 4}, {1001, 19, 0, 0, 4},     {1002, 19, 0, 0, 3},
+    {1003, 19, 0, 0, 3},     {1901, 19, 0, 0, 3},     {1902, 19, 0, 0, 4},     {2401, 24, 0, 0, 2},
+    {2402, 24, 0, 0, 5},     {3801, 38, 0, 0, 3},     {3802, 38, 0, 0, 3},     {3901, 39, 0, 0, 2},
+    {3902, 39, 0, 0, 3},     {3903, 39, 0, 0, 4},
 };
+// The refine costs of the sample refine configuration (config/strengthen_cost.xml): stones
+// 1901 per mode, and the coins of mode 2 and the gold of mode 3.
+constexpr uint16_t kRefineStone = 1901;
+constexpr uint32_t kRefineStones[] = {1, 2, 3};
+constexpr uint32_t kRefineCoins = 10000;
+constexpr uint32_t kRefineGold = 20;
 // What one box gives.
 constexpr uint16_t kBoxReward = 1901;
 constexpr uint16_t kBoxRewardCount = 2;
 constexpr uint8_t kMaxLevel = 80;
+constexpr uint16_t kCoinPush = 10109;
+constexpr uint16_t kGoldPush = 10111;
+constexpr uint16_t kGoldBonusPush = 10112;
 
 bool isEquipType(uint8_t type)
 {
@@ -48,11 +59,17 @@ const Kind* kindOf(uint16_t templateId)
     return nullptr;
 }
 
+// u16 n, n x (u8 type, s32 value).
+void writeAttributeList(BodyWriter& body, const std::vector<std::pair<uint8_t, int32_t>>& list)
+{
+    body.u16(static_cast<uint16_t>(list.size()));
+    for (const auto& [type, value] : list)
+        body.u8(type).u32(static_cast<uint32_t>(value));
+}
+
 void writeAttributes(BodyWriter& body, const SampleItem& item)
 {
-    body.u16(static_cast<uint16_t>(item.attributes.size()));
-    for (const auto& [type, value] : item.attributes)
-        body.u8(type).u32(static_cast<uint32_t>(value));
+    writeAttributeList(body, item.attributes);
 }
 
 void writeBagRecord(BodyWriter& body, const SampleItem& item)
@@ -77,6 +94,9 @@ public:
     }
 
     std::mutex& mutex() { return m_roster->mutex; }
+    // The player the partners' requests change too: coins, gold, level.
+    SamplePlayer& player() { return m_roster->player; }
+    const SamplePlayer& player() const { return m_roster->player; }
 
     std::vector<GameFrame> bag() const { return {bagList(m_items)}; }
     std::vector<GameFrame> equip() const { return {equipList(m_items)}; }
@@ -132,32 +152,77 @@ public:
         return frames;
     }
 
-    // 10620: u64 item uid, u64 wearer uid. One level up.
+    // 10620: u64 item uid, u64 wearer uid. One level up for its coins, up to the player's level.
     std::vector<GameFrame> reinforce(const GameFrame& request)
     {
         BodyReader in(request.body);
         SampleItem* item = find(in.u64());
-        if (!in.ok() || !item || item->level >= kMaxLevel)
-            return {result(kReinforceReply, 0)};
+        const uint8_t refused = in.ok() ? strengthenRefusal(item) : 5;
+        if (refused != 0)
+            return {result(kReinforceReply, refused)};
+        player().coin -= strengthenCost(*item);
         ++item->level;
-        return {BodyWriter().u8(1).u64(item->uid).u16(item->level).frame(kReinforceReply)};
+        return {coinsPush(), BodyWriter().u8(1).u64(item->uid).u16(item->level).frame(kReinforceReply)};
     }
 
-    // 10622: u64 item uid, u64 wearer uid. Up to three levels, one step each.
+    // 10622: u64 item uid, u64 wearer uid. One level per step while the coins last, up to the
+    // player's level.
     std::vector<GameFrame> maxReinforce(const GameFrame& request)
     {
         BodyReader in(request.body);
         SampleItem* item = find(in.u64());
-        if (!in.ok() || !item || item->level >= kMaxLevel)
-            return {result(kMaxReinforceReply, 0)};
+        const uint8_t refused = in.ok() ? strengthenRefusal(item) : 5;
+        if (refused != 0)
+            return {result(kMaxReinforceReply, refused)};
         std::vector<uint16_t> levels;
-        for (int step = 0; step < 3 && item->level < kMaxLevel; ++step)
+        while (strengthenRefusal(item) == 0)
+        {
+            player().coin -= strengthenCost(*item);
             levels.push_back(++item->level);
+        }
         BodyWriter body;
         body.u8(1).u64(item->uid).u16(static_cast<uint16_t>(levels.size()));
         for (uint16_t level : levels)
             body.u16(level);
-        return {body.frame(kMaxReinforceReply)};
+        return {coinsPush(), body.frame(kMaxReinforceReply)};
+    }
+
+    // 10650: u64 partner uid. Every piece the partner wears, as far as the coins allow.
+    std::vector<GameFrame> onekeyStrengthen(const GameFrame& request)
+    {
+        BodyReader in(request.body);
+        const uint64_t partnerUid = in.u64();
+        if (!in.ok() || !player().partner(partnerUid))
+            return {result(kOnekeyStrengthenReply, 2)};
+        std::vector<SampleItem*> pieces;
+        for (SampleItem& item : m_items)
+            if (item.wearerUid == partnerUid && isEquip(item))
+                pieces.push_back(&item);
+        if (pieces.empty())
+            return {result(kOnekeyStrengthenReply, 3)};
+        BodyWriter records;
+        uint16_t n = 0;
+        for (SampleItem* piece : pieces)
+        {
+            const uint8_t start = piece->level;
+            uint32_t spent = 0;
+            while (strengthenRefusal(piece) == 0)
+            {
+                const uint32_t cost = strengthenCost(*piece);
+                player().coin -= cost;
+                spent += cost;
+                ++piece->level;
+            }
+            if (piece->level == start)
+                continue;
+            // u8 result (1 capped, 0 coins ran out), u64 uid, u16 start, u16 now, u32 coins, u16 crit.
+            records.u8(strengthenRefusal(piece) == 3 ? 1 : 0).u64(piece->uid).u16(start).u16(piece->level).u32(spent).u16(0);
+            ++n;
+        }
+        BodyWriter body;
+        body.u8(1).u16(n);
+        body.raw(records.bytes());
+        return {coinsPush(), body.frame(kOnekeyStrengthenReply)};
     }
 
     // 10609: u64 wearing partner uid, u8 position.
@@ -196,41 +261,190 @@ public:
         return {BodyWriter().u8(1).u64(partnerUid).u8(position).u64(item->uid).frame(kEquipUpReply)};
     }
 
-    // 10642: u64 item uid, u64 wearer uid, u8 mode. The pending result adds the mode to
-    // every attribute of the item.
+    // 10642: u64 item uid, u64 wearer uid, u8 mode. The costs are paid and the pending changes
+    // rolled from the session's seeded generator.
     std::vector<GameFrame> refine(const GameFrame& request)
     {
         BodyReader in(request.body);
         SampleItem* item = find(in.u64());
         in.u64();
         const uint8_t mode = in.u8();
-        if (!in.ok() || !item)
-            return {result(kRefineReply, 0)};
-        m_pending = *item;
-        for (auto& attribute : m_pending.attributes)
-            attribute.second += mode;
+        std::vector<GameFrame> frames;
+        const uint8_t refused = in.ok() ? payRefine(item, mode, 1, frames) : 9;
+        if (refused != 0)
+            return {result(kRefineReply, refused)};
+        m_pendingUid = item->uid;
+        m_pending = roll(*item, mode);
         BodyWriter body;
         body.u8(1).u64(item->uid);
-        writeAttributes(body, m_pending);
-        return {body.frame(kRefineReply)};
+        writeAttributeList(body, m_pending);
+        frames.push_back(body.frame(kRefineReply));
+        return frames;
     }
 
-    // 10646: u64 item uid, u64 wearer uid. Accepts the pending result.
+    // 10646: u64 item uid, u64 wearer uid. Adds the pending changes.
     std::vector<GameFrame> refineReplace(const GameFrame& request)
     {
         BodyReader in(request.body);
         SampleItem* item = find(in.u64());
-        if (!in.ok() || !item || m_pending.uid != item->uid)
-            return {result(kRefineReplaceReply, 0)};
-        item->attributes = m_pending.attributes;
-        m_pending = SampleItem{};
+        if (!in.ok() || !item || m_pendingUid != item->uid)
+            return {result(kRefineReplaceReply, 2)};
+        apply(*item, m_pending);
+        m_pendingUid = 0;
         BodyWriter body;
         body.u8(1).u64(item->uid);
         writeAttributes(body, *item);
         return {body.frame(kRefineReplaceReply)};
     }
 
+    // 10648: u64 item uid, u64 wearer uid, u8 mode, u16 count, u8 mask. Refines count times and
+    // keeps a step's changes when none of the ticked attributes (8 the first by type, 4, 2, 1)
+    // falls.
+    std::vector<GameFrame> onekeyRefine(const GameFrame& request)
+    {
+        BodyReader in(request.body);
+        SampleItem* item = find(in.u64());
+        in.u64();
+        const uint8_t mode = in.u8();
+        const uint16_t count = in.u16();
+        const uint8_t mask = in.u8();
+        std::vector<GameFrame> frames;
+        const uint8_t refused = in.ok() && count > 0 ? payRefine(item, mode, count, frames) : 8;
+        if (refused != 0)
+        {
+            // The item's values as they stay, no flags and no steps.
+            BodyWriter body;
+            body.u8(refused).u64(item ? item->uid : 0).u64(0);
+            writeAttributeList(body, item ? item->attributes : Attributes());
+            return {body.u16(0).u16(0).frame(kOnekeyRefineReply)};
+        }
+        m_pendingUid = 0;
+        std::vector<Attributes> steps;
+        std::vector<uint8_t> kept;
+        for (uint16_t i = 0; i < count; ++i)
+        {
+            Attributes changes = roll(*item, mode);
+            bool keep = true;
+            Attributes sorted = item->attributes;
+            std::sort(sorted.begin(), sorted.end());
+            for (size_t k = 0; k < sorted.size() && k < 4; ++k)
+                if ((mask & (8 >> k)) != 0)
+                    for (const auto& change : changes)
+                        if (change.first == sorted[k].first && change.second < 0)
+                            keep = false;
+            if (keep)
+                apply(*item, changes);
+            kept.push_back(keep ? 1 : 0);
+            steps.push_back(changes);
+        }
+        // 0: every refine was made (1 would say the refine cap stopped the run early).
+        BodyWriter body;
+        body.u8(0).u64(item->uid).u64(0);
+        writeAttributes(body, *item);
+        body.u16(static_cast<uint16_t>(kept.size()));
+        for (uint8_t flag : kept)
+            body.u8(flag);
+        body.u16(static_cast<uint16_t>(steps.size()));
+        for (const Attributes& changes : steps)
+        {
+            body.u64(0);
+            writeAttributeList(body, changes);
+        }
+        frames.push_back(body.frame(kOnekeyRefineReply));
+        return frames;
+    }
+
 private:
+    using Attributes = std::vector<std::pair<uint8_t, int32_t>>;
+
+    static bool isEquip(const SampleItem& item)
+    {
+        const Kind* kind = kindOf(item.templateId);
+        return kind && isEquipType(kind->type);
+    }
+
+    // The coins of the next level (config/strengthen_cost.xml): rings and amulets
+    // 25 x star x level + 75, other types 20 x star x level + 60.
+    static uint32_t strengthenCost(const SampleItem& item)
+    {
+        const Kind* kind = kindOf(item.templateId);
+        const uint32_t step = kind->star * static_cast<uint32_t>(item.level);
+        return kind->type == 35 || kind->type == 36 ? 25 * step + 75 : 20 * step + 60;
+    }
+
+    // 0 when the item can go up a level, else the reply's code: 2 coins short, 3 at the
+    // player's level, 4 no such item, 6 not equipment.
+    uint8_t strengthenRefusal(const SampleItem* item) const
+    {
+        if (!item)
+            return 4;
+        if (!isEquip(*item))
+            return 6;
+        if (item->level >= player().level || item->level >= kMaxLevel)
+            return 3;
+        return player().coin < strengthenCost(*item) ? 2 : 0;
+    }
+
+    GameFrame coinsPush() const { return BodyWriter().u32(player().coin).frame(kCoinPush); }
+
+    // Pays count refines of the mode, pushing what changed; 0, or the refusal's code: 2 not
+    // equipment, 3 coins, 4 gold, 6 stones short, 8 no such mode, 9 no such item.
+    uint8_t payRefine(SampleItem* item, uint8_t mode, uint16_t count, std::vector<GameFrame>& frames)
+    {
+        if (!item)
+            return 9;
+        if (!isEquip(*item))
+            return 2;
+        if (mode < 1 || mode > 3)
+            return 8;
+        SampleItem* stones = findByTemplate(kRefineStone);
+        const uint32_t needStones = kRefineStones[mode - 1] * count;
+        if (!stones || stones->count < needStones)
+            return 6;
+        if (mode == 2 && player().coin < kRefineCoins * count)
+            return 3;
+        if (mode == 3 && player().gold + player().goldBonus < kRefineGold * count)
+            return 4;
+        frames.push_back(take(*stones, static_cast<uint16_t>(needStones)));
+        if (mode == 2)
+        {
+            player().coin -= kRefineCoins * count;
+            frames.push_back(coinsPush());
+        }
+        if (mode == 3)
+        {
+            uint32_t gold = kRefineGold * count;
+            const uint32_t fromBonus = std::min(gold, player().goldBonus);
+            player().goldBonus -= fromBonus;
+            player().gold -= gold - fromBonus;
+            frames.push_back(BodyWriter().u32(player().gold).frame(kGoldPush));
+            frames.push_back(BodyWriter().u32(player().goldBonus).frame(kGoldBonusPush));
+        }
+        return 0;
+    }
+
+    // One change per refine attribute, from -4 x mode to +8 x mode, never below 0 in total.
+    Attributes roll(const SampleItem& item, uint8_t mode)
+    {
+        Attributes changes;
+        const int32_t low = -4 * mode, high = 8 * mode;
+        for (const auto& [type, value] : item.attributes)
+        {
+            m_seed = m_seed * 1103515245u + 12345u;
+            const int32_t change = low + static_cast<int32_t>((m_seed >> 16) % static_cast<uint32_t>(high - low + 1));
+            changes.emplace_back(type, std::max(change, -value));
+        }
+        return changes;
+    }
+
+    static void apply(SampleItem& item, const Attributes& changes)
+    {
+        for (auto& attribute : item.attributes)
+            for (const auto& change : changes)
+                if (change.first == attribute.first)
+                    attribute.second = std::max(0, attribute.second + change.second);
+    }
+
     SampleItem* find(uint64_t uid)
     {
         auto found = std::find_if(m_items.begin(), m_items.end(), [uid](const SampleItem& i) { return i.uid == uid; });
@@ -280,7 +494,9 @@ private:
 
     std::shared_ptr<PartnerMessages::Roster> m_roster;
     std::vector<SampleItem>& m_items;
-    SampleItem m_pending;
+    uint64_t m_pendingUid = 0;
+    Attributes m_pending;
+    uint32_t m_seed = 20150101;
     uint64_t m_nextUid = 995001;
 };
 } // namespace
@@ -338,6 +554,8 @@ void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Rost
         {kEquipUp, &Inventory::equipUp},
         {kRefine, &Inventory::refine},
         {kRefineReplace, &Inventory::refineReplace},
+        {kOnekeyRefine, &Inventory::onekeyRefine},
+        {kOnekeyStrengthen, &Inventory::onekeyStrengthen},
     };
     server.reply(kBag, [inventory](const GameFrame&) {
         std::lock_guard<std::mutex> lock(inventory->mutex());

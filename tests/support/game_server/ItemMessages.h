@@ -41,6 +41,10 @@ constexpr uint16_t kRefine = 10642;
 constexpr uint16_t kRefineReply = 10645;
 constexpr uint16_t kRefineReplace = 10646;
 constexpr uint16_t kRefineReplaceReply = 10647;
+constexpr uint16_t kOnekeyRefine = 10648;
+constexpr uint16_t kOnekeyRefineReply = 10649;
+constexpr uint16_t kOnekeyStrengthen = 10650;
+constexpr uint16_t kOnekeyStrengthenReply = 10651;
 constexpr uint16_t kOpenBox = 12001;
 constexpr uint16_t kOpenBoxReply = 12002;
 
@@ -55,7 +59,10 @@ GameFrame bagList(const std::vector<SampleItem>& items);
 GameFrame equipList(const std::vector<SampleItem>& items);
 
 // Answers the burst's two lists and every item request on one copy of the player's items,
-// which the requests change.
+// coins and gold, which the requests change: strengthen for the sample table's coins up to
+// the player's level, refine for its stones, coins and gold with pending changes from a seeded
+// generator, and the one-key forms of both. Spent coins and gold are pushed (10109, 10111,
+// 10112) before the reply.
 void answerItems(GameServer& server, const SamplePlayer& player);
 // The same on the items of a roster that other scripts share (the formation moves worn items
 // between partners).

@@ -80,7 +80,11 @@ void ZRN_FunctionBuildingEntrance::setTouchContentSize(const engine::Size& size)
 {
     setContentSize(size);
     if (m_pImageProxy)
+    {
+        // The picture and its touch cover the holder the building is bound to.
         m_pImageProxy->setContentSize(size);
+        m_pImageProxy->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    }
 }
 
 void ZRN_FunctionBuildingEntrance::swallerTouches(bool swallow)

@@ -26,8 +26,8 @@ bool ZRN_MsgBuffer::writeBegin()
 
 void ZRN_MsgBuffer::growStorage(size_t needed)
 {
-    // Most requests are small; a larger one doubles its room a few times.
-    size_t room = m_vBytes.size() < 256 ? 256 : m_vBytes.size() * 2;
+    // Most requests fit the first kilobyte; a larger one doubles its room a few times.
+    size_t room = m_vBytes.size() < 1024 ? 1024 : m_vBytes.size() * 2;
     while (room < needed)
         room *= 2;
     m_vBytes.resize(room);
@@ -40,24 +40,6 @@ bool ZRN_MsgBuffer::writeEnd()
     uint16_t length = ByteOrder::BigEndian16(static_cast<uint16_t>(m_nSize));
     std::memcpy(m_vBytes.data(), &length, sizeof length);
     return true;
-}
-
-bool ZRN_MsgBuffer::write(const void* bytes, size_t n)
-{
-    if (n > kMaxFieldSize || (n > 0 && bytes == nullptr) || !reserveForWrite(2 + n))
-    {
-        m_bOverflow = true;
-        return false;
-    }
-    writeU16(static_cast<uint16_t>(n));
-    if (n > 0)
-        std::memcpy(grow(n), bytes, n);
-    return true;
-}
-
-bool ZRN_MsgBuffer::write(const std::string& text)
-{
-    return write(text.data(), text.size());
 }
 
 bool ZRN_MsgBuffer::read(void* dst, size_t n)

@@ -39,8 +39,21 @@ public:
     bool writeU16(uint16_t value) { return writeBig(value); }
     bool writeU32(uint32_t value) { return writeBig(value); }
     bool writeU64(uint64_t value) { return writeBig(value); }
-    bool write(const void* bytes, size_t n);
-    bool write(const std::string& text);
+    bool write(const void* bytes, size_t n)
+    {
+        if (n > kMaxFieldSize || (n > 0 && bytes == nullptr) || !reserveForWrite(2 + n))
+        {
+            m_bOverflow = true;
+            return false;
+        }
+        unsigned char* at = grow(2 + n);
+        at[0] = static_cast<unsigned char>(n >> 8);
+        at[1] = static_cast<unsigned char>(n);
+        if (n > 0)
+            std::memcpy(at + 2, bytes, n);
+        return true;
+    }
+    bool write(const std::string& text) { return write(text.data(), text.size()); }
 
     // Signed fields travel in two's complement at the same widths.
     bool readU8(uint8_t& out) { return readBig(out); }

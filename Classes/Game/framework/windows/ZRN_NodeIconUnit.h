@@ -81,6 +81,12 @@ public:
 protected:
     ZRN_NodeIconUnit();
 
+    // For units that draw their own icon: the bound ids, and the partner template whose name
+    // and star the name line shows (null forgets it).
+    uint64_t getBoundUid() const { return m_nUid; }
+    uint16_t getBoundTid() const { return m_nTid; }
+    void rememberPartnerTemplate(ZRN_PartnerTemplate* partnerTemplate) { m_pPartnerTemplate = partnerTemplate; }
+
 private:
     // The star of what is bound, 0 with nothing.
     uint8_t boundStar() const;

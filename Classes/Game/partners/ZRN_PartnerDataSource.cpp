@@ -1,0 +1,106 @@
+#include "partners/ZRN_PartnerDataSource.h"
+
+#include <algorithm>
+
+#include "partners/ZRN_PartnerData.h"
+#include "partners/ZRN_PartnerDataCenter.h"
+#include "ui/TableView.h"
+#include "ui/TableViewCell.h"
+
+ZRN_PartnerDataSource::ZRN_PartnerDataSource()
+    : m_cellSize(ZRN_PartnerNodeMain::getNodeSize()), m_nUsage(ZRN_PartnerNodeMain::kUsageNormal), m_nClickIndex(-1)
+{
+}
+
+ZRN_PartnerDataSource::~ZRN_PartnerDataSource() = default;
+
+engine::Size ZRN_PartnerDataSource::tableCellSizeForIndex(engine::TableView*, ssize_t)
+{
+    return m_cellSize;
+}
+
+engine::Size ZRN_PartnerDataSource::cellSizeForTable(engine::TableView*)
+{
+    return m_cellSize;
+}
+
+ssize_t ZRN_PartnerDataSource::numberOfCellsInTableView(engine::TableView*)
+{
+    return static_cast<ssize_t>(m_vPartners.size());
+}
+
+void ZRN_PartnerDataSource::refresh()
+{
+    m_nClickIndex = readClickIndex();
+    ZRN_PartnerDataCenter::getInstance()->getPartnerArray(m_vPartners);
+    if (m_nClickIndex == -2)
+        m_nClickIndex = static_cast<int>(m_vPartners.size()) - 1;
+}
+
+bool ZRN_PartnerDataSource::sortCallBack(ZRN_PartnerData* left, ZRN_PartnerData* right)
+{
+    return left->getUid() > right->getUid();
+}
+
+void ZRN_PartnerDataSource::sort()
+{
+    sort([this](ZRN_PartnerData* left, ZRN_PartnerData* right) { return sortCallBack(left, right); });
+}
+
+void ZRN_PartnerDataSource::sort(const Comparator& less)
+{
+    if (less)
+        std::stable_sort(m_vPartners.begin(), m_vPartners.end(), less);
+}
+
+bool ZRN_PartnerDataSource::initCell(ZRN_PartnerNodeMain* cell, ZRN_PartnerData* partner, int index)
+{
+    cell->setData(partner);
+    cell->setUsage(m_nUsage);
+    cell->setEnhanceCallBack(m_enhanceCallback);
+    cell->setUpdateLvCallBack(m_updateLvCallback);
+    cell->setSelectCallBack(m_selectCallback);
+    cell->setPolishCallBack(m_polishCallback);
+    if (index == m_nClickIndex)
+        cell->raiseTutroialNodes();
+    return true;
+}
+
+engine::TableViewCell* ZRN_PartnerDataSource::tableCellAtIndex(engine::TableView* table, ssize_t index)
+{
+    ZRN_PartnerData* partner = m_vPartners.at(static_cast<std::size_t>(index));
+    engine::TableViewCell* cell = table->dequeueCell();
+    if (cell)
+    {
+        if (auto* row = dynamic_cast<ZRN_PartnerNodeMain*>(cell->getChildByTag(kCellTag)))
+        {
+            row->reset();
+            initCell(row, partner, static_cast<int>(index));
+            return cell;
+        }
+        cell->removeAllChildren();
+    }
+    else
+        cell = engine::TableViewCell::create();
+    if (ZRN_PartnerNodeMain* row = ZRN_PartnerNodeMain::create())
+    {
+        row->setPosition(engine::Vec2(m_cellSize.width / 2, m_cellSize.height / 2));
+        initCell(row, partner, static_cast<int>(index));
+        row->setChouTiCallBack([this](ZRN_PartnerNodeMain* clicked) { onChouTiClick(clicked); });
+        cell->addChild(row, 0, kCellTag);
+    }
+    return cell;
+}
+
+void ZRN_PartnerDataSource::onChouTiClick(ZRN_PartnerNodeMain* clicked)
+{
+    engine::Node* node = clicked;
+    while (node && !dynamic_cast<engine::TableView*>(node))
+        node = node->getParent();
+    auto* table = static_cast<engine::TableView*>(node);
+    if (!table)
+        return;
+    for (engine::TableViewCell* cell : table->getCellsInUse())
+        if (auto* row = dynamic_cast<ZRN_PartnerNodeMain*>(cell->getChildByTag(kCellTag)); row && row != clicked)
+            row->resetOpenStatus();
+}
