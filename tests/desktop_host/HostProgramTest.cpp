@@ -273,6 +273,24 @@ TEST_F(HostProgram, ABattleOfASeedPlaysOnTheBattleScene)
     EXPECT_GT(floor.r, floor.b + 10);
 }
 
+// A generated battle played to its result window, left through the window's button. The
+// speed button goes to its fastest level first; seed 5 ends in a loss, whose right-hand
+// button leaves; taps before the result only toggle the fighters' details.
+TEST_F(HostProgram, ABattleEndsOnItsResultWindowWhichLeavesIt)
+{
+    std::string script = "60 tap 77 1045\n90 tap 77 1045\n";
+    for (int frame = 900; frame <= 2400; frame += 60)
+        script += std::to_string(frame) + " tap 460 986\n";
+    const ChildProcess::Result run = host({"--headless", "--battle", "5", "--frames", "2500", "--script",
+                                           file("leave.txt", script), "--screenshot", m_dir + "left.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t started = run.output.find("zrnhost: battle of seed 5");
+    const size_t left = run.output.find("zrnhost: left the battle of seed 5");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    ASSERT_NE(left, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("zrnhost: left the battle", left + 1), std::string::npos) << "left once";
+}
+
 TEST_F(HostProgram, BadOptionsAreRefused)
 {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{

@@ -19,11 +19,37 @@
 #include "framework/tables/ZRN_Singleton.h"
 
 #include "base/RefPtr.h"
+#include "scene/Director.h"
+#include "scene/Scheduler.h"
 
 bool BattleShow::available()
 {
     return true;
 }
+
+namespace {
+// Reports once when the battle scene has run and is no longer the running scene.
+void watchLeaving(engine::Scene* battle, uint32_t seed)
+{
+    static int target;
+    auto shown = std::make_shared<bool>(false);
+    engine::Director* director = engine::Director::getInstance();
+    director->getScheduler()->schedule(
+        [director, battle, seed, shown](float) {
+            const bool running = director->getRunningScene() == battle;
+            if (running) {
+                *shown = true;
+                return;
+            }
+            if (!*shown)
+                return;
+            std::printf("zrnhost: left the battle of seed %u\n", seed);
+            std::fflush(stdout);
+            director->getScheduler()->unschedule("BattleShow::leave", &target);
+        },
+        &target, 0.f, false, "BattleShow::leave");
+}
+} // namespace
 
 bool BattleShow::start(uint32_t seed)
 {
@@ -61,6 +87,7 @@ bool BattleShow::start(uint32_t seed)
         return false;
     }
     battle->start(ZRN_BattleLogic::kStartDelay);
+    watchLeaving(battle, seed);
     std::printf("zrnhost: battle of seed %u: %zu actors, %zu steps in %d waves, %s wins\n", seed,
                 generated.actors.size(), generated.steps.size(), waves,
                 generated.attackerWon ? "the attacker" : "the defender");
