@@ -16,6 +16,7 @@
 #include "partners/ZRN_CardNodeDetailTalents.h"
 #include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
+#include "partners/ZRN_PartnerIconSource.h"
 #include "partners/ZRN_PartnerTemplate.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "scene/Layer.h"
@@ -372,4 +373,14 @@ TEST_F(PartnerDetailTest, TalentsWithoutARowAreSkippedAndNotNumbered)
     ASSERT_GE(ids.size(), 2u);
     EXPECT_EQ(itemColour(talents->getItemByTag(ids[0])), textColour(4));
     EXPECT_EQ(itemColour(talents->getItemByTag(ids[1])), textColour(1));
+}
+
+TEST_F(PartnerDetailTest, PartnerIconsOpenTheDetailWindowOfTheirTemplateOrPartner)
+{
+    const ZRN_PartnerIconSource source;
+    ZRN_PartnerTemplate* xiao = ZRN_PartnerTemplateData::getInstance()->getPartnerTemplate(1001);
+    EXPECT_NE(dynamic_cast<ZRN_CardLayerDetailNew*>(source.createDetailWindow(xiao, 30, 2)), nullptr);
+    EXPECT_NE(dynamic_cast<ZRN_CardLayerDetailNew*>(source.createDetailWindow(partner(880001))), nullptr);
+    EXPECT_EQ(source.createDetailWindow(static_cast<ZRN_PartnerTemplate*>(nullptr), 1, 0), nullptr);
+    EXPECT_EQ(source.createDetailWindow(static_cast<ZRN_PartnerData*>(nullptr)), nullptr);
 }

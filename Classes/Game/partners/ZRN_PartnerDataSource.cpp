@@ -1,5 +1,8 @@
 #include "partners/ZRN_PartnerDataSource.h"
 
+#include "framework/tables/ZRN_Singleton.h"
+#include "player/ZRN_TutorialSystem.h"
+
 #include <algorithm>
 
 #include "partners/ZRN_PartnerData.h"
@@ -27,6 +30,12 @@ engine::Size ZRN_PartnerDataSource::cellSizeForTable(engine::TableView*)
 ssize_t ZRN_PartnerDataSource::numberOfCellsInTableView(engine::TableView*)
 {
     return static_cast<ssize_t>(m_vPartners.size());
+}
+
+int ZRN_PartnerDataSource::readClickIndex() const
+{
+    return ZRN_Singleton<ZRN_TutorialSystem>::hasInstance() ? ZRN_Singleton<ZRN_TutorialSystem>::getInstance()->getClickIndex()
+                                                             : -1;
 }
 
 void ZRN_PartnerDataSource::refresh()

@@ -49,7 +49,7 @@ public:
 
 protected:
     // The row the guide points at; -1 for none, -2 for the last. The guide gives none yet.
-    virtual int readClickIndex() const { return -1; }
+    virtual int readClickIndex() const;
 
     engine::RefVector<ZRN_PartnerData> m_vPartners;
 

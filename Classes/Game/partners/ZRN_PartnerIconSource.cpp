@@ -1,5 +1,8 @@
 #include "partners/ZRN_PartnerIconSource.h"
 
+#include "partners/ZRN_CardLayerDetail.h"
+#include "partners/ZRN_CardLayerDetailNew.h"
+
 #include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerTemplateData.h"
@@ -49,14 +52,14 @@ uint16_t ZRN_PartnerIconSource::getRank(const ZRN_PartnerData* partner) const
     return partner->getRank();
 }
 
-ZRN_Window* ZRN_PartnerIconSource::createDetailWindow(ZRN_PartnerTemplate*, uint16_t, uint16_t) const
+ZRN_Window* ZRN_PartnerIconSource::createDetailWindow(ZRN_PartnerTemplate* partner, uint16_t level, uint16_t rank) const
 {
-    return nullptr;
+    return partner ? ZRN_CardLayerDetail::craeteByPartnerTemplate(partner, level, rank) : nullptr;
 }
 
-ZRN_Window* ZRN_PartnerIconSource::createDetailWindow(ZRN_PartnerData*) const
+ZRN_Window* ZRN_PartnerIconSource::createDetailWindow(ZRN_PartnerData* partner) const
 {
-    return nullptr;
+    return partner ? ZRN_CardLayerDetail::createByPartnerData(partner) : nullptr;
 }
 
 void ZRN_PartnerIconSource::installShared()

@@ -18,8 +18,7 @@ public:
     uint64_t getUid(const ZRN_PartnerData* partner) const override;
     uint16_t getLevel(const ZRN_PartnerData* partner) const override;
     uint16_t getRank(const ZRN_PartnerData* partner) const override;
-    // The partner detail window comes with the partner windows; until then a touched partner
-    // icon opens nothing.
+    // The partner detail window of the template or of the owned partner; null for none.
     ZRN_Window* createDetailWindow(ZRN_PartnerTemplate* partnerTemplate, uint16_t level,
                                    uint16_t rank) const override;
     ZRN_Window* createDetailWindow(ZRN_PartnerData* partner) const override;
