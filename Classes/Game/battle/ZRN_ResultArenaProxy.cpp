@@ -57,7 +57,7 @@ void ZRN_ResultArenaProxy::onLoseRefresh(ZRN_ResultLayerLose* window)
 
 void ZRN_ResultArenaProxy::onCompareTeamClicked(ZRN_ResWindow*)
 {
-    pushCompare(m_pRecord, m_pWindow);
+    pushCompare(m_pRecord, m_pWindow.get());
 }
 
 void ZRN_ResultArenaProxy::onMsgDeliver(int number, ZRN_MsgBuffer* body)
@@ -84,7 +84,7 @@ void ZRN_ResultArenaProxy::onMsgDeliver(int number, ZRN_MsgBuffer* body)
     }
     if (m_pWindow)
     {
-        pushCompare(m_pRecord, m_pWindow, &rows);
+        pushCompare(m_pRecord, m_pWindow.get(), &rows);
         return;
     }
     if (ZRN_Window* compare = createCompareWnd(m_pRecord, nullptr, &rows))

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "battle/ZRN_ResultLayerProxy.h"
+
+#include "base/RefPtr.h"
 #include "framework/net/ZRN_MsgDeliver.h"
 
 class ZRN_ResWindow;
@@ -43,5 +45,6 @@ private:
     int m_nUpRank = 0;
     int m_nRepu = 0;
     std::string m_strName;
-    ZRN_ResultLayerBase* m_pWindow = nullptr;
+    // Kept alive for a late comparison: the window may close before the filler goes.
+    engine::RefPtr<ZRN_ResultLayerBase> m_pWindow;
 };

@@ -42,5 +42,5 @@ void ZRN_ResultChanllengeProxy::onLoseRefresh(ZRN_ResultLayerLose* window)
 
 void ZRN_ResultChanllengeProxy::onCompareTeamClicked(ZRN_ResWindow*)
 {
-    pushCompare(m_pRecord, m_pWindow);
+    pushCompare(m_pRecord, m_pWindow.get());
 }

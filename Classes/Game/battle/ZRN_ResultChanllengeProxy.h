@@ -5,7 +5,10 @@
 
 #include "battle/ZRN_ResultLayerProxy.h"
 
+#include "base/RefPtr.h"
+
 class ZRN_ResWindow;
+class ZRN_ResultLayerLose;
 
 // The result of a friend challenge (and of the debug scene): coin and reputation banners,
 // the opponent's name, and on a loss the team comparison behind the once-more button.
@@ -39,5 +42,6 @@ private:
     uint32_t m_nReputation = 0;
     std::string m_strName;
     ZRN_BattleData* m_pRecord = nullptr;
-    ZRN_ResultLayerLose* m_pWindow = nullptr;
+    // Kept alive for a late comparison: the window may close before the filler goes.
+    engine::RefPtr<ZRN_ResultLayerLose> m_pWindow;
 };
