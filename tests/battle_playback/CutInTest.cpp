@@ -7,6 +7,8 @@
 
 #include "battle/ZRN_BattleCombineSkillPlayer.h"
 #include "battle/ZRN_BattleFighter.h"
+#include "battle/ZRN_BattleInfo.h"
+#include "battle/ZRN_BattleScene.h"
 #include "battle/ZRN_BattleLayerMain.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/windows/ZRN_ShowMessageWindow.h"
@@ -146,4 +148,26 @@ TEST_F(CutInTest, TheSpeedButtonKeepsToTheGates)
     EXPECT_EQ(ZRN_BattleLayerMain::m_nSpeedLevel, 1);
     m_stage->onBattleComplated();
     EXPECT_FLOAT_EQ(scale(), 1.0f);
+}
+
+// The battle goes on after each combined skill, whether its cut-in played or could not start.
+TEST_F(CutInTest, ABattleGoesOnAfterItsCombinedSkills)
+{
+    BattleStep hit;
+    hit.position = 1;
+    hit.actionId = 9;
+    hit.addHp = -10;
+    hit.targets = {-1};
+    auto record = readRecord(smallRecord({combined(10013), hit, combined(9999), hit, hit}));
+    ZRN_BattleInfo* info = ZRN_BattleInfo::create();
+    info->setBattleData(record.get());
+    ZRN_BattleScene* battle = ZRN_BattleScene::scene(info);
+    ASSERT_NE(battle, nullptr);
+    engine::RefPtr<ZRN_BattleScene> keep(battle);
+    engine::Scene* base = director()->getRunningScene();
+    ASSERT_TRUE(pushBattleScene(battle));
+    battle->start(ZRN_BattleLogic::kStartDelay);
+    ASSERT_TRUE(runUntil([&] { return director()->getRunningScene() == base && battle->getStepIndex() > 0; },
+                         60 * 60));
+    EXPECT_GE(battle->getStepIndex(), record->getActionCount());
 }
