@@ -7,6 +7,7 @@
 // own registrations.
 #include "FuzzSupport.h"
 
+#include "adventure/ZRN_FunctionAbsolved.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/net/ZRN_MsgBuffer.h"
@@ -40,6 +41,12 @@ const Store kStores[] = {
     store<ZRN_ItemDataCenter>(),
     store<ZRN_GameController>(),
     store<ZRN_FunctionManager>(),
+    // The campaign controller, built and destroyed by the function manager.
+    {[]() -> ZRN_MsgDeliver* {
+         ZRN_FunctionManager::getInstance();
+         return ZRN_FunctionAbsolved::getInstance();
+     },
+     [] {}},
     store<ZRN_NoticeData>(),
 };
 

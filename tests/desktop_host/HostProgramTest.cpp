@@ -361,6 +361,41 @@ TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+TEST_F(HostProgram, SampleAccountFightsTheFirstDungeonOfTheCampaignAndSeesItsStars)
+{
+    ChildProcess services;
+    ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
+    ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
+    std::smatch account, update;
+    const std::string out = services.output();
+    ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
+    ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
+
+    // The battle plays out and leaves by itself; the map is shown again well before the end.
+    const std::string script = ZRN_WALKS_DIR "/sample-campaign.txt";
+    const ChildProcess::Result run = host({"--headless", "--frames", "1600", "--script", script, "--screenshot",
+                                           m_dir + "campaign.png", "--account-url", account[1], "--update-url",
+                                           update[1]});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::unique_ptr<SdlImage> shot = image("campaign.png");
+    ASSERT_NE(shot, nullptr);
+    // The chapter map's green-black ground where the home screen has its grass.
+    const Color4B ground = shot->pixel(560, 620);
+    EXPECT_LT(ground.g, 60) << "the chapter map";
+    // A gold star over the first dungeon (node at (160, 120) of the map at y 130).
+    bool star = false;
+    for (int x = 150; x < 182 && !star; ++x)
+        for (int y = 805; y < 830 && !star; ++y)
+        {
+            const Color4B c = shot->pixel(x, y);
+            star = c.r > 200 && c.g > 170 && c.b < 80;
+        }
+    EXPECT_TRUE(star) << "the first dungeon's stars";
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 TEST_F(HostProgram, SampleAccountOpensTheFormationAndSwapsTwoPartners)
 {
     ChildProcess services;
@@ -369,6 +404,23 @@ TEST_F(HostProgram, SampleAccountOpensTheFormationAndSwapsTwoPartners)
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(services.waitForOutput("zrnservices: formation positions 1 and 2 swapped", 5s)) << services.output();
     EXPECT_NE(image("formation.png"), nullptr);
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// From a partner's detail window the sample account opens the level-up panel and levels the
+// partner up once: the server spends the items and coins and says so; the panel shows the new
+// level (its bar's frame stays where the layout puts it).
+TEST_F(HostProgram, APartnersDetailWindowLevelsItUpOnce)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "partner-levelup.txt", 1060, "levelup.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: partner 880002 levelled up to 21", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("levelup.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(near(shot->pixel(450, 1016), Color4B(196, 72, 48, 255), 40)) << "the panel's level-up button";
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }

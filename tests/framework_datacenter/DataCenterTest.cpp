@@ -1,3 +1,4 @@
+#include "CampaignMessages.h"
 #include "FormationMessages.h"
 #include "GateMessages.h"
 #include "GuideMessages.h"
@@ -96,6 +97,8 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::GateMessages::kFeedbackOpen, zrntest::ItemMessages::kBag,
                                                     zrntest::ItemMessages::kEquip,
                                                     zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
+                                                    zrntest::SampleCampaign::kProgress,
+                                                    zrntest::SampleCampaign::kResetCost,
                                                     zrntest::SampleTasks::kTaskLoading, Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }

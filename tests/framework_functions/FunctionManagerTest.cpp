@@ -283,6 +283,9 @@ TEST_F(FunctionsFixture, LevelUpWindowShowsTheRiseAndItsOkRefreshesTheChapterGui
     ZRN_SceneMain* scene = runMainScene();
     CountingChapter* chapter = CountingChapter::create();
     scene->replaceFunctionWindow(chapter);
+    // Entering the scene points the guide once by itself.
+    runFrames(1);
+    const int entered = chapter->m_nRefreshes;
     pushRoleLevel(4);
     pushRoleLevel(5);
 
@@ -295,9 +298,9 @@ TEST_F(FunctionsFixture, LevelUpWindowShowsTheRiseAndItsOkRefreshesTheChapterGui
 
     latest->onCloseClicked(nullptr);
     EXPECT_EQ(detailLayer(scene)->getChildrenCount(), 1u);
-    EXPECT_EQ(chapter->m_nRefreshes, 0);
+    EXPECT_EQ(chapter->m_nRefreshes, entered);
     runFrames(1);
-    EXPECT_EQ(chapter->m_nRefreshes, 1);
+    EXPECT_EQ(chapter->m_nRefreshes, entered + 1);
 }
 
 TEST_F(FunctionsFixture, LevelUpWindowOverAnotherWindowOnlyCloses)

@@ -1,6 +1,14 @@
 #include "WindowRegistry.h"
 
 #include "account/ZRN_LayerAccountCenter.h"
+#include "adventure/ZRN_AbsolvedLayerDungeon.h"
+#include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
+#include "adventure/ZRN_AbsolvedNodeEntrance.h"
+#include "adventure/ZRN_AdventureLayerChapter.h"
+#include "adventure/ZRN_AdventureLayerMain.h"
+#include "adventure/ZRN_AdventureNodeChapter.h"
+#include "adventure/ZRN_AdventureNodeCloud.h"
+#include "adventure/ZRN_AdventureNoderDungeon.h"
 #include "account/ZRN_LayerLogin.h"
 #include "account/ZRN_LayerResourceUpdate.h"
 #include "account/ZRN_LoginBackground.h"
@@ -39,6 +47,8 @@
 #include "items/ZRN_EquipNodeEnhance.h"
 #include "items/ZRN_EquipNodeStrengthen.h"
 #include "items/ZRN_ItemLayerContainer.h"
+#include "items/ZRN_DebrisLayerCollect.h"
+#include "items/ZRN_StrengthEquipDone.h"
 #include "items/ZRN_ItemLayerMain.h"
 #include "items/ZRN_ItemNodeDetailDesc.h"
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
@@ -47,9 +57,14 @@
 #include "items/ZRN_NodeItemUnit.h"
 #include "items/ZRN_OnekeyNodeEnhance.h"
 #include "items/ZRN_OnekeyNodeStrengthen.h"
-#include "items/ZRN_StrengthEquipDone.h"
 #include "network/HttpClient.h"
+#include "partners/ZRN_CardLayerCulture.h"
 #include "partners/ZRN_CardLayerDetailNew.h"
+#include "partners/ZRN_CardEnhanceExplore.h"
+#include "partners/ZRN_CardNodeEnhance.h"
+#include "partners/ZRN_CardNodeLevelUp.h"
+#include "partners/ZRN_CardNodePolish.h"
+#include "partners/ZRN_OnekeyNodePolish.h"
 #include "partners/ZRN_CardLayerDetailProperty.h"
 #include "partners/ZRN_CardNodeDetailBasic.h"
 #include "partners/ZRN_CardNodeDetailContainer.h"
@@ -210,6 +225,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_TaskNodeAchievementUnit", [] { return ZRN_TaskNodeAchievementUnit::create(); }},
         {"ZRN_AchievementNodeDone", [] { return ZRN_AchievementNodeDone::create(); }},
         {"ZRN_TaskNodeEntrance", [] { return ZRN_TaskNodeEntrance::create(nullptr); }},
+        {"ZRN_AdventureLayerMain", [] { return ZRN_AdventureLayerMain::create(nullptr); }},
+        {"ZRN_AdventureNodeChapter", [] { return ZRN_AdventureNodeChapter::create(); }},
+        {"ZRN_AdventureNodeCloud", [] { return ZRN_AdventureNodeCloud::create(); }},
+        {"ZRN_AdventureLayerChapter", [] { return ZRN_AdventureLayerChapter::create(); }},
+        {"ZRN_AdventureNoderDungeon", [] { return ZRN_AdventureNoderDungeon::create(); }},
+        {"ZRN_AbsolvedLayerDungeon", [] { return ZRN_AbsolvedLayerDungeon::create(); }},
+        {"ZRN_AbsolvedLayerPerfectRewad", [] { return ZRN_AbsolvedLayerPerfectRewad::create(); }},
+        {"ZRN_AbsolvedNodeEntrance", [] { return ZRN_AbsolvedNodeEntrance::create(nullptr); }},
         {"ZRN_AchievementNodeEntrance", [] { return ZRN_AchievementNodeEntrance::create(nullptr, nullptr); }},
         // Guide and stories.
         {"ZRN_LayerStoryPlayer", [] { return ZRN_LayerStoryPlayer::create(); }},
@@ -255,6 +278,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_CardNodeDetailJiban", [] { return ZRN_CardNodeDetailJiban::create(); }},
         {"ZRN_CardNodeDetailTalents", [] { return ZRN_CardNodeDetailTalents::create(); }},
         {"ZRN_CardNodeDetailDescription", [] { return ZRN_CardNodeDetailDescription::create(); }},
+        // Partner culture: the window, its panels, the rank-up result and where-to-obtain.
+        {"ZRN_CardLayerCulture", [] { return ZRN_CardLayerCulture::create(); }},
+        {"ZRN_CardNodeLevelUp", [] { return ZRN_CardNodeLevelUp::create(); }},
+        {"ZRN_CardNodeEnhance", [] { return ZRN_CardNodeEnhance::create(); }},
+        {"ZRN_CardEnhanceExplore", [] { return ZRN_CardEnhanceExplore::create(); }},
+        {"ZRN_DebrisLayerCollect", [] { return ZRN_DebrisLayerCollect::create(); }},
+        {"ZRN_CardNodePolish", [] { return ZRN_CardNodePolish::create(); }},
+        {"ZRN_OnekeyNodePolish", [] { return ZRN_OnekeyNodePolish::create(); }},
         // Item cells, upgrade and refine windows.
         {"ZRN_NodeItemUnit", [] { return ZRN_NodeItemUnit::create(); }},
         {"ZRN_NodeDebrisUnit", [] { return ZRN_NodeDebrisUnit::create(false); }},
@@ -304,6 +335,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
 {
     static const std::map<std::string, std::string> omitted = {
         {"ZRN_MsgWindow", "base of the windows that read server replies themselves"},
+        {"ZRN_CardNodeCulture", "base of the culture panels, which name their layouts"},
         {"ZRN_BattleAniBase", "a battle animation piece on the layout its creator names"},
         {"ZRN_BattleAniSingle", "a skill cut-in on the layout the skill table names"},
         {"ZRN_BattleAniSingleHandsUp", "a skill cut-in piece on the layout the skill table names"},
@@ -317,7 +349,6 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},
         {"ZRN_PartnerLayerStore", "the partner list of the partner function; its body is ZRN_PartnerLayerMain"},
         {"ZRN_PartnerNodeEntrance", "the partners' home building, initialised as a plain layer without a layout"},
-        {"ZRN_AdventureLayerChapter", "the campaign's chapter window; its layout comes with the campaign"},
     };
     return omitted;
 }

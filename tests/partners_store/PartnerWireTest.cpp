@@ -114,13 +114,15 @@ TEST_F(PartnerWire, RosterArrivesOnRequestAndJoiningTheTeamAsksForDetails)
 TEST_F(PartnerWire, LevelUpRankUpAndFateChangeTheRosterTheServerAnswersNext)
 {
     login();
-    // One level, then as far as the player's level.
+    // One level, then as far as the experience items (10 x 500 and 8000) allow: level 21.
     EXPECT_EQ(sendAndWait([] { ZRN_PartnerDataCenter::send_partner_levelup(880004, 2); }, Msg::kLevelUpReply), 0);
     EXPECT_EQ(partner(880004)->getLevel(), 13);
     EXPECT_EQ(sendAndWait([] { ZRN_PartnerDataCenter::send_partner_levelup(880004, 1); }, Msg::kLevelUpReply), 0);
-    EXPECT_EQ(partner(880004)->getLevel(), zrntest::SamplePlayer::first().level);
-    // At the player's level: refused.
-    EXPECT_EQ(sendAndWait([] { ZRN_PartnerDataCenter::send_partner_levelup(880004, 2); }, Msg::kLevelUpReply), 4);
+    EXPECT_EQ(partner(880004)->getLevel(), 21);
+    // The items left do not make another level: refused as materials short.
+    EXPECT_EQ(sendAndWait([] { ZRN_PartnerDataCenter::send_partner_levelup(880004, 2); }, Msg::kLevelUpReply), 5);
+    // A partner at the player's level: refused.
+    EXPECT_EQ(sendAndWait([] { ZRN_PartnerDataCenter::send_partner_levelup(880001, 2); }, Msg::kLevelUpReply), 4);
 
     // Rank 3 of a 1002 consumes the spare 1002.
     EXPECT_EQ(sendAndWait([] { ZRN_PartnerDataCenter::send_pet_up_rank(880005, 0); }, Msg::kRankUpReply), 1);
@@ -143,7 +145,7 @@ TEST_F(PartnerWire, LevelUpRankUpAndFateChangeTheRosterTheServerAnswersNext)
     // The list asked again holds every change.
     sendAndWait([] { ZRN_PartnerDataCenter::send_pet_info(); }, Msg::kPartnerListReply);
     EXPECT_EQ(uids().size(), 7u);
-    EXPECT_EQ(partner(880004)->getLevel(), zrntest::SamplePlayer::first().level);
+    EXPECT_EQ(partner(880004)->getLevel(), 21);
     EXPECT_EQ(partner(880004)->getFateLevel(), 1);
     EXPECT_EQ(partner(880005)->getRank(), 3);
     std::lock_guard<std::mutex> lock(roster->mutex);

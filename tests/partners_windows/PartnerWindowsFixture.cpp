@@ -13,6 +13,7 @@
 #include "partners/ZRN_PartnerIconSource.h"
 #include "partners/ZRN_PartnerOwnedIconSource.h"
 #include "partners/ZRN_PartnerTemplateData.h"
+#include "player/ZRN_RoleData.h"
 #include "player/ZRN_RoleSoundSystem.h"
 #include "platform/FileUtils.h"
 #include "ui/ControlButton.h"
@@ -33,6 +34,8 @@ void PartnerWindowsFixture::SetUp()
     ASSERT_TRUE(ZRN_PartnerSkillData::getInstance()->load());
     ZRN_PartnerIconSource::installShared();
     ZRN_PartnerOwnedIconSource::installShared();
+    // The player record installs itself as the level source; the fixed level replaces it.
+    ZRN_RoleData::getInstance();
     ZRN_RoleLevelSource::install(&m_level);
     deliver(store(), zrntest::PartnerMessages::partnerList(zrntest::SamplePlayer::first()));
 }
@@ -43,6 +46,7 @@ void PartnerWindowsFixture::destroyExtraSingletons()
     ZRN_IconPartnerSource::install(nullptr);
     ZRN_IconOwnedPartnerSource::install(nullptr);
     ZRN_PartnerDataCenter::destroyInstance();
+    ZRN_RoleData::destroyInstance();
     ZRN_ItemDataCenter::destroyInstance();
     ZRN_ItemTemplateData::destroyInstance();
     ZRN_PartnerTemplateData::destroyInstance();

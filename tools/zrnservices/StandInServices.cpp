@@ -1,5 +1,6 @@
 #include "StandInServices.h"
 
+#include "CampaignMessages.h"
 #include "GameLoginScript.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
@@ -11,6 +12,7 @@
 #include "SamplePlayer.h"
 #include "TaskMessages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -44,6 +46,7 @@ StandInServices::StandInServices()
     // after which they play the sample player under their own name.
     m_account.book().setNewAccountsHaveRole(false);
     m_expNeeds = readExpNeeds(std::string(ZRN_RESOURCES_DIR) + "/config/role_level_up.xml");
+    m_chapters = SampleCampaign::readChapters(std::string(ZRN_RESOURCES_DIR) + "/config");
 
     LoginMessages::answerVersionCheck(m_game, 1);
     // The account signed in is the one whose guide progress the connection reads and saves.
@@ -58,7 +61,7 @@ StandInServices::StandInServices()
     });
     const SamplePlayer player = SamplePlayer::first();
     LoadingMessages::answerLoading(m_game, player, [](const std::string& change) {
-        std::printf("zrnservices: formation %s\n", change.c_str());
+        std::printf("zrnservices: %s\n", change.c_str());
         std::fflush(stdout);
     });
     m_game.reply(10003, roleCreateScript(m_account.book()));
@@ -69,11 +72,14 @@ StandInServices::StandInServices()
         player.level = tasks->level();
         player.exp = tasks->exp();
         RoleCentreMessages::applyTo(*playingRoleCentre(), player);
+        // The energy the campaign's fights spent.
+        player.energy = static_cast<uint16_t>(player.energy - std::min<uint32_t>(player.energy, playingCampaign()->energySpent()));
         return std::vector<GameFrame>{RoleMessages::roleInfo(player), RoleMessages::caps(player)};
     });
     m_game.reply(SampleTasks::kTaskLoading,
                  [this](const GameFrame&) { return std::vector<GameFrame>{playingTasks()->taskInfo()}; });
     m_game.reply(SampleTasks::kClaim, [this](const GameFrame& request) { return playingTasks()->claim(request); });
+    SampleCampaign::answer(m_game, [this] { return playingCampaign(); });
     RoleCentreMessages::answerRoleCentre(m_game, [this] { return playingRoleCentre(); });
     m_game.reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
@@ -104,6 +110,16 @@ std::shared_ptr<SampleTasks> StandInServices::playingTasks()
         tasks = SampleTasks::sample(player.level, player.exp, m_expNeeds);
     }
     return tasks;
+}
+
+std::shared_ptr<SampleCampaign> StandInServices::playingCampaign()
+{
+    const uint32_t accid = m_account.book().playingAccid();
+    std::lock_guard<std::mutex> lock(m_campaignsMutex);
+    std::shared_ptr<SampleCampaign>& campaign = m_campaigns[accid];
+    if (!campaign)
+        campaign = std::make_shared<SampleCampaign>(m_chapters, playingPlayer());
+    return campaign;
 }
 
 std::shared_ptr<RoleCentreMessages::State> StandInServices::playingRoleCentre()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountService.h"
+#include "CampaignMessages.h"
 #include "GameServer.h"
 #include "GuideMessages.h"
 #include "RoleCentreMessages.h"
@@ -27,7 +28,8 @@ struct SamplePlayer;
 // there from the start; guests and new accounts are issued on request and see the guide. An
 // account without a role creates one with 10003 and then plays a level 1 role of that name.
 // Each account has its own task lists, whose claims give experience and level the role up,
-// and its own role-centre state: gift codes used, name and head changed, month cards.
+// its own role-centre state: gift codes used, name and head changed, month cards, and its
+// own campaign progress, whose fights spend its energy.
 class StandInServices {
 public:
     static constexpr const char* kSampleAccount = "sample";
@@ -50,6 +52,8 @@ private:
     // The player of the account playing now.
     zrntest::SamplePlayer playingPlayer();
     std::shared_ptr<zrntest::SampleTasks> playingTasks();
+    // The campaign of the account playing now.
+    std::shared_ptr<zrntest::SampleCampaign> playingCampaign();
     std::shared_ptr<zrntest::RoleCentreMessages::State> playingRoleCentre();
 
     zrntest::AccountService m_account;
@@ -60,6 +64,9 @@ private:
     std::vector<uint32_t> m_expNeeds;
     std::mutex m_tasksMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTasks>> m_tasks;
+    std::vector<zrntest::SampleChapter> m_chapters;
+    std::mutex m_campaignsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleCampaign>> m_campaigns;
     std::mutex m_roleCentreMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::RoleCentreMessages::State>> m_roleCentre;
 };

@@ -1,10 +1,10 @@
 #include "partners/ZRN_CardLayerDetailNew.h"
 
+#include "partners/ZRN_CardLayerCulture.h"
+
 #include "actions/CallFunc.h"
 #include "actions/DelayTime.h"
 #include "actions/Sequence.h"
-#include "framework/functions/ZRN_FunctionConfigure.h"
-#include "framework/functions/ZRN_RoleLevelSource.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_IconDecorationData.h"
@@ -33,9 +33,9 @@ namespace
 // Replies and pushes that change the partner store, after the store has read them.
 constexpr int kMessages[] = {10423, 10408, 10425, 10405, 10417, 10402, 10430};
 
-constexpr int kPanelLevelUp = 1;
-constexpr int kPanelRankUp = 2;
-constexpr int kPanelFate = 3;
+constexpr int kPanelLevelUp = ZRN_CardLayerCulture::kPanelLevelUp;
+constexpr int kPanelRankUp = ZRN_CardLayerCulture::kPanelRankUp;
+constexpr int kPanelFate = ZRN_CardLayerCulture::kPanelFate;
 } // namespace
 
 ZRN_CardLayerDetailNew::ZRN_CardLayerDetailNew() : m_bVoicePlaying(false), m_nCurrentIndex(0), m_bSingle(false)
@@ -301,43 +301,45 @@ void ZRN_CardLayerDetailNew::onDetailClicked(ZRN_PartnerData* partner, ZRN_Partn
 
 bool ZRN_CardLayerDetailNew::passCultureGate(int panel) const
 {
-    const ZRN_FunctionConfigure* functions = ZRN_FunctionConfigure::getInstance();
-    const uint16_t level = ZRN_RoleLevelSource::level();
-    uint16_t need = 0;
-    switch (panel)
+    return ZRN_CardLayerCulture::passPanelGate(panel);
+}
+
+// The culture window on the panel, over the group when there is one, as a child window.
+void ZRN_CardLayerDetailNew::openCulture(ZRN_PartnerData* partner, int panel)
+{
+    if (!passCultureGate(panel))
+        return;
+    ZRN_CardLayerCulture* culture = ZRN_CardLayerCulture::create();
+    if (!culture)
+        return;
+    if (m_vGroup.size() == 0)
     {
-    case kPanelLevelUp:
-        if (level >= (need = functions->getPartnerUpdateLevel()))
-            return true;
-        showMessage(formatString("%d级开启伙伴升级，大侠快去提升等级吧！", need));
-        return false;
-    case kPanelRankUp:
-        if (level >= (need = functions->getPartnerEnhanceLevel()))
-            return true;
-        showMessage(formatString("%d级开启伙伴进阶，大侠快去提升等级吧！", need));
-        return false;
-    default:
-        if (level >= (need = functions->getPartnerFateLevel()))
-            return true;
-        showMessage(formatString("%d级开启伙伴天命，大侠快去提升等级吧！", need));
-        return false;
+        culture->pushCard(partner ? partner : getPartnerData());
+        culture->showCard(0);
     }
+    else
+    {
+        std::vector<ZRN_PartnerData*> group = m_vGroup.data();
+        culture->setGroupCards(group);
+        culture->showCard(m_nCurrentIndex);
+    }
+    culture->switch2Panel(panel);
+    pushWindow(culture);
 }
 
-// The culture window that these open past their gates comes with the training panels.
-void ZRN_CardLayerDetailNew::onUpdateClicked(ZRN_PartnerData*)
+void ZRN_CardLayerDetailNew::onUpdateClicked(ZRN_PartnerData* partner)
 {
-    passCultureGate(kPanelLevelUp);
+    openCulture(partner, kPanelLevelUp);
 }
 
-void ZRN_CardLayerDetailNew::onEnhanceClicked(ZRN_PartnerData*)
+void ZRN_CardLayerDetailNew::onEnhanceClicked(ZRN_PartnerData* partner)
 {
-    passCultureGate(kPanelRankUp);
+    openCulture(partner, kPanelRankUp);
 }
 
-void ZRN_CardLayerDetailNew::onFateClicked(ZRN_PartnerData*)
+void ZRN_CardLayerDetailNew::onFateClicked(ZRN_PartnerData* partner)
 {
-    passCultureGate(kPanelFate);
+    openCulture(partner, kPanelFate);
 }
 
 void ZRN_CardLayerDetailNew::onReplaceClicked(engine::Ref*, engine::ControlEvent)

@@ -99,6 +99,7 @@ private:
     // The level gate of a culture panel (1 level-up, 2 rank-up, 3 fate); false with the
     // floating message when the player is below it.
     bool passCultureGate(int panel) const;
+    void openCulture(ZRN_PartnerData* partner, int panel);
     // Follows the partner store after a change: true when the window stays open.
     bool followStore();
     void close();

@@ -1,6 +1,7 @@
 #include "partners/ZRN_PartnerLayerStore.h"
 
 #include "framework/functions/ZRN_FunctionManager.h"
+#include "partners/ZRN_CardLayerCulture.h"
 #include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerLayerMain.h"
 #include "player/ZRN_RoleLayerDetail0.h"
@@ -45,10 +46,33 @@ void ZRN_PartnerLayerStore::onFinishedInitialize()
     m_pDataSource = std::make_unique<ZRN_PartnerDataSource>();
     m_pDataSource->refresh();
     m_pDataSource->sort(&ZRN_PartnerLayerStore::sortPartners);
+    m_pDataSource->setEnhanceCallBack([this](engine::Node*, ZRN_PartnerData* partner) {
+        openCulture(partner, ZRN_CardLayerCulture::kPanelRankUp);
+    });
+    m_pDataSource->setUpdateLvCallBack([this](engine::Node*, ZRN_PartnerData* partner) {
+        openCulture(partner, ZRN_CardLayerCulture::kPanelLevelUp);
+    });
+    m_pDataSource->setPolishCallBack([this](engine::Node*, ZRN_PartnerData* partner) {
+        openCulture(partner, ZRN_CardLayerCulture::kPanelFate);
+    });
     m_pLayerMain->setCloseCallBack([this](engine::Ref*) {
         ZRN_FunctionManager::getInstance()->enterFunction(kHomeFunction, this, nullptr, nullptr, true);
     });
     m_pLayerMain->setDataSource(m_pDataSource.get());
+}
+
+// The culture window on the one partner, as a child window.
+void ZRN_PartnerLayerStore::openCulture(ZRN_PartnerData* partner, int panel)
+{
+    if (!partner || !ZRN_CardLayerCulture::passPanelGate(panel))
+        return;
+    ZRN_CardLayerCulture* culture = ZRN_CardLayerCulture::create();
+    if (!culture)
+        return;
+    culture->pushCard(partner);
+    culture->showCard(0);
+    culture->switch2Panel(panel);
+    pushWindow(culture);
 }
 
 bool ZRN_PartnerLayerStore::sortPartners(ZRN_PartnerData* left, ZRN_PartnerData* right)

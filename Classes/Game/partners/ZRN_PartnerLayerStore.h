@@ -29,6 +29,9 @@ public:
     // Ascending by sort key.
     static bool sortPartners(ZRN_PartnerData* left, ZRN_PartnerData* right);
 
+    // The culture window on the partner and panel, past the panel's level gate.
+    void openCulture(ZRN_PartnerData* partner, int panel);
+
     ZRN_PartnerLayerMain* getLayerMain() const { return m_pLayerMain.get(); }
     ZRN_PartnerDataSource* getDataSource() const { return m_pDataSource.get(); }
 

@@ -30,7 +30,7 @@ const Kind kKinds[] = {
     {1601, 16, 107, 30, 6},  {1701, 17, 1005, 30, 4}, {1001, 19, 0, 0, 4},     {1002, 19, 0, 0, 3},
     {1003, 19, 0, 0, 3},     {1901, 19, 0, 0, 3},     {1902, 19, 0, 0, 4},     {2401, 24, 0, 0, 2},
     {2402, 24, 0, 0, 5},     {3801, 38, 0, 0, 3},     {3802, 38, 0, 0, 3},     {3901, 39, 0, 0, 2},
-    {3902, 39, 0, 0, 3},     {3903, 39, 0, 0, 4},
+    {3902, 39, 0, 0, 3},     {3903, 39, 0, 0, 4},     {20001, 19, 0, 0, 4},    {30010, 19, 0, 0, 4},
 };
 // The refine costs of the sample refine configuration (config/strengthen_cost.xml): stones
 // 1901 per mode, and the coins of mode 2 and the gold of mode 3.
@@ -137,17 +137,28 @@ public:
         return frames;
     }
 
-    // 10631: u16 debris template id. Equipment debris become one piece of their product.
+    // 10631: u16 debris template id. Equipment debris become one piece of their product,
+    // partner debris (type 17) a new partner of their product's type at level 1 (10406).
     std::vector<GameFrame> combine(const GameFrame& request)
     {
         BodyReader in(request.body);
         const uint16_t templateId = in.u16();
         SampleItem* debris = findByTemplate(templateId);
         const Kind* kind = kindOf(templateId);
-        if (!in.ok() || !debris || !kind || kind->type < 11 || kind->type > 16 || debris->count < kind->composeCount)
+        if (!in.ok() || !debris || !kind || kind->type < 11 || kind->type > 17 || debris->count < kind->composeCount)
             return {result(kCombineReply, 0)};
         std::vector<GameFrame> frames = {take(*debris, static_cast<uint8_t>(kind->composeCount))};
-        frames.push_back(give(kind->product, 1));
+        if (kind->type == 17)
+        {
+            std::vector<SamplePartner>& partners = m_roster->player.partners;
+            uint64_t uid = 880001;
+            for (const SamplePartner& p : partners)
+                uid = std::max(uid, p.uid + 1);
+            partners.push_back(SamplePartner::of(uid, kind->product, 0, 1, 0, 0));
+            frames.push_back(PartnerMessages::partnerAdded(partners.back()));
+        }
+        else
+            frames.push_back(give(kind->product, 1));
         frames.push_back(BodyWriter().u8(1).u16(templateId).frame(kCombineReply));
         return frames;
     }
@@ -458,18 +469,7 @@ private:
         return found == m_items.end() ? nullptr : &*found;
     }
 
-    // 10614 (u16 1, u64 uid, u16 count) or, when nothing is left, 10619 (u16 1, u64 uid).
-    GameFrame take(SampleItem& item, uint16_t n)
-    {
-        const uint64_t uid = item.uid;
-        if (item.count > n)
-        {
-            item.count = static_cast<uint16_t>(item.count - n);
-            return BodyWriter().u16(1).u64(uid).u16(item.count).frame(kCountsChanged);
-        }
-        m_items.erase(std::find_if(m_items.begin(), m_items.end(), [uid](const SampleItem& i) { return i.uid == uid; }));
-        return BodyWriter().u16(1).u64(uid).frame(kItemsRemoved);
-    }
+    GameFrame take(SampleItem& item, uint16_t n) { return takeItem(m_items, item.uid, n); }
 
     // Adds to a stack of the template (10614) or makes a new item (10613).
     GameFrame give(uint16_t templateId, uint16_t n)
@@ -505,6 +505,34 @@ uint8_t typeOf(uint16_t templateId)
 {
     const Kind* kind = kindOf(templateId);
     return kind ? kind->type : 0;
+}
+
+GameFrame takeItem(std::vector<SampleItem>& items, uint64_t uid, uint16_t n)
+{
+    auto item = std::find_if(items.begin(), items.end(), [uid](const SampleItem& i) { return i.uid == uid; });
+    if (item != items.end() && item->count > n)
+    {
+        item->count = static_cast<uint16_t>(item->count - n);
+        return BodyWriter().u16(1).u64(uid).u16(item->count).frame(kCountsChanged);
+    }
+    if (item != items.end())
+        items.erase(item);
+    return BodyWriter().u16(1).u64(uid).frame(kItemsRemoved);
+}
+
+uint32_t expOf(uint16_t templateId)
+{
+    switch (templateId)
+    {
+    case 3901:
+        return 500;
+    case 3902:
+        return 2000;
+    case 3903:
+        return 8000;
+    default:
+        return 0;
+    }
 }
 
 GameFrame bagList(const std::vector<SampleItem>& items)

@@ -51,6 +51,12 @@ constexpr uint16_t kOpenBoxReply = 12002;
 // The item type of a template of the sample item table; 0 for one it does not know.
 uint8_t typeOf(uint16_t templateId);
 
+// The experience one item of an experience template gives (item_point.xml); 0 for others.
+uint32_t expOf(uint16_t templateId);
+// Takes n of the item: 10614 (u16 1, u64 uid, u16 count left) or, when none is left, 10619
+// (u16 1, u64 uid).
+GameFrame takeItem(std::vector<SampleItem>& items, uint64_t uid, uint16_t n);
+
 // 10602: u16 n, n bag records (u64 uid, u16 template id, u8 level, u8 rank, u16 count,
 // u32 0, u16 exp, u16 m, m x (u8 type, s32 value)) of the items no one wears.
 GameFrame bagList(const std::vector<SampleItem>& items);

@@ -11,14 +11,19 @@ namespace zrntest
 {
 namespace LoadingMessages
 {
-void answerLoading(GameServer& server, const SamplePlayer& player, const FormationMessages::Report& formationReport)
+void answerLoading(GameServer& server, const SamplePlayer& player, const FormationMessages::Report& report)
 {
+    const auto prefixed = [report](const char* prefix) -> FormationMessages::Report {
+        if (!report)
+            return {};
+        return [report, prefix](const std::string& change) { report(prefix + change); };
+    };
     // One roster for the partners, the items and the formation, which change each other.
-    const auto roster = PartnerMessages::answerPartners(server, player);
+    const auto roster = PartnerMessages::answerPartners(server, player, prefixed("partner "));
     RoleMessages::answerRoleLoading(server, player);
     GateMessages::answerGateLoading(server, player);
     ItemMessages::answerItems(server, roster);
-    FormationMessages::answerFormation(server, roster, formationReport);
+    FormationMessages::answerFormation(server, roster, prefixed("formation "));
     NoticeMessages::answerNotice(server, player);
 }
 }

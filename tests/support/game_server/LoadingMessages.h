@@ -13,8 +13,8 @@ class GameServer;
 // its answer here.
 namespace LoadingMessages
 {
-void answerLoading(GameServer& server, const SamplePlayer& player,
-                   const FormationMessages::Report& formationReport = {});
+// `report` hears each change the player makes: "formation ..." and "partner ...".
+void answerLoading(GameServer& server, const SamplePlayer& player, const FormationMessages::Report& report = {});
 }
 }
 

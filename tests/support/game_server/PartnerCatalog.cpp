@@ -50,6 +50,11 @@ uint32_t rankCoins(uint16_t rank)
     return 2000u * rank;
 }
 
+uint32_t rankItems(uint16_t rank)
+{
+    return 2u * rank;
+}
+
 uint16_t rankCards(uint16_t rank)
 {
     return rank % 3 == 0 ? 1 : 0;
@@ -58,6 +63,11 @@ uint16_t rankCards(uint16_t rank)
 uint32_t fateLevelValue(uint16_t fateLevel)
 {
     return 100u * (fateLevel + 1u);
+}
+
+uint16_t fateStones(uint16_t fateLevel)
+{
+    return static_cast<uint16_t>(1 + fateLevel / 3);
 }
 
 uint32_t grown(uint32_t base, uint16_t level, uint16_t rank)

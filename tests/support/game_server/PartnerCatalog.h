@@ -33,10 +33,16 @@ uint16_t maxRank(uint8_t star);
 uint16_t rankNeedLevel(uint16_t rank);
 uint32_t rankCoins(uint16_t rank);
 uint16_t rankCards(uint16_t rank);
+// The rank-up item (item_id) and how many of it a rank costs.
+constexpr uint16_t kRankItem = 20001;
+uint32_t rankItems(uint16_t rank);
 
 // fate.xml: levels 0..10, the points that complete a level.
 constexpr uint16_t kMaxFateLevel = 10;
 uint32_t fateLevelValue(uint16_t fateLevel);
+// The fate stone (item_id) and how many of it one polish at a fate level costs (per_cost).
+constexpr uint16_t kFateStone = 30010;
+uint16_t fateStones(uint16_t fateLevel);
 
 // The growth of a base value at a level and rank, as the client computes it.
 uint32_t grown(uint32_t base, uint16_t level, uint16_t rank);

@@ -5,6 +5,8 @@
 #include "SamplePlayer.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <memory>
 #include <mutex>
 
@@ -57,13 +59,18 @@ GameFrame partnerList(const SamplePlayer& player);
 GameFrame partnerList(const std::vector<SamplePartner>& partners, uint16_t number = kPartnerListReply);
 // 10405: the record's fields after the type id.
 GameFrame partnerChanged(const SamplePartner& partner);
+// 10406: one partner record, a partner the player gained.
+GameFrame partnerAdded(const SamplePartner& partner);
 // 10430: u16 n, n u64 uids.
 GameFrame partnersRemoved(const std::vector<uint64_t>& uids);
 // 10417: u64 uid, 16 u16 detail values.
 GameFrame detail(const SamplePartner& partner);
 
+// What a successful request changed, e.g. "880002 levelled up to 21".
+using Report = std::function<void(const std::string&)>;
+
 // Answers 10401, 10416, 10422, 10424, 10475, 10480 and 10482 from the roster.
-std::shared_ptr<Roster> answerPartners(GameServer& server, const SamplePlayer& player);
+std::shared_ptr<Roster> answerPartners(GameServer& server, const SamplePlayer& player, const Report& report = {});
 // The answer to 10401 alone.
 void answerPartnerList(GameServer& server, const SamplePlayer& player);
 }

@@ -2,6 +2,7 @@
 
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
+#include "adventure/ZRN_AdvantureConfigure.h"
 #include "base/Log.h"
 #include "battle/ZRN_ActionData.h"
 #include "battle/ZRN_AssetsManager.h"
@@ -124,6 +125,7 @@ const NativeTable kNativeTables[] = {
     {16, 15, loadTable<ZRN_ItemRankCostCoin>, destroySingleton<ZRN_ItemRankCostCoin>},
     {17, 16, loadTable<ZRN_FormationConfigure>, destroySingleton<ZRN_FormationConfigure>},
     {20, 19, loadTable<ZRN_LocalConfig>, destroySingleton<ZRN_LocalConfig>},
+    {23, 20, loadTable<ZRN_AdvantureConfigure>, destroySingleton<ZRN_AdvantureConfigure>},
     {25, 22, loadTable<ZRN_RoleSoundSystem>, destroySingleton<ZRN_RoleSoundSystem>},
     {26, 23, loadTable<ZRN_DataConfigure>, destroySingleton<ZRN_DataConfigure>},
     {27, 24, loadTable<ZRN_CorlorConfigure>, destroySingleton<ZRN_CorlorConfigure>},

@@ -97,6 +97,14 @@ ssize_t ZRN_RewardLayerShow::numberOfCellsInTableView(TableView* table)
     return std::min<ssize_t>(m_nVisibleRows, m_pDataSource->numberOfCellsInTableView(table));
 }
 
+void ZRN_RewardLayerShow::setDataSource(const std::shared_ptr<engine::TableViewDataSource>& source)
+{
+    if (m_pDataSource || !source)
+        return;
+    m_pSharedSource = source;
+    setDataSource(source.get());
+}
+
 void ZRN_RewardLayerShow::setDataSource(TableViewDataSource* source)
 {
     if (m_pDataSource || !source || !m_pNodeContainer)

@@ -5,6 +5,8 @@
 
 #include "ui/TableViewDataSource.h"
 
+#include <memory>
+
 #include <cstdint>
 #include <functional>
 
@@ -56,6 +58,9 @@ public:
     // The first call builds the table over the source (not owned) with its top rows in view;
     // later calls change nothing.
     void setDataSource(engine::TableViewDataSource* source);
+    // The same over a source the pop-up shares: it stays alive while the pop-up shows it,
+    // whatever its creator does meanwhile.
+    void setDataSource(const std::shared_ptr<engine::TableViewDataSource>& source);
     void setTitle(const char* title);
     // The completion button alone, with this title.
     void setControlButtonText(const char* text);
@@ -110,6 +115,7 @@ private:
     float m_fCurrentOffset;
     engine::Size m_rowSize;
     engine::TableViewDataSource* m_pDataSource;
+    std::shared_ptr<engine::TableViewDataSource> m_pSharedSource;
     engine::RefPtr<engine::Node> m_pNodeContainer;
     engine::RefPtr<engine::ControlButton> m_pBtnComplate;
     engine::RefPtr<engine::ControlButton> m_pBtnLeft;

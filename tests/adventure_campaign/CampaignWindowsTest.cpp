@@ -1,0 +1,372 @@
+#include "CampaignFixture.h"
+
+#include "GateMessages.h"
+#include "PopUps.h"
+#include "adventure/ZRN_AbsolvedLayerDungeon.h"
+#include "adventure/ZRN_AdvantureConfigure.h"
+#include "adventure/ZRN_AdventureLayerChapter.h"
+#include "adventure/ZRN_AdventureLayerMain.h"
+#include "adventure/ZRN_AdventureNodeChapter.h"
+#include "adventure/ZRN_AdventureNoderDungeon.h"
+#include "adventure/ZRN_BattleProgress.h"
+#include "adventure/ZRN_FunctionAbsolved.h"
+#include "adventure/ZRN_TableView.h"
+#include "battle/ZRN_BattleInfo.h"
+#include "battle/ZRN_BattleScene.h"
+#include "framework/functions/ZRN_GameController.h"
+#include "framework/windows/ZRN_LayerDialogMessage.h"
+#include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "player/ZRN_RoleData.h"
+#include "scene/Director.h"
+#include "ui/TableViewCell.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+using zrntest::BodyWriter;
+
+namespace
+{
+class CampaignWindows : public CampaignFixture
+{
+protected:
+    void SetUp() override
+    {
+        CampaignFixture::SetUp();
+        loadSamplePlayer();
+    }
+
+    // The chapter nodes of the list by chapter id.
+    static std::map<uint32_t, ZRN_AdventureNodeChapter*> chapterNodes(ZRN_AdventureLayerMain* list)
+    {
+        std::map<uint32_t, ZRN_AdventureNodeChapter*> nodes;
+        for (engine::TableViewCell* cell : list->getTableView()->getCellsInUse())
+            if (auto* node = dynamic_cast<ZRN_AdventureNodeChapter*>(cell->getChildByTag(ZRN_AdventureLayerMain::kCellTag)))
+                nodes[node->getChapterData()->getId()] = node;
+        return nodes;
+    }
+
+    static ZRN_AdventureNoderDungeon* dungeonNode(ZRN_AdventureLayerChapter* map, int index)
+    {
+        return dynamic_cast<ZRN_AdventureNoderDungeon*>(map->getMapContainer()->getChildByTag(index));
+    }
+
+    // The popup of the map's dungeon, opened by its node.
+    ZRN_AbsolvedLayerDungeon* tapDungeon(ZRN_AdventureLayerChapter* map, int index)
+    {
+        ZRN_AdventureNoderDungeon* node = dungeonNode(map, index);
+        if (!node)
+            return nullptr;
+        node->onDungeonClicked(nullptr);
+        for (engine::Node* child : map->getChildren())
+            if (auto* popup = dynamic_cast<ZRN_AbsolvedLayerDungeon*>(child))
+                return popup;
+        return nullptr;
+    }
+
+    static bool hasFloating(const std::string& text)
+    {
+        const std::vector<std::string> messages = PopUps::floatingMessages();
+        return std::find(messages.begin(), messages.end(), text) != messages.end();
+    }
+
+    ZRN_AdventureLayerChapter* openFirstChapterOfSample()
+    {
+        m_pCampaign->onLoading();
+        if (!waitUntil([&] { return m_pCampaign->getBattleProgress(1) != nullptr; }))
+            return nullptr;
+        if (!enterCampaign())
+            return nullptr;
+        return openChapter(101);
+    }
+};
+
+TEST_F(CampaignWindows, ChapterListShowsTheReachedChaptersWithTheirMarks)
+{
+    deliver(m_pCampaign, progress({{1, 100201, 102, 3}, {2, 200101, 201, 2}}));
+    ZRN_AdventureLayerMain* list = enterCampaign();
+    ASSERT_NE(list, nullptr);
+    const auto nodes = chapterNodes(list);
+    ASSERT_EQ(nodes.size(), 3u) << "101 and 102 reached, 103 the next";
+    EXPECT_TRUE(nodes.at(101)->isEnabled());
+    EXPECT_TRUE(nodes.at(101)->getNodePass()->isVisible());
+    EXPECT_EQ(nodes.at(101)->getNodeActivate()->getChildrenCount(), 0u);
+    EXPECT_TRUE(nodes.at(102)->isEnabled());
+    EXPECT_FALSE(nodes.at(102)->getNodePass()->isVisible());
+    EXPECT_EQ(nodes.at(102)->getNodeActivate()->getChildrenCount(), 1u);
+    EXPECT_FALSE(nodes.at(103)->isEnabled());
+    EXPECT_FALSE(nodes.at(103)->getNodeCloud()->isVisible());
+
+    // A locked chapter names the one before it.
+    list->onChapterClicked(ZRN_AdvantureConfigure::getInstance()->getChapterDataById(103));
+    EXPECT_TRUE(hasFloating("通关青竹林开启"));
+    EXPECT_FALSE(PopUps::hasLoading());
+
+    // All passed: no current chapter, every chapter cleared.
+    deliver(m_pCampaign, progress({{1, 100201, 102, 3, true}}));
+    list = enterCampaign();
+    for (const auto& [id, node] : chapterNodes(list))
+    {
+        EXPECT_TRUE(node->getNodePass()->isVisible()) << id;
+        EXPECT_EQ(node->getNodeActivate()->getChildrenCount(), 0u) << id;
+    }
+}
+
+TEST_F(CampaignWindows, TheDifficultTabWaitsForItsLevelAndKeepsItsOffset)
+{
+    zrntest::SampleGates gates;
+    gates.hardDungeonLevel = 30;
+    deliver(ZRN_GameController::getInstance(), zrntest::GateMessages::roleControl(gates));
+    deliver(m_pCampaign, progress({{1, 100201, 102, 3}, {2, 200101, 201, 2}}));
+    ZRN_AdventureLayerMain* list = enterCampaign();
+    ASSERT_NE(list, nullptr);
+    list->onHardClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(hasFloating("30级开启困难难度副本，大侠快去提升等级吧！"));
+    EXPECT_EQ(m_pCampaign->getDefaultType(), 0);
+    EXPECT_EQ(chapterNodes(list).size(), 3u);
+
+    gates.hardDungeonLevel = 20;
+    deliver(ZRN_GameController::getInstance(), zrntest::GateMessages::roleControl(gates));
+    list->onHardClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(m_pCampaign->getDefaultType(), 1);
+    const auto nodes = chapterNodes(list);
+    ASSERT_EQ(nodes.size(), 1u);
+    EXPECT_EQ(nodes.begin()->first, 201u);
+    EXPECT_GE(m_pCampaign->getHardOffset().x, 0.f) << "the computed offset is kept";
+    list->onNormalClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(m_pCampaign->getDefaultType(), 0);
+    EXPECT_LT(m_pCampaign->getNormalOffset().x, 0.f) << "the normal tab keeps none";
+
+    // Entering from home again opens the normal list with both offsets unset.
+    m_pCampaign->setDefaultType(1);
+    list = enterCampaign();
+    EXPECT_EQ(m_pCampaign->getDefaultType(), 0);
+    EXPECT_EQ(chapterNodes(list).begin()->first, 101u);
+}
+
+TEST_F(CampaignWindows, ADungeonFightFromTheMapToTheBattleAndBackMovesTheProgressOn)
+{
+    ZRN_AdventureLayerChapter* map = openFirstChapterOfSample();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->getChapterData()->getId(), 101u);
+    ZRN_AdventureNoderDungeon* first = dungeonNode(map, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isActive());
+    EXPECT_FALSE(first->isGray());
+    EXPECT_TRUE(dungeonNode(map, 1)->isGray()) << "beyond the current dungeon";
+
+    engine::RefPtr<ZRN_AbsolvedLayerDungeon> popup(tapDungeon(map, 0));
+    ASSERT_NE(popup, nullptr);
+    engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
+    popup->onChallengeClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() != mainScene; }));
+    auto* battle = dynamic_cast<ZRN_BattleScene*>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->getBattleInfo()->getTopText(), "山门");
+    EXPECT_FALSE(battle->getBattleInfo()->getCanSkipBattle()) << "a first fight cannot be skipped";
+    EXPECT_TRUE(waitUntil([&] { return popup->getParent() == nullptr; })) << "the accepted fight closes the popup";
+
+    // The stand-in's record: the sample team beats the beggar.
+    const auto won = m_campaign->dungeon(100101);
+    ASSERT_NE(won, nullptr);
+    ZRN_BattleChpterInfo* record = map->getChapterInfo();
+    ZRN_Dungeon* local = record->queryDungeon(100101);
+    ASSERT_NE(local, nullptr);
+    EXPECT_EQ(local->getBestScore(), won->bestScore);
+    EXPECT_EQ(local->getLeftTimes(), 9u);
+    EXPECT_EQ(local->getDungeonResetTimes(), 2u) << "the resets of the sample player's VIP 3";
+    EXPECT_EQ(m_pCampaign->getBattleProgress(1)->getDungeonID(), 100102u);
+
+    battle->onLeaveClicked(nullptr);
+    ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() == mainScene; }));
+    EXPECT_EQ(dungeonNode(map, 0)->getShownStars(), won->bestScore);
+    EXPECT_FALSE(dungeonNode(map, 0)->isActive()) << "a dungeon with stars is no longer marked";
+    EXPECT_TRUE(dungeonNode(map, 1)->isActive());
+    EXPECT_FALSE(dungeonNode(map, 1)->isGray());
+    EXPECT_EQ(m_campaign->currentDungeon(1), 100102u);
+}
+
+// The fault cases of the chapter windows, one row each.
+class CampaignFaults;
+struct FaultCase
+{
+    const char* name;
+    void (*run)(CampaignFaults& test);
+};
+
+class CampaignFaults : public CampaignWindows, public ::testing::WithParamInterface<FaultCase>
+{
+public:
+    using CampaignWindows::deliver;
+    using CampaignWindows::progress;
+    using CampaignWindows::chapterDetail;
+    using CampaignWindows::fightWithoutRecord;
+    using CampaignWindows::enterCampaign;
+    using CampaignWindows::currentMap;
+    using CampaignWindows::waitUntil;
+    using CampaignWindows::m_pCampaign;
+    using CampaignWindows::m_pScene;
+    using CampaignWindows::hasFloating;
+    using CampaignWindows::dungeonNode;
+    using CampaignWindows::runFrames;
+    using CampaignWindows::detailLayer;
+
+    // The map of the chapter, with the record the detail gave, opened at once.
+    ZRN_AdventureLayerChapter* openMap(uint32_t chapter)
+    {
+        ZRN_AdventureLayerMain* list = enterCampaign();
+        if (!list)
+            return nullptr;
+        list->onChapterClicked(ZRN_AdvantureConfigure::getInstance()->getChapterDataById(chapter));
+        deliver(m_pCampaign, chapterDetail(static_cast<uint8_t>(chapter / 100), chapter, 0, {}, 0));
+        deliver(list, chapterDetail(static_cast<uint8_t>(chapter / 100), chapter, 0, {}, 0));
+        runFrames(2);
+        return currentMap();
+    }
+};
+
+TEST_P(CampaignFaults, Case)
+{
+    GetParam().run(*this);
+}
+
+void fightReplyWithoutRecord(CampaignFaults& t)
+{
+    t.deliver(t.m_pCampaign, t.progress({{1, 100101, 101, 4}}));
+    ZRN_AdventureLayerChapter* map = t.openMap(101);
+    ASSERT_NE(map, nullptr);
+    engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
+    map->onDungeonChanllenge(map->getChapterData()->getDungeonById(100101));
+    // Won with 2 stars, two windfall lists: the rewards queue behind nothing and show at once.
+    BodyWriter body;
+    body.u8(1).u16(0).u16(0).u8(2).u16(1);
+    body.u32(100).u32(0).u32(0).u32(0).u32(0).u16(0).u16(0);
+    t.deliver(map, body.frame(ZRN_FunctionAbsolved::kFightReply));
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), mainScene) << "no battle without a record";
+    // Without a record the fight counts as not won: nothing moves on, the stars stay.
+    EXPECT_EQ(t.m_pCampaign->getBattleProgress(1)->getDungeonID(), 100101u);
+    EXPECT_EQ(map->getPendingCount(), 0u);
+    bool shown = false;
+    for (engine::Node* child : t.detailLayer(t.m_pScene)->getChildren())
+        shown = shown || dynamic_cast<ZRN_LayerIconRewardMore*>(child) != nullptr;
+    EXPECT_TRUE(shown) << "the windfall window was shown at once";
+}
+
+void enterChapterIsCancelledWithItsWindow(CampaignFaults& t)
+{
+    t.deliver(t.m_pCampaign, t.progress({{1, 100101, 101, 4}}));
+    engine::RefPtr<ZRN_AdventureLayerMain> list(t.enterCampaign());
+    ASSERT_NE(list, nullptr);
+    // A chapter detail with no chapter chosen opens nothing.
+    t.deliver(list.get(), t.chapterDetail(1, 101, 0, {}, 4));
+    t.runFrames(2);
+    EXPECT_EQ(t.currentMap(), nullptr);
+    // A chosen chapter whose window leaves before the next frame opens nothing either.
+    list->onChapterClicked(ZRN_AdvantureConfigure::getInstance()->getChapterDataById(101));
+    EXPECT_TRUE(list->isFetchPending());
+    t.deliver(list.get(), t.chapterDetail(1, 101, 0, {}, 4));
+    list->removeFromParent();
+    t.runFrames(3);
+    EXPECT_EQ(t.currentMap(), nullptr);
+}
+
+void nextChapterWithoutDungeonsKeepsTheDungeon(CampaignFaults& t)
+{
+    t.deliver(t.m_pCampaign, t.progress({{1, 100203, 102, 3}}));
+    ZRN_AdventureLayerChapter* map = t.openMap(102);
+    ASSERT_NE(map, nullptr);
+    ZRN_BattleChpterInfo* record = map->getChapterInfo();
+    ZRN_Dungeon* last = ZRN_Dungeon::create();
+    last->setDungeonID(100203);
+    record->getDungeons().pushBack(last);
+    map->onDungeonChanllenge(map->getChapterData()->getDungeonById(100203));
+    // Chapter 103 has no dungeon file: the progress moves to its chapter, not to a dungeon.
+    last->setBestScore(0);
+    ZRN_BattleProgress* p = t.m_pCampaign->getBattleProgress(1);
+    map->updateStatus();
+    EXPECT_EQ(p->getChapterID(), 103u);
+    EXPECT_EQ(p->getDungeonID(), 100203u);
+    ASSERT_EQ(map->getPendingCount(), 1u);
+    EXPECT_EQ(map->getPending().at(0)->getTag(), ZRN_AdventureLayerChapter::kTagNextChapter);
+}
+
+void lastDungeonOfTheModeSaysAllCleared(CampaignFaults& t)
+{
+    t.deliver(t.m_pCampaign, t.progress({{2, 200102, 201, 2}}));
+    ZRN_AdventureLayerChapter* map = t.openMap(201);
+    ASSERT_NE(map, nullptr);
+    map->onDungeonChanllenge(map->getChapterData()->getDungeonById(200102));
+    map->updateStatus();
+    EXPECT_TRUE(t.m_pCampaign->getBattleProgress(2)->getAllPassed());
+    const auto boxes = PopUps::messageBoxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().title, "战报");
+    EXPECT_EQ(boxes.back().text, "已通关当前模式的所有章节");
+}
+
+void chestClaimsFollowTheConfiguredThresholds(CampaignFaults& t)
+{
+    t.deliver(t.m_pCampaign, t.progress({{1, 100103, 101, 4}}));
+    ZRN_AdventureLayerChapter* map = t.openMap(101);
+    ASSERT_NE(map, nullptr);
+    // 7 stars: the 3- and 6-star chests are claimable, the 12-star one not.
+    t.deliver(t.m_pCampaign, t.chapterDetail(1, 101, 0, {{100101, 9, 3, 0}, {100102, 9, 3, 0}, {100103, 9, 1, 0}}, 4));
+    t.deliver(map, t.chapterDetail(1, 101, 0, {}, 4));
+    EXPECT_EQ(map->getRewardState(0), 2);
+    EXPECT_EQ(map->getRewardState(1), 2);
+    EXPECT_EQ(map->getRewardState(2), 1);
+    EXPECT_EQ(map->getRewardState(3), 0);
+
+    // The second chest: its bit is 2, from its index.
+    map->onChapterRewardClick(map->getChapterData()->getChapterRewardByIndex(1));
+    t.deliver(map, BodyWriter().u8(1).frame(ZRN_FunctionAbsolved::kChestReply));
+    EXPECT_EQ(map->getChapterInfo()->getbPerfectRewarded(), 2);
+    EXPECT_EQ(map->getRewardState(1), 3);
+    EXPECT_TRUE(t.hasFloating("成功"));
+    t.deliver(map, BodyWriter().u8(2).frame(ZRN_FunctionAbsolved::kChestReply));
+    EXPECT_TRUE(t.hasFloating("失败，不能再次领取"));
+}
+
+void claimWithoutRewardsQueuesNothing(CampaignFaults& t)
+{
+    t.deliver(t.m_pCampaign, t.progress({{1, 100103, 101, 4}}));
+    ZRN_AdventureLayerChapter* map = t.openMap(101);
+    ASSERT_NE(map, nullptr);
+    auto chest = std::shared_ptr<ZRN_ChapterReward>(map->getChapterData()->getChapterRewardByIndex(0));
+    // A chest whose rewards are gone from the table.
+    auto empty = makeSharedXmlData<ZRN_ChapterReward>();
+    tinyxml2::XMLDocument doc;
+    doc.Parse("<rewards stars=\"3\"/>");
+    empty->readXmlData(doc.RootElement());
+    map->onChapterRewardClick(empty);
+    t.deliver(map, BodyWriter().u8(1).frame(ZRN_FunctionAbsolved::kChestReply));
+    EXPECT_EQ(map->getPendingCount(), 0u);
+    EXPECT_TRUE(t.hasFloating("成功"));
+    EXPECT_NE(chest, nullptr);
+}
+
+void lockedDungeonTapIsIgnored(CampaignFaults& t)
+{
+    t.deliver(t.m_pCampaign, t.progress({{1, 100101, 101, 4}, {2, 200101, 201, 2}}));
+    ZRN_AdventureLayerChapter* map = t.openMap(201);
+    ASSERT_NE(map, nullptr);
+    map->onDungeonClicked(map->getChapterData()->getDungeonById(200101));
+    EXPECT_TRUE(t.hasFloating("请先通关普通难度 山门")) << "the normal twin is not cleared";
+    const size_t children = map->getChildrenCount();
+    map->onDungeonClicked(map->getChapterData()->getDungeonById(200102));
+    EXPECT_EQ(map->getChildrenCount(), children) << "beyond the current dungeon";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CampaignFaults,
+    ::testing::Values(FaultCase{"FightReplyWithoutRecordStartsNoBattle", fightReplyWithoutRecord},
+                      FaultCase{"EnterChapterIsCancelledWithItsWindow", enterChapterIsCancelledWithItsWindow},
+                      FaultCase{"NextChapterWithoutDungeonsKeepsTheDungeon", nextChapterWithoutDungeonsKeepsTheDungeon},
+                      FaultCase{"LastDungeonOfTheModeSaysAllCleared", lastDungeonOfTheModeSaysAllCleared},
+                      FaultCase{"ChestClaimsFollowTheConfiguredThresholds", chestClaimsFollowTheConfiguredThresholds},
+                      FaultCase{"ClaimWithoutRewardsQueuesNothing", claimWithoutRewardsQueuesNothing},
+                      FaultCase{"LockedDungeonTapIsIgnored", lockedDungeonTapIsIgnored}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+} // namespace

@@ -1,0 +1,118 @@
+#ifndef ZRN_TESTS_GAME_SERVER_CAMPAIGNMESSAGES_H
+#define ZRN_TESTS_GAME_SERVER_CAMPAIGNMESSAGES_H
+
+#include "GameFrame.h"
+#include "SamplePlayer.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace zrntest
+{
+class GameServer;
+
+// One dungeon of the client's chapter files, as far as the server needs it.
+struct SampleDungeon
+{
+    uint32_t id = 0;
+    uint16_t costEnergy = 0;
+    uint16_t maxTimes = 0;
+    uint16_t level = 0;
+    std::vector<uint16_t> monsters;
+};
+
+// One chapter: its dungeons in file order and the star thresholds of its chests.
+struct SampleChapter
+{
+    uint32_t id = 0;
+    std::vector<uint16_t> chestStars;
+    std::vector<SampleDungeon> dungeons;
+};
+
+// The player's state of one dungeon.
+struct DungeonProgress
+{
+    uint16_t leftTimes = 0;
+    uint8_t bestScore = 0;
+    uint8_t resetTimes = 0;
+};
+
+// The campaign of one player as the stand-in game server keeps it: per mode the current
+// chapter and dungeon, per chapter the chest claims and the dungeons fought, and the energy
+// the fights spent. Fights play the player's formation against the dungeon's monsters with the
+// battle-record generator; a win gives 1 to 3 stars by the teams' power and moves the progress
+// on. Thread-safe: the server thread answers from it while a test reads it.
+//
+//   10201 -> 10202  u16 n, n x (u8 mode, u32 dungeon, u32 chapter, u32 count, u8 all passed),
+//                   u16 0 (no perfect-pass chapters)
+//   10203 (u8 mode, u32 chapter) -> 10204 (u8 mode, u32 chapter, u8 chest bits, u16 n,
+//                   n x (u32 id, u16 left, u8 best, u8 resets), u32 dungeon count)
+//   10206 (u8 mode, u32 dungeon) -> 10207 u8 result (1 fought, 2 no attempts left, 3 energy,
+//                   4 level, 5 beyond the current dungeon); 1: u16 1, record, u16 1, rewards,
+//                   u8 stars, u16 0
+//   10208 (u32 chapter, u8 stars) -> 10209 u8 result (1 claimed, 2 claimed before, 3 stars short)
+//   10223 -> 10224  u16 n, n x u16 gold
+class SampleCampaign
+{
+public:
+    static constexpr uint16_t kProgress = 10201;
+    static constexpr uint16_t kProgressReply = 10202;
+    static constexpr uint16_t kChapter = 10203;
+    static constexpr uint16_t kChapterReply = 10204;
+    static constexpr uint16_t kFight = 10206;
+    static constexpr uint16_t kFightReply = 10207;
+    static constexpr uint16_t kChest = 10208;
+    static constexpr uint16_t kChestReply = 10209;
+    static constexpr uint16_t kResetCost = 10223;
+    static constexpr uint16_t kResetCostReply = 10224;
+
+    // The chapters of "config/chapter/chapter_group.xml" below the directory and their files.
+    static std::vector<SampleChapter> readChapters(const std::string& configDir);
+
+    // The player at the first dungeon of each mode's first chapter.
+    SampleCampaign(std::vector<SampleChapter> chapters, SamplePlayer player);
+
+    GameFrame progress() const;
+    GameFrame chapter(const GameFrame& request) const;
+    GameFrame fight(const GameFrame& request);
+    GameFrame chest(const GameFrame& request);
+    static GameFrame resetCosts();
+
+    uint32_t currentDungeon(uint8_t mode) const;
+    uint32_t currentChapter(uint8_t mode) const;
+    // Null when the dungeon was never won.
+    std::unique_ptr<DungeonProgress> dungeon(uint32_t id) const;
+    uint8_t chestBits(uint32_t chapter) const;
+    uint32_t energySpent() const;
+    uint32_t fights() const;
+
+    // Answers 10201, 10203, 10206, 10208 and 10223 from the campaign the function gives.
+    static void answer(GameServer& server, const std::function<std::shared_ptr<SampleCampaign>()>& campaign);
+
+private:
+    struct Mode
+    {
+        uint32_t dungeon = 0;
+        uint32_t chapter = 0;
+        bool allPassed = false;
+    };
+    const SampleChapter* findChapter(uint32_t id) const;
+    void advance(Mode& mode, const SampleChapter& chapter, uint32_t won);
+
+    mutable std::mutex m_mutex;
+    std::vector<SampleChapter> m_chapters;
+    SamplePlayer m_player;
+    std::map<uint8_t, Mode> m_modes;
+    std::map<uint32_t, DungeonProgress> m_dungeons;
+    std::map<uint32_t, uint8_t> m_chests;
+    uint32_t m_energySpent = 0;
+    uint32_t m_fights = 0;
+};
+} // namespace zrntest
+
+#endif
