@@ -371,9 +371,10 @@ TEST_F(HostProgram, SampleAccountFightsTheFirstDungeonOfTheCampaignAndSeesItsSta
     ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
     ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
 
-    // The battle plays out and leaves by itself; the map is shown again well before the end.
+    // The battle plays out to its result, which the walk leaves; the map is shown again before
+    // the end.
     const std::string script = ZRN_WALKS_DIR "/sample-campaign.txt";
-    const ChildProcess::Result run = host({"--headless", "--frames", "1600", "--script", script, "--screenshot",
+    const ChildProcess::Result run = host({"--headless", "--frames", "1800", "--script", script, "--screenshot",
                                            m_dir + "campaign.png", "--account-url", account[1], "--update-url",
                                            update[1]});
     ASSERT_EQ(run.exitCode, 0) << run.output;
