@@ -5,6 +5,7 @@
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
 #include "account/ZRN_UpdateSystem.h"
+#include "battle/ZRN_BattleDemoFight.h"
 #include "framework/app/BuildSettings.h"
 #include "framework/app/NSCodeDebug.h"
 #include "framework/app/NSGameStatus.h"
@@ -18,6 +19,7 @@
 #include "player/ZRN_SoundEffectPlayer.h"
 #include "player/ZRN_SystemAudio.h"
 #include "player/ZRN_TutorialLayerMain.h"
+#include "player/ZRN_TutorialSystem.h"
 
 #include "base/Random.h"
 #include "events/EventDispatcher.h"
@@ -66,6 +68,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     ZRN_Singleton<ZRN_SystemAudio>::getInstance()->load();
     // The guide's role-creation step shows this scene.
     ZRN_TutorialLayerMain::setRoleCreateScene([] { return ZRN_RoleCreateLayerMain::scene(); });
+    ZRN_TutorialSystem::setDemoFightPlayer([](ZRN_MsgBuffer* record) { ZRN_BattleDemoFight::play(record); });
 
     director->setSceneChangeHook(onNewScene);
     director->getEventDispatcher()->setClickHook(playClickSound);
