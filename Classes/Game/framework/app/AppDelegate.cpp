@@ -14,6 +14,7 @@
 #include "framework/tables/ZRN_Singleton.h"
 #include "items/ZRN_ItemIconSource.h"
 #include "partners/ZRN_PartnerIconSource.h"
+#include "partners/ZRN_TeamLayerCompare.h"
 #include "partners/ZRN_PartnerOwnedIconSource.h"
 #include "player/ZRN_ClickSound.h"
 #include "player/ZRN_SoundEffectPlayer.h"
@@ -62,6 +63,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     ZRN_UpdateSystem::getInstance()->init();
     NSGameStatus::initialize();
     ZRN_PartnerIconSource::installShared();
+    ZRN_TeamLayerCompare::installShared();
     ZRN_PartnerOwnedIconSource::installShared();
     ZRN_ItemIconSource::installShared();
     ZRN_SoundEffectPlayer::installShared();
