@@ -279,6 +279,24 @@ TEST_F(HostProgram, ABattleOfASeedPlaysOnTheBattleScene)
     EXPECT_GT(floor.r, floor.b + 10);
 }
 
+// A generated battle played to its result window, left through the window's button. The
+// speed button goes to its fastest level first; seed 5 ends in a loss, whose right-hand
+// button leaves; taps before the result only toggle the fighters' details.
+TEST_F(HostProgram, ABattleEndsOnItsResultWindowWhichLeavesIt)
+{
+    std::string script = "60 tap 77 1045\n90 tap 77 1045\n";
+    for (int frame = 900; frame <= 2400; frame += 60)
+        script += std::to_string(frame) + " tap 460 986\n";
+    const ChildProcess::Result run = host({"--headless", "--battle", "5", "--frames", "2500", "--script",
+                                           file("leave.txt", script), "--screenshot", m_dir + "left.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t started = run.output.find("zrnhost: battle of seed 5");
+    const size_t left = run.output.find("zrnhost: left the battle of seed 5");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    ASSERT_NE(left, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("zrnhost: left the battle", left + 1), std::string::npos) << "left once";
+}
+
 TEST_F(HostProgram, BadOptionsAreRefused)
 {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
@@ -359,9 +377,10 @@ TEST_F(HostProgram, SampleAccountFightsTheFirstDungeonOfTheCampaignAndSeesItsSta
     ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
     ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
 
-    // The battle plays out and leaves by itself; the map is shown again well before the end.
+    // The battle plays out to its result, which the walk leaves; the map is shown again before
+    // the end.
     const std::string script = ZRN_WALKS_DIR "/sample-campaign.txt";
-    const ChildProcess::Result run = host({"--headless", "--frames", "1600", "--script", script, "--screenshot",
+    const ChildProcess::Result run = host({"--headless", "--frames", "1800", "--script", script, "--screenshot",
                                            m_dir + "campaign.png", "--account-url", account[1], "--update-url",
                                            update[1]});
     ASSERT_EQ(run.exitCode, 0) << run.output;

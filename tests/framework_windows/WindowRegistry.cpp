@@ -111,6 +111,9 @@
 #include "battle/ZRN_EffectiveNodeDamage.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "battle/ZRN_BattleRuningLayer.h"
+#include "battle/ZRN_ResultBannerReward.h"
+#include "battle/ZRN_ResultLayerLose.h"
+#include "battle/ZRN_ResultLayerWin.h"
 #include "player/ZRN_NodeBannerEntrance.h"
 #include "player/ZRN_NodeFunctionArchitecture.h"
 #include "player/ZRN_NodeHoverEntry.h"
@@ -342,6 +345,9 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_BattleLayerMoqiDescription", [] { return ZRN_BattleLayerMoqiDescription::create(); }},
         {"ZRN_BattleNodeMustKill", [] { return ZRN_BattleNodeMustKill::create(); }},
         {"ZRN_BattleAniHTBianhua", [] { return ZRN_BattleAniHTBianhua::create(); }},
+        {"ZRN_ResultLayerWin", [] { return ZRN_ResultLayerWin::create(); }},
+        {"ZRN_ResultLayerLose", [] { return ZRN_ResultLayerLose::create(); }},
+        {"ZRN_ResultBannerReward", [] { return ZRN_ResultBannerReward::craeteCoin(); }},
         // Server list and the own accounts' windows.
         {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},
         {"ZRN_LayerLogin", [] { return ZRN_LayerLogin::create(); }, destroySignInSingletons},
@@ -368,6 +374,10 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_MsgWindow", "base of the windows that read server replies themselves"},
         {"ZRN_CardNodeCulture", "base of the culture panels, which name their layouts"},
         {"ZRN_BattleAniBase", "a battle animation piece on the layout its creator names"},
+        {"ZRN_BattleAniSingle", "a skill cut-in on the layout the skill table names"},
+        {"ZRN_BattleAniSingleHandsUp", "a skill cut-in piece on the layout the skill table names"},
+        {"ZRN_BattleAniHTTogether", "a skill cut-in on the layout the skill table names"},
+        {"ZRN_ResultLayerBase", "base of the two result windows, which name their layouts"},
         {"ZRN_FunctionAblity", "base of the windows a feature opens"},
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},

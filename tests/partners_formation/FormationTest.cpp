@@ -6,6 +6,7 @@
 #include "PartnerMessages.h"
 
 #include "framework/net/ZRN_MsgBuffer.h"
+#include "framework/net/ZRN_OutgoingRequest.h"
 #include "framework/tables/ZRN_Attribute.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
@@ -203,7 +204,6 @@ TEST_F(FormationTest, RequestsCarryTheirBodies)
 TEST_F(FormationTest, AnotherPlayersSlotIsReadWithoutRequests)
 {
     login();
-    const size_t details = requestsOf(10416);
     BodyWriter body;
     body.u8(2).u8(1).u64(0).u16(1).u64(770001).u16(0);
     body.u64(660001).u16(1020).u16(4).u16(41).u16(3).u32(5000).u32(90000).u64(42000).u64(0);
@@ -234,8 +234,13 @@ TEST_F(FormationTest, AnotherPlayersSlotIsReadWithoutRequests)
     EXPECT_NE(foreign->getPartnerData(), nullptr);
     EXPECT_EQ(foreign->getWornItems()->count(), 1u);
     EXPECT_EQ(ZRN_ItemDataCenter::getInstance()->queryItemByUid(770001), nullptr);
-    pumpFrames(5);
-    EXPECT_EQ(requestsOf(10416), details);
+    // A marker sent after the read: once it arrived, so did anything sent before it. The own
+    // roster's detail requests of the login may arrive at any time; none is for the foreign one.
+    constexpr uint16_t kMarker = 9999;
+    ASSERT_TRUE(ZRN_OutgoingRequest(kMarker, 0).send(true));
+    ASSERT_TRUE(server.waitForFrame(kMarker, kDeadline).has_value());
+    for (const zrntest::GameFrame& request : server.framesOf(10416))
+        EXPECT_NE(zrntest::BodyReader(request.body).u64(), 660001u) << "a detail request for the foreign partner";
 }
 
 TEST_F(FormationTest, NotFoundAnswersZeroAndTakesNothingOff)
