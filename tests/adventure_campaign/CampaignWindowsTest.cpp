@@ -13,6 +13,7 @@
 #include "adventure/ZRN_TableView.h"
 #include "battle/ZRN_BattleInfo.h"
 #include "battle/ZRN_BattleScene.h"
+#include "battle/ZRN_ResultAbsolvedProxy.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
@@ -166,6 +167,8 @@ TEST_F(CampaignWindows, ADungeonFightFromTheMapToTheBattleAndBackMovesTheProgres
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(battle->getBattleInfo()->getTopText(), "山门");
     EXPECT_FALSE(battle->getBattleInfo()->getCanSkipBattle()) << "a first fight cannot be skipped";
+    EXPECT_NE(std::dynamic_pointer_cast<ZRN_ResultAbsolvedProxy>(battle->getResultWinProxy()), nullptr)
+        << "the fight ends on the dungeon's result";
     EXPECT_TRUE(waitUntil([&] { return popup->getParent() == nullptr; })) << "the accepted fight closes the popup";
 
     // The stand-in's record: the sample team beats the beggar.

@@ -4,6 +4,7 @@
 #include "battle/ZRN_BattleInfo.h"
 #include "battle/ZRN_BattleLayerMain.h"
 #include "battle/ZRN_BattleScene.h"
+#include "battle/ZRN_ResultLayerBase.h"
 #include "framework/app/BuildSettings.h"
 #include "framework/app/NSCodeDebug.h"
 
@@ -51,7 +52,19 @@ TEST_F(DebugReplayTest, ASavedRecordIsPlayedToItsEndAndLeft)
     auto* top = dynamic_cast<engine::Label*>(findNode(battle->getBattleLayer(), "top"));
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->getString(), std::string(BuildSettings::kDebugPlayerName));
-    ASSERT_TRUE(runUntil([&] { return director()->getRunningScene() == base; }, 60 * 60 * 10));
+    // The debug scene ends on the challenge result; its button leaves.
+    ZRN_ResultLayerBase* result = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            for (engine::Node* child : battle->getRootNode()->getChildren())
+                if ((result = dynamic_cast<ZRN_ResultLayerBase*>(child)))
+                    return true;
+            return false;
+        },
+        60 * 60 * 10));
+    EXPECT_NE(battle->getResultWinProxy(), nullptr);
+    result->goClose();
+    ASSERT_TRUE(runUntil([&] { return director()->getRunningScene() == base; }, 60 * 5));
     EXPECT_GE(battle->getStepIndex(), record->getActionCount()); // every step was read
     EXPECT_EQ(director()->getSceneStackSize(), 1u);
 }

@@ -292,6 +292,24 @@ TEST_F(HostProgram, ABattleOfASeedPlaysOnTheBattleScene)
     EXPECT_GT(floor.r, floor.b + 10);
 }
 
+// A generated battle played to its result window, left through the window's button. The
+// speed button goes to its fastest level first; seed 5 ends in a loss, whose right-hand
+// button leaves; taps before the result only toggle the fighters' details.
+TEST_F(HostProgram, ABattleEndsOnItsResultWindowWhichLeavesIt)
+{
+    std::string script = "60 tap 77 1045\n90 tap 77 1045\n";
+    for (int frame = 900; frame <= 2400; frame += 60)
+        script += std::to_string(frame) + " tap 460 986\n";
+    const ChildProcess::Result run = host({"--headless", "--battle", "5", "--frames", "2500", "--script",
+                                           file("leave.txt", script), "--screenshot", m_dir + "left.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const size_t started = run.output.find("zrnhost: battle of seed 5");
+    const size_t left = run.output.find("zrnhost: left the battle of seed 5");
+    ASSERT_NE(started, std::string::npos) << run.output;
+    ASSERT_NE(left, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("zrnhost: left the battle", left + 1), std::string::npos) << "left once";
+}
+
 TEST_F(HostProgram, BadOptionsAreRefused)
 {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
@@ -372,9 +390,10 @@ TEST_F(HostProgram, SampleAccountFightsTheFirstDungeonOfTheCampaignAndSeesItsSta
     ASSERT_TRUE(std::regex_search(out, account, std::regex("account service (http://\\S+)"))) << out;
     ASSERT_TRUE(std::regex_search(out, update, std::regex("update service (http://\\S+)"))) << out;
 
-    // The battle plays out and leaves by itself; the map is shown again well before the end.
+    // The battle plays out to its result, which the walk leaves; the map is shown again before
+    // the end.
     const std::string script = ZRN_WALKS_DIR "/sample-campaign.txt";
-    const ChildProcess::Result run = host({"--headless", "--frames", "1600", "--script", script, "--screenshot",
+    const ChildProcess::Result run = host({"--headless", "--frames", "1800", "--script", script, "--screenshot",
                                            m_dir + "campaign.png", "--account-url", account[1], "--update-url",
                                            update[1]});
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -532,6 +551,31 @@ TEST_F(HomeWindowWalk, TheSettingsButtonOnTheHomeScreenOpensTheSettings)
     ASSERT_NE(shot, nullptr);
     const Color4B probe = shot->pixel(kProbeX, kProbeY);
     EXPECT_TRUE(near(probe, kSettingRow, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
+}
+
+TEST_F(HomeWindowWalk, TheBagEntranceOpensTheBagOnItsItemPage)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/sample-bag.txt", "bag.png");
+    ASSERT_NE(shot, nullptr);
+    // The bag's panel beside its tab, and the plate of the first item row.
+    const Color4B panel = shot->pixel(250, 291);
+    EXPECT_TRUE(near(panel, kPanel, 12)) << int(panel.r) << "," << int(panel.g) << "," << int(panel.b);
+    const Color4B row = shot->pixel(580, 400);
+    EXPECT_TRUE(near(row, Color4B(58, 42, 30, 255), 12)) << int(row.r) << "," << int(row.g) << "," << int(row.b);
+}
+
+TEST_F(HostProgram, SampleAccountOpensTheEquipmentAndTheDetailOfAPiece)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-equip-detail.txt", 780, "equip_detail.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> shot = image("equip_detail.png");
+    ASSERT_NE(shot, nullptr);
+    // The detail window's panel where the equipment list has the plate of its top row.
+    const Color4B panel = shot->pixel(320, 400);
+    EXPECT_TRUE(near(panel, Color4B(43, 33, 24, 255), 12)) << int(panel.r) << "," << int(panel.g) << "," << int(panel.b);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
 // From the home screen the sample account opens the partners' building: the list of the sample

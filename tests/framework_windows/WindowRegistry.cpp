@@ -58,6 +58,14 @@
 #include "items/ZRN_LayerItemUse.h"
 #include "items/ZRN_NodeDebrisUnit.h"
 #include "items/ZRN_NodeItemUnit.h"
+#include "items/ZRN_LayerStoreHouse.h"
+#include "items/ZRN_ItemNodeCollect.h"
+#include "items/ZRN_ItemLayerDetailMain.h"
+#include "items/ZRN_ItemNodeBasicDesc.h"
+#include "items/ZRN_ItemNodeBasicEnhance.h"
+#include "items/ZRN_ItemLayerExchangeEquip.h"
+#include "items/ZRN_ItemNodeDetailSuit.h"
+#include "items/ZRN_NodeStoreHouseEntrance.h"
 #include "items/ZRN_OnekeyNodeEnhance.h"
 #include "items/ZRN_OnekeyNodeStrengthen.h"
 #include "network/HttpClient.h"
@@ -106,6 +114,9 @@
 #include "battle/ZRN_EffectiveNodeDamage.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "battle/ZRN_BattleRuningLayer.h"
+#include "battle/ZRN_ResultBannerReward.h"
+#include "battle/ZRN_ResultLayerLose.h"
+#include "battle/ZRN_ResultLayerWin.h"
 #include "player/ZRN_NodeBannerEntrance.h"
 #include "player/ZRN_NodeFunctionArchitecture.h"
 #include "player/ZRN_NodeHoverEntry.h"
@@ -307,6 +318,18 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeItemUnit", [] { return ZRN_NodeItemUnit::create(); }},
         {"ZRN_NodeDebrisUnit", [] { return ZRN_NodeDebrisUnit::create(false); }},
         {"ZRN_LayerItemUse", [] { return ZRN_LayerItemUse::create(); }},
+        // Equipment detail and exchange.
+        {"ZRN_ItemLayerDetailMain", [] { return ZRN_ItemLayerDetailMain::create(); }},
+        {"ZRN_ItemNodeBasicDesc", [] { return ZRN_ItemNodeBasicDesc::create(); }},
+        {"ZRN_ItemNodeBasicEnhance", [] { return ZRN_ItemNodeBasicEnhance::create(); }},
+        {"ZRN_ItemLayerExchangeEquip", [] { return ZRN_ItemLayerExchangeEquip::create(); }},
+        {"ZRN_ItemNodeDetailSuit", [] { return ZRN_ItemNodeDetailSuit::create(); }},
+        // Where-to-obtain rows.
+        {"ZRN_ItemNodeCollect", [] { return ZRN_ItemNodeCollect::create(0); }},
+        // Bag window and its entrances.
+        {"ZRN_LayerStoreHouse", [] { return ZRN_LayerStoreHouse::createByPage(ZRN_LayerStoreHouse::kPageItem); }},
+        {"ZRN_NodeStoreHouseEntrance", [] { return ZRN_NodeStoreHouseEntrance::create(nullptr); }},
+        {"ZRN_NodeEquipEntrance", [] { return ZRN_NodeEquipEntrance::create(nullptr); }},
         {"ZRN_StrengthEquipDone", [] { return ZRN_StrengthEquipDone::create(); }},
         {"ZRN_EquipLayerInfo", [] { return ZRN_EquipLayerInfo::create(); }},
         {"ZRN_EquipLayerUpdate", [] { return ZRN_EquipLayerUpdate::create(); }},
@@ -329,6 +352,9 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_BattleLayerMoqiDescription", [] { return ZRN_BattleLayerMoqiDescription::create(); }},
         {"ZRN_BattleNodeMustKill", [] { return ZRN_BattleNodeMustKill::create(); }},
         {"ZRN_BattleAniHTBianhua", [] { return ZRN_BattleAniHTBianhua::create(); }},
+        {"ZRN_ResultLayerWin", [] { return ZRN_ResultLayerWin::create(); }},
+        {"ZRN_ResultLayerLose", [] { return ZRN_ResultLayerLose::create(); }},
+        {"ZRN_ResultBannerReward", [] { return ZRN_ResultBannerReward::craeteCoin(); }},
         // Server list and the own accounts' windows.
         {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},
         {"ZRN_LayerLogin", [] { return ZRN_LayerLogin::create(); }, destroySignInSingletons},
@@ -355,10 +381,15 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_MsgWindow", "base of the windows that read server replies themselves"},
         {"ZRN_CardNodeCulture", "base of the culture panels, which name their layouts"},
         {"ZRN_BattleAniBase", "a battle animation piece on the layout its creator names"},
+        {"ZRN_BattleAniSingle", "a skill cut-in on the layout the skill table names"},
+        {"ZRN_BattleAniSingleHandsUp", "a skill cut-in piece on the layout the skill table names"},
+        {"ZRN_BattleAniHTTogether", "a skill cut-in on the layout the skill table names"},
+        {"ZRN_ResultLayerBase", "base of the two result windows, which name their layouts"},
         {"ZRN_FunctionAblity", "base of the windows a feature opens"},
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
+        {"ZRN_ItemNodeBasicBlock", "base of the equipment detail blocks, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},
         {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},
         {"ZRN_PartnerLayerStore", "the partner list of the partner function; its body is ZRN_PartnerLayerMain"},

@@ -4,6 +4,7 @@
 #include "framework/tables/ZRN_DataConfigure.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemLayerContainer.h"
+#include "items/ZRN_ItemLayerDetailMain.h"
 #include "items/ZRN_ItemLayerDetailEntrance.h"
 #include "items/ZRN_ItemLayerMain.h"
 #include "items/ZRN_ItemNodeDetailDesc.h"
@@ -71,12 +72,14 @@ TEST_F(DetailWindow, CurrenciesShowNoOwnedCount)
     }
 }
 
-TEST_F(DetailWindow, NullArgumentsAndEquipmentOpenNothingHere)
+TEST_F(DetailWindow, NullArgumentsOpenNothingAndEquipmentOpensItsDetailWindow)
 {
     EXPECT_EQ(ZRN_ItemLayerDetailEntrance::createByItemData(nullptr), nullptr);
     EXPECT_EQ(ZRN_ItemLayerDetailEntrance::craeteByItemTemplate(nullptr, 1, 0), nullptr);
-    EXPECT_EQ(ZRN_ItemLayerDetailEntrance::createByItemData(item(13)), nullptr);
-    EXPECT_EQ(ZRN_ItemLayerDetailEntrance::craeteByItemTemplate(kind(102), 1, 0), nullptr);
+    EXPECT_NE(dynamic_cast<ZRN_ItemLayerDetailMain*>(ZRN_ItemLayerDetailEntrance::createByItemData(item(13))), nullptr)
+        << "equipment has its own detail window";
+    EXPECT_NE(dynamic_cast<ZRN_ItemLayerDetailMain*>(ZRN_ItemLayerDetailEntrance::craeteByItemTemplate(kind(102), 1, 0)),
+              nullptr);
     EXPECT_FALSE(ZRN_ItemLayerDetailEntrance::showDetailWindow(nullptr));
 }
 

@@ -1,6 +1,7 @@
 #include "BattleShow.h"
 
 #include <cstdio>
+#include <memory>
 
 #ifdef ZRN_HOST_BATTLE
 
@@ -12,16 +13,43 @@
 #include "battle/ZRN_BattleInfo.h"
 #include "battle/ZRN_BattleLogic.h"
 #include "battle/ZRN_BattleScene.h"
+#include "battle/ZRN_ResultChanllengeProxy.h"
 #include "framework/app/ZRN_DataCenter.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/tables/ZRN_Singleton.h"
 
 #include "base/RefPtr.h"
+#include "scene/Director.h"
+#include "scene/Scheduler.h"
 
 bool BattleShow::available()
 {
     return true;
 }
+
+namespace {
+// Reports once when the battle scene has run and is no longer the running scene.
+void watchLeaving(engine::Scene* battle, uint32_t seed)
+{
+    static int target;
+    auto shown = std::make_shared<bool>(false);
+    engine::Director* director = engine::Director::getInstance();
+    director->getScheduler()->schedule(
+        [director, battle, seed, shown](float) {
+            const bool running = director->getRunningScene() == battle;
+            if (running) {
+                *shown = true;
+                return;
+            }
+            if (!*shown)
+                return;
+            std::printf("zrnhost: left the battle of seed %u\n", seed);
+            std::fflush(stdout);
+            director->getScheduler()->unschedule("BattleShow::leave", &target);
+        },
+        &target, 0.f, false, "BattleShow::leave");
+}
+} // namespace
 
 bool BattleShow::start(uint32_t seed)
 {
@@ -48,11 +76,18 @@ bool BattleShow::start(uint32_t seed)
     info->setButtomText("第" + std::to_string(seed) + "场");
     info->setBattleData(record.get());
     ZRN_BattleScene* battle = ZRN_BattleScene::scene(info);
+    if (battle) {
+        auto filler = std::make_shared<ZRN_ResultChanllengeProxy>();
+        filler->setRecord(record.get());
+        filler->setName(generated.defender.name);
+        battle->setResultWinProxy(filler);
+    }
     if (!pushBattleScene(battle)) {
         std::fprintf(stderr, "zrnhost: no battle scene for seed %u\n", seed);
         return false;
     }
     battle->start(ZRN_BattleLogic::kStartDelay);
+    watchLeaving(battle, seed);
     std::printf("zrnhost: battle of seed %u: %zu actors, %zu steps in %d waves, %s wins\n", seed,
                 generated.actors.size(), generated.steps.size(), waves,
                 generated.attackerWon ? "the attacker" : "the defender");

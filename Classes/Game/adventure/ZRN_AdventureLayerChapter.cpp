@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "actions/CallFunc.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
@@ -14,6 +15,7 @@
 #include "battle/ZRN_BattleData.h"
 #include "battle/ZRN_BattleInfo.h"
 #include "battle/ZRN_BattleScene.h"
+#include "battle/ZRN_ResultAbsolvedProxy.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgFieldReader.h"
@@ -529,7 +531,13 @@ void ZRN_AdventureLayerChapter::recvBattleChanllenge(ZRN_MsgBuffer& body)
     showMsg();
 }
 
-void ZRN_AdventureLayerChapter::attachResultFiller(ZRN_BattleScene*, uint8_t, ZRN_RewardInfo*) {}
+void ZRN_AdventureLayerChapter::attachResultFiller(ZRN_BattleScene* scene, uint8_t stars, ZRN_RewardInfo* rewards)
+{
+    auto filler = std::make_shared<ZRN_ResultAbsolvedProxy>();
+    filler->setStar(stars);
+    filler->setRewardInfo(rewards);
+    scene->setResultWinProxy(filler);
+}
 
 void ZRN_AdventureLayerChapter::applyFightResult(bool won, uint8_t stars)
 {

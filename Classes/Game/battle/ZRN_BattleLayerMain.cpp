@@ -5,9 +5,13 @@
 #include "battle/ZRN_BattleAniHTBianhua.h"
 #include "battle/ZRN_BattleDelegate.h"
 #include "battle/ZRN_BattleFighter.h"
+#include "battle/ZRN_BattleCombineSkillPlayer.h"
 #include "battle/ZRN_BattleLayerMoqiDescription.h"
+#include "battle/ZRN_EnemyDetail.h"
+#include "battle/ZRN_PartnerSkill.h"
 #include "battle/ZRN_PartnerSkillData.h"
 #include "framework/functions/ZRN_GameController.h"
+#include "framework/net/ZRN_MsgDeliver.h"
 #include "framework/functions/ZRN_ResultDetail.h"
 #include "framework/windows/NSGameHelper.h"
 
@@ -58,7 +62,31 @@ int slotOfName(const char* name, const char* prefix)
 }
 } // namespace
 
+class ZRN_BattleLayerMain::GateWatcher : public ZRN_MsgDeliver
+{
+public:
+    static constexpr int kLevelChange = 10107;
+    static constexpr int kVipLevelChange = 10113;
+
+    explicit GateWatcher(ZRN_BattleLayerMain* stage) : m_pStage(stage)
+    {
+        msgRegister(kLevelChange);
+        msgRegister(kVipLevelChange);
+    }
+
+    void onMsgDeliver(int number, ZRN_MsgBuffer*) override
+    {
+        if (number == kLevelChange || number == kVipLevelChange)
+            m_pStage->updateBattleSpeed(ZRN_BattleLayerMain::m_nSpeedLevel);
+    }
+
+private:
+    ZRN_BattleLayerMain* m_pStage;
+};
+
 ZRN_BattleLayerMain::ZRN_BattleLayerMain()
+    : m_pGateWatcher(std::make_unique<GateWatcher>(this))
+    , m_pCombinePlayer(std::make_unique<ZRN_BattleCombineSkillPlayer>())
 {
     m_szResPath = kLayoutFile;
     // The stage's own listener takes every touch its buttons leave.
@@ -526,11 +554,70 @@ bool ZRN_BattleLayerMain::playCombineAction(ZRN_BattleAction* step,
         return false;
     removeMoqiDesc();
     fillTargetPoints(step);
-    // The combined-skill cut-in is not played on this stage: the step completes at once with
-    // no animation, and the sequencer goes on.
+    ZRN_BattleFighter* caster = getPlayerByPos(step->getPetPos());
+    if (!caster || !caster->getActor())
+    {
+        // Nobody to cast it: the step ends at once and the sequencer goes on.
+        if (done)
+            done(nullptr);
+        return false;
+    }
+    const ZRN_PartnerSkill* skill =
+        ZRN_Singleton<ZRN_PartnerSkillData>::hasInstance()
+            ? ZRN_PartnerSkillData::getInstance()->getSkillByID(static_cast<uint16_t>(step->getAddHp()))
+            : nullptr;
+    m_vCombinePlayers.clear();
+    if (skill && skill->isCombineSkill())
+    {
+        for (uint16_t typeId : skill->getTeam())
+            if (ZRN_BattleFighter* partner = getActorByPosAndTid(step->getPetPos(), typeId))
+                m_vCombinePlayers.pushBack(partner);
+    }
+    else
+        m_vCombinePlayers.pushBack(caster);
+    ZRN_BattleCombineSkillPlayer::Enemies enemies;
+    for (int i = 0; i < ZRN_BattleAction::kMaxTargets && step->getTargetPos(i) != 0; ++i)
+    {
+        ZRN_BattleFighter* target = getPlayerByPos(step->getTargetPos(i));
+        if (!target || !target->getActor() || target->getActor()->getDead())
+            continue;
+        auto enemy = std::make_shared<ZRN_EnemyDetail>();
+        enemy->setCardWorldPos(target->getCardWorldPos());
+        enemy->setPartnerTid(target->getPartnerTid());
+        enemy->setPos(target->getActor()->getPetPos());
+        enemy->setCardScale(target->getCardScale());
+        enemies.push_back(enemy);
+    }
+    m_combineDone = done;
+    engine::RefPtr<ZRN_BattleFighter> keepCaster(caster);
+    m_pCombinePlayer->setTarget(this);
+    m_pCombinePlayer->setComplateCallBack(
+        [this, keepCaster](ZRN_SkillAnimation* animation) { onCombineSkillComplate(keepCaster.get(), animation); });
+    m_pCombinePlayer->setEnemy(enemies);
+    if (!m_pCombinePlayer->playAction(step, caster->getPartnerTid()))
+    {
+        onCombineSkillComplate(caster, nullptr);
+        return false;
+    }
+    return true;
+}
+
+void ZRN_BattleLayerMain::onCombineSkillComplate(ZRN_BattleFighter* caster, ZRN_SkillAnimation* animation)
+{
+    (void)caster;
+    for (ZRN_BattleFighter* partner : m_vCombinePlayers)
+        partner->moveback();
+    m_vCombinePlayers.clear();
+    const auto done = m_combineDone;
+    m_combineDone = nullptr;
     if (done)
-        done(nullptr);
-    return false;
+        done(animation);
+}
+
+void ZRN_BattleLayerMain::combinePlayersFadeOut()
+{
+    for (ZRN_BattleFighter* partner : m_vCombinePlayers)
+        partner->fadeOut();
 }
 
 void ZRN_BattleLayerMain::onBattleBegin()

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "base/RefVector.h"
@@ -16,6 +17,7 @@ class Sprite;
 } // namespace engine
 
 class ZRN_BattleAction;
+class ZRN_BattleCombineSkillPlayer;
 class ZRN_BattleActor;
 class ZRN_BattleDelegate;
 class ZRN_BattleFighter;
@@ -117,8 +119,12 @@ public:
     virtual void excuteAction(ZRN_BattleAction* step, const std::string& text);
     virtual void skipAction(ZRN_BattleAction* step);
     void preSkipAction();
-    // False without a step. When the caster cannot play it, `done` runs at once with null.
+    // False without a step. When the caster cannot play it, `done` runs at once with null;
+    // otherwise the combined-skill player plays it and `done` runs when it ends.
     bool playCombineAction(ZRN_BattleAction* step, const std::function<void(ZRN_SkillAnimation*)>& done);
+    // Every participant of the combined skill being played fades out.
+    void combinePlayersFadeOut();
+    ZRN_BattleCombineSkillPlayer* getCombineSkillPlayer() const { return m_pCombinePlayer.get(); }
     void onBattleBegin();
     void onBattleComplated();
     void removeMoqiDesc();
@@ -179,6 +185,13 @@ private:
     void rockStep(float dt);
     engine::ProgressTimer* makeGauge(engine::Sprite* sprite);
     void afterDelay(float seconds, const std::function<void()>& call);
+
+    // Re-checks the speed gate when the player's level (10107) or VIP level (10113) changes.
+    class GateWatcher;
+    std::unique_ptr<GateWatcher> m_pGateWatcher;
+    std::unique_ptr<ZRN_BattleCombineSkillPlayer> m_pCombinePlayer;
+    engine::RefVector<ZRN_BattleFighter> m_vCombinePlayers;
+    std::function<void(ZRN_SkillAnimation*)> m_combineDone;
 
     ZRN_BattleDelegate* m_pDelegate = nullptr;
     bool m_bShowRank = false;

@@ -6,11 +6,17 @@
 #include "battle/ZRN_BattleData.h"
 #include "battle/ZRN_BattleInfo.h"
 #include "battle/ZRN_BattleLayerMain.h"
+#include "battle/ZRN_PartnerSkill.h"
+#include "battle/ZRN_PartnerSkillData.h"
+#include "battle/ZRN_ResultLayerLose.h"
+#include "battle/ZRN_ResultLayerWin.h"
+#include "battle/ZRN_SkillAnimation.h"
 #include "battle/ZRN_SkillAction.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "framework/windows/ZRN_ResWindow.h"
 #include "player/ZRN_RoleData.h"
 #include "player/ZRN_SystemAudio.h"
+#include "player/ZRN_TutorialSystem.h"
 
 #include "actions/CallFunc.h"
 #include "actions/DelayTime.h"
@@ -27,6 +33,8 @@ namespace
 {
 constexpr int kMusicMain = 0;
 constexpr int kMusicBattle = 1;
+constexpr int kMusicWin = 4;
+constexpr int kMusicLose = 5;
 // Effect-layer tags cleared between waves: every bit of 94.
 constexpr int kWaveEffectMask = 94;
 constexpr float kBuffExtra = 1.0f;
@@ -335,10 +343,25 @@ void ZRN_BattleLogic::playCombineSkill(ZRN_BattleAction* step)
 
 void ZRN_BattleLogic::onCombineSkillFinished(ZRN_SkillAnimation* animation)
 {
-    // Without the skill's animation (no cut-in) there is no shake to play.
-    (void)animation;
     if (m_bStopped)
         return;
+    // The hit shakes the stage unless the skill heals; a skill the table lacks shakes nothing.
+    const ZRN_PartnerSkill* skill =
+        m_pCombineAction && ZRN_Singleton<ZRN_PartnerSkillData>::hasInstance()
+            ? ZRN_Singleton<ZRN_PartnerSkillData>::getInstance()->getSkillByID(
+                  static_cast<uint16_t>(m_pCombineAction->getAddHp()))
+            : nullptr;
+    if (skill && animation && !skill->isSkillTreatment())
+    {
+        const uint8_t times = static_cast<uint8_t>(animation->getDamageRockTimes());
+        const float interval = animation->getDamageRockPre();
+        ZRN_BattleLayerMain* stage = m_pBattleLayer;
+        stage->runAction(engine::Sequence::create(engine::DelayTime::create(animation->getHurtRock()),
+                                                  engine::CallFunc::create([stage, times, interval] {
+                                                      stage->rock(times, interval);
+                                                  }),
+                                                  nullptr));
+    }
     goNextAction();
 }
 
@@ -434,13 +457,40 @@ void ZRN_BattleLogic::battleOver()
         return;
     m_bOver = true;
     m_pBattleLayer->removeMoqiDesc();
-    // No result window: the battle leaves by itself, and the speed level is not kept.
     ZRN_BattleLayerMain* stage = m_pBattleLayer;
-    stage->runAction(engine::Sequence::create(engine::DelayTime::create(kLeaveWait),
-                                              engine::CallFunc::create([this] { onLeaveClicked(nullptr); }),
-                                              nullptr));
+    if (!m_pResultProxy)
+    {
+        // No result window: the battle leaves by itself, and the speed level is not kept.
+        stage->runAction(engine::Sequence::create(engine::DelayTime::create(kLeaveWait),
+                                                  engine::CallFunc::create([this] { onLeaveClicked(nullptr); }),
+                                                  nullptr));
+        stage->onBattleComplated();
+        ZRN_BattleLayerMain::m_nSpeedLevel = 1;
+        return;
+    }
+    const bool win = m_pBattleData && m_pBattleData->getSuccessed();
+    showResultWindow();
+    ZRN_Singleton<ZRN_SystemAudio>::getInstance()->playMusic(win ? kMusicWin : kMusicLose, false);
     stage->onBattleComplated();
-    ZRN_BattleLayerMain::m_nSpeedLevel = 1;
+    if (ZRN_RoleData::hasInstance())
+        engine::Settings::getInstance()->setIntegerForKey(speedKey(ZRN_RoleData::getInstance()->getRoleID()),
+                                                          ZRN_BattleLayerMain::m_nSpeedLevel);
+}
+
+bool ZRN_BattleLogic::showResultWindow()
+{
+    ZRN_ResultLayerBase* window = nullptr;
+    if (m_pBattleData && m_pBattleData->getSuccessed())
+        window = ZRN_ResultLayerWin::create();
+    else
+        window = ZRN_ResultLayerLose::create();
+    if (!window)
+        return false;
+    m_pRootNode->addChild(window);
+    window->setCloseCallBack([this](ZRN_ResWindow*) { onLeaveClicked(nullptr); });
+    window->setResultProxy(m_pResultProxy.get());
+    window->onResetWnd();
+    return true;
 }
 
 void ZRN_BattleLogic::onLeaveClicked(engine::Ref* sender)
@@ -450,6 +500,8 @@ void ZRN_BattleLogic::onLeaveClicked(engine::Ref* sender)
         return;
     playMusic(kMusicMain, true);
     engine::Director::getInstance()->popScene();
+    if (ZRN_Singleton<ZRN_TutorialSystem>::hasInstance())
+        ZRN_Singleton<ZRN_TutorialSystem>::getInstance()->onBattleOver();
 }
 
 bool ZRN_BattleLogic::beginLeaving()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "battle/ZRN_BattleDelegate.h"
@@ -19,6 +20,7 @@ class ZRN_BattleData;
 class ZRN_BattleInfo;
 class ZRN_BattleLayerMain;
 class ZRN_ResWindow;
+class ZRN_ResultLayerProxy;
 class ZRN_SkillAnimation;
 
 // Plays a battle record step by step on the stage. Each step is shown and the next one is
@@ -42,7 +44,7 @@ public:
     // Refused: shows the info's text and returns false. Accepted: stops the playback, applies
     // the rest of the current wave at once and completes the battle 1.0 s later.
     bool skipBattle() override;
-    // Back out of the battle scene (once): main music, pop the scene.
+    // Back out of the battle scene (once): main music, pop the scene, tell the guide.
     void onLeaveClicked(engine::Ref* sender) override;
     virtual void replay();
     virtual void nextAction();
@@ -52,6 +54,9 @@ public:
 
     // False for null. Retains the info and sets the stage up from it.
     bool setBattleInfo(ZRN_BattleInfo* info);
+    // The mode's result filler; without one the battle leaves by itself when it ends.
+    void setResultWinProxy(const std::shared_ptr<ZRN_ResultLayerProxy>& proxy) { m_pResultProxy = proxy; }
+    const std::shared_ptr<ZRN_ResultLayerProxy>& getResultWinProxy() const { return m_pResultProxy; }
     // Loads the player's speed level and starts the record after `delay` seconds.
     void start(float delay);
 
@@ -88,6 +93,9 @@ private:
     void start4NextRound(ZRN_BattleAction* step);
     void ready4NextRound();
     void battleOver();
+    // The win or lose window over the stage, filled by the result filler; false when it
+    // cannot be made.
+    bool showResultWindow();
     // Seconds and kind of a step's timing action; 0 and 0 without an entry.
     static float stepTime(ZRN_BattleAction* step);
     static int stepKind(ZRN_BattleAction* step);
@@ -105,4 +113,5 @@ private:
     ZRN_BattleData* m_pBattleData = nullptr;
     engine::Node* m_pRootNode = nullptr;
     bool m_bBuffPending = false;
+    std::shared_ptr<ZRN_ResultLayerProxy> m_pResultProxy;
 };

@@ -9,16 +9,21 @@ namespace engine
 {
 class Label;
 class Node;
+class ScrollView;
 }
 class ZRN_ItemData;
 
-// The where-to-obtain window of a material: its icon and name and the count owned (container
-// 19) against the count needed. The caller pushes it as a child window of its own window.
+// The where-to-obtain window of a material or a debris: its icon and name, the count owned
+// against the count needed, and the ways to obtain it (rows of ZRN_ItemNodeCollect) in a
+// scroll view. It records in the item collection's memo the function to come back to (106 for
+// equipment debris, 401 for partner debris, 102 for the formation's default ways) and forgets
+// it when closed. The caller pushes it as a child window or shows it with pushDetailWindow.
 //
 // Layout "res/debris_layer_collect.ccbi":
-//   m_pNodeIcon    node   holds the item's icon
-//   m_pLabelName   label  the item's name
-//   m_pLabelCount  label  "owned/needed"
+//   m_pNodeIcon       node   holds the item's icon
+//   m_pLabelName      label  the item's name
+//   m_pLabelCount     label  "owned/needed"
+//   m_pNodeContainer  node   the list of ways
 // Menu handler "onCloseClicked".
 class ZRN_DebrisLayerCollect : public ZRN_ResWindow
 {
@@ -36,6 +41,12 @@ public:
     // An owned item (a debris) against its own count.
     void setItemData(ZRN_ItemData* item);
 
+    void onFinishedInitialize() override;
+    engine::ScrollView* getWayList() const { return m_pScrollView.get(); }
+
+    // Set by the formation before filling: the default ways of the item, coming back to it.
+    bool m_bDefaultWays = false;
+
     void setFlag(uint8_t flag) { m_nFlag = flag; }
     uint8_t getFlag() const { return m_nFlag; }
     uint16_t getTid() const { return m_nTid; }
@@ -48,6 +59,7 @@ protected:
 
 private:
     void show(uint16_t templateId, uint32_t owned, uint32_t needed);
+    void showWays(uint16_t templateId);
 
     uint8_t m_nFlag;
     uint16_t m_nTid;
@@ -55,4 +67,6 @@ private:
     engine::RefPtr<engine::Node> m_pNodeIcon;
     engine::RefPtr<engine::Label> m_pLabelName;
     engine::RefPtr<engine::Label> m_pLabelCount;
+    engine::RefPtr<engine::Node> m_pNodeContainer;
+    engine::RefPtr<engine::ScrollView> m_pScrollView;
 };

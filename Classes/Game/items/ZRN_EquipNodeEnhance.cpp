@@ -1,5 +1,8 @@
 #include "items/ZRN_EquipNodeEnhance.h"
 
+#include "items/ZRN_DebrisLayerCollect.h"
+#include "items/ZRN_EquipLayerUpdate.h"
+
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/tables/ZRN_Attribute.h"
 #include "framework/windows/NSGameHelper.h"
@@ -228,15 +231,21 @@ void ZRN_EquipNodeEnhance::onAutoClicked(Ref*)
         m_pBtnReplace->setVisible(!automatic);
 }
 
-bool ZRN_EquipNodeEnhance::canRefine() const
+bool ZRN_EquipNodeEnhance::canRefine()
 {
     const std::shared_ptr<ZRN_EquipEnhanceData> table = refineTable();
     const uint32_t need = table ? table->getNeedItemNum(static_cast<uint8_t>(m_nMode - 1)) : 0;
     if (stonesOwned() < need)
     {
-        // The where-to-obtain window of the stone belongs to the item sources; until it is
-        // there the shortage is said plainly.
-        showMessage("精炼石不足");
+        // Where to obtain the stones, on the upgrade window.
+        if (ZRN_DebrisLayerCollect* collect = ZRN_DebrisLayerCollect::create())
+        {
+            collect->setTidAndCost(m_nCostItemId, need);
+            if (m_pHost)
+                m_pHost->pushWindow(collect);
+            else
+                pushWindow(collect);
+        }
         return false;
     }
     if (m_bAllMax)

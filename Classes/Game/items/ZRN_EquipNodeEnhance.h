@@ -94,8 +94,9 @@ private:
     void showModeMarks();
     void showAttributeTable();
     uint32_t stonesOwned() const;
-    // False (with the message) when the stones are short or every attribute is at its maximum.
-    bool canRefine() const;
+    // False when the stones are short (opening where to obtain them on the upgrade window) or,
+    // with the message, when every attribute is at its maximum.
+    bool canRefine();
     void sendReplace();
     void recvRefine(ZRN_MsgBuffer* body);
     void recvReplace(ZRN_MsgBuffer* body);

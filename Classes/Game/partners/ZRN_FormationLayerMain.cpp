@@ -16,7 +16,10 @@
 #include "framework/windows/ZRN_NodeIconUnit.h"
 #include "framework/windows/ZRN_PushDetailWindow.h"
 #include "items/ZRN_ItemData.h"
+#include "items/ZRN_DebrisLayerCollect.h"
+#include "items/ZRN_ItemCollection.h"
 #include "items/ZRN_ItemDataCenter.h"
+#include "items/ZRN_ItemLayerDetailEntrance.h"
 #include "items/ZRN_ItemTemplate.h"
 #include "partners/ZRN_FormationConfigure.h"
 #include "partners/ZRN_FormationNodeEntrance.h"
@@ -594,7 +597,30 @@ void ZRN_FormationLayerMain::goSelectPartner(uint8_t position)
     pushDetailWindow(picker);
 }
 
-void ZRN_FormationLayerMain::onEquipClicked(engine::Ref*) {}
+void ZRN_FormationLayerMain::onEquipClicked(engine::Ref* sender)
+{
+    const auto* button = dynamic_cast<const engine::Node*>(sender);
+    const int position = button ? button->getTag() : 0;
+    if (m_bGuestMode || position < 1 || !m_pShown)
+        return;
+    if (m_pShown->getEquipDataByPos(static_cast<uint8_t>(position)))
+    {
+        pushDetailWindow(ZRN_ItemLayerDetailEntrance::createEquipChangePanel(m_pShown.get(), position));
+        return;
+    }
+    const bool betterMark = position <= kSeats && m_pNodeNew[position] && m_pNodeNew[position]->isVisible();
+    if (betterMark || !ZRN_ItemCollection::hasInstance())
+        return;
+    // Nothing of the position's kind to wear: where to obtain its default piece.
+    const uint16_t piece = ZRN_ItemCollection::getInstance()->getDefaultItemID(
+        ZRN_ItemDataCenter::getTypeByEquipPos(static_cast<uint8_t>(position)));
+    if (ZRN_DebrisLayerCollect* collect = ZRN_DebrisLayerCollect::create())
+    {
+        collect->m_bDefaultWays = true;
+        collect->setTidAndCost(piece, 1);
+        pushWindow(collect);
+    }
+}
 
 void ZRN_FormationLayerMain::onCardClicked(engine::Ref*) {}
 

@@ -1,5 +1,7 @@
 #include "partners/ZRN_TeamLayerCompare.h"
 
+#include "battle/ZRN_TeamCompareMaker.h"
+
 #include <new>
 
 #include "battle/ZRN_FightRole.h"
@@ -250,4 +252,26 @@ bool ZRN_TeamLayerCompare::recv_team_view_byTid(ZRN_MsgBuffer& buffer, uint16_t 
         if (slots[p] && slots[p]->getPartnerData() && slots[p]->getPartnerData()->getTypeId() == typeId)
             standIndex = slots[p]->getStandIndex();
     return showTeamView(roleLevel, slots, standIndex, parent);
+}
+
+void ZRN_TeamLayerCompare::installShared()
+{
+    ZRN_TeamCompareMaker::install([](const ZRN_TeamCompare& compare) -> ZRN_Window* {
+        if (!compare.attacker || !compare.defender)
+            return nullptr;
+        ZRN_TeamLayerCompare* window = create();
+        if (!window)
+            return nullptr;
+        window->setDetail(*compare.attacker, *compare.defender);
+        window->setDefPartners(compare.defRows);
+        window->setAtkPartners(compare.atkRows);
+        window->setRecordDetail(compare.win);
+        window->reload();
+        if (compare.onClose)
+        {
+            std::function<void()> onClose = compare.onClose;
+            window->setCloseCallBack([onClose](ZRN_TeamLayerCompare*) { onClose(); });
+        }
+        return window;
+    });
 }

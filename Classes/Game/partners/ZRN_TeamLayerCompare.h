@@ -34,6 +34,8 @@ public:
     using Source = ZRN_SelectUnitDataSource<ZRN_PartnerDetail>;
 
     static ZRN_TeamLayerCompare* create();
+    // Installs the comparison as the result windows' team comparison (ZRN_TeamCompareMaker).
+    static void installShared();
     ~ZRN_TeamLayerCompare() override;
 
     bool doAssignCCBMember(engine::Ref* target, const char* memberName, engine::Node* node) override;

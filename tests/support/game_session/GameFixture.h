@@ -9,13 +9,10 @@
 #include <functional>
 #include <string>
 
+#include "scene/Node.h"
+
 class ZRN_MsgDeliver;
 class ZRN_ResWindow;
-
-namespace engine
-{
-class Node;
-}
 
 namespace zrntest
 {
@@ -43,6 +40,19 @@ protected:
 
     // The first node of that name in the tree, depth first; null when there is none.
     static engine::Node* findNode(engine::Node* node, const std::string& name);
+    // The first node of the type in the tree, depth first; null when there is none.
+    template <class T>
+    static T* findOfType(engine::Node* node)
+    {
+        if (!node)
+            return nullptr;
+        if (auto* found = dynamic_cast<T*>(node))
+            return found;
+        for (engine::Node* child : node->getChildren())
+            if (T* found = findOfType<T>(child))
+                return found;
+        return nullptr;
+    }
     // Taps the middle of the window's node of that name.
     void tapNamed(ZRN_ResWindow* window, const std::string& name);
 

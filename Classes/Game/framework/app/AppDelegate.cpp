@@ -5,6 +5,7 @@
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
 #include "account/ZRN_UpdateSystem.h"
+#include "battle/ZRN_BattleDemoFight.h"
 #include "framework/app/BuildSettings.h"
 #include "framework/app/NSCodeDebug.h"
 #include "framework/app/NSGameStatus.h"
@@ -13,11 +14,13 @@
 #include "framework/tables/ZRN_Singleton.h"
 #include "items/ZRN_ItemIconSource.h"
 #include "partners/ZRN_PartnerIconSource.h"
+#include "partners/ZRN_TeamLayerCompare.h"
 #include "partners/ZRN_PartnerOwnedIconSource.h"
 #include "player/ZRN_ClickSound.h"
 #include "player/ZRN_SoundEffectPlayer.h"
 #include "player/ZRN_SystemAudio.h"
 #include "player/ZRN_TutorialLayerMain.h"
+#include "player/ZRN_TutorialSystem.h"
 
 #include "base/Random.h"
 #include "events/EventDispatcher.h"
@@ -60,12 +63,14 @@ bool AppDelegate::applicationDidFinishLaunching()
     ZRN_UpdateSystem::getInstance()->init();
     NSGameStatus::initialize();
     ZRN_PartnerIconSource::installShared();
+    ZRN_TeamLayerCompare::installShared();
     ZRN_PartnerOwnedIconSource::installShared();
     ZRN_ItemIconSource::installShared();
     ZRN_SoundEffectPlayer::installShared();
     ZRN_Singleton<ZRN_SystemAudio>::getInstance()->load();
     // The guide's role-creation step shows this scene.
     ZRN_TutorialLayerMain::setRoleCreateScene([] { return ZRN_RoleCreateLayerMain::scene(); });
+    ZRN_TutorialSystem::setDemoFightPlayer([](ZRN_MsgBuffer* record) { ZRN_BattleDemoFight::play(record); });
 
     director->setSceneChangeHook(onNewScene);
     director->getEventDispatcher()->setClickHook(playClickSound);

@@ -4,6 +4,7 @@
 #include "battle/ZRN_BattleInfo.h"
 #include "battle/ZRN_BattleLogic.h"
 #include "battle/ZRN_BattleScene.h"
+#include "battle/ZRN_ResultChanllengeProxy.h"
 #include "framework/app/BuildSettings.h"
 #include "framework/app/CcbWindowClass.h"
 #include "framework/app/ZRN_DataCenter.h"
@@ -16,6 +17,7 @@
 #include "scene/Director.h"
 #include "scene/Scene.h"
 
+#include <memory>
 #include <sstream>
 
 namespace NSCodeDebug
@@ -77,6 +79,13 @@ engine::Scene* battle_record()
     info->setButtomText("战斗demo");
     info->setBattleData(record.get());
     ZRN_BattleScene* battle = ZRN_BattleScene::scene(info);
+    if (battle)
+    {
+        auto filler = std::make_shared<ZRN_ResultChanllengeProxy>();
+        filler->setRecord(record.get());
+        filler->setName(BuildSettings::kDebugPlayerName);
+        battle->setResultWinProxy(filler);
+    }
     if (!pushBattleScene(battle))
         return engine::Scene::create();
     battle->start(ZRN_BattleLogic::kStartDelay);

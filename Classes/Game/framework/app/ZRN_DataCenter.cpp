@@ -23,9 +23,11 @@
 #include "framework/app/ZRN_RoleHeadLookup.h"
 #include "framework/app/ZRN_SceneMain.h"
 #include "items/ZRN_EnhanceSwitchConfigure.h"
+#include "items/ZRN_ItemCollection.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemRankCostCoin.h"
 #include "items/ZRN_ItemTemplateData.h"
+#include "items/ZRN_SuitEquipmentData.h"
 #include "partners/ZRN_DestinyData.h"
 #include "partners/ZRN_FormationConfigure.h"
 #include "partners/ZRN_PartnerDataCenter.h"
@@ -112,6 +114,7 @@ struct NativeTable
 const NativeTable kNativeTables[] = {
     {1, 2, loadTable<ZRN_AssetsManager>, destroySingleton<ZRN_AssetsManager>},
     {4, 5, loadTable<ZRN_SynopsisConfig>, destroySingleton<ZRN_SynopsisConfig>},
+    {5, 6, loadTable<ZRN_SuitEquipmentData>, destroySingleton<ZRN_SuitEquipmentData>},
     {6, 7, loadTable<ZRN_FunctionConfigure>, destroySingleton<ZRN_FunctionConfigure>},
     {7, 8, loadTable<ZRN_IconDecorationData>, destroySingleton<ZRN_IconDecorationData>},
     {8, 9, loadTable<ZRN_ActionData>, destroySingleton<ZRN_ActionData>},
@@ -125,6 +128,7 @@ const NativeTable kNativeTables[] = {
     {16, 15, loadTable<ZRN_ItemRankCostCoin>, destroySingleton<ZRN_ItemRankCostCoin>},
     {17, 16, loadTable<ZRN_FormationConfigure>, destroySingleton<ZRN_FormationConfigure>},
     {20, 19, loadTable<ZRN_LocalConfig>, destroySingleton<ZRN_LocalConfig>},
+    {22, 26, loadTable<ZRN_ItemCollection>, destroySingleton<ZRN_ItemCollection>},
     {23, 20, loadTable<ZRN_AdvantureConfigure>, destroySingleton<ZRN_AdvantureConfigure>},
     {25, 22, loadTable<ZRN_RoleSoundSystem>, destroySingleton<ZRN_RoleSoundSystem>},
     {26, 23, loadTable<ZRN_DataConfigure>, destroySingleton<ZRN_DataConfigure>},

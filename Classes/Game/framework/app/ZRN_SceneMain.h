@@ -69,6 +69,8 @@ public:
     ZRN_Window* getMsgLayer() const { return m_pMsgLayer.get(); }
     ZRN_Window* getCurrentFunctionWindow() const { return m_pCurrentFunctionWindow.get(); }
     int getPendingFunctionType() const { return m_nPendingFunctionType; }
+    // The function type the scene enters on its next entry.
+    void setPendingFunctionType(int functionType) { m_nPendingFunctionType = functionType; }
 
 protected:
     explicit ZRN_SceneMain(int functionType);

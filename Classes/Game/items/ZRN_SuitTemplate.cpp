@@ -1,0 +1,80 @@
+#include "items/ZRN_SuitTemplate.h"
+
+#include <algorithm>
+
+#include <tinyxml2.h>
+
+#include "framework/windows/NSGameHelper.h"
+#include "items/ZRN_SuitActivateData.h"
+
+ZRN_SuitTemplate::~ZRN_SuitTemplate() = default;
+
+bool ZRN_SuitTemplate::readXmlNode(const tinyxml2::XMLElement* element)
+{
+    if (!element)
+        return false;
+    m_nId = element->IntAttribute("id");
+    const char* name = element->Attribute("name");
+    m_sName = name ? name : "";
+    int values[kMaxParts] = {};
+    uint16_t count = 0;
+    const char* group = element->Attribute("group");
+    NSGameHelper::resolvIntValueFromString(group ? group : "", values, count, kMaxParts);
+    m_nGroupCount = std::min<uint16_t>(count, kMaxParts);
+    for (int i = 0; i < kMaxParts; ++i)
+        m_nParts[i] = i < m_nGroupCount ? static_cast<uint16_t>(values[i]) : 0;
+    if (element->FirstChildElement("activate"))
+    {
+        m_vOptions.clear();
+        for (const tinyxml2::XMLElement* row = element->FirstChildElement("activate"); row;
+             row = row->NextSiblingElement("activate"))
+        {
+            auto option = std::make_shared<ZRN_SuitActivateData>();
+            if (option->readXmlNode(row))
+                m_vOptions.push_back(option);
+        }
+    }
+    return true;
+}
+
+uint16_t ZRN_SuitTemplate::getPartItemIdByType(int index) const
+{
+    return index >= 0 && index < kMaxParts ? m_nParts[index] : kNoPart;
+}
+
+bool ZRN_SuitTemplate::isItemInThisSuit(uint16_t templateId) const
+{
+    return std::find(m_nParts, m_nParts + m_nGroupCount, templateId) != m_nParts + m_nGroupCount;
+}
+
+bool ZRN_SuitTemplate::getActivateOptionsByPartCount(std::vector<const ZRN_SuitActivateData*>& out, int n) const
+{
+    if (m_vOptions.empty())
+        return false;
+    for (const std::shared_ptr<ZRN_SuitActivateData>& option : m_vOptions)
+        if (option->getNeedAmount() <= n)
+            out.push_back(option.get());
+    return !out.empty();
+}
+
+const ZRN_SuitActivateData* ZRN_SuitTemplate::QueryActivateOptionByPartCount(int n) const
+{
+    for (const std::shared_ptr<ZRN_SuitActivateData>& option : m_vOptions)
+        if (option->getNeedAmount() == n)
+            return option.get();
+    return nullptr;
+}
+
+unsigned ZRN_SuitTemplate::countParts(const std::vector<uint16_t>& templateIds) const
+{
+    return static_cast<unsigned>(std::count_if(templateIds.begin(), templateIds.end(),
+                                                [this](uint16_t id) { return isItemInThisSuit(id); }));
+}
+
+bool ZRN_SuitTemplate::isActivated(unsigned wornParts) const
+{
+    return std::any_of(m_vOptions.begin(), m_vOptions.end(),
+                       [wornParts](const std::shared_ptr<ZRN_SuitActivateData>& option) {
+                           return option->isActivatedBy(wornParts);
+                       });
+}

@@ -1,0 +1,236 @@
+#include "BodyReader.h"
+#include "ItemMessages.h"
+#include "PopUps.h"
+#include "UpgradeFixture.h"
+
+#include "base/RefArray.h"
+#include "base/RefPtr.h"
+#include "items/ZRN_EquipLayerUpdate.h"
+#include "items/ZRN_ItemAttribute.h"
+#include "items/ZRN_ItemData.h"
+#include "items/ZRN_ItemDataCenter.h"
+#include "items/ZRN_ItemLayerDetailEntrance.h"
+#include "items/ZRN_ItemLayerDetailMain.h"
+#include "items/ZRN_ItemLayerExchangeEquip.h"
+#include "items/ZRN_ItemNodeBasicDesc.h"
+#include "items/ZRN_ItemNodeBasicEnhance.h"
+#include "items/ZRN_ItemNodeDetailSuit.h"
+#include "items/ZRN_SuitEquipmentData.h"
+#include "items/ZRN_ItemTemplateData.h"
+#include "items/ZRN_LayerEquipExchange.h"
+#include "scene/Director.h"
+#include "scene/Scene.h"
+#include "ui/Label.h"
+#include "ui/ScrollView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace Msg = zrntest::ItemMessages;
+
+class EquipDetail : public UpgradeFixture
+{
+protected:
+    void TearDown() override
+    {
+        engine::Director::getInstance()->getRunningScene()->removeAllChildren();
+        UpgradeFixture::TearDown();
+    }
+
+    static ZRN_ItemLayerDetailMain* show(ZRN_ItemLayerDetailMain* window)
+    {
+        if (window)
+            engine::Director::getInstance()->getRunningScene()->addChild(window);
+        return window;
+    }
+    static ZRN_ItemLayerDetailMain* paging(const std::vector<ZRN_ItemData*>& pieces, int index)
+    {
+        ZRN_ItemLayerDetailMain* window = ZRN_ItemLayerDetailMain::create();
+        if (window)
+        {
+            window->setItemVector(pieces, index);
+            window->setExchangeVisible(true);
+        }
+        return show(window);
+    }
+    static size_t pictures(ZRN_ItemLayerDetailMain* window)
+    {
+        return window->getPictureStrip()->getContainer()->getChildrenCount();
+    }
+    static float stripOffset(ZRN_ItemLayerDetailMain* window)
+    {
+        return window->getPictureStrip()->getContentOffset().x;
+    }
+};
+
+// Positions 2 and 5 empty, shown at position 4: four pictures, both arrows, page 3.
+TEST_F(EquipDetail, SixPositionsPageThroughTheWornPieces)
+{
+    deliverPlayer();
+    const std::vector<ZRN_ItemData*> pieces = {item(990001), nullptr, item(990002), item(990007), nullptr,
+                                               item(990011)};
+    ZRN_ItemLayerDetailMain* window = paging(pieces, 3);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(pictures(window), 4u);
+    EXPECT_EQ(window->getCurrentItem(), item(990007));
+    EXPECT_EQ(window->getCurrentPage(), 3);
+    EXPECT_TRUE(window->getLeftArrow()->isVisible());
+    EXPECT_TRUE(window->getRightArrow()->isVisible());
+    const float page = window->getPictureStrip()->getViewSize().width;
+    EXPECT_FLOAT_EQ(stripOffset(window), -2 * page);
+    EXPECT_TRUE(window->getOperatNode()->isVisible());
+
+    window->onRightEquipClick(nullptr);
+    EXPECT_EQ(window->getCurrentItem(), item(990011));
+    EXPECT_EQ(window->getSlotIndex(), 5);
+    EXPECT_FALSE(window->getRightArrow()->isVisible()) << "nothing after position 6";
+    window->onRightEquipClick(nullptr);
+    EXPECT_EQ(window->getCurrentPage(), 4) << "no page past the last";
+
+    for (int step = 0; step < 3; ++step)
+        window->onLeftEquipClick(nullptr);
+    EXPECT_EQ(window->getCurrentItem(), item(990001));
+    EXPECT_FALSE(window->getLeftArrow()->isVisible());
+    EXPECT_FLOAT_EQ(stripOffset(window), 0);
+
+    // A swipe that ends past half a page turns to the next one; beyond the ends it clamps.
+    struct Case
+    {
+        float offset;
+        int page;
+    };
+    for (const Case& c : {Case{-page * 0.6f, 2}, Case{-page * 1.4f, 2}, Case{40, 1}, Case{-page * 9, 4}})
+    {
+        window->getPictureStrip()->setContentOffset(engine::Vec2(c.offset, 0), false);
+        EXPECT_EQ(window->getCurrentPage(), c.page) << "offset " << c.offset;
+        EXPECT_FLOAT_EQ(stripOffset(window), -page * (c.page - 1)) << "offset " << c.offset;
+    }
+
+    // Lists that are not six long, or an index outside 0..5, are ignored.
+    window->setItemVector({item(990001)}, 0);
+    window->setItemVector(pieces, 6);
+    EXPECT_EQ(pictures(window), 4u);
+}
+
+TEST_F(EquipDetail, SingleItemsAndTemplatesHaveNoArrowsAndTemplatesNoRefineBlock)
+{
+    deliverPlayer();
+    ZRN_ItemLayerDetailMain* single =
+        show(dynamic_cast<ZRN_ItemLayerDetailMain*>(ZRN_ItemLayerDetailEntrance::createByItemData(item(990013))));
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(pictures(single), 1u);
+    EXPECT_NE(single->getPictureStrip()->getContainer()->getChildByTag(ZRN_ItemLayerDetailMain::kSingleItemTag), nullptr);
+    EXPECT_FALSE(single->getLeftArrow()->isVisible());
+    EXPECT_FALSE(single->getRightArrow()->isVisible());
+    EXPECT_FALSE(single->getOperatNode()->isVisible());
+    single->getPictureStrip()->setContentOffset(engine::Vec2(-300, 0), false);
+    EXPECT_EQ(single->getCurrentPage(), 1) << "one picture, one page";
+    EXPECT_EQ(single->getCurrentItem(), item(990013));
+    ASSERT_NE(findOfType<ZRN_ItemNodeBasicEnhance>(single), nullptr);
+    auto* basic = findOfType<ZRN_ItemNodeBasicDesc>(single);
+    ASSERT_NE(basic, nullptr);
+    EXPECT_EQ(basic->getRowValue(0)->getString(), "6/" + std::to_string(player.level));
+
+    ZRN_ItemLayerDetailMain* kind = show(dynamic_cast<ZRN_ItemLayerDetailMain*>(
+        ZRN_ItemLayerDetailEntrance::craeteByItemTemplate(ZRN_ItemTemplateData::getInstance()->getItemTemplate(105), 9, 3)));
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->getCurrentItem(), nullptr);
+    EXPECT_NE(kind->getPictureStrip()->getContainer()->getChildByTag(ZRN_ItemLayerDetailMain::kTemplateTag), nullptr);
+    EXPECT_EQ(findOfType<ZRN_ItemNodeBasicEnhance>(kind), nullptr);
+    auto* kindBasic = findOfType<ZRN_ItemNodeBasicDesc>(kind);
+    ASSERT_NE(kindBasic, nullptr);
+    EXPECT_EQ(kindBasic->getRowValue(0)->getString(), "1");
+    // 踏云靴: two properties at level 1, rank 0; the other rows hide.
+    EXPECT_TRUE(kindBasic->getRow(1)->isVisible());
+    EXPECT_TRUE(kindBasic->getRow(2)->isVisible());
+    EXPECT_FALSE(kindBasic->getRow(3)->isVisible());
+    EXPECT_EQ(kindBasic->getRowValue(1)->getString(), "40");
+}
+
+TEST_F(EquipDetail, TheRefineBlockShowsTheFourLowestTypes)
+{
+    zrntest::BodyWriter bag;
+    bag.u16(1);
+    bagRecord(bag, 61, 101, 3, 1, {{9, 90}, {2, 20}, {7, 70}, {1, 10}, {5, 50}});
+    deliverStore(10602, bag);
+    ZRN_ItemLayerDetailMain* window =
+        show(dynamic_cast<ZRN_ItemLayerDetailMain*>(ZRN_ItemLayerDetailEntrance::createByItemData(item(61))));
+    ASSERT_NE(window, nullptr);
+    auto* refine = findOfType<ZRN_ItemNodeBasicEnhance>(window);
+    ASSERT_NE(refine, nullptr);
+    std::vector<std::string> values;
+    for (size_t row = 0; row < refine->rowCount(); ++row)
+        values.push_back(refine->getRowValue(row)->getString());
+    EXPECT_EQ(values, (std::vector<std::string>{"+10", "+20", "+50", "+70"}));
+}
+
+// The upgrade window hands back the page it ended on; the detail window follows it.
+TEST_F(EquipDetail, ClosingTheUpgradeWindowOnAnotherPieceTurnsThePage)
+{
+    deliverPlayer();
+    ZRN_ItemLayerDetailMain* window =
+        paging({item(990001), nullptr, item(990002), item(990007), nullptr, nullptr}, 0);
+    ASSERT_NE(window, nullptr);
+    auto* basic = findOfType<ZRN_ItemNodeBasicDesc>(window);
+    ASSERT_NE(basic, nullptr);
+    basic->onStrengthClick(nullptr);
+    auto* upgrade = findOfType<ZRN_EquipLayerUpdate>(window);
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->getPanelType(), ZRN_EquipLayerUpdate::kPanelStrengthen);
+    EXPECT_EQ(upgrade->getCurrentItem(), item(990001));
+    upgrade->onRightClicked(nullptr);
+    upgrade->onRightClicked(nullptr);
+    upgrade->onBackClicked(nullptr);
+    EXPECT_EQ(window->getCurrentPage(), 3);
+    EXPECT_EQ(window->getCurrentItem(), item(990007));
+}
+
+TEST_F(EquipDetail, NoFreePieceOfThePositionRefusesTheExchange)
+{
+    deliverPlayer();
+    // Position 4 (type 33): the one boot is worn.
+    ZRN_ItemLayerDetailMain* window = paging({nullptr, nullptr, nullptr, item(990007), nullptr, nullptr}, 3);
+    ASSERT_NE(window, nullptr);
+    window->onEquipExchangeClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(findOfType<ZRN_ItemLayerExchangeEquip>(window), nullptr);
+    ASSERT_FALSE(PopUps::floatingMessages().empty());
+    EXPECT_EQ(PopUps::floatingMessages().back(), "暂无可更换装备");
+}
+} // namespace
+
+namespace
+{
+// 护心符 (107) belongs to the sample suit: an unworn piece shows it with nothing lit.
+TEST_F(EquipDetail, APieceOfASuitShowsTheSuitBlockUnlitInTheBag)
+{
+    deliverPlayer();
+    ASSERT_TRUE(ZRN_SuitEquipmentData::getInstance()->load());
+    ZRN_ItemLayerDetailMain* window =
+        show(dynamic_cast<ZRN_ItemLayerDetailMain*>(ZRN_ItemLayerDetailEntrance::createByItemData(item(990014))));
+    ASSERT_NE(window, nullptr);
+    auto* suit = findOfType<ZRN_ItemNodeDetailSuit>(window);
+    ASSERT_NE(suit, nullptr);
+    EXPECT_EQ(suit->getSuitName(), "倚天套装");
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(suit->getSlot(slot)->getChildrenCount(), 1u) << "slot " << slot;
+    EXPECT_EQ(suit->getSlot(3)->getChildrenCount(), 0u) << "a three-part suit leaves slot 4";
+    EXPECT_TRUE(suit->getRow(1)->isVisible());
+    EXPECT_FALSE(suit->getRow(2)->isVisible());
+    EXPECT_EQ(suit->getRowText(1)->getString(), "攻击+120  吸血+5%  ");
+    EXPECT_EQ(suit->getWornParts(), 0u);
+
+    // Pieces without a suit have no suit block; an unknown suit id fills nothing.
+    ZRN_ItemLayerDetailMain* plain =
+        show(dynamic_cast<ZRN_ItemLayerDetailMain*>(ZRN_ItemLayerDetailEntrance::createByItemData(item(990013))));
+    EXPECT_EQ(findOfType<ZRN_ItemNodeDetailSuit>(plain), nullptr);
+    ZRN_ItemNodeDetailSuit* unknown = ZRN_ItemNodeDetailSuit::create();
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_FALSE(unknown->setSuitID(42));
+    EXPECT_EQ(unknown->getSuitName(), "");
+    ZRN_SuitEquipmentData::destroyInstance();
+}
+} // namespace
