@@ -3,6 +3,8 @@
 #include "GateMessages.h"
 #include "PopUps.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
+#include "items/ZRN_ItemCollection.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "adventure/ZRN_AdvantureConfigure.h"
 #include "adventure/ZRN_AdventureLayerChapter.h"
 #include "adventure/ZRN_AdventureLayerMain.h"
@@ -373,3 +375,24 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"LockedDungeonTapIsIgnored", lockedDungeonTapIsIgnored}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 } // namespace
+
+// Sent to a dungeon by a where-to-obtain row: closing the popup goes back to the function that
+// sent the player, on the next frame; without the memo it only closes.
+TEST_F(CampaignWindows, ClosingTheDungeonPopupReturnsToTheFunctionOfTheMemo)
+{
+    ZRN_AdventureLayerChapter* map = openFirstChapterOfSample();
+    ASSERT_NE(map, nullptr);
+    engine::RefPtr<ZRN_AbsolvedLayerDungeon> plain(tapDungeon(map, 0));
+    ASSERT_NE(plain, nullptr);
+    ZRN_ItemCollection::getInstance()->setfunctionID(0);
+    plain->onCloseClicked(nullptr);
+    EXPECT_EQ(plain->getParent(), nullptr);
+
+    engine::RefPtr<ZRN_AbsolvedLayerDungeon> detour(tapDungeon(map, 0));
+    ASSERT_NE(detour, nullptr);
+    ZRN_ItemCollection::getInstance()->setfunctionID(104);
+    detour->onCloseClicked(nullptr);
+    ASSERT_TRUE(waitUntil([&] { return ZRN_FunctionManager::getInstance()->getCurrentFunction() == 104; }));
+    EXPECT_EQ(detour->getParent(), nullptr);
+    ZRN_ItemCollection::getInstance()->setfunctionID(0);
+}

@@ -5,8 +5,12 @@
 
 #include "adventure/ZRN_Dungeon.h"
 #include "adventure/ZRN_FunctionAbsolved.h"
+#include "actions/CallFunc.h"
+#include "base/RefPtr.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/windows/NSGameHelper.h"
+#include "items/ZRN_ItemCollection.h"
 #include "ui/ControlButton.h"
 #include "ui/Label.h"
 
@@ -154,7 +158,19 @@ void ZRN_AbsolvedLayerDungeon::onSweepClicked(engine::Ref*, engine::ControlEvent
 
 void ZRN_AbsolvedLayerDungeon::onCloseClicked(engine::Ref*)
 {
-    popWindow();
+    // Sent here from a where-to-obtain row: go back to the function that sent the player, on
+    // the next frame, after the popup has closed.
+    const uint16_t back = ZRN_ItemCollection::getInstance()->getfunctionID();
+    if (back == 0)
+    {
+        popWindow();
+        return;
+    }
+    runAction(engine::CallFunc::create([this, back] {
+        engine::RefPtr<ZRN_AbsolvedLayerDungeon> keep(this);
+        popWindow();
+        ZRN_FunctionManager::getInstance()->enterFunction(back, nullptr, nullptr, nullptr, true);
+    }));
 }
 
 void ZRN_AbsolvedLayerDungeon::onAdjustFormationClicked(engine::Ref*) {}
