@@ -213,15 +213,8 @@ void ZRN_CardLayerStore::showComposeMark()
 
 void ZRN_CardLayerStore::openCulture(ZRN_PartnerData* partner, int panel)
 {
-    if (!ZRN_CardLayerCulture::passPanelGate(panel) || !partner)
-        return;
-    ZRN_CardLayerCulture* culture = ZRN_CardLayerCulture::create();
-    if (!culture)
-        return;
-    culture->pushCard(partner);
-    culture->showCard(0);
-    culture->switch2Panel(panel);
-    pushWindow(culture);
+    if (ZRN_CardLayerCulture* culture = ZRN_CardLayerCulture::createForPartner(partner, panel))
+        pushWindow(culture);
 }
 
 void ZRN_CardLayerStore::onUpdateClicked(Node*, ZRN_PartnerData* partner)
