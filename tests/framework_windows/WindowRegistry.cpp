@@ -60,7 +60,10 @@
 #include "items/ZRN_ItemNodeDetailDesc.h"
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
 #include "items/ZRN_LayerItemUse.h"
+#include "shops/ZRN_ItemShopLayer.h"
 #include "shops/ZRN_LayerBuyNumberInput.h"
+#include "shops/ZRN_NodeItemShopUnit.h"
+#include "shops/ZRN_ShopLayerMain.h"
 #include "items/ZRN_NodeDebrisUnit.h"
 #include "items/ZRN_NodeItemUnit.h"
 #include "items/ZRN_LayerStoreHouse.h"
@@ -330,6 +333,10 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_SupplentmentLayerMain", [] { return ZRN_SupplentmentLayerMain::create(); }},
         {"ZRN_SupplementLayerSet", [] { return ZRN_SupplementLayerSet::create(); }},
         {"ZRN_LayerBuyNumberInput", [] { return ZRN_LayerBuyNumberInput::create(10001); }},
+        // The shop window and its item page.
+        {"ZRN_ShopLayerMain", [] { return ZRN_ShopLayerMain::create(nullptr); }},
+        {"ZRN_ItemShopLayer", [] { return ZRN_ItemShopLayer::create(nullptr); }},
+        {"ZRN_NodeItemShopUnit", [] { return ZRN_NodeItemShopUnit::create(nullptr); }},
         // Equipment detail and exchange.
         {"ZRN_ItemLayerDetailMain", [] { return ZRN_ItemLayerDetailMain::create(); }},
         {"ZRN_ItemNodeBasicDesc", [] { return ZRN_ItemNodeBasicDesc::create(); }},

@@ -1,5 +1,7 @@
 #include "shops/ZRN_FunctionItemShop.h"
 
+#include "shops/ZRN_FunctionShop.h"
+#include "shops/ZRN_ItemShopLayer.h"
 #include "shops/ZRN_ShopGoodsTemplate.h"
 
 #include <algorithm>
@@ -28,7 +30,20 @@ ZRN_FunctionItemShop::~ZRN_FunctionItemShop()
 
 ZRN_Window* ZRN_FunctionItemShop::createMainWindow(void*)
 {
-    return nullptr;
+    ZRN_FunctionShop* hub = ZRN_FunctionShop::getInstance();
+    ZRN_FunctionShop::EnterParameter parameter;
+    parameter.page = kPage;
+    return hub ? hub->createMainWindow(&parameter) : nullptr;
+}
+
+bool ZRN_FunctionItemShop::enter(engine::Ref* sender, void* data, ZRN_ResultDetail* detail, bool replace)
+{
+    return ZRN_FunctionShop::openPageOfOpenWindow(kPage) || ZRN_Function::enter(sender, data, detail, replace);
+}
+
+ZRN_Window* ZRN_FunctionItemShop::createFrameWindow()
+{
+    return ZRN_ItemShopLayer::create(this);
 }
 
 engine::Node* ZRN_FunctionItemShop::createEntrance()
