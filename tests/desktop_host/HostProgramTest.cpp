@@ -457,6 +457,13 @@ TEST_F(HostProgram, SampleAccountComposesEquipmentFromTheHomeScreen)
     walkUntilServicesSay("sample-compose.txt", "compose.png", "zrnservices: compose equipment of star 2 ");
 }
 
+// From the home screen's shop building: two energy supplements bought on the item page
+// through the quantity picker and the gold gate.
+TEST_F(HostProgram, SampleAccountBuysSupplementsInTheItemShop)
+{
+    walkUntilServicesSay("sample-shop.txt", "shop.png", "zrnservices: shop 10001 goods 1 bought 2");
+}
+
 // The handbook from the home screen's drawer, turned to its equipment page: the groups' title
 // bands stand where the equipment page has them and the partner page has a cell's background.
 TEST_F(HostProgram, SampleAccountOpensTheHandbookOnItsEquipmentPage)

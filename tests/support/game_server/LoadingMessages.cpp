@@ -30,7 +30,7 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Formati
     ComposeMessages::answerCompose(server, roster, prefixed("compose "));
     NoticeMessages::answerNotice(server, player);
     HandbookMessages::answerHandbook(server, roster);
-    ShopMessages::answerShops(server, roster);
+    ShopMessages::answerShops(server, roster, prefixed("shop "));
 }
 }
 }

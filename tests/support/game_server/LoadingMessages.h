@@ -14,8 +14,8 @@ class GameServer;
 // its answer here.
 namespace LoadingMessages
 {
-// `report` hears each change the player makes: "formation ...", "partner ..."
-// and "compose ...".
+// `report` hears each change the player makes: "formation ...", "partner ...",
+// "compose ..." and "shop ...".
 void answerLoading(GameServer& server, const SamplePlayer& player, const FormationMessages::Report& report = {});
 }
 }
