@@ -508,6 +508,17 @@ TEST_F(Supplements, PaidRefreshAsksFirstOrSaysWhyNot)
     }));
     EXPECT_FALSE(data->getTreasureList().at(1)->getIsbuy());
     ASSERT_TRUE(waitUntil([] { return ZRN_RoleData::getInstance()->getGoldBonus() == 20; }));
+
+    // Without a VIP table no level refreshes more: no refresh left is told as such.
+    SamplePlayer spent = roster->player;
+    spent.blackMarketRefreshes = 0;
+    listsArrive(spent);
+    useNoFiles();
+    ZRN_RechargeSystem::destroyInstance();
+    ASSERT_EQ(ZRN_RechargeSystem::getInstance()->getCurrentConfig(), nullptr);
+    ZRN_RechargeSystem::getInstance()->goRecharge(4, scene());
+    ASSERT_FALSE(PopUps::messageBoxes().empty());
+    EXPECT_EQ(PopUps::messageBoxes().back().title, "次数不足");
 }
 
 TEST_F(Supplements, BlackMarketPurchaseNamesItsSlotsGoods)
