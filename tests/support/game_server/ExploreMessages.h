@@ -1,0 +1,73 @@
+#ifndef ZRN_TESTS_GAME_SERVER_EXPLOREMESSAGES_H
+#define ZRN_TESTS_GAME_SERVER_EXPLOREMESSAGES_H
+
+#include "GainSinks.h"
+#include "GameFrame.h"
+#include "SamplePlayer.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace zrntest
+{
+class GameServer;
+
+// Explore as a server answers it: each attempt spends one stamina point and gives role exp,
+// partner exp, coins and sometimes an item, all rolled from a seeded generator, sometimes
+// doubled, quadrupled or multiplied by eight (the critical factor). Stamina comes back one
+// point per kRecoverSeconds while it is below its maximum. The one-key explore, for players
+// of the gate's VIP level, makes up to kOnekeyRounds attempts at once.
+//
+//   10501 -> 10115 u16 stamina, u32 next recovery; the gains' pushes; 10502 u8 result
+//            (1 explored, 3 no stamina); 1: u16 k, k x (u16 id, u32 n), u32 role exp, u32 partner
+//            exp, u32 coin, u8 crit
+//   10532 -> the same pushes; 10533 u8 result (1, 3 stamina used up, 4 VIP too low), u16 n,
+//            n x (u32 role exp, u32 partner exp, u32 coin, u8 crit, u16 k, k x (u16 id, u32 n))
+namespace ExploreMessages
+{
+constexpr uint16_t kExplore = 10501;
+constexpr uint16_t kExploreReply = 10502;
+constexpr uint16_t kOnekey = 10532;
+constexpr uint16_t kOnekeyReply = 10533;
+constexpr uint16_t kStaminaPush = 10115;
+constexpr uint32_t kRecoverSeconds = 600;
+constexpr uint16_t kOnekeyRounds = 10;
+// The items an attempt may find.
+constexpr uint16_t kFinds[] = {1001, 1002, 1003};
+
+// One attempt's gains.
+struct Gains
+{
+    uint32_t roleExp = 0;
+    uint32_t partnerExp = 0;
+    uint32_t coin = 0;
+    uint8_t crit = 1;
+    std::vector<std::pair<uint16_t, uint32_t>> items;
+};
+
+struct State
+{
+    std::mutex mutex;
+    // The stamina, its cap and next recovery, the level and VIP level, the one-key gate.
+    SamplePlayer player;
+    uint32_t seed = 20150101;
+    uint32_t attempts = 0;
+};
+
+// Stamina recovered up to now, then one attempt (with its pushes and reply).
+std::vector<GameFrame> exploreOnce(State& state, uint32_t now, const GainSinks& sinks);
+std::vector<GameFrame> exploreOnekey(State& state, uint32_t now, const GainSinks& sinks);
+// The state's stamina and its next recovery on the player record.
+void applyTo(State& state, SamplePlayer& player, uint32_t now);
+
+using StateOf = std::function<std::shared_ptr<State>()>;
+using Clock = std::function<uint32_t()>;
+// Answers 10501 and 10532 against the state of the account playing; the clock defaults to
+// the wall clock.
+void answerExplore(GameServer& server, const StateOf& playing, const GainSinks& sinks = {}, Clock clock = {});
+}
+}
+
+#endif
