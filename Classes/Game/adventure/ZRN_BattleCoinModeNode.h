@@ -39,6 +39,11 @@ public:
     // Fills the row; null does nothing. Not redone when the player's level changes.
     void setBattleCfg(ZRN_BattleCoinCfg* cfg);
     void setEnterCallback(const EnterCallback& callback) { m_enterCallback = callback; }
+    engine::Node* getNodeOpen() const { return m_pNodeOpen.get(); }
+    engine::Node* getNodeClose() const { return m_pNodeClose.get(); }
+    engine::Node* getNodeReward() const { return m_pNodeReward.get(); }
+    engine::Label* getLabelFight() const { return m_pLabelFight.get(); }
+    engine::Label* getLabelLimit() const { return m_pLabelLimit.get(); }
 
     bool doAssignCCBMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* selectorName) override;

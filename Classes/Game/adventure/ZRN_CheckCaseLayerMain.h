@@ -61,6 +61,10 @@ public:
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     const engine::RefVector<ZRN_FishingUpdate>& getUpdates() const { return m_vUpdates; }
+    engine::Label* getTextRecover() const { return m_pTextRecover.get(); }
+    engine::Label* getTextDiscoveryTimes() const { return m_pTextDiscoveryTimes.get(); }
+    engine::Node* getNodeLand() const { return m_pNodeLand.get(); }
+    engine::Node* getNodeEnableVip() const { return m_pNodeEnableVip.get(); }
 
     // One second of the count-down.
     void updateTime(float dt);

@@ -31,6 +31,12 @@ public:
     void onResetWnd() override;
     bool doAssignCCBMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
     ZRN_CheckCaseRewardData* getData() const { return m_pData.get(); }
+    engine::Label* getTTFCoin() const { return m_pTTFCoin.get(); }
+    engine::Label* getTTFExp() const { return m_pTTFExp.get(); }
+    // Mark 0, 1, 2: the x2, x4, x8 mark.
+    engine::Node* getNodeCrit(int mark) const { return mark >= 0 && mark < kMarks ? m_pNodeCrit[mark].get() : nullptr; }
+    engine::Node* getNodeGotItem() const { return m_pNodeGotItem.get(); }
+    engine::Node* getNodeItem() const { return m_pNodeItem.get(); }
 
 protected:
     explicit ZRN_CheckCaseNodeReward(ZRN_CheckCaseRewardData* gains);

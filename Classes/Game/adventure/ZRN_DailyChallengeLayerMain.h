@@ -8,11 +8,11 @@
 #include "base/RefPtr.h"
 #include "base/RefVector.h"
 #include "framework/functions/ZRN_FunctionWindow.h"
+#include "framework/tables/ZRN_RewardData.h"
 #include "ui/ControlEvent.h"
 
 class ZRN_AssetsManager;
 class ZRN_DailyChallengeFunction;
-class ZRN_RewardData;
 
 namespace engine
 {
@@ -61,6 +61,8 @@ public:
     void setCloseCallBack(const std::function<void()>& callback) { m_closeCallback = callback; }
     ZRN_DailyChallengeFunction* getChallenge() const { return m_pChallenge; }
     const Settings& getSettings() const { return m_settings; }
+    engine::Label* getLabelLastFightCount() const { return m_pLabelLastFightCount.get(); }
+    engine::Label* getLabelFightTime() const { return m_pLabelFightTime.get(); }
 
     // One second of the count-down; cancels every schedule of the window once it has passed.
     void updataTick(float dt);

@@ -33,6 +33,11 @@ public:
 
     // Keeps the round (not owned) and its number, and shows them.
     void setData(ZRN_FishingUpdate* update, int round);
+    engine::Label* getLabelTitle() const { return m_pLabelTitle.get(); }
+    engine::Label* getLabelMoney() const { return m_pLabelMoney.get(); }
+    // Slot 0..2.
+    engine::Node* getNodeReward(int slot) const { return slot >= 0 && slot < kSlots ? m_pNodeReward[slot].get() : nullptr; }
+    engine::Node* getSprReward(int slot) const { return slot >= 0 && slot < kSlots ? m_pSprReward[slot].get() : nullptr; }
 
     void onResetWnd() override;
     void onFinishedInitialize() override;
