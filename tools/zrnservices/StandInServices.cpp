@@ -111,7 +111,10 @@ void StandInServices::startGame(const std::string& accountUrl)
         std::fflush(stdout);
     });
     const GainSinks sinks = playingSinks(LoadingMessages::sinksOf(roster));
-    ExploreMessages::answerExplore(*m_game, [this] { return playingExplore(); }, sinks);
+    ExploreMessages::answerExplore(*m_game, [this] { return playingExplore(); }, sinks, {}, [](const std::string& done) {
+        std::printf("zrnservices: %s\n", done.c_str());
+        std::fflush(stdout);
+    });
     SampleChallenges::answer(*m_game, [this] { return playingChallenges(); }, sinks);
     m_game->reply(10003, [this](const GameFrame& request) { return m_gameAccounts->createRole(m_playing, request); });
     m_game->reply(RoleMessages::kRoleInfo, [this](const GameFrame&) {

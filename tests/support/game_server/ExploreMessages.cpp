@@ -162,12 +162,24 @@ void applyTo(State& state, SamplePlayer& player, uint32_t now)
     player.nextDiscoveryTime = state.player.nextDiscoveryTime;
 }
 
-void answerExplore(GameServer& server, const StateOf& playing, const GainSinks& sinks, Clock clock)
+void answerExplore(GameServer& server, const StateOf& playing, const GainSinks& sinks, Clock clock, const Report& report)
 {
     if (!clock)
         clock = wallClock;
-    server.reply(kExplore, [playing, sinks, clock](const GameFrame&) { return exploreOnce(*playing(), clock(), sinks); });
-    server.reply(kOnekey, [playing, sinks, clock](const GameFrame&) { return exploreOnekey(*playing(), clock(), sinks); });
+    const auto answer = [playing, sinks, clock, report](decltype(&exploreOnce) explore, const char* what) {
+        return [=](const GameFrame&) {
+            const std::shared_ptr<State> state = playing();
+            std::vector<GameFrame> frames = explore(*state, clock(), sinks);
+            if (report)
+            {
+                std::lock_guard<std::mutex> lock(state->mutex);
+                report(std::string(what) + ", " + std::to_string(state->player.discoveryTimes) + " stamina left");
+            }
+            return frames;
+        };
+    };
+    server.reply(kExplore, answer(exploreOnce, "explored once"));
+    server.reply(kOnekey, answer(exploreOnekey, "explored in one key"));
 }
 }
 }

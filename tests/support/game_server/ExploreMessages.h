@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace zrntest
 {
@@ -64,9 +65,13 @@ void applyTo(State& state, SamplePlayer& player, uint32_t now);
 
 using StateOf = std::function<std::shared_ptr<State>()>;
 using Clock = std::function<uint32_t()>;
+// Told of every answer, as "explored once, 11 stamina left" or "explored in one key, 2 stamina
+// left".
+using Report = std::function<void(const std::string&)>;
 // Answers 10501 and 10532 against the state of the account playing; the clock defaults to
 // the wall clock.
-void answerExplore(GameServer& server, const StateOf& playing, const GainSinks& sinks = {}, Clock clock = {});
+void answerExplore(GameServer& server, const StateOf& playing, const GainSinks& sinks = {}, Clock clock = {},
+                   const Report& report = {});
 }
 }
 
