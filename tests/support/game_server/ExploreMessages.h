@@ -24,7 +24,8 @@ class GameServer;
 //   10501 -> 10115 u16 stamina, u32 next recovery; the gains' pushes; 10502 u8 result
 //            (1 explored, 3 no stamina); 1: u16 k, k x (u16 id, u32 n), u32 role exp, u32 partner
 //            exp, u32 coin, u8 crit
-//   10532 -> the same pushes; 10533 u8 result (1, 3 stamina used up, 4 VIP too low), u16 n,
+//   10532 -> the same pushes; 10533 u8 result (1, 2 the level rose, 3 stamina used up, 4 VIP too
+//            low), u16 n,
 //            n x (u32 role exp, u32 partner exp, u32 coin, u8 crit, u16 k, k x (u16 id, u32 n))
 namespace ExploreMessages
 {
