@@ -34,7 +34,7 @@ void DailyFixture::SetUp()
     m_challenges = std::make_shared<zrntest::SampleChallenges>(
         zrntest::SampleChallenges::readLevels(ZRN_RESOURCES_DIR "/config"), m_player, clock);
     zrntest::SampleChallenges::answer(m_server, [challenges = m_challenges] { return challenges; });
-    m_explore = std::make_shared<zrntest::ExploreMessages::State>();
+    m_explore = zrntest::ExploreMessages::stateOn(std::make_shared<zrntest::PartnerMessages::Roster>());
     zrntest::ExploreMessages::answerExplore(m_server, [explore = m_explore] { return explore; }, {}, clock);
     usePlayer(m_player);
 }
@@ -61,8 +61,8 @@ void DailyFixture::usePlayer(const zrntest::SamplePlayer& player)
 {
     m_player = player;
     {
-        std::lock_guard<std::mutex> lock(m_explore->mutex);
-        m_explore->player = player;
+        std::lock_guard<std::mutex> lock(m_explore->roster->mutex);
+        m_explore->roster->player = player;
     }
     deliver(ZRN_RoleData::getInstance(), zrntest::RoleMessages::roleInfo(player));
     deliver(ZRN_RoleData::getInstance(), zrntest::RoleMessages::caps(player));

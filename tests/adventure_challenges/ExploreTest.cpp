@@ -118,8 +118,8 @@ TEST_F(Explore, ExploringOnceSpendsStaminaAndPlaysTheGainsOnce)
     EXPECT_EQ(ZRN_RoleData::getInstance()->getDiscoveryTimes(), 11u) << "the stamina push came before the reply";
     EXPECT_EQ(window->getTextDiscoveryTimes()->getString(), "11/20");
     {
-        std::lock_guard<std::mutex> lock(m_explore->mutex);
-        EXPECT_EQ(m_explore->player.discoveryTimes, 11u);
+        std::lock_guard<std::mutex> lock(m_explore->roster->mutex);
+        EXPECT_EQ(m_explore->roster->player.discoveryTimes, 11u);
         EXPECT_EQ(m_explore->attempts, 1u);
     }
     ZRN_CheckCaseNodeReward* gains = gainsOn(window);

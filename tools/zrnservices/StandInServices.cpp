@@ -111,7 +111,9 @@ void StandInServices::startGame(const std::string& accountUrl)
         std::fflush(stdout);
     });
     const GainSinks sinks = playingSinks(LoadingMessages::sinksOf(roster));
-    ExploreMessages::answerExplore(*m_game, [this] { return playingExplore(); }, sinks, {}, [](const std::string& done) {
+    // The explore shares the roster's player with the shops, whose stamina supplement fills it.
+    m_explore = ExploreMessages::stateOn(roster);
+    ExploreMessages::answerExplore(*m_game, [explore = m_explore] { return explore; }, sinks, {}, [](const std::string& done) {
         std::printf("zrnservices: %s\n", done.c_str());
         std::fflush(stdout);
     });
@@ -124,7 +126,7 @@ void StandInServices::startGame(const std::string& accountUrl)
         player.level = tasks->level();
         player.exp = tasks->exp();
         RoleCentreMessages::applyTo(*playingRoleCentre(), player);
-        ExploreMessages::applyTo(*playingExplore(), player, static_cast<uint32_t>(std::time(nullptr)));
+        ExploreMessages::applyTo(*m_explore, player, static_cast<uint32_t>(std::time(nullptr)));
         // The energy the campaign's fights spent.
         player.energy = static_cast<uint16_t>(player.energy - std::min<uint32_t>(player.energy, playingCampaign()->energySpent()));
         return std::vector<GameFrame>{RoleMessages::roleInfo(player), RoleMessages::caps(player)};
@@ -190,15 +192,6 @@ std::shared_ptr<RoleCentreMessages::State> StandInServices::playingRoleCentre()
         state->player = playingPlayer();
     }
     return state;
-}
-
-std::shared_ptr<ExploreMessages::State> StandInServices::playingExplore()
-{
-    return ofPlaying(m_exploreMutex, m_explore, [this] {
-        auto state = std::make_shared<ExploreMessages::State>();
-        state->player = playingPlayer();
-        return state;
-    });
 }
 
 std::shared_ptr<SampleChallenges> StandInServices::playingChallenges()

@@ -79,7 +79,6 @@ private:
     // The campaign of the account playing now.
     std::shared_ptr<zrntest::SampleCampaign> playingCampaign();
     std::shared_ptr<zrntest::RoleCentreMessages::State> playingRoleCentre();
-    std::shared_ptr<zrntest::ExploreMessages::State> playingExplore();
     std::shared_ptr<zrntest::SampleChallenges> playingChallenges();
     // The state of the account playing in the map, made by `make` on first use.
     template <class T, class Make>
@@ -113,8 +112,8 @@ private:
     std::mutex m_roleCentreMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::RoleCentreMessages::State>> m_roleCentre;
     zrntest::SampleChallenges::Levels m_challengeLevels;
-    std::mutex m_exploreMutex;
-    std::map<uint32_t, std::shared_ptr<zrntest::ExploreMessages::State>> m_explore;
+    // Set before the game server answers.
+    std::shared_ptr<zrntest::ExploreMessages::State> m_explore;
     std::mutex m_challengesMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleChallenges>> m_challenges;
     // Last: its thread reads everything above until it is gone.

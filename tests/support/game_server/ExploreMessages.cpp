@@ -61,9 +61,10 @@ uint8_t critOf(uint32_t dice)
     return 8;
 }
 
+// Under the roster's lock.
 Gains attempt(State& state)
 {
-    const uint32_t level = state.player.level;
+    const uint32_t level = state.roster->player.level;
     Gains gains;
     gains.crit = critOf(roll(state, 100));
     gains.roleExp = (10 + level * 2) * gains.crit;
@@ -106,16 +107,27 @@ uint32_t wallClock()
 }
 } // namespace
 
+std::shared_ptr<State> stateOn(const std::shared_ptr<PartnerMessages::Roster>& roster)
+{
+    auto state = std::make_shared<State>();
+    state->roster = roster;
+    return state;
+}
+
 std::vector<GameFrame> exploreOnce(State& state, uint32_t now, const GainSinks& sinks)
 {
-    std::lock_guard<std::mutex> lock(state.mutex);
-    SamplePlayer& player = state.player;
-    recover(player, now);
-    if (player.discoveryTimes == 0)
-        return {BodyWriter().u8(3).frame(kExploreReply)};
-    spend(player, now);
-    const Gains gains = attempt(state);
-    std::vector<GameFrame> out{staminaPush(player)};
+    std::vector<GameFrame> out;
+    Gains gains;
+    {
+        std::lock_guard<std::mutex> lock(state.roster->mutex);
+        SamplePlayer& player = state.roster->player;
+        recover(player, now);
+        if (player.discoveryTimes == 0)
+            return {BodyWriter().u8(3).frame(kExploreReply)};
+        spend(player, now);
+        gains = attempt(state);
+        out.push_back(staminaPush(player));
+    }
     collect(gains, sinks, out);
     BodyWriter body;
     body.u8(1);
@@ -127,24 +139,29 @@ std::vector<GameFrame> exploreOnce(State& state, uint32_t now, const GainSinks& 
 
 std::vector<GameFrame> exploreOnekey(State& state, uint32_t now, const GainSinks& sinks)
 {
-    std::lock_guard<std::mutex> lock(state.mutex);
-    SamplePlayer& player = state.player;
-    if (player.vipLevel < player.gates.autoFlowerVip)
-        return {BodyWriter().u8(4).u16(0).frame(kOnekeyReply)};
-    recover(player, now);
-    const uint16_t rounds = std::min(player.discoveryTimes, kOnekeyRounds);
     std::vector<GameFrame> out;
     std::vector<Gains> made;
-    bool levelled = false;
-    for (uint16_t i = 0; i < rounds; ++i)
+    uint16_t left = 0;
     {
-        spend(player, now);
-        made.push_back(attempt(state));
-        levelled = collect(made.back(), sinks, out) || levelled;
+        std::lock_guard<std::mutex> lock(state.roster->mutex);
+        SamplePlayer& player = state.roster->player;
+        if (player.vipLevel < player.gates.autoFlowerVip)
+            return {BodyWriter().u8(4).u16(0).frame(kOnekeyReply)};
+        recover(player, now);
+        const uint16_t rounds = std::min(player.discoveryTimes, kOnekeyRounds);
+        for (uint16_t i = 0; i < rounds; ++i)
+        {
+            spend(player, now);
+            made.push_back(attempt(state));
+        }
+        left = player.discoveryTimes;
+        out.push_back(staminaPush(player));
     }
-    out.insert(out.begin(), staminaPush(player));
+    bool levelled = false;
+    for (const Gains& gains : made)
+        levelled = collect(gains, sinks, out) || levelled;
     BodyWriter body;
-    body.u8(levelled ? 2 : player.discoveryTimes == 0 ? 3 : 1).u16(rounds);
+    body.u8(levelled ? 2 : left == 0 ? 3 : 1).u16(static_cast<uint16_t>(made.size()));
     for (const Gains& gains : made)
     {
         writeNumbers(body, gains);
@@ -156,10 +173,10 @@ std::vector<GameFrame> exploreOnekey(State& state, uint32_t now, const GainSinks
 
 void applyTo(State& state, SamplePlayer& player, uint32_t now)
 {
-    std::lock_guard<std::mutex> lock(state.mutex);
-    recover(state.player, now);
-    player.discoveryTimes = state.player.discoveryTimes;
-    player.nextDiscoveryTime = state.player.nextDiscoveryTime;
+    std::lock_guard<std::mutex> lock(state.roster->mutex);
+    recover(state.roster->player, now);
+    player.discoveryTimes = state.roster->player.discoveryTimes;
+    player.nextDiscoveryTime = state.roster->player.nextDiscoveryTime;
 }
 
 void answerExplore(GameServer& server, const StateOf& playing, const GainSinks& sinks, Clock clock, const Report& report)
@@ -172,8 +189,8 @@ void answerExplore(GameServer& server, const StateOf& playing, const GainSinks& 
             std::vector<GameFrame> frames = explore(*state, clock(), sinks);
             if (report)
             {
-                std::lock_guard<std::mutex> lock(state->mutex);
-                report(std::string(what) + ", " + std::to_string(state->player.discoveryTimes) + " stamina left");
+                std::lock_guard<std::mutex> lock(state->roster->mutex);
+                report(std::string(what) + ", " + std::to_string(state->roster->player.discoveryTimes) + " stamina left");
             }
             return frames;
         };

@@ -3,12 +3,12 @@
 
 #include "GainSinks.h"
 #include "GameFrame.h"
+#include "PartnerMessages.h"
 #include "SamplePlayer.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 namespace zrntest
@@ -49,16 +49,18 @@ struct Gains
     std::vector<std::pair<uint16_t, uint32_t>> items;
 };
 
+// The explore of the roster's player (its stamina, cap and next recovery, level, VIP level and
+// one-key gate), which the stamina supplement fills too. Guarded by the roster's mutex.
 struct State
 {
-    std::mutex mutex;
-    // The stamina, its cap and next recovery, the level and VIP level, the one-key gate.
-    SamplePlayer player;
+    std::shared_ptr<PartnerMessages::Roster> roster;
     uint32_t seed = 20150101;
     uint32_t attempts = 0;
 };
+std::shared_ptr<State> stateOn(const std::shared_ptr<PartnerMessages::Roster>& roster);
 
-// Stamina recovered up to now, then one attempt (with its pushes and reply).
+// Stamina recovered up to now, then one attempt (with its pushes and reply). The sinks are
+// called without the roster's lock.
 std::vector<GameFrame> exploreOnce(State& state, uint32_t now, const GainSinks& sinks);
 std::vector<GameFrame> exploreOnekey(State& state, uint32_t now, const GainSinks& sinks);
 // The state's stamina and its next recovery on the player record.

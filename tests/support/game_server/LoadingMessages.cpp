@@ -11,6 +11,7 @@
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
 #include "RoleMessages.h"
+#include "ShopMessages.h"
 
 namespace zrntest
 {
@@ -69,9 +70,9 @@ std::shared_ptr<PartnerMessages::Roster> answerLoading(GameServer& server, const
     ComposeMessages::answerCompose(server, roster, prefixed("compose "));
     NoticeMessages::answerNotice(server, player);
     HandbookMessages::answerHandbook(server, roster);
+    ShopMessages::answerShops(server, roster);
     const GainSinks sinks = sinksOf(roster);
-    auto explore = std::make_shared<ExploreMessages::State>();
-    explore->player = player;
+    const auto explore = ExploreMessages::stateOn(roster);
     ExploreMessages::answerExplore(server, [explore] { return explore; }, sinks);
     auto challenges = std::make_shared<SampleChallenges>(SampleChallenges::readLevels(ZRN_RESOURCES_DIR "/config"), player);
     SampleChallenges::answer(server, [challenges] { return challenges; }, sinks);
