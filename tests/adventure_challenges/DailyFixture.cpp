@@ -5,6 +5,7 @@
 #include "PopUps.h"
 #include "RoleMessages.h"
 #include "adventure/ZRN_BattleCoinSystem.h"
+#include "adventure/ZRN_SupplementSystem.h"
 #include "battle/ZRN_ActionData.h"
 #include "battle/ZRN_AssetsManager.h"
 #include "framework/functions/ZRN_FunctionManager.h"
@@ -15,6 +16,10 @@
 #include "framework/net/ZRN_MsgDeliver.h"
 #include "player/ZRN_RoleData.h"
 #include "shops/ZRN_RechargeSystem.h"
+#include "shops/ZRN_ShopTemplateData.h"
+#include "items/ZRN_ItemDataCenter.h"
+#include "items/ZRN_ItemTemplateData.h"
+#include "framework/tables/ZRN_DataConfigure.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +35,10 @@ void DailyFixture::SetUp()
     ZRN_AssetsManager::getInstance()->load();
     ZRN_ActionData::getInstance()->load();
     ZRN_BattleCoinSystem::getInstance()->load();
+    // The stamina supplement's goods.
+    ZRN_ItemTemplateData::getInstance()->load();
+    ZRN_DataConfigure::getInstance()->load();
+    ZRN_ShopTemplateData::getInstance()->load();
     const auto clock = [this] { return m_clock.load(); };
     m_challenges = std::make_shared<zrntest::SampleChallenges>(
         zrntest::SampleChallenges::readLevels(ZRN_RESOURCES_DIR "/config"), m_player, clock);
@@ -46,6 +55,11 @@ void DailyFixture::destroyExtraSingletons()
     ZRN_ActionData::destroyInstance();
     ZRN_BattleCoinSystem::destroyInstance();
     ZRN_RechargeSystem::destroyInstance();
+    ZRN_SupplementSystem::destroyInstance();
+    ZRN_ShopTemplateData::destroyInstance();
+    ZRN_DataConfigure::destroyInstance();
+    ZRN_ItemDataCenter::destroyInstance();
+    ZRN_ItemTemplateData::destroyInstance();
 }
 
 void DailyFixture::deliver(ZRN_MsgDeliver* receiver, const zrntest::GameFrame& frame)

@@ -10,6 +10,7 @@
 #include "adventure/ZRN_OnekeyFishingData.h"
 #include "adventure/ZRN_OnekeyNodeFishing.h"
 #include "adventure/ZRN_OnekeyNodeFishingReward.h"
+#include "adventure/ZRN_SupplentmentLayerMain.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/windows/ZRN_RewardLayerShow.h"
@@ -132,6 +133,37 @@ TEST_F(Explore, ExploringOnceSpendsStaminaAndPlaysTheGainsOnce)
 
     engine::RefPtr<ZRN_CheckCaseNodeReward> keep(gains);
     ASSERT_TRUE(runUntil([&] { return gains->getParent() == nullptr; }, 60 * 5)) << "gone when its timeline ends";
+}
+
+TEST_F(Explore, WithoutStaminaEveryExploreOpensTheStaminaSupplement)
+{
+    ASSERT_TRUE(setServerTime(kStart));
+    zrntest::SamplePlayer tired = m_player;
+    tired.discoveryTimes = 0;
+    tired.vipLevel = 7;
+    usePlayer(tired);
+    ZRN_CheckCaseLayerMain* window = open();
+    ASSERT_NE(window, nullptr);
+    const auto supplements = [&] {
+        size_t n = 0;
+        for (engine::Node* child : window->getChildren())
+            n += dynamic_cast<ZRN_SupplentmentLayerMain*>(child) != nullptr;
+        return n;
+    };
+    window->onCheckCaseClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(supplements(), 1u);
+    window->onAotuFishingClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(supplements(), 2u);
+    window->onMenuAddClick(nullptr);
+    EXPECT_EQ(supplements(), 3u);
+    runFrames(2);
+    EXPECT_TRUE(m_server.framesOf(zrntest::ExploreMessages::kExplore).empty()) << "nothing asked without stamina";
+    EXPECT_TRUE(m_server.framesOf(zrntest::ExploreMessages::kOnekey).empty());
+
+    // The server's refusal opens it too.
+    deliver(window, BodyWriter().u8(3).frame(ZRN_FunctionCheckCase::kExploreReply));
+    EXPECT_EQ(supplements(), 4u);
+    EXPECT_EQ(gainsOn(window), nullptr);
 }
 
 TEST_F(Explore, TheGainsShowOneMarkPerCriticalFactorAndTheirItems)

@@ -14,6 +14,7 @@
 #include "player/ZRN_RoleData.h"
 #include "player/ZRN_RoleLayerDetail3.h"
 #include "player/ZRN_SystemAudio.h"
+#include "shops/ZRN_RechargeSystem.h"
 #include "ui/ControlButton.h"
 #include "ui/Label.h"
 #include "ui/TableView.h"
@@ -108,6 +109,7 @@ void ZRN_CheckCaseLayerMain::onMenuAddClick(engine::Ref*)
 
 void ZRN_CheckCaseLayerMain::addStamina()
 {
+    ZRN_RechargeSystem::getInstance()->goRecharge(ZRN_RechargeSystem::kRechargeStamina, this);
 }
 
 void ZRN_CheckCaseLayerMain::onCheckCaseClicked(engine::Ref*, engine::ControlEvent)
