@@ -464,6 +464,13 @@ TEST_F(HostProgram, SampleAccountBuysSupplementsInTheItemShop)
     walkUntilServicesSay("sample-shop.txt", "shop.png", "zrnservices: shop 10001 goods 1 bought 2");
 }
 
+// The explore's "＋" opens the stamina supplement popup; one supplement, all that fits below
+// the cap of 20, restores 5 stamina.
+TEST_F(HostProgram, SampleAccountUsesAStaminaSupplementFromTheExplore)
+{
+    walkUntilServicesSay("supplement.txt", "supplement.png", "zrnservices: items used 1 of 3802, stamina 17");
+}
+
 // From the home screen's flower building: one explore spends a stamina point of the sample
 // account, and its gains rise over the flower.
 TEST_F(HostProgram, SampleAccountExploresOnceFromTheHomeScreen)
