@@ -24,6 +24,7 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Formati
     const auto roster = PartnerMessages::answerPartners(server, player, prefixed("partner "));
     RoleMessages::answerRoleLoading(server, player);
     GateMessages::answerGateLoading(server, player);
+    GateMessages::answerFeedback(server, player.feedbackOpen);
     ItemMessages::answerItems(server, roster);
     FormationMessages::answerFormation(server, roster, prefixed("formation "));
     ComposeMessages::answerCompose(server, roster, prefixed("compose "));
