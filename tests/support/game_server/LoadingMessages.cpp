@@ -25,7 +25,7 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Formati
     RoleMessages::answerRoleLoading(server, player);
     GateMessages::answerGateLoading(server, player);
     GateMessages::answerFeedback(server, player.feedbackOpen);
-    ItemMessages::answerItems(server, roster);
+    ItemMessages::answerItems(server, roster, prefixed("items "));
     FormationMessages::answerFormation(server, roster, prefixed("formation "));
     ComposeMessages::answerCompose(server, roster, prefixed("compose "));
     NoticeMessages::answerNotice(server, player);
