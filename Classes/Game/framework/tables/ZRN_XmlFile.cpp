@@ -24,17 +24,11 @@ std::vector<std::string> splitPath(const std::string& path)
     }
 }
 
-std::string resolvePath(const std::string& name)
-{
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    return files->isAbsolutePath(name) ? name : files->fullPathForFilename(name);
-}
-
-// The bytes of a file found through the file utilities; empty when it cannot be read.
+// The bytes of a file found through the file utilities (a name below the search paths or a
+// full path); empty when it cannot be read.
 std::string readFile(const std::string& name)
 {
-    const std::string path = resolvePath(name);
-    return path.empty() ? std::string() : engine::FileUtils::getInstance()->getStringFromFile(path);
+    return engine::FileUtils::getInstance()->getStringFromFile(name);
 }
 
 // A document that fails to parse is still handed back (the tables then find nothing in it).
