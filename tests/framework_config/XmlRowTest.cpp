@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -117,4 +118,14 @@ TEST(XmlRow, LookupsInAnyOrderFindTheElementsAttributes)
     EXPECT_EQ(empty.Attribute("id"), nullptr);
     EXPECT_EQ(empty.UnsignedAttribute("id", 5), 5u);
     EXPECT_FLOAT_EQ(empty.FloatAttribute("id", 1.5f), 1.5f);
+}
+
+// Numbers at the start of a list's text read as strtoul reads them.
+TEST(XmlRow, LeadingNumbersMatchStrtoul)
+{
+    std::vector<const char*> texts(std::begin(kTexts), std::end(kTexts));
+    for (const char* list : {"100,80", ",5", "5,", " 7,3", "-3,4", "18446744073709551616,1", "12 34,5"})
+        texts.push_back(list);
+    for (const char* text : texts)
+        EXPECT_EQ(ZRN_XmlValue::leadingUnsigned(text), std::strtoul(text, nullptr, 10)) << '"' << text << '"';
 }

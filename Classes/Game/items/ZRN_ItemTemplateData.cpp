@@ -5,6 +5,7 @@
 
 #include "framework/tables/ZRN_XmlFile.h"
 #include "framework/tables/ZRN_XmlRow.h"
+#include "framework/tables/ZRN_XmlValue.h"
 #include "items/ZRN_ExpCardData.h"
 
 namespace
@@ -106,16 +107,16 @@ void ZRN_ItemTemplateData::readCostRow(const tinyxml2::XMLElement* row)
         const char* text = fields.Attribute(name.c_str());
         if (!text)
             continue;
-        // Two parts between commas, a comma at the very end closing the last one; strtoul stops
-        // at the comma after a part as it would at the part's end.
+        // Two parts between commas, a comma at the very end closing the last one; a number is read
+        // up to the comma after it as it would be up to the part's end.
         const char* first = std::strchr(text, ',');
         const char* second = first ? std::strchr(first + 1, ',') : nullptr;
         const bool two = first && (second ? second[1] == '\0' : first[1] != '\0');
         if (!two)
             continue;
         const auto key = static_cast<uint16_t>(level + 256 * star);
-        m_mCostsFirst.emplace(key, static_cast<uint32_t>(std::strtoul(text, nullptr, 10)));
-        m_mCostsSecond.emplace(key, static_cast<uint32_t>(std::strtoul(first + 1, nullptr, 10)));
+        m_mCostsFirst.emplace(key, static_cast<uint32_t>(ZRN_XmlValue::leadingUnsigned(text)));
+        m_mCostsSecond.emplace(key, static_cast<uint32_t>(ZRN_XmlValue::leadingUnsigned(first + 1)));
     }
 }
 

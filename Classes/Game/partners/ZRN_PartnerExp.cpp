@@ -1,14 +1,15 @@
 #include "partners/ZRN_PartnerExp.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "framework/tables/ZRN_XmlValue.h"
 
 namespace
 {
 uint32_t toU32(const char* text)
 {
-    return static_cast<uint32_t>(std::strtoul(text, nullptr, 10));
+    return static_cast<uint32_t>(ZRN_XmlValue::leadingUnsigned(text));
 }
 } // namespace
 
@@ -33,7 +34,7 @@ bool ZRN_PartnerExp::readXmlData(const tinyxml2::XMLElement* element)
         const char* comma = value ? std::strchr(value, ',') : nullptr;
         if (!comma || std::strchr(comma + 1, ','))
             continue;
-        // strtoul stops at the comma as it would at the end of the first part.
+        // The first number is read up to the comma as it would be up to the part's end.
         m_nExp[star] = toU32(value);
         m_nCoin[star] = toU32(comma + 1);
     }

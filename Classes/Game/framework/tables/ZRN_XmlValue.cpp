@@ -1,6 +1,7 @@
 #include "framework/tables/ZRN_XmlValue.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <system_error>
 
@@ -91,4 +92,15 @@ bool ZRN_XmlValue::toFloat(const char* text, float* value)
 bool ZRN_XmlValue::toDouble(const char* text, double* value)
 {
     return fromPlain(text, value, true, true) || (text && tinyxml2::XMLUtil::ToDouble(text, value));
+}
+
+unsigned long ZRN_XmlValue::leadingUnsigned(const char* text)
+{
+    const char* end = text;
+    while (isDigit(*end))
+        ++end;
+    unsigned long value = 0;
+    if (end != text && std::from_chars(text, end, value).ec == std::errc())
+        return value;
+    return std::strtoul(text, nullptr, 10);
 }

@@ -17,4 +17,8 @@ public:
     static bool toBool(const char* text, bool* value);
     static bool toFloat(const char* text, float* value);
     static bool toDouble(const char* text, double* value);
+
+    // strtoul(text, nullptr, 10), reading a text that starts with a digit with from_chars up to
+    // its first other character (a list's separator); any other text goes to strtoul.
+    static unsigned long leadingUnsigned(const char* text);
 };
