@@ -8,6 +8,8 @@
 #include "FuzzSupport.h"
 
 #include "adventure/ZRN_FunctionAbsolved.h"
+#include "adventure/ZRN_FunctionBattleCoin.h"
+#include "adventure/ZRN_FunctionDiyuqingbing.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/net/ZRN_MsgBuffer.h"
@@ -16,6 +18,7 @@
 #include "items/ZRN_ItemDataCenter.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "player/ZRN_RoleData.h"
+#include "shops/ZRN_FunctionShop.h"
 #include "social/ZRN_NoticeData.h"
 
 #include <algorithm>
@@ -46,6 +49,15 @@ template <class T> Store controller()
 }
 
 // The stores, in the order the data centre makes them.
+// A controller found by its function type.
+template <class T> Store controllerOfType()
+{
+    return {[]() -> ZRN_MsgDeliver* {
+                return dynamic_cast<T*>(ZRN_FunctionManager::getInstance()->getFunctionByType(T::kFunctionType));
+            },
+            [] {}};
+}
+
 const Store kStores[] = {
     store<ZRN_RoleData>(),
     store<ZRN_PartnerDataCenter>(),
@@ -53,8 +65,11 @@ const Store kStores[] = {
     store<ZRN_GameController>(),
     store<ZRN_FunctionManager>(),
     // Controllers built and destroyed by the function manager, in its order.
+    controller<ZRN_FunctionShop>(),
     controller<ZRN_FunctionCompose>(),
     controller<ZRN_FunctionAbsolved>(),
+    controllerOfType<ZRN_FunctionBattleCoin>(),
+    controllerOfType<ZRN_FunctionDiyuqingbing>(),
     store<ZRN_NoticeData>(),
 };
 

@@ -1,4 +1,5 @@
 #include "CampaignMessages.h"
+#include "ChallengeMessages.h"
 #include "ComposeMessages.h"
 #include "FormationMessages.h"
 #include "GateMessages.h"
@@ -11,6 +12,7 @@
 #include "PopUps.h"
 #include "RoleCentreMessages.h"
 #include "RoleMessages.h"
+#include "ShopMessages.h"
 #include "TaskMessages.h"
 #include "TestFunction.h"
 
@@ -99,11 +101,14 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::GateMessages::kFeedbackOpen, zrntest::ItemMessages::kBag,
                                                     zrntest::ItemMessages::kEquip,
                                                     zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
+                                                    zrntest::ShopMessages::kLists, zrntest::ShopMessages::kBuyNum,
                                                     zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,
+                                                    zrntest::SampleChallenges::kInfo,
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
-                                                    zrntest::SampleTasks::kTaskLoading, Notice::kNotice}));
+                                                    zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
+                                                    Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
 

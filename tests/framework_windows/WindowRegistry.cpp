@@ -10,6 +10,17 @@
 #include "adventure/ZRN_AdventureNodeChapter.h"
 #include "adventure/ZRN_AdventureNodeCloud.h"
 #include "adventure/ZRN_AdventureNoderDungeon.h"
+#include "adventure/ZRN_BattleCoinMain.h"
+#include "adventure/ZRN_BattleCoinModeNode.h"
+#include "adventure/ZRN_BattleCoinSelectModeLayer.h"
+#include "adventure/ZRN_CheckCaseLayerMain.h"
+#include "adventure/ZRN_CheckCaseNodeReward.h"
+#include "adventure/ZRN_CheckCaseRewardData.h"
+#include "adventure/ZRN_DiyuqingbingMain.h"
+#include "adventure/ZRN_OnekeyNodeFishingReward.h"
+#include "framework/functions/ZRN_FunctionManager.h"
+#include "adventure/ZRN_SupplementLayerSet.h"
+#include "adventure/ZRN_SupplentmentLayerMain.h"
 #include "account/ZRN_LayerLogin.h"
 #include "account/ZRN_LayerResourceUpdate.h"
 #include "account/ZRN_LoginBackground.h"
@@ -58,6 +69,7 @@
 #include "items/ZRN_ItemNodeDetailDesc.h"
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
 #include "items/ZRN_LayerItemUse.h"
+#include "shops/ZRN_LayerBuyNumberInput.h"
 #include "items/ZRN_NodeDebrisUnit.h"
 #include "items/ZRN_NodeItemUnit.h"
 #include "items/ZRN_LayerStoreHouse.h"
@@ -195,6 +207,13 @@ void destroySignInSingletons()
     ZRN_ServerList::destroyInstance();
     ZRN_SdkManager::destroyInstance();
 }
+
+// The main window of a feature, as its controller makes it.
+ZRN_ResWindow* mainWindowOf(int type)
+{
+    ZRN_Function* function = ZRN_FunctionManager::getInstance()->getFunctionByType(type);
+    return function ? dynamic_cast<ZRN_ResWindow*>(function->createMainWindow(nullptr)) : nullptr;
+}
 } // namespace
 
 const std::vector<WindowRegistryEntry>& windowRegistry()
@@ -323,6 +342,10 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeItemUnit", [] { return ZRN_NodeItemUnit::create(); }},
         {"ZRN_NodeDebrisUnit", [] { return ZRN_NodeDebrisUnit::create(false); }},
         {"ZRN_LayerItemUse", [] { return ZRN_LayerItemUse::create(); }},
+        // Supplements and the quantity picker of the shops.
+        {"ZRN_SupplentmentLayerMain", [] { return ZRN_SupplentmentLayerMain::create(); }},
+        {"ZRN_SupplementLayerSet", [] { return ZRN_SupplementLayerSet::create(); }},
+        {"ZRN_LayerBuyNumberInput", [] { return ZRN_LayerBuyNumberInput::create(10001); }},
         // Equipment detail and exchange.
         {"ZRN_ItemLayerDetailMain", [] { return ZRN_ItemLayerDetailMain::create(); }},
         {"ZRN_ItemNodeBasicDesc", [] { return ZRN_ItemNodeBasicDesc::create(); }},
@@ -344,6 +367,16 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_EquipNodeEnhance", [] { return ZRN_EquipNodeEnhance::create(); }},
         {"ZRN_EquipLayerEnhanceSelect", [] { return ZRN_EquipLayerEnhanceSelect::create(); }},
         {"ZRN_OnekeyNodeEnhance", [] { return ZRN_OnekeyNodeEnhance::create(); }},
+        // Daily challenges and explore: the main windows are built by their controllers.
+        {"ZRN_BattleCoinMain", [] { return mainWindowOf(505); }},
+        {"ZRN_DiyuqingbingMain", [] { return mainWindowOf(507); }},
+        {"ZRN_BattleCoinSelectModeLayer", [] { return ZRN_BattleCoinSelectModeLayer::create(); }},
+        {"ZRN_BattleCoinModeNode", [] { return ZRN_BattleCoinModeNode::create(); }},
+        {"ZRN_CheckCaseLayerMain", [] { return mainWindowOf(501); }},
+        {"ZRN_CheckCaseNodeReward",
+         [] { return ZRN_CheckCaseNodeReward::create(engine::RefPtr<ZRN_CheckCaseRewardData>::adopt(new ZRN_CheckCaseRewardData()).get()); }},
+        {"ZRN_OnekeyNodeFishing", [] { return ZRN_OnekeyNodeFishing::create(); }},
+        {"ZRN_OnekeyNodeFishingReward", [] { return ZRN_OnekeyNodeFishingReward::create(); }},
         // Compose.
         {"ZRN_ComposeLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_ComposeLayerMain()); }},
         {"ZRN_ComposeExplore", [] { return ZRN_ComposeExplore::create(nullptr); }},
@@ -393,6 +426,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_ResultLayerBase", "base of the two result windows, which name their layouts"},
         {"ZRN_FunctionAblity", "base of the windows a feature opens"},
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
+        {"ZRN_DailyChallengeLayerMain", "base of the two daily challenge windows, which name their layouts"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_ItemNodeBasicBlock", "base of the equipment detail blocks, which name their layouts"},

@@ -3,6 +3,7 @@
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
 #include "adventure/ZRN_AdvantureConfigure.h"
+#include "adventure/ZRN_BattleCoinSystem.h"
 #include "base/Log.h"
 #include "battle/ZRN_ActionData.h"
 #include "battle/ZRN_AssetsManager.h"
@@ -38,6 +39,7 @@
 #include "player/ZRN_SynopsisConfig.h"
 #include "player/ZRN_TutorialSystem.h"
 #include "scene/Director.h"
+#include "shops/ZRN_ShopTemplateData.h"
 #include "scene/Scheduler.h"
 #include "social/ZRN_NoticeData.h"
 
@@ -127,12 +129,14 @@ const NativeTable kNativeTables[] = {
     {15, 14, loadTable<ZRN_RankCost>, destroySingleton<ZRN_RankCost>},
     {16, 15, loadTable<ZRN_ItemRankCostCoin>, destroySingleton<ZRN_ItemRankCostCoin>},
     {17, 16, loadTable<ZRN_FormationConfigure>, destroySingleton<ZRN_FormationConfigure>},
+    {18, 17, loadTable<ZRN_ShopTemplateData>, destroySingleton<ZRN_ShopTemplateData>},
     {20, 19, loadTable<ZRN_LocalConfig>, destroySingleton<ZRN_LocalConfig>},
     {22, 26, loadTable<ZRN_ItemCollection>, destroySingleton<ZRN_ItemCollection>},
     {23, 20, loadTable<ZRN_AdvantureConfigure>, destroySingleton<ZRN_AdvantureConfigure>},
     {25, 22, loadTable<ZRN_RoleSoundSystem>, destroySingleton<ZRN_RoleSoundSystem>},
     {26, 23, loadTable<ZRN_DataConfigure>, destroySingleton<ZRN_DataConfigure>},
     {27, 24, loadTable<ZRN_CorlorConfigure>, destroySingleton<ZRN_CorlorConfigure>},
+    {28, 25, loadTable<ZRN_BattleCoinSystem>, destroySingleton<ZRN_BattleCoinSystem>},
     {30, 28, loadTable<ZRN_EnhanceSwitchConfigure>, destroySingleton<ZRN_EnhanceSwitchConfigure>},
 };
 
