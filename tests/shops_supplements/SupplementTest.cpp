@@ -391,6 +391,21 @@ TEST_F(Supplements, BuyingPassesTheGoldGateAndTheStandInAddsTheGoods)
     EXPECT_EQ(roster->player.shopBought.front().count, 3);
 }
 
+TEST_F(Supplements, GoodsOfAnotherCurrencyAreSentAtOnceBehindTheOverlay)
+{
+    ZRN_SupplentmentLayerMain* popup = open(1);
+    ASSERT_NE(popup, nullptr);
+    popup->goBuyItems(10001, ZRN_ShopTemplateData::getInstance()->getShopGoodsTemplate(201), 1);
+    EXPECT_TRUE(PopUps::messageBoxes().empty());
+    EXPECT_TRUE(PopUps::hasLoading());
+    const auto sent = m_server.waitForFrame(10704, 3000ms);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->body, (zrntest::Bytes{0x27, 0x11, 0x00, 0xc9, 0x01}));
+    // The stand-in does not sell it in the item shop; the reply still lifts the overlay.
+    ASSERT_TRUE(waitUntil([] { return !PopUps::hasLoading(); }));
+    EXPECT_NE(onScene<ZRN_SupplentmentLayerMain>(), nullptr);
+}
+
 TEST_F(Supplements, ShortOfGoldOffersTheRechargeAndSendsNothing)
 {
     signInWith([](SamplePlayer& p) {

@@ -1,7 +1,9 @@
 #include "shops/ZRN_FunctionItemShop.h"
 
 #include "shops/ZRN_FunctionShop.h"
+#include "framework/windows/ZRN_ResWindow.h"
 #include "shops/ZRN_ItemShopLayer.h"
+#include "shops/ZRN_RechargeSystem.h"
 #include "shops/ZRN_ShopGoodsTemplate.h"
 
 #include <algorithm>
@@ -99,4 +101,20 @@ uint32_t ZRN_FunctionItemShop::totalPrice(const ZRN_ShopGoodsTemplate* goods, ui
     if (goods && goods->hasFixedPrice())
         return clampedGold(int64_t{goods->getFixedPrice()} * count);
     return calculateCostMoney(goods, count);
+}
+
+void ZRN_FunctionItemShop::buyTableGoods(uint16_t shopId, ZRN_ShopGoodsTemplate* goods, uint8_t count)
+{
+    if (!goods)
+        return;
+    if (goods->getCoinType() == ZRN_ShopGoodsTemplate::kMoneyGold)
+    {
+        ZRN_RechargeSystem::getInstance()->goBuyGoods(kShopId, goods->getGoodsID(), count, totalPrice(goods, count));
+        return;
+    }
+    ZRN_FunctionShop* hub = ZRN_FunctionShop::getInstance();
+    if (!hub)
+        return;
+    ZRN_ResWindow::showLoading(kWaitSeconds, nullptr);
+    hub->SendShopBuy(shopId, goods->getGoodsID(), count);
 }

@@ -14,6 +14,7 @@ public:
     static constexpr int kFunctionType = 1202;
     static constexpr uint16_t kShopId = 10001;
     static constexpr int kPage = 1;
+    static constexpr int kWaitSeconds = 15;
 
     ZRN_FunctionItemShop();
     ~ZRN_FunctionItemShop() override;
@@ -40,6 +41,9 @@ public:
     // What the shop windows charge for `count` purchases: count x the fixed price when the
     // ladder has one, else calculateCostMoney.
     static uint32_t totalPrice(const ZRN_ShopGoodsTemplate* goods, uint8_t count);
+    // A table goods bought from a quantity picker: gold goods through the gold gate of the
+    // item shop, others sent at once behind the loading overlay.
+    static void buyTableGoods(uint16_t shopId, ZRN_ShopGoodsTemplate* goods, uint8_t count);
 
 private:
     static ZRN_FunctionItemShop* s_pInstance;

@@ -8,7 +8,6 @@
 #include "shops/ZRN_FunctionShop.h"
 #include "shops/ZRN_ItemShopDataSource.h"
 #include "shops/ZRN_LayerBuyNumberInput.h"
-#include "shops/ZRN_RechargeSystem.h"
 #include "shops/ZRN_ShopTemplateData.h"
 #include "ui/TableView.h"
 
@@ -77,19 +76,7 @@ void ZRN_ItemShopLayer::BuyItem(uint16_t shopId, ZRN_ShopGoodsTemplate* goods, u
 
 void ZRN_ItemShopLayer::BuyItem2(uint16_t shopId, ZRN_ShopGoodsTemplate* goods, uint8_t count)
 {
-    if (!goods)
-        return;
-    if (goods->getCoinType() == ZRN_ShopGoodsTemplate::kMoneyGold)
-    {
-        ZRN_RechargeSystem::getInstance()->goBuyGoods(ZRN_ShopTemplateData::kItemShop, goods->getGoodsID(), count,
-                                                      ZRN_FunctionItemShop::totalPrice(goods, count));
-        return;
-    }
-    ZRN_FunctionShop* hub = ZRN_FunctionShop::getInstance();
-    if (!hub)
-        return;
-    showLoading(kWaitSeconds, nullptr);
-    hub->SendShopBuy(shopId, goods->getGoodsID(), count);
+    ZRN_FunctionItemShop::buyTableGoods(shopId, goods, count);
 }
 
 void ZRN_ItemShopLayer::ViewDetail(ZRN_ShopGoodsTemplate*) {}

@@ -29,7 +29,6 @@ public:
     static constexpr const char* kLayout = "res/shop_layer_friends.ccbi";
     static constexpr uint16_t kBuyNumReply = 10702;
     static constexpr uint16_t kBuyReply = 10705;
-    static constexpr int kWaitSeconds = 15;
 
     ~ZRN_ItemShopLayer() override;
 
