@@ -115,7 +115,14 @@ void StandInServices::startGame(const std::string& accountUrl)
         player.exp = tasks->exp();
         RoleCentreMessages::applyTo(*playingRoleCentre(), player);
         // The energy the campaign's fights spent.
-        player.energy = static_cast<uint16_t>(player.energy - std::min<uint32_t>(player.energy, playingCampaign()->energySpent()));
+        const std::shared_ptr<SampleCampaign> campaign = playingCampaign();
+        player.energy = static_cast<uint16_t>(player.energy - std::min<uint32_t>(player.energy, campaign->energySpent()));
+        // The coins and experience of its wins and sweeps, the gold of its resets.
+        player.coin += campaign->coinGained();
+        player.exp += campaign->expGained();
+        const uint32_t gold = std::min(player.gold, campaign->goldSpent());
+        player.gold -= gold;
+        player.goldBonus -= std::min(player.goldBonus, campaign->goldSpent() - gold);
         return std::vector<GameFrame>{RoleMessages::roleInfo(player), RoleMessages::caps(player)};
     });
     m_game->reply(SampleTasks::kTaskLoading,
