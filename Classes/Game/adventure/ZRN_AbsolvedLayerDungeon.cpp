@@ -441,8 +441,8 @@ void ZRN_AbsolvedLayerDungeon::recvOnkeySweep(ZRN_MsgBuffer* body)
         show->setShowDuration(0.1f);
         show->setOnekeySweepResult();
         show->visibleContent(false);
-        engine::RefPtr<ZRN_AbsolvedLayerDungeon> self(this);
-        show->setComplateCallBack([self](ZRN_RewardLayerShow* done) { self->onOnekeySweepComplate(done); });
+        // The list is the popup's child: it never outlives the popup.
+        show->setComplateCallBack([this](ZRN_RewardLayerShow* done) { onOnekeySweepComplate(done); });
         show->setDataSource(static_cast<engine::TableViewDataSource*>(this));
         pushWindow(show);
     }
@@ -454,13 +454,12 @@ void ZRN_AbsolvedLayerDungeon::onOnekeySweepComplate(ZRN_RewardLayerShow* show)
     if (!show)
         return;
     show->visibleContent(true);
-    engine::RefPtr<ZRN_AbsolvedLayerDungeon> self(this);
     if (!m_pRecord || !m_pRow)
         show->setControlButtonText("扫荡完成");
     else if (m_pRecord->getLeftTimes() == 0)
     {
         show->setControlButtonText("重置");
-        show->setConfirmCallBack([self](engine::Ref*) { self->onGotoReset(); });
+        show->setConfirmCallBack([this](engine::Ref*) { onGotoReset(); });
     }
     else
     {
@@ -469,14 +468,14 @@ void ZRN_AbsolvedLayerDungeon::onOnekeySweepComplate(ZRN_RewardLayerShow* show)
         if (count <= 1)
         {
             show->setControlButtonText("扫荡1次");
-            show->setConfirmCallBack([self](engine::Ref*) { self->onGotoSweep(1); });
+            show->setConfirmCallBack([this](engine::Ref*) { onGotoSweep(1); });
         }
         else
         {
             const std::string many = formatString("扫荡%d次", count);
             show->setShowTwoButtonAndSetText(many.c_str(), "扫荡1次");
-            show->setLeftCallBack([self](engine::Ref*) { self->onGotoSweep(kMaxSweep); });
-            show->setRightCallBack([self](engine::Ref*) { self->onGotoSweep(1); });
+            show->setLeftCallBack([this](engine::Ref*) { onGotoSweep(kMaxSweep); });
+            show->setRightCallBack([this](engine::Ref*) { onGotoSweep(1); });
         }
     }
     // The bonus rewards of the sweep come after its rounds.
