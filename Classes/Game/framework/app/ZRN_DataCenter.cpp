@@ -3,6 +3,7 @@
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_UnitySdk.h"
 #include "adventure/ZRN_AdvantureConfigure.h"
+#include "adventure/ZRN_BuyTimesManager.h"
 #include "base/Log.h"
 #include "battle/ZRN_ActionData.h"
 #include "battle/ZRN_AssetsManager.h"
@@ -128,6 +129,7 @@ const NativeTable kNativeTables[] = {
     {16, 15, loadTable<ZRN_ItemRankCostCoin>, destroySingleton<ZRN_ItemRankCostCoin>},
     {17, 16, loadTable<ZRN_FormationConfigure>, destroySingleton<ZRN_FormationConfigure>},
     {20, 19, loadTable<ZRN_LocalConfig>, destroySingleton<ZRN_LocalConfig>},
+    {21, 21, loadTable<ZRN_BuyTimesManager>, destroySingleton<ZRN_BuyTimesManager>},
     {22, 26, loadTable<ZRN_ItemCollection>, destroySingleton<ZRN_ItemCollection>},
     {23, 20, loadTable<ZRN_AdvantureConfigure>, destroySingleton<ZRN_AdvantureConfigure>},
     {25, 22, loadTable<ZRN_RoleSoundSystem>, destroySingleton<ZRN_RoleSoundSystem>},
