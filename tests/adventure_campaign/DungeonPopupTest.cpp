@@ -3,6 +3,8 @@
 #include "BodyWriter.h"
 #include "PopUps.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
+#include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
+#include "adventure/ZRN_ChapterReward.h"
 #include "adventure/ZRN_AdvantureConfigure.h"
 #include "adventure/ZRN_AdventureLayerChapter.h"
 #include "adventure/ZRN_AdventureNoderDungeon.h"
@@ -21,9 +23,12 @@
 #include "framework/windows/ZRN_LayerDialogMessage.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "framework/windows/ZRN_RewardLayerShow.h"
+#include "items/ZRN_ItemTemplateData.h"
 #include "player/ZRN_RoleData.h"
 #include "ui/ControlButton.h"
 #include "ui/Label.h"
+#include "ui/ScrollView.h"
+#include "scene/Director.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
 
@@ -124,6 +129,12 @@ protected:
     {
         CampaignFixture::SetUp();
         loadSamplePlayer();
+    }
+
+    void destroyExtraSingletons() override
+    {
+        CampaignFixture::destroyExtraSingletons();
+        ZRN_ItemTemplateData::destroyInstance();
     }
 
     void TearDown() override
@@ -607,5 +618,105 @@ TEST_F(DungeonPopup, RoundRowsShowCoinsExperienceAndFourIcons)
     EXPECT_EQ(labelText(findByName(row.get(), "exp")), "0");
     EXPECT_EQ(findByName(row.get(), "reward1")->getChildrenCount(), 0u);
     EXPECT_GT(ZRN_OnekeyNodeSaodangReward::getNodeSize().height, ZRN_OnekeyNodeSaodang::getNodeSize().height);
+}
+
+std::shared_ptr<ZRN_ChapterReward> chest(const char* xml)
+{
+    tinyxml2::XMLDocument doc;
+    doc.Parse(xml);
+    auto reward = makeSharedXmlData<ZRN_ChapterReward>();
+    reward->readXmlData(doc.RootElement());
+    return reward;
+}
+
+TEST_F(DungeonPopup, StarChestNamesItsThresholdAndClaimsOnlyWhenClaimable)
+{
+    struct Case
+    {
+        const char* name;
+        uint16_t stars;
+        uint8_t state;
+        const char* title;
+        const char* description;
+        const char* button;
+    };
+    const Case cases[] = {
+        {"not reached, copper up to 10", 10, 1, "铜宝箱", "10", "不可领取"},
+        {"claimable, silver from 11", 11, 2, "银宝箱", "11", "领取奖励"},
+        {"silver up to 20", 20, 2, "银宝箱", "20", "领取奖励"},
+        {"claimed, gold up to 30", 30, 3, "金宝箱", "30", "已领取"},
+        {"any other state is claimed", 21, 7, "金宝箱", "21", "已领取"},
+        {"above 30: the layout's name and the sentence", 31, 2, "宝箱", "达到31星可领取", "领取奖励"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string xml = "<rewards stars=\"" + std::to_string(c.stars) + "\"><reward id=\"1101\" type=\"1\" value=\"2\"/></rewards>";
+        engine::RefPtr<ZRN_AbsolvedLayerPerfectRewad> popup(ZRN_AbsolvedLayerPerfectRewad::create());
+        ASSERT_NE(popup, nullptr);
+        popup->setChapterData(chest(xml.c_str()), c.state);
+        EXPECT_EQ(labelText(findByName(popup.get(), "title")), c.title);
+        EXPECT_EQ(labelText(findByName(popup.get(), "description")), c.description);
+        auto* give = dynamic_cast<engine::ControlButton*>(findByName(popup.get(), "give"));
+        ASSERT_NE(give, nullptr);
+        EXPECT_EQ(buttonTitle(give), c.button);
+        EXPECT_EQ(give->isEnabled(), c.state == 2);
+    }
+
+    // Rewards in a row, equipment without an amount; an empty chest leaves the row empty.
+    ZRN_ItemTemplateData::getInstance()->load();
+    engine::RefPtr<ZRN_AbsolvedLayerPerfectRewad> two(ZRN_AbsolvedLayerPerfectRewad::create());
+    two->setChapterData(chest("<rewards stars=\"3\"><reward id=\"1101\" type=\"1\" value=\"5\"/>"
+                              "<reward id=\"101\" type=\"1\" value=\"1\"/></rewards>"),
+                        2);
+    ASSERT_NE(two->getScrollView()->getContainer(), nullptr);
+    EXPECT_EQ(two->getScrollView()->getContainer()->getChildrenCount(), 2u);
+    EXPECT_TRUE(showsText(two->getScrollView()->getContainer(), "5"));
+    EXPECT_FALSE(showsText(two->getScrollView()->getContainer()->getChildren().at(1), "1")) << "equipment";
+    engine::RefPtr<ZRN_AbsolvedLayerPerfectRewad> empty(ZRN_AbsolvedLayerPerfectRewad::create());
+    engine::Node* before = empty->getScrollView()->getContainer();
+    empty->setChapterData(chest("<rewards stars=\"3\"/>"), 2);
+    EXPECT_EQ(empty->getScrollView()->getContainer(), before);
+    EXPECT_EQ(before ? before->getChildrenCount() : 0u, 0u);
+}
+
+// The sample account's first chest (3 stars) from the map: the popup slides out of the chest,
+// the claim goes to the stand-in server and the chest counts as claimed there.
+TEST_F(DungeonPopup, StarChestSlidesOutOfTheChestAndClaimsThroughTheServer)
+{
+    ZRN_FunctionAbsolved::getInstance()->onLoading();
+    ASSERT_TRUE(waitUntil([&] { return m_pCampaign->getBattleProgress(1) != nullptr; }));
+    ASSERT_NE(enterCampaign(), nullptr);
+    ZRN_AdventureLayerChapter* map = openChapter(101);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return map->getChapterInfo() && map->getChapterInfo()->queryDungeon(100101); }));
+    engine::Node* box = findByName(map, "chest1");
+    ASSERT_NE(box, nullptr);
+    const engine::Vec2 at = box->getParent()->convertToWorldSpace(box->getPosition());
+
+    // Closed: back to the chest, then gone.
+    map->onRewardBoxClicked(box);
+    engine::RefPtr<ZRN_AbsolvedLayerPerfectRewad> popup(firstOf<ZRN_AbsolvedLayerPerfectRewad>(map));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getState(), 2);
+    EXPECT_EQ(popup->getParent()->convertToWorldSpace(popup->getPosition()), at) << "opens on the chest";
+    const engine::Size screen = engine::Director::getInstance()->getWinSize();
+    const engine::Vec2 middle(screen.width / 2, screen.height / 2);
+    ASSERT_TRUE(waitUntil([&] { return popup->getParent()->convertToWorldSpace(popup->getPosition()) == middle; }));
+    popup->onCloseClick(nullptr);
+    ASSERT_TRUE(waitUntil([&] { return popup->getParent() == nullptr; }));
+    EXPECT_EQ(popup->getPosition(), map->convertToNodeSpace(at)) << "slid back to the chest";
+
+    map->onRewardBoxClicked(box);
+    popup = firstOf<ZRN_AbsolvedLayerPerfectRewad>(map);
+    ASSERT_NE(popup, nullptr);
+    popup->onCommitClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(popup->getParent(), nullptr) << "closes at once";
+    const std::optional<GameFrame> sent = m_server.waitForFrame(ZRN_FunctionAbsolved::kChestRequest, std::chrono::seconds(10));
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->body, BodyWriter().u32(101).u8(3).frame(0).body);
+    ASSERT_TRUE(waitUntil([&] { return m_campaign->chestBits(101) == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return hasFloating("成功"); }));
+    EXPECT_EQ(map->getChapterInfo()->getbPerfectRewarded(), 1) << "the map marks the chest claimed";
 }
 } // namespace
