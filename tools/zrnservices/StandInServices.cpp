@@ -1,5 +1,6 @@
 #include "StandInServices.h"
 
+#include "BodyReader.h"
 #include "CampaignMessages.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
@@ -129,6 +130,18 @@ void StandInServices::startGame(const std::string& accountUrl)
                   [this](const GameFrame&) { return std::vector<GameFrame>{playingTasks()->taskInfo()}; });
     m_game->reply(SampleTasks::kClaim, [this](const GameFrame& request) { return playingTasks()->claim(request); });
     SampleCampaign::answer(*m_game, [this] { return playingCampaign(); });
+    m_game->reply(SampleCampaign::kSweep, [this](const GameFrame& request) {
+        std::vector<GameFrame> frames = playingCampaign()->sweep(request);
+        // The reply comes last: u8 status, then (1) u8 rounds.
+        const Bytes& reply = frames.back().body;
+        if (reply.size() >= 2 && reply[0] == 1) {
+            BodyReader in(request.body);
+            std::printf("zrnservices: dungeon %u swept %u rounds\n", static_cast<unsigned>(in.u32()),
+                        static_cast<unsigned>(reply[1]));
+            std::fflush(stdout);
+        }
+        return frames;
+    });
     RoleCentreMessages::answerRoleCentre(*m_game, [this] { return playingRoleCentre(); });
     m_game->reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
