@@ -5,6 +5,7 @@
 #include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
 #include "adventure/ZRN_OnekeyNodeSaodang.h"
 #include "adventure/ZRN_OnekeyNodeSaodangReward.h"
+#include "adventure/ZRN_SupplentmentLayerReset.h"
 #include "adventure/ZRN_AbsolvedNodeEntrance.h"
 #include "adventure/ZRN_AdventureLayerChapter.h"
 #include "adventure/ZRN_AdventureLayerMain.h"
@@ -53,6 +54,7 @@
 #include "items/ZRN_EquipNodeStrengthen.h"
 #include "items/ZRN_ItemLayerContainer.h"
 #include "items/ZRN_DebrisLayerCollect.h"
+#include "items/ZRN_DebrisNodeNone.h"
 #include "items/ZRN_StrengthEquipDone.h"
 #include "items/ZRN_ItemLayerMain.h"
 #include "items/ZRN_ItemNodeDetailDesc.h"
@@ -72,6 +74,7 @@
 #include "items/ZRN_OnekeyNodeStrengthen.h"
 #include "network/HttpClient.h"
 #include "partners/ZRN_CardLayerCulture.h"
+#include "partners/ZRN_CardLayerStore.h"
 #include "partners/ZRN_CardLayerDetailNew.h"
 #include "partners/ZRN_CardEnhanceExplore.h"
 #include "partners/ZRN_CardNodeEnhance.h"
@@ -256,6 +259,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_OnekeyNodeSaodang", [] { return ZRN_OnekeyNodeSaodang::create(); }},
         {"ZRN_OnekeyNodeSaodangReward", [] { return ZRN_OnekeyNodeSaodangReward::create(); }},
         {"ZRN_AbsolvedNodeEntrance", [] { return ZRN_AbsolvedNodeEntrance::create(nullptr); }},
+        {"ZRN_SupplentmentLayerReset", [] { return ZRN_SupplentmentLayerReset::create(); }},
         {"ZRN_AchievementNodeEntrance", [] { return ZRN_AchievementNodeEntrance::create(nullptr, nullptr); }},
         // Guide and stories.
         {"ZRN_LayerStoryPlayer", [] { return ZRN_LayerStoryPlayer::create(); }},
@@ -316,6 +320,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_CardNodeEnhance", [] { return ZRN_CardNodeEnhance::create(); }},
         {"ZRN_CardEnhanceExplore", [] { return ZRN_CardEnhanceExplore::create(); }},
         {"ZRN_DebrisLayerCollect", [] { return ZRN_DebrisLayerCollect::create(); }},
+        {"ZRN_CardLayerStore", [] { return ZRN_CardLayerStore::create(); }},
         {"ZRN_CardNodePolish", [] { return ZRN_CardNodePolish::create(); }},
         {"ZRN_OnekeyNodePolish", [] { return ZRN_OnekeyNodePolish::create(); }},
         // Item cells, upgrade and refine windows.
@@ -330,6 +335,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ItemNodeDetailSuit", [] { return ZRN_ItemNodeDetailSuit::create(); }},
         // Where-to-obtain rows.
         {"ZRN_ItemNodeCollect", [] { return ZRN_ItemNodeCollect::create(0); }},
+        {"ZRN_DebrisNodeNone", [] { return ZRN_DebrisNodeNone::create(); }},
         // Bag window and its entrances.
         {"ZRN_LayerStoreHouse", [] { return ZRN_LayerStoreHouse::createByPage(ZRN_LayerStoreHouse::kPageItem); }},
         {"ZRN_NodeStoreHouseEntrance", [] { return ZRN_NodeStoreHouseEntrance::create(nullptr); }},
@@ -396,7 +402,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_ItemNodeBasicBlock", "base of the equipment detail blocks, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},
         {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},
-        {"ZRN_PartnerLayerStore", "the partner list of the partner function; its body is ZRN_PartnerLayerMain"},
+        {"ZRN_PartnerLayerStore", "an older partner list nothing opens; its body is ZRN_PartnerLayerMain"},
         {"ZRN_PartnerNodeEntrance", "the partners' home building, initialised as a plain layer without a layout"},
         {"ZRN_FormationLayerSelectPartner", "the formation's partner picker; its body is ZRN_PartnerLayerMain"},
         {"ZRN_FormationLayerSelectItem", "the formation's equipment picker; its body is ZRN_ItemLayerShow"},

@@ -6,6 +6,7 @@
 #include "PartnerMessages.h"
 
 #include <algorithm>
+#include <string>
 #include <memory>
 
 namespace zrntest
@@ -87,9 +88,10 @@ GameFrame result(uint16_t number, uint8_t code)
 class Inventory
 {
 public:
-    explicit Inventory(std::shared_ptr<PartnerMessages::Roster> roster)
+    Inventory(std::shared_ptr<PartnerMessages::Roster> roster, PartnerMessages::Report report)
         : m_roster(std::move(roster))
         , m_items(m_roster->player.items)
+        , m_report(std::move(report))
     {
     }
 
@@ -156,6 +158,8 @@ public:
                 uid = std::max(uid, p.uid + 1);
             partners.push_back(SamplePartner::of(uid, kind->product, 0, 1, 0, 0));
             frames.push_back(PartnerMessages::partnerAdded(partners.back()));
+            if (m_report)
+                m_report("debris " + std::to_string(templateId) + " composed into partner " + std::to_string(uid));
         }
         else
             frames.push_back(give(kind->product, 1));
@@ -494,6 +498,7 @@ private:
 
     std::shared_ptr<PartnerMessages::Roster> m_roster;
     std::vector<SampleItem>& m_items;
+    PartnerMessages::Report m_report;
     uint64_t m_pendingUid = 0;
     Attributes m_pending;
     uint32_t m_seed = 20150101;
@@ -579,9 +584,10 @@ void answerItems(GameServer& server, const SamplePlayer& player)
     answerItems(server, roster);
 }
 
-void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster)
+void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster,
+                 const PartnerMessages::Report& report)
 {
-    auto inventory = std::make_shared<Inventory>(roster);
+    auto inventory = std::make_shared<Inventory>(roster, report);
     using Handler = std::vector<GameFrame> (Inventory::*)(const GameFrame&);
     const std::pair<uint16_t, Handler> handlers[] = {
         {kUse, &Inventory::use},

@@ -75,8 +75,10 @@ GameFrame equipList(const std::vector<SampleItem>& items);
 // 10112) before the reply.
 void answerItems(GameServer& server, const SamplePlayer& player);
 // The same on the items of a roster that other scripts share (the formation moves worn items
-// between partners).
-void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster);
+// between partners). The report hears each partner composed from debris, as "debris 1701
+// composed into partner 880009".
+void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster,
+                 const PartnerMessages::Report& report = {});
 }
 }
 

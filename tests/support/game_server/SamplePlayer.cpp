@@ -121,8 +121,8 @@ SamplePlayer SamplePlayer::first()
         {4, 3, 880003, {990007}},
     };
     // Every kind of item the bag shows: equipment of the six positions (three of them worn),
-    // debris (one ready to combine), partner debris, materials, boxes, supplements and
-    // experience items.
+    // debris (one ready to combine), partner debris (enough for one partner), materials,
+    // boxes, supplements and experience items.
     p.items = {
         {990001, 102, 12, 1, 0, 0, 880001, 1, {{1, 60}, {7, 12}}},
         {990002, 104, 8, 0, 0, 0, 880001, 3, {{2, 300}}},
@@ -133,7 +133,7 @@ SamplePlayer SamplePlayer::first()
         {990014, 107, 1, 0, 1, 0, 0, 0, {}},
         {990021, 1201, 1, 0, 12, 0, 0, 0, {}},
         {990022, 1301, 1, 0, 7, 0, 0, 0, {}},
-        {990023, 1701, 1, 0, 18, 0, 0, 0, {}},
+        {990023, 1701, 1, 0, 36, 0, 0, 0, {}},
         {990031, 1001, 1, 0, 3, 0, 0, 0, {}},
         {990032, 1901, 1, 0, 25, 0, 0, 0, {}},
         {990033, 1003, 1, 0, 1, 0, 0, 0, {}},
