@@ -4,6 +4,7 @@
 #include "PopUps.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
 #include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
+#include "adventure/ZRN_AbsolvedLayerSweep.h"
 #include "adventure/ZRN_ChapterReward.h"
 #include "adventure/ZRN_AdvantureConfigure.h"
 #include "adventure/ZRN_AdventureLayerChapter.h"
@@ -545,7 +546,7 @@ TEST_F(DungeonPopup, SweepsAClearedDungeonAndResetsItThroughTheServer)
     EXPECT_EQ(buttonTitle(findByName(popup.get(), "sweep")), "扫荡");
 }
 
-TEST(SweepData, ReadsEveryRoundAndMergesTheBonusLists)
+TEST_F(DungeonPopup, SweepDataReadsEveryRoundAndMergesTheBonusLists)
 {
     {
         SCOPED_TRACE("no bonus lists");
@@ -718,5 +719,51 @@ TEST_F(DungeonPopup, StarChestSlidesOutOfTheChestAndClaimsThroughTheServer)
     ASSERT_TRUE(waitUntil([&] { return m_campaign->chestBits(101) == 1; }));
     ASSERT_TRUE(waitUntil([&] { return hasFloating("成功"); }));
     EXPECT_EQ(map->getChapterInfo()->getbPerfectRewarded(), 1) << "the map marks the chest claimed";
+}
+
+// The round-by-round sweep window: a round a second, sums, merged icons, and the end's reason.
+TEST_F(DungeonPopup, SweepWindowShowsARoundASecondAndWhyItStopped)
+{
+    struct Case
+    {
+        const char* name;
+        uint16_t leftTimes;
+        uint16_t energy;
+        const char* over;
+    };
+    const Case cases[] = {
+        {"no attempts left", 0, 86, "此关卡已达到今日挑战上限"},
+        {"energy short before ten rounds", 4, 5, "体力不足，扫荡结束"},
+        {"stopped for no reason known", 4, 86, "扫荡完成"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        setEnergy(c.energy);
+        engine::RefPtr<ZRN_AbsolvedLayerSweep> window(ZRN_AbsolvedLayerSweep::create());
+        ASSERT_NE(window, nullptr);
+        m_pScene->addChild(window.get());
+        window->setDungeonData(row(100101), c.leftTimes);
+        EXPECT_EQ(labelText(findByName(window.get(), "name")), "山门");
+        // Rounds of 100, 101 and 102 coins; the third brings item 1101 twice.
+        Body body(sweepReply(3, {1201}));
+        uint8_t status = 0;
+        ASSERT_TRUE(body.buffer.readU8(status));
+        window->RecvBattleDungeonRaids(&body.buffer);
+        EXPECT_EQ(labelText(findByName(window.get(), "process")), "0/0") << "nothing before the first second";
+        ASSERT_TRUE(waitUntil([&] { return labelText(findByName(window.get(), "process")) == "3/3"; }));
+        EXPECT_EQ(labelText(findByName(window.get(), "coin")), "303");
+        EXPECT_EQ(labelText(findByName(window.get(), "exp")), "30");
+        ASSERT_EQ(window->getShownRewards().size(), 1u);
+        EXPECT_EQ(window->getShownRewards().at(0)->getCount(), 2u);
+        ASSERT_TRUE(waitUntil([&] { return findByName(window.get(), "end")->isVisible(); }));
+        EXPECT_EQ(labelText(findByName(window.get(), "over")), c.over);
+        auto* more = firstOf<ZRN_LayerIconRewardMore>(m_pScene);
+        ASSERT_NE(more, nullptr) << "the bonus rewards";
+        EXPECT_TRUE(showsText(more, "天降奇遇"));
+        more->removeFromParent();
+        window->onOverClick(nullptr);
+        EXPECT_EQ(window->getParent(), nullptr);
+    }
 }
 } // namespace

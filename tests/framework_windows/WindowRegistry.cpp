@@ -3,6 +3,7 @@
 #include "account/ZRN_LayerAccountCenter.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
 #include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
+#include "adventure/ZRN_AbsolvedLayerSweep.h"
 #include "adventure/ZRN_OnekeyNodeSaodang.h"
 #include "adventure/ZRN_OnekeyNodeSaodangReward.h"
 #include "adventure/ZRN_SupplentmentLayerReset.h"
@@ -256,6 +257,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_AdventureNoderDungeon", [] { return ZRN_AdventureNoderDungeon::create(); }},
         {"ZRN_AbsolvedLayerDungeon", [] { return ZRN_AbsolvedLayerDungeon::create(); }},
         {"ZRN_AbsolvedLayerPerfectRewad", [] { return ZRN_AbsolvedLayerPerfectRewad::create(); }},
+        {"ZRN_AbsolvedLayerSweep", [] { return ZRN_AbsolvedLayerSweep::create(); }},
         {"ZRN_OnekeyNodeSaodang", [] { return ZRN_OnekeyNodeSaodang::create(); }},
         {"ZRN_OnekeyNodeSaodangReward", [] { return ZRN_OnekeyNodeSaodangReward::create(); }},
         {"ZRN_AbsolvedNodeEntrance", [] { return ZRN_AbsolvedNodeEntrance::create(nullptr); }},

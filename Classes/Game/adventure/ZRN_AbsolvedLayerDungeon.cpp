@@ -479,12 +479,9 @@ void ZRN_AbsolvedLayerDungeon::onOnekeySweepComplate(ZRN_RewardLayerShow* show)
         }
     }
     // The bonus rewards of the sweep come after its rounds.
-    engine::RefArray* bonus = engine::RefArray::create();
-    for (ZRN_RewardData* reward : m_vSweepBonus)
-        if (reward->getCount() > 0)
-            bonus->addObject(reward);
+    ZRN_LayerIconRewardMore* more = ZRN_LayerIconRewardMore::createWithRewards(m_vSweepBonus);
     m_vSweepBonus.clear();
-    if (ZRN_LayerIconRewardMore* more = bonus->count() > 0 ? ZRN_LayerIconRewardMore::create(bonus) : nullptr)
+    if (more)
     {
         more->setTitle("天降奇遇");
         pushDetailWindow(more);
