@@ -191,6 +191,18 @@ protected:
         return firstOf<ZRN_RewardLayerShow>(popup);
     }
 
+    // The first chapter's map through the stand-in server, with the won dungeon's record.
+    ZRN_AdventureLayerChapter* openSampleMap()
+    {
+        m_pCampaign->onLoading();
+        if (!waitUntil([&] { return m_pCampaign->getBattleProgress(1) != nullptr; }) || !enterCampaign())
+            return nullptr;
+        ZRN_AdventureLayerChapter* map = openChapter(101);
+        if (!map || !waitUntil([&] { return map->getChapterInfo() && map->getChapterInfo()->queryDungeon(100101); }))
+            return nullptr;
+        return map;
+    }
+
     ZRN_SupplentmentLayerReset* resetPopup() const { return firstOf<ZRN_SupplentmentLayerReset>(m_pScene); }
 
     ZRN_LayerDialogMessage* topBox() const
@@ -501,12 +513,8 @@ TEST_F(DungeonPopup, SweepAndResetRefusalsShowTheirTexts)
 // its attempts, then resets it.
 TEST_F(DungeonPopup, SweepsAClearedDungeonAndResetsItThroughTheServer)
 {
-    ZRN_FunctionAbsolved::getInstance()->onLoading();
-    ASSERT_TRUE(waitUntil([&] { return m_pCampaign->getBattleProgress(1) != nullptr; }));
-    ASSERT_NE(enterCampaign(), nullptr);
-    ZRN_AdventureLayerChapter* map = openChapter(101);
+    ZRN_AdventureLayerChapter* map = openSampleMap();
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return map->getChapterInfo() && map->getChapterInfo()->queryDungeon(100101); }));
     auto* node = dynamic_cast<ZRN_AdventureNoderDungeon*>(map->getMapContainer()->getChildByTag(0));
     ASSERT_NE(node, nullptr);
     node->onDungeonClicked(nullptr);
@@ -685,12 +693,8 @@ TEST_F(DungeonPopup, StarChestNamesItsThresholdAndClaimsOnlyWhenClaimable)
 // the claim goes to the stand-in server and the chest counts as claimed there.
 TEST_F(DungeonPopup, StarChestSlidesOutOfTheChestAndClaimsThroughTheServer)
 {
-    ZRN_FunctionAbsolved::getInstance()->onLoading();
-    ASSERT_TRUE(waitUntil([&] { return m_pCampaign->getBattleProgress(1) != nullptr; }));
-    ASSERT_NE(enterCampaign(), nullptr);
-    ZRN_AdventureLayerChapter* map = openChapter(101);
+    ZRN_AdventureLayerChapter* map = openSampleMap();
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return map->getChapterInfo() && map->getChapterInfo()->queryDungeon(100101); }));
     engine::Node* box = findByName(map, "chest1");
     ASSERT_NE(box, nullptr);
     const engine::Vec2 at = box->getParent()->convertToWorldSpace(box->getPosition());

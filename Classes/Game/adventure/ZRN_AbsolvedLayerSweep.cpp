@@ -115,16 +115,7 @@ void ZRN_AbsolvedLayerSweep::addRound(const ZRN_RewardInfo& round)
         else if (reward->getIsExp())
             m_nExp += reward->getCount();
         else if (reward->getCount() > 0 && !reward->getIsRepu())
-        {
-            ZRN_RewardData* same = nullptr;
-            for (ZRN_RewardData* known : m_vRewards)
-                if (known->getType() == reward->getType() && known->getValue() == reward->getValue())
-                    same = known;
-            if (same)
-                same->setCount(same->getCount() + reward->getCount());
-            else
-                m_vRewards.pushBack(ZRN_RewardData::create(reward->getType(), reward->getValue(), reward->getCount()));
-        }
+            ZRN_OnekeySweepData::mergeReward(m_vRewards, *reward);
     }
 }
 

@@ -55,15 +55,19 @@ void ZRN_OnekeySweepData::mergeBonus(const ZRN_RewardInfo& list)
         auto* reward = dynamic_cast<ZRN_RewardData*>(rewards->objectAtIndex(i));
         if (!reward)
             break;
-        ZRN_RewardData* same = nullptr;
-        for (ZRN_RewardData* known : m_vBonus)
-            if (known->getType() == reward->getType() && known->getValue() == reward->getValue())
-                same = known;
-        if (same)
-            same->setCount(same->getCount() + reward->getCount());
-        else
-            m_vBonus.pushBack(ZRN_RewardData::create(reward->getType(), reward->getValue(), reward->getCount()));
+        mergeReward(m_vBonus, *reward);
     }
+}
+
+void ZRN_OnekeySweepData::mergeReward(engine::RefVector<ZRN_RewardData>& list, const ZRN_RewardData& reward)
+{
+    for (ZRN_RewardData* known : list)
+        if (known->getType() == reward.getType() && known->getValue() == reward.getValue())
+        {
+            known->setCount(known->getCount() + reward.getCount());
+            return;
+        }
+    list.pushBack(ZRN_RewardData::create(reward.getType(), reward.getValue(), reward.getCount()));
 }
 
 void ZRN_OnekeySweepData::getRewardData(engine::RefVector<ZRN_RewardInfo>& rounds) const

@@ -29,6 +29,9 @@ public:
     const engine::RefVector<ZRN_RewardInfo>& getRounds() const { return m_vRounds; }
     const engine::RefVector<ZRN_RewardData>& getBonus() const { return m_vBonus; }
 
+    // Adds the reward to the list's entry of the same kind and template id, else appends a copy.
+    static void mergeReward(engine::RefVector<ZRN_RewardData>& list, const ZRN_RewardData& reward);
+
 private:
     void mergeBonus(const ZRN_RewardInfo& list);
 
