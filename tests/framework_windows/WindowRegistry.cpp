@@ -13,6 +13,8 @@
 #include "adventure/ZRN_AdventureNodeChapter.h"
 #include "adventure/ZRN_AdventureNodeCloud.h"
 #include "adventure/ZRN_AdventureNoderDungeon.h"
+#include "adventure/ZRN_SupplementLayerSet.h"
+#include "adventure/ZRN_SupplentmentLayerMain.h"
 #include "account/ZRN_LayerLogin.h"
 #include "account/ZRN_LayerResourceUpdate.h"
 #include "account/ZRN_LoginBackground.h"
@@ -61,6 +63,7 @@
 #include "items/ZRN_ItemNodeDetailDesc.h"
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
 #include "items/ZRN_LayerItemUse.h"
+#include "shops/ZRN_LayerBuyNumberInput.h"
 #include "items/ZRN_NodeDebrisUnit.h"
 #include "items/ZRN_NodeItemUnit.h"
 #include "items/ZRN_LayerStoreHouse.h"
@@ -329,6 +332,10 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeItemUnit", [] { return ZRN_NodeItemUnit::create(); }},
         {"ZRN_NodeDebrisUnit", [] { return ZRN_NodeDebrisUnit::create(false); }},
         {"ZRN_LayerItemUse", [] { return ZRN_LayerItemUse::create(); }},
+        // Supplements and the quantity picker of the shops.
+        {"ZRN_SupplentmentLayerMain", [] { return ZRN_SupplentmentLayerMain::create(); }},
+        {"ZRN_SupplementLayerSet", [] { return ZRN_SupplementLayerSet::create(); }},
+        {"ZRN_LayerBuyNumberInput", [] { return ZRN_LayerBuyNumberInput::create(10001); }},
         // Equipment detail and exchange.
         {"ZRN_ItemLayerDetailMain", [] { return ZRN_ItemLayerDetailMain::create(); }},
         {"ZRN_ItemNodeBasicDesc", [] { return ZRN_ItemNodeBasicDesc::create(); }},

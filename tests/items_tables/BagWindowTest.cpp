@@ -247,7 +247,9 @@ TEST_F(BagWindow, UseRepliesShowTheirTexts)
     const Case cases[] = {
         {zrntest::BodyWriter().u8(2).bytes(), "数量不足"},
         {zrntest::BodyWriter().u8(4).bytes(), "已达今日使用上限"},
-        {zrntest::BodyWriter().u8(5).u64(990051).bytes(), "已达上限，无需补充"},
+        {zrntest::BodyWriter().u8(5).u64(990051).bytes(), "体力已达上限，无需补充"},
+        {zrntest::BodyWriter().u8(5).u64(990052).bytes(), "精力已达上限，无需补充"},
+        {zrntest::BodyWriter().u8(5).u64(990061).bytes(), "已达上限，无需补充"},
         {zrntest::BodyWriter().u8(5).u64(123).bytes(), nullptr},
         {zrntest::BodyWriter().u8(3).bytes(), nullptr},
     };

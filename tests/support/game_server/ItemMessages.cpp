@@ -4,6 +4,7 @@
 #include "BodyWriter.h"
 #include "GameServer.h"
 #include "PartnerMessages.h"
+#include "ShopMessages.h"
 
 #include <algorithm>
 #include <string>
@@ -46,6 +47,8 @@ constexpr uint8_t kMaxLevel = 80;
 constexpr uint16_t kCoinPush = 10109;
 constexpr uint16_t kGoldPush = 10111;
 constexpr uint16_t kGoldBonusPush = 10112;
+// Items the server makes get uids from here on.
+constexpr uint64_t kFirstNewUid = 995001;
 
 bool isEquipType(uint8_t type)
 {
@@ -114,7 +117,11 @@ public:
             return {result(kUseReply, 0)};
         if (item->count < count)
             return {result(kUseReply, 2)};
-        std::vector<GameFrame> frames = {take(*item, count)};
+        std::vector<GameFrame> frames;
+        const uint8_t refused = ShopMessages::useSupplement(player(), item->templateId, count, frames);
+        if (refused != 0)
+            return {BodyWriter().u8(refused).u64(uid).frame(kUseReply)};
+        frames.insert(frames.begin(), take(*item, count));
         frames.push_back(BodyWriter().u8(1).u64(uid).u8(count).frame(kUseReply));
         return frames;
     }
@@ -428,12 +435,7 @@ private:
         }
         if (mode == 3)
         {
-            uint32_t gold = kRefineGold * count;
-            const uint32_t fromBonus = std::min(gold, player().goldBonus);
-            player().goldBonus -= fromBonus;
-            player().gold -= gold - fromBonus;
-            frames.push_back(BodyWriter().u32(player().gold).frame(kGoldPush));
-            frames.push_back(BodyWriter().u32(player().goldBonus).frame(kGoldBonusPush));
+            spendGold(player(), kRefineGold * count, frames);
         }
         return 0;
     }
@@ -475,26 +477,7 @@ private:
 
     GameFrame take(SampleItem& item, uint16_t n) { return takeItem(m_items, item.uid, n); }
 
-    // Adds to a stack of the template (10614) or makes a new item (10613).
-    GameFrame give(uint16_t templateId, uint16_t n)
-    {
-        const Kind* kind = kindOf(templateId);
-        SampleItem* stack = kind && !isEquipType(kind->type) ? findByTemplate(templateId) : nullptr;
-        if (stack)
-        {
-            stack->count = static_cast<uint16_t>(stack->count + n);
-            return BodyWriter().u16(1).u64(stack->uid).u16(stack->count).frame(kCountsChanged);
-        }
-        SampleItem item;
-        item.uid = m_nextUid++;
-        item.templateId = templateId;
-        item.count = n;
-        m_items.push_back(item);
-        BodyWriter body;
-        body.u16(1);
-        writeBagRecord(body, item);
-        return body.frame(kItemsAdded);
-    }
+    GameFrame give(uint16_t templateId, uint16_t n) { return giveItem(m_items, templateId, n); }
 
     std::shared_ptr<PartnerMessages::Roster> m_roster;
     std::vector<SampleItem>& m_items;
@@ -502,7 +485,6 @@ private:
     uint64_t m_pendingUid = 0;
     Attributes m_pending;
     uint32_t m_seed = 20150101;
-    uint64_t m_nextUid = 995001;
 };
 } // namespace
 
@@ -521,6 +503,39 @@ uint8_t starOf(uint16_t templateId)
 bool isEquipTemplate(uint16_t templateId)
 {
     return isEquipType(typeOf(templateId));
+}
+
+GameFrame giveItem(std::vector<SampleItem>& items, uint16_t templateId, uint16_t n)
+{
+    const Kind* kind = kindOf(templateId);
+    auto stack = std::find_if(items.begin(), items.end(), [templateId](const SampleItem& i) {
+        return i.templateId == templateId && i.wearerUid == 0;
+    });
+    if (kind && !isEquipType(kind->type) && stack != items.end())
+    {
+        stack->count = static_cast<uint16_t>(stack->count + n);
+        return BodyWriter().u16(1).u64(stack->uid).u16(stack->count).frame(kCountsChanged);
+    }
+    SampleItem item;
+    item.uid = kFirstNewUid;
+    for (const SampleItem& owned : items)
+        item.uid = std::max(item.uid, owned.uid + 1);
+    item.templateId = templateId;
+    item.count = n;
+    items.push_back(item);
+    BodyWriter body;
+    body.u16(1);
+    writeBagRecord(body, item);
+    return body.frame(kItemsAdded);
+}
+
+void spendGold(SamplePlayer& player, uint32_t gold, std::vector<GameFrame>& frames)
+{
+    const uint32_t fromBonus = std::min(gold, player.goldBonus);
+    player.goldBonus -= fromBonus;
+    player.gold -= std::min(player.gold, gold - fromBonus);
+    frames.push_back(BodyWriter().u32(player.gold).frame(kGoldPush));
+    frames.push_back(BodyWriter().u32(player.goldBonus).frame(kGoldBonusPush));
 }
 
 GameFrame takeItem(std::vector<SampleItem>& items, uint64_t uid, uint16_t n)

@@ -8,6 +8,7 @@
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
 #include "RoleMessages.h"
+#include "ShopMessages.h"
 
 namespace zrntest
 {
@@ -29,6 +30,7 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Formati
     ComposeMessages::answerCompose(server, roster, prefixed("compose "));
     NoticeMessages::answerNotice(server, player);
     HandbookMessages::answerHandbook(server, roster);
+    ShopMessages::answerShops(server, roster);
 }
 }
 }

@@ -148,6 +148,18 @@ SamplePlayer SamplePlayer::first()
     // The first dungeon won with three stars: it can be swept.
     p.clearedDungeons = {{100101, 3}};
     p.dungeonResets = 2;
+    // One energy supplement bought today.
+    p.shopBought = {{10001, 1, 1}};
+    // Reputation shop: soul stones for reputation; black market: hammers and a recruit token
+    // for gold, one slot already bought.
+    p.shopSlots = {
+        {10004, 0, 1, 201, 1701, 5, 3, 40, false},
+        {10004, 1, 1, 5, 1901, 2, 3, 50, false},
+        {10003, 0, 1, 3, 1002, 2, 2, 15, false},
+        {10003, 1, 1, 4, 1001, 1, 2, 80, true},
+    };
+    p.blackMarketRefreshes = 3;
+    p.reputationRefreshes = 2;
     return p;
 }
 
