@@ -24,7 +24,11 @@
 #include "framework/windows/ZRN_LayerDialogMessage.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "framework/windows/ZRN_RewardLayerShow.h"
+#include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemTemplateData.h"
+#include "shops/ZRN_ShopTemplateData.h"
+#include "adventure/ZRN_SupplementSystem.h"
+#include "adventure/ZRN_SupplentmentLayerMain.h"
 #include "player/ZRN_RoleData.h"
 #include "ui/ControlButton.h"
 #include "ui/Label.h"
@@ -136,6 +140,9 @@ protected:
     {
         CampaignFixture::destroyExtraSingletons();
         ZRN_ItemTemplateData::destroyInstance();
+        ZRN_ShopTemplateData::destroyInstance();
+        ZRN_SupplementSystem::destroyInstance();
+        ZRN_ItemDataCenter::destroyInstance();
     }
 
     void TearDown() override
@@ -306,7 +313,7 @@ TEST_F(DungeonPopup, SweepButtonGatesAndCounts)
     const std::vector<Case> cases = {
         {"no record", row(100101), std::nullopt, 10, 86, "该关卡尚未通关", nullptr, {}},
         {"two stars", row(100101), 2, 10, 86, "三星通关才能扫荡", nullptr, {}},
-        {"energy below the cost", row(100101), 3, 10, 5, "体力不足", nullptr, {}},
+        {"energy below the cost", row(100101), 3, 10, 5, nullptr, nullptr, {}},
         {"energy for exactly one round", row(100101), 3, 10, 11, nullptr, nullptr, {1}},
         {"one attempt left", row(100101), 3, 1, 86, nullptr, nullptr, {1}},
         {"by energy: the box offers what it sends", row(100101), 3, 10, 30, nullptr, "扫荡5次", {5}},
@@ -344,6 +351,25 @@ TEST_F(DungeonPopup, SweepButtonGatesAndCounts)
         while (ZRN_LayerDialogMessage* left = topBox())
             left->removeFromParent();
     }
+}
+
+// Short of energy for one round or one fight: the energy supplement opens, nothing is sent.
+TEST_F(DungeonPopup, EnergyShortOpensTheEnergySupplement)
+{
+    ZRN_ShopTemplateData::getInstance()->load();
+    setEnergy(5);
+    engine::RefPtr<ZRN_AbsolvedLayerDungeon> popup(openPopup(row(100101), 3, 10));
+    ASSERT_NE(popup, nullptr);
+    popup->onSweepClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_NE(firstOf<ZRN_SupplentmentLayerMain>(popup.get()), nullptr) << "from the sweep";
+    EXPECT_TRUE(m_sweeps.empty());
+    popup->removeFromParent();
+
+    ZRN_AdventureLayerChapter* map = openSampleMap();
+    ASSERT_NE(map, nullptr);
+    map->onDungeonChanllenge(row(100101));
+    EXPECT_NE(firstOf<ZRN_SupplentmentLayerMain>(map), nullptr) << "from the challenge";
+    EXPECT_FALSE(PopUps::hasLoading()) << "no fight requested";
 }
 
 TEST_F(DungeonPopup, ResetAsksThePriceOfTheNextResetByVipLevel)

@@ -281,7 +281,7 @@ void ZRN_AbsolvedLayerDungeon::onGotoSweep(uint16_t requested)
     const uint16_t energy = ZRN_RoleData::getInstance()->getEnergy();
     if (energy < m_pRow->getCostEnergy())
     {
-        showMessage("体力不足");
+        ZRN_RechargeSystem::getInstance()->goRecharge(ZRN_RechargeSystem::kRechargeEnergy, this);
         return;
     }
     const uint16_t count = sweepCount(energy, m_pRow->getCostEnergy(), m_pRecord->getLeftTimes());

@@ -380,7 +380,7 @@ void ZRN_AdventureLayerChapter::onDungeonChanllenge(const Row& row)
     m_pSelectedDungeon = row;
     if (ZRN_RoleData::getInstance()->getEnergy() < row->getCostEnergy())
     {
-        showMessage("体力不足");
+        ZRN_RechargeSystem::getInstance()->goRecharge(ZRN_RechargeSystem::kRechargeEnergy, this);
         return;
     }
     const ZRN_Dungeon* known = m_pRecord ? m_pRecord->queryDungeon(row->getId()) : nullptr;
