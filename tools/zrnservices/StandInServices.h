@@ -2,6 +2,9 @@
 
 #include "AccountService.h"
 #include "CampaignMessages.h"
+#include "ChallengeMessages.h"
+#include "ExploreMessages.h"
+#include "GainSinks.h"
 #include "GameAccounts.h"
 #include "GameServer.h"
 #include "GuideMessages.h"
@@ -76,6 +79,21 @@ private:
     // The campaign of the account playing now.
     std::shared_ptr<zrntest::SampleCampaign> playingCampaign();
     std::shared_ptr<zrntest::RoleCentreMessages::State> playingRoleCentre();
+    std::shared_ptr<zrntest::SampleChallenges> playingChallenges();
+    // The state of the account playing in the map, made by `make` on first use.
+    template <class T, class Make>
+    std::shared_ptr<T> ofPlaying(std::mutex& mutex, std::map<uint32_t, std::shared_ptr<T>>& states, Make make)
+    {
+        const uint32_t accid = playingAccid();
+        std::lock_guard<std::mutex> lock(mutex);
+        std::shared_ptr<T>& state = states[accid];
+        if (!state)
+            state = make();
+        return state;
+    }
+    // Coins into the role centre's record (10109), experience into the task book's level,
+    // items into the shared bag.
+    zrntest::GainSinks playingSinks(const zrntest::GainSinks& bag);
 
     std::unique_ptr<zrntest::AccountService> m_account;
     std::unique_ptr<LocalGameAccounts> m_localAccounts;
@@ -93,6 +111,11 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCampaign>> m_campaigns;
     std::mutex m_roleCentreMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::RoleCentreMessages::State>> m_roleCentre;
+    zrntest::SampleChallenges::Levels m_challengeLevels;
+    // Set before the game server answers.
+    std::shared_ptr<zrntest::ExploreMessages::State> m_explore;
+    std::mutex m_challengesMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleChallenges>> m_challenges;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };
