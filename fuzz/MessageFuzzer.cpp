@@ -8,6 +8,7 @@
 #include "FuzzSupport.h"
 
 #include "adventure/ZRN_FunctionAbsolved.h"
+#include "adventure/ZRN_FunctionTrainerRoad.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/net/ZRN_MsgBuffer.h"
@@ -54,6 +55,7 @@ const Store kStores[] = {
     store<ZRN_FunctionManager>(),
     // Controllers built and destroyed by the function manager, in its order.
     controller<ZRN_FunctionCompose>(),
+    controller<ZRN_FunctionTrainerRoad>(),
     controller<ZRN_FunctionAbsolved>(),
     store<ZRN_NoticeData>(),
 };

@@ -12,6 +12,7 @@
 #include "RoleCentreMessages.h"
 #include "RoleMessages.h"
 #include "TaskMessages.h"
+#include "TrainerRoadMessages.h"
 #include "TestFunction.h"
 
 #include "framework/app/ZRN_DataCenter.h"
@@ -100,6 +101,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::ItemMessages::kEquip,
                                                     zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
                                                     zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,
+                                                    zrntest::SampleTrainerRoad::kInfo,
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,

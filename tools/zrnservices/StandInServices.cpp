@@ -39,6 +39,7 @@ StandInServices::StandInServices(const StandInOptions& options)
 {
     m_expNeeds = readExpNeeds(std::string(ZRN_RESOURCES_DIR) + "/config/role_level_up.xml");
     m_chapters = SampleCampaign::readChapters(std::string(ZRN_RESOURCES_DIR) + "/config");
+    m_roadStages = SampleTrainerRoad::readStages(std::string(ZRN_RESOURCES_DIR) + "/config");
     if (options.game)
         m_game = std::make_unique<GameServer>(options.gamePort);
     if (options.account)
@@ -122,6 +123,7 @@ void StandInServices::startGame(const std::string& accountUrl)
                   [this](const GameFrame&) { return std::vector<GameFrame>{playingTasks()->taskInfo()}; });
     m_game->reply(SampleTasks::kClaim, [this](const GameFrame& request) { return playingTasks()->claim(request); });
     SampleCampaign::answer(*m_game, [this] { return playingCampaign(); });
+    SampleTrainerRoad::answer(*m_game, [this] { return playingTrainerRoad(); });
     RoleCentreMessages::answerRoleCentre(*m_game, [this] { return playingRoleCentre(); });
     m_game->reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
@@ -179,4 +181,14 @@ std::shared_ptr<RoleCentreMessages::State> StandInServices::playingRoleCentre()
         state->player = playingPlayer();
     }
     return state;
+}
+
+std::shared_ptr<SampleTrainerRoad> StandInServices::playingTrainerRoad()
+{
+    const uint32_t accid = playingAccid();
+    std::lock_guard<std::mutex> lock(m_trainerRoadsMutex);
+    std::shared_ptr<SampleTrainerRoad>& road = m_trainerRoads[accid];
+    if (!road)
+        road = std::make_shared<SampleTrainerRoad>(m_roadStages, playingPlayer());
+    return road;
 }

@@ -2,6 +2,7 @@
 
 #include "AccountService.h"
 #include "CampaignMessages.h"
+#include "TrainerRoadMessages.h"
 #include "GameAccounts.h"
 #include "GameServer.h"
 #include "GuideMessages.h"
@@ -42,7 +43,7 @@ struct StandInOptions {
 // account without a role creates one with 10003 and then plays a level 1 role of that name.
 // Each account has its own task lists, whose claims give experience and level the role up,
 // its own role-centre state: gift codes used, name and head changed, month cards, and its
-// own campaign progress, whose fights spend its energy.
+// own campaign progress, whose fights spend its energy, and its own trainer road.
 // The game server serves several clients at once, each as the account it signed in with.
 // Each service can run alone (StandInOptions), told where the others are.
 class StandInServices {
@@ -76,6 +77,8 @@ private:
     // The campaign of the account playing now.
     std::shared_ptr<zrntest::SampleCampaign> playingCampaign();
     std::shared_ptr<zrntest::RoleCentreMessages::State> playingRoleCentre();
+    // The trainer road of the account playing now.
+    std::shared_ptr<zrntest::SampleTrainerRoad> playingTrainerRoad();
 
     std::unique_ptr<zrntest::AccountService> m_account;
     std::unique_ptr<LocalGameAccounts> m_localAccounts;
@@ -93,6 +96,9 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCampaign>> m_campaigns;
     std::mutex m_roleCentreMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::RoleCentreMessages::State>> m_roleCentre;
+    std::vector<zrntest::RoadStage> m_roadStages;
+    std::mutex m_trainerRoadsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleTrainerRoad>> m_trainerRoads;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };
