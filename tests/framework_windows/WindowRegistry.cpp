@@ -3,6 +3,7 @@
 #include "account/ZRN_LayerAccountCenter.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
 #include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
+#include "adventure/ZRN_SupplentmentLayerReset.h"
 #include "adventure/ZRN_AbsolvedNodeEntrance.h"
 #include "adventure/ZRN_AdventureLayerChapter.h"
 #include "adventure/ZRN_AdventureLayerMain.h"
@@ -257,6 +258,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_AbsolvedLayerDungeon", [] { return ZRN_AbsolvedLayerDungeon::create(); }},
         {"ZRN_AbsolvedLayerPerfectRewad", [] { return ZRN_AbsolvedLayerPerfectRewad::create(); }},
         {"ZRN_AbsolvedNodeEntrance", [] { return ZRN_AbsolvedNodeEntrance::create(nullptr); }},
+        {"ZRN_SupplentmentLayerReset", [] { return ZRN_SupplentmentLayerReset::create(); }},
         {"ZRN_AchievementNodeEntrance", [] { return ZRN_AchievementNodeEntrance::create(nullptr, nullptr); }},
         // Trainer road.
         {"ZRN_TrainerRoadLayerMain", [] { return ZRN_TrainerRoadLayerMain::create(nullptr); }},
