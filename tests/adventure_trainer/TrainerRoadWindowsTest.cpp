@@ -2,6 +2,8 @@
 
 #include "PopUps.h"
 #include "adventure/ZRN_FunctionTrainerRoad.h"
+#include "adventure/ZRN_Road_HeadList.h"
+#include "adventure/ZRN_SupplentmentLayerReset.h"
 #include "adventure/ZRN_TrainerLayerInfo.h"
 #include "adventure/ZRN_TrainerRoadConfigure.h"
 #include "adventure/ZRN_TrainerRoadLayerMain.h"
@@ -231,5 +233,64 @@ TEST_F(TrainerRoadWindows, ARefusedFightPlaysNothingAndAConfiguredStageFightsUnd
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back().title, "发现神秘关卡");
     EXPECT_EQ(boxes.back().text, "大侠，发现神秘关卡，快去挑战吧");
+}
+TEST_F(TrainerRoadWindows, AResetFromItsPopupPutsTheRoadBackOnTheFirstStageWithItsNewHolders)
+{
+    // The stand-in's player has won the first stage and opened its box.
+    m_road->fight();
+    ASSERT_EQ(m_road->status(), 1u);
+    m_road->box();
+    ASSERT_TRUE(loadRoad());
+    ASSERT_EQ(m_pRoad->getCurID(), 3002u);
+    // The first stage's holder in the road, the second's pushed after it.
+    ASSERT_TRUE(waitUntil([&] { return m_pRoad->getHeadList().size() == 2; }));
+    ZRN_TrainerRoadLayerMain* window = enterRoad();
+    ASSERT_NE(window, nullptr);
+    ZRN_TrainerRoadLayerMap* map = window->getMap();
+    EXPECT_EQ(map->getStageNode(0)->getStatus(), ERoadDungeonPassed);
+
+    window->onResetClicked(nullptr);
+    engine::RefPtr<ZRN_SupplentmentLayerReset> popup(findIn<ZRN_SupplentmentLayerReset>(running()));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLeftTimes(), 2);
+    popup->onSureClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(PopUps::hasLoading());
+    ASSERT_TRUE(waitUntil([&] { return hasFloating("成功"); }));
+    EXPECT_EQ(m_pRoad->getCurID(), ZRN_TrainerRoadConfigure::kFirstStage);
+    EXPECT_EQ(window->getResetTimes()->getString(), "1");
+    // The road comes again with the holders of the road after the reset.
+    ASSERT_TRUE(waitUntil([&] {
+        return m_pRoad->getHeadList().size() == 1 && map->getStageNode(0)->getNameLabel()->getString() ==
+                                                          m_pRoad->getHeadByIndex(0)->getName();
+    }));
+    EXPECT_TRUE(map->getStageNode(0)->isCurrent());
+    EXPECT_EQ(map->getActivtedNode(), map->getStageNode(0));
+    EXPECT_EQ(map->getStageNode(1)->getStatus(), ERoadDungeonNotPassed);
+    EXPECT_FALSE(map->getStageNode(1)->isCurrent());
+    EXPECT_EQ(map->getBoxNode(0)->getStatus(), ERoadBoxLocked);
+    EXPECT_EQ(m_road->currentStage(), 3001u);
+}
+
+TEST_F(TrainerRoadWindows, WithNoResetsLeftThePopupOnlyOffersTheRecharge)
+{
+    deliver(m_pRoad, roadInfo(0, 3004, 2, 0));
+    ZRN_TrainerRoadLayerMain* window = enterRoad();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->getMenuReset()->isEnabled());
+    window->onResetClicked(nullptr);
+    engine::RefPtr<ZRN_SupplentmentLayerReset> popup(findIn<ZRN_SupplentmentLayerReset>(running()));
+    ASSERT_NE(popup, nullptr);
+    popup->onSureClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_FALSE(PopUps::hasLoading()) << "nothing is sent";
+    EXPECT_EQ(popup->getParent(), nullptr);
+
+    window->onResetClicked(nullptr);
+    popup = findIn<ZRN_SupplentmentLayerReset>(running());
+    ASSERT_NE(popup, nullptr);
+    popup->onCancelClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(waitUntil([&] { return hasFloating("充值功能暂不开放"); }));
+    EXPECT_EQ(currentRoadWindow(), window);
+    runFrames(2);
+    EXPECT_EQ(m_server.framesOf(ZRN_FunctionTrainerRoad::kResetRequest).size(), 0u);
 }
 } // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "actions/CallFunc.h"
 #include "adventure/ZRN_FunctionTrainerRoad.h"
+#include "adventure/ZRN_SupplentmentLayerReset.h"
 #include "adventure/ZRN_TrainerLayerInfo.h"
 #include "adventure/ZRN_TrainerRoadDungeon.h"
 #include "adventure/ZRN_TrainerRoadLayerMap.h"
@@ -240,7 +242,36 @@ void ZRN_TrainerRoadLayerMain::onCloseClicked(engine::Ref* sender)
     ZRN_FunctionManager::getInstance()->enterFunction(205, sender, nullptr, nullptr, true);
 }
 
-void ZRN_TrainerRoadLayerMain::onResetClicked(engine::Ref*) {}
+void ZRN_TrainerRoadLayerMain::onResetClicked(engine::Ref*)
+{
+    ZRN_FunctionTrainerRoad* function = road();
+    ZRN_SupplentmentLayerReset* popup = function ? ZRN_SupplentmentLayerReset::create() : nullptr;
+    if (!popup)
+        return;
+    const uint8_t resets = function->getResetTimes();
+    popup->setCanResetData("武当历练重置", "您选择了重置武当历练，是否继续？", true, "", resets);
+    popup->setSureCallback(
+        [this](engine::Ref*) {
+            // The resets left when the player confirms.
+            ZRN_FunctionTrainerRoad* current = road();
+            if (!current || current->getResetTimes() == 0)
+                return;
+            showLoading(kLoadingSeconds, nullptr);
+            current->send_road_reset();
+        },
+        "确定");
+    if (resets == 0)
+        popup->setCancelCallback(
+            [this](engine::Ref*) {
+                // After the popup has closed: the recharge function replaces this window.
+                runAction(engine::CallFunc::create([this] {
+                    ZRN_FunctionManager::getInstance()->enterFunction(ZRN_FunctionManager::kRechargeType, this, nullptr,
+                                                                      nullptr, true);
+                }));
+            },
+            "去充值");
+    pushDetailWindow(popup);
+}
 
 void ZRN_TrainerRoadLayerMain::onMsgDeliver(int number, ZRN_MsgBuffer* body)
 {
