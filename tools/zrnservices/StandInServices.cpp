@@ -123,7 +123,10 @@ void StandInServices::startGame(const std::string& accountUrl)
                   [this](const GameFrame&) { return std::vector<GameFrame>{playingTasks()->taskInfo()}; });
     m_game->reply(SampleTasks::kClaim, [this](const GameFrame& request) { return playingTasks()->claim(request); });
     SampleCampaign::answer(*m_game, [this] { return playingCampaign(); });
-    SampleTrainerRoad::answer(*m_game, [this] { return playingTrainerRoad(); });
+    SampleTrainerRoad::answer(*m_game, [this] { return playingTrainerRoad(); }, [](const std::string& fight) {
+        std::printf("zrnservices: %s\n", fight.c_str());
+        std::fflush(stdout);
+    });
     RoleCentreMessages::answerRoleCentre(*m_game, [this] { return playingRoleCentre(); });
     m_game->reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};

@@ -254,11 +254,20 @@ uint32_t SampleTrainerRoad::fights() const
     return m_fights;
 }
 
-void SampleTrainerRoad::answer(GameServer& server, const std::function<std::shared_ptr<SampleTrainerRoad>()>& road)
+void SampleTrainerRoad::answer(GameServer& server, const std::function<std::shared_ptr<SampleTrainerRoad>()>& road,
+                               const Report& report)
 {
     server.reply(kInfo, [road](const GameFrame&) { return road()->info(); });
     server.reply(kReset, [road](const GameFrame&) { return std::vector<GameFrame>{road()->reset()}; });
-    server.reply(kFight, [road](const GameFrame&) { return std::vector<GameFrame>{road()->fight()}; });
+    server.reply(kFight, [road, report](const GameFrame&) {
+        const std::shared_ptr<SampleTrainerRoad> played = road();
+        const uint16_t stage = played->currentStage();
+        GameFrame reply = played->fight();
+        // Result 0, then the won byte.
+        if (report && reply.body.size() > 1 && reply.body[0] == 0)
+            report("trainer road stage " + std::to_string(stage) + (reply.body[1] != 0 ? " won" : " lost"));
+        return std::vector<GameFrame>{reply};
+    });
     server.reply(kExtFight, [road](const GameFrame&) { return std::vector<GameFrame>{road()->fightExt()}; });
     server.reply(kBox, [road](const GameFrame&) { return road()->box(); });
 }

@@ -90,8 +90,11 @@ public:
     uint8_t mysteriousStage() const;
     uint32_t fights() const;
 
+    // Told of every stage fight, as "trainer road stage 3001 won" or "... lost".
+    using Report = std::function<void(const std::string&)>;
     // Answers 14101, 14103, 14105, 14107 and 14109 from the road the function gives.
-    static void answer(GameServer& server, const std::function<std::shared_ptr<SampleTrainerRoad>()>& road);
+    static void answer(GameServer& server, const std::function<std::shared_ptr<SampleTrainerRoad>()>& road,
+                       const Report& report = {});
 
 private:
     // The player's formation against the opponent's team at the rank.
