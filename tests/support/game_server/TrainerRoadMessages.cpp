@@ -210,7 +210,7 @@ std::vector<GameFrame> SampleTrainerRoad::box()
     // The reward list: coins, experience, unused, gold, reputation, items (id, unused, amount),
     // no partners.
     BodyWriter body;
-    body.u8(0).u16(1).u32(1000 * stageNumber).u32(0).u32(0).u32(10).u32(50 * stageNumber);
+    body.u8(0).u16(1).u32(1000 * stageNumber).u32(30 * stageNumber).u32(0).u32(10).u32(50 * stageNumber);
     body.u16(1).u16(kBoxMaterial).u16(0).u16(static_cast<uint16_t>(1 + stageNumber / 5)).u16(0);
     std::vector<GameFrame> frames{body.frame(kBoxReply)};
     if (m_current + 1 < m_stages.size())
