@@ -17,6 +17,7 @@
 #include "items/ZRN_ItemDataCenter.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "player/ZRN_RoleData.h"
+#include "shops/ZRN_FunctionShop.h"
 #include "social/ZRN_NoticeData.h"
 
 #include <algorithm>
@@ -54,6 +55,7 @@ const Store kStores[] = {
     store<ZRN_GameController>(),
     store<ZRN_FunctionManager>(),
     // Controllers built and destroyed by the function manager, in its order.
+    controller<ZRN_FunctionShop>(),
     controller<ZRN_FunctionCompose>(),
     controller<ZRN_FunctionTrainerRoad>(),
     controller<ZRN_FunctionAbsolved>(),

@@ -532,6 +532,26 @@ TEST_F(HostProgram, APartnersDetailWindowLevelsItUpOnce)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// From the home screen the sample account opens the partner storehouse, turns to its debris
+// page and composes its 黄蓉 debris: the server makes the partner and says so, and the
+// storehouse shows it in the reward pop-up.
+TEST_F(HostProgram, TheStorehouseComposesAPartnerFromDebris)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "storehouse.txt", 1000, "storehouse.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: items debris 1701 composed into partner 880009", 5s))
+        << services.output();
+    std::unique_ptr<SdlImage> shot = image("storehouse.png");
+    ASSERT_NE(shot, nullptr);
+    const Color4B frame = shot->pixel(34, 600);
+    EXPECT_TRUE(near(frame, Color4B(200, 160, 90, 255), 8))
+        << "the reward pop-up's frame: " << int(frame.r) << "," << int(frame.g) << "," << int(frame.b);
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 namespace
 {
 // The sample account's walk to the home screen and one tap there, against the stand-in

@@ -11,6 +11,7 @@
 #include "PopUps.h"
 #include "RoleCentreMessages.h"
 #include "RoleMessages.h"
+#include "ShopMessages.h"
 #include "TaskMessages.h"
 #include "TrainerRoadMessages.h"
 #include "TestFunction.h"
@@ -100,6 +101,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::GateMessages::kFeedbackOpen, zrntest::ItemMessages::kBag,
                                                     zrntest::ItemMessages::kEquip,
                                                     zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
+                                                    zrntest::ShopMessages::kLists, zrntest::ShopMessages::kBuyNum,
                                                     zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,
                                                     zrntest::SampleTrainerRoad::kInfo,
                                                     zrntest::SampleCampaign::kProgress,

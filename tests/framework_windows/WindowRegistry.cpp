@@ -15,6 +15,8 @@
 #include "adventure/ZRN_TrainerRoadLayerMap.h"
 #include "adventure/ZRN_TrainerRoadNodeBox.h"
 #include "adventure/ZRN_TrainerRoadNodePass.h"
+#include "adventure/ZRN_SupplementLayerSet.h"
+#include "adventure/ZRN_SupplentmentLayerMain.h"
 #include "account/ZRN_LayerLogin.h"
 #include "account/ZRN_LayerResourceUpdate.h"
 #include "account/ZRN_LoginBackground.h"
@@ -57,11 +59,13 @@
 #include "items/ZRN_EquipNodeStrengthen.h"
 #include "items/ZRN_ItemLayerContainer.h"
 #include "items/ZRN_DebrisLayerCollect.h"
+#include "items/ZRN_DebrisNodeNone.h"
 #include "items/ZRN_StrengthEquipDone.h"
 #include "items/ZRN_ItemLayerMain.h"
 #include "items/ZRN_ItemNodeDetailDesc.h"
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
 #include "items/ZRN_LayerItemUse.h"
+#include "shops/ZRN_LayerBuyNumberInput.h"
 #include "items/ZRN_NodeDebrisUnit.h"
 #include "items/ZRN_NodeItemUnit.h"
 #include "items/ZRN_LayerStoreHouse.h"
@@ -76,6 +80,7 @@
 #include "items/ZRN_OnekeyNodeStrengthen.h"
 #include "network/HttpClient.h"
 #include "partners/ZRN_CardLayerCulture.h"
+#include "partners/ZRN_CardLayerStore.h"
 #include "partners/ZRN_CardLayerDetailNew.h"
 #include "partners/ZRN_CardEnhanceExplore.h"
 #include "partners/ZRN_CardNodeEnhance.h"
@@ -325,12 +330,17 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_CardNodeEnhance", [] { return ZRN_CardNodeEnhance::create(); }},
         {"ZRN_CardEnhanceExplore", [] { return ZRN_CardEnhanceExplore::create(); }},
         {"ZRN_DebrisLayerCollect", [] { return ZRN_DebrisLayerCollect::create(); }},
+        {"ZRN_CardLayerStore", [] { return ZRN_CardLayerStore::create(); }},
         {"ZRN_CardNodePolish", [] { return ZRN_CardNodePolish::create(); }},
         {"ZRN_OnekeyNodePolish", [] { return ZRN_OnekeyNodePolish::create(); }},
         // Item cells, upgrade and refine windows.
         {"ZRN_NodeItemUnit", [] { return ZRN_NodeItemUnit::create(); }},
         {"ZRN_NodeDebrisUnit", [] { return ZRN_NodeDebrisUnit::create(false); }},
         {"ZRN_LayerItemUse", [] { return ZRN_LayerItemUse::create(); }},
+        // Supplements and the quantity picker of the shops.
+        {"ZRN_SupplentmentLayerMain", [] { return ZRN_SupplentmentLayerMain::create(); }},
+        {"ZRN_SupplementLayerSet", [] { return ZRN_SupplementLayerSet::create(); }},
+        {"ZRN_LayerBuyNumberInput", [] { return ZRN_LayerBuyNumberInput::create(10001); }},
         // Equipment detail and exchange.
         {"ZRN_ItemLayerDetailMain", [] { return ZRN_ItemLayerDetailMain::create(); }},
         {"ZRN_ItemNodeBasicDesc", [] { return ZRN_ItemNodeBasicDesc::create(); }},
@@ -339,6 +349,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ItemNodeDetailSuit", [] { return ZRN_ItemNodeDetailSuit::create(); }},
         // Where-to-obtain rows.
         {"ZRN_ItemNodeCollect", [] { return ZRN_ItemNodeCollect::create(0); }},
+        {"ZRN_DebrisNodeNone", [] { return ZRN_DebrisNodeNone::create(); }},
         // Bag window and its entrances.
         {"ZRN_LayerStoreHouse", [] { return ZRN_LayerStoreHouse::createByPage(ZRN_LayerStoreHouse::kPageItem); }},
         {"ZRN_NodeStoreHouseEntrance", [] { return ZRN_NodeStoreHouseEntrance::create(nullptr); }},
@@ -405,7 +416,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_ItemNodeBasicBlock", "base of the equipment detail blocks, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},
         {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},
-        {"ZRN_PartnerLayerStore", "the partner list of the partner function; its body is ZRN_PartnerLayerMain"},
+        {"ZRN_PartnerLayerStore", "an older partner list nothing opens; its body is ZRN_PartnerLayerMain"},
         {"ZRN_PartnerNodeEntrance", "the partners' home building, initialised as a plain layer without a layout"},
         {"ZRN_FormationLayerSelectPartner", "the formation's partner picker; its body is ZRN_PartnerLayerMain"},
         {"ZRN_FormationLayerSelectItem", "the formation's equipment picker; its body is ZRN_ItemLayerShow"},

@@ -2,15 +2,19 @@
 #include "ItemMessages.h"
 #include "PopUps.h"
 #include "GameFrame.h"
+#include "TestFunction.h"
 #include "UpgradeFixture.h"
 
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "adventure/ZRN_AbsolvedEntry.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
+#include "framework/app/ZRN_SceneMain.h"
 #include "items/ZRN_CollectionInfo.h"
 #include "items/ZRN_DebrisLayerCollect.h"
+#include "items/ZRN_DebrisNodeNone.h"
 #include "items/ZRN_FunctionEqiup.h"
 #include "items/ZRN_ItemCollection.h"
 #include "items/ZRN_ItemNodeCollect.h"
@@ -24,7 +28,9 @@
 #include "items/ZRN_NodeStoreHouseEntrance.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "ui/ControlButton.h"
 #include "ui/Label.h"
+#include "ui/ScrollView.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
 
@@ -179,11 +185,22 @@ TEST_F(BagWindow, AnEmptyDebrisPageHidesTheListAndTheCount)
     ASSERT_NE(gear, nullptr);
     EXPECT_TRUE(gear->getScrollNode()->isVisible());
     EXPECT_FALSE(gear->getDebrisEmptyNode()->isVisible());
+    ASSERT_TRUE(ZRN_ItemCollection::getInstance()->load());
     gear->onItemDebrisClicked(nullptr);
     EXPECT_EQ(gear->getPage(), ZRN_LayerStoreHouse::kPageDebris);
     EXPECT_TRUE(gear->getDebrisEmptyNode()->isVisible());
     EXPECT_FALSE(gear->getScrollNode()->isVisible());
     EXPECT_FALSE(gear->getCountNode()->isVisible());
+    // The page shows the shortcuts of the second debris list ("1,2,3,4"), its top in view.
+    auto* none = findOfType<ZRN_DebrisNodeNone>(gear->getDebrisEmptyNode());
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->getID(), 2);
+    ASSERT_NE(none->getWay(1), nullptr);
+    EXPECT_EQ(none->getWay(0)->getwayID(), 1);
+    EXPECT_EQ(none->getWay(1)->getwayID(), 2);
+    auto* view = dynamic_cast<engine::ScrollView*>(none->getParent());
+    ASSERT_NE(view, nullptr);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, view->getViewSize().height - none->getContentSize().height);
     gear->onEquipPageClicked(nullptr);
     EXPECT_FALSE(gear->getDebrisEmptyNode()->isVisible());
     EXPECT_TRUE(gear->getCountNode()->isVisible());
@@ -230,7 +247,9 @@ TEST_F(BagWindow, UseRepliesShowTheirTexts)
     const Case cases[] = {
         {zrntest::BodyWriter().u8(2).bytes(), "数量不足"},
         {zrntest::BodyWriter().u8(4).bytes(), "已达今日使用上限"},
-        {zrntest::BodyWriter().u8(5).u64(990051).bytes(), "已达上限，无需补充"},
+        {zrntest::BodyWriter().u8(5).u64(990051).bytes(), "体力已达上限，无需补充"},
+        {zrntest::BodyWriter().u8(5).u64(990052).bytes(), "精力已达上限，无需补充"},
+        {zrntest::BodyWriter().u8(5).u64(990061).bytes(), "已达上限，无需补充"},
         {zrntest::BodyWriter().u8(5).u64(123).bytes(), nullptr},
         {zrntest::BodyWriter().u8(3).bytes(), nullptr},
     };
@@ -369,6 +388,63 @@ TEST_F(BagWindow, WhereToObtainComesBackToTheDebrisOrForgetsItOnceGone)
     findOfType<ZRN_DebrisLayerCollect>(gear)->onCloseClicked(nullptr);
     EXPECT_EQ(memo->getfunctionID(), 0);
     EXPECT_EQ(memo->getItemData(), nullptr);
+    ZRN_ItemCollection::destroyInstance();
+}
+
+// The empty-page node: the first two known ways of its entry, drawn like rows with the level
+// that opens them; a shortcut enters its way's function on the next frame, a campaign dungeon
+// with its chapter's mode.
+TEST_F(BagWindow, EmptyPageShortcutsShowTheirWaysAndEnterOnTheNextFrame)
+{
+    deliverPlayer();
+    ASSERT_TRUE(ZRN_ItemCollection::getInstance()->load());
+    engine::RefPtr<ZRN_DebrisNodeNone> none(ZRN_DebrisNodeNone::create());
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->getContentSize().width, ZRN_DebrisNodeNone::getNodeSize().width);
+    EXPECT_EQ(none->getContentSize().height, ZRN_DebrisNodeNone::getNodeSize().height);
+
+    // Entry 1 ("5,3,1"): recruit (open from level 3) and the elite dungeon.
+    EXPECT_EQ(none->getID(), 1);
+    ASSERT_TRUE(none->getWay(0) && none->getWay(1));
+    EXPECT_EQ(none->getWay(0)->getwayID(), 5);
+    EXPECT_EQ(none->getWay(1)->getwayID(), 3);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(findNode(none.get(), "name1"))->getString(), "招募");
+    EXPECT_EQ(dynamic_cast<engine::Label*>(findNode(none.get(), "des2"))->getString(), "精英关卡第1章第1关掉落");
+    EXPECT_TRUE(none->getGoButton(0)->isVisible());
+    EXPECT_EQ(none->getLimitLabel(0)->getString(), "");
+    pushLevel(2);
+    none->setID(1);
+    EXPECT_FALSE(none->getGoButton(0)->isVisible());
+    EXPECT_EQ(none->getLimitLabel(0)->getString(), "3级开启");
+
+    // An entry past the list fills nothing.
+    none->setID(3);
+    EXPECT_EQ(none->getWay(0), nullptr);
+    EXPECT_EQ(none->getWay(1), nullptr);
+
+    // Entry 2: the campaign dungeon 100102 opens in the normal mode at its chapter.
+    pushLevel(23);
+    ZRN_SceneMain* scene = ZRN_SceneMain::scene(ZRN_SceneMain::kNoPendingFunction);
+    runScene(scene);
+    auto* campaign = new TestFunction(ZRN_ItemNodeCollect::kCampaignFunction);
+    ZRN_FunctionManager::getInstance()->deleteFunction(campaign->getFunctionType());
+    ASSERT_TRUE(ZRN_FunctionManager::getInstance()->pushFunction(campaign));
+    ZRN_AbsolvedEntry entered;
+    int entries = 0;
+    campaign->m_windowHook = [&] {
+        ++entries;
+        if (campaign->m_pLastData)
+            entered = *static_cast<ZRN_AbsolvedEntry*>(campaign->m_pLastData);
+    };
+    none->setID(2);
+    scene->addChild(none.get());
+    none->onEnterClicked(none->getGoButton(0), engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(entries, 0) << "the jump waits for the next frame";
+    ASSERT_TRUE(runUntil([&] { return entries > 0; }, 10));
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(entered.defaultType, 0);
+    EXPECT_EQ(entered.chapter, 101u);
+    EXPECT_EQ(entered.dungeon, 100102u);
     ZRN_ItemCollection::destroyInstance();
 }
 

@@ -42,7 +42,7 @@ TEST_F(Collection, LookupsAnswerTheirRowsOrTheirDefaults)
     EXPECT_EQ(table()->getItemProduct(1201), "1,2");
     EXPECT_EQ(table()->getItemProduct(4242), "");
     EXPECT_EQ(table()->getDefaultProduct(102), "3,4");
-    EXPECT_EQ(table()->getProductRes(103), "function_103_on.png");
+    EXPECT_EQ(table()->getProductRes(103), "icon/product_103.png");
     EXPECT_EQ(table()->getProductRes(999), "notexture.png");
     EXPECT_EQ(table()->getDebrisProduct(0), "");
     EXPECT_EQ(table()->getDebrisProduct(2), "1,2,3,4");

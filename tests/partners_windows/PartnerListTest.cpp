@@ -63,15 +63,13 @@ class PartnerListTest : public PartnerWindowsFixture
 {
 };
 
-// The partner function's window lists the whole roster, ascending by sort key, so that with
-// row 0 at the bottom the best partner (the six-star one) is the top row.
+// The older list window lists the whole roster, ascending by sort key, so that with row 0 at
+// the bottom the best partner (the six-star one) is the top row.
 TEST_F(PartnerListTest, TheStoreWindowListsTheRosterWithTheBestAtTheTop)
 {
-    ZRN_FunctionPartner function;
-    RefPtr<ZRN_Window> window = function.createMainWindow(nullptr);
-    auto* store = dynamic_cast<ZRN_PartnerLayerStore*>(window.get());
+    RefPtr<ZRN_PartnerLayerStore> store = ZRN_PartnerLayerStore::create();
     ASSERT_NE(store, nullptr);
-    director()->getRunningScene()->addChild(store);
+    director()->getRunningScene()->addChild(store.get());
     runFrames(1);
 
     EXPECT_EQ(text(store->getLayerMain()->getLabelCount()), "数量:8");

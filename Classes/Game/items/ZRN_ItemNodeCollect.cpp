@@ -127,16 +127,21 @@ ZRN_AbsolvedEntry ZRN_ItemNodeCollect::campaignEntry(const ZRN_CollectionInfo& w
 
 void ZRN_ItemNodeCollect::onResetWnd()
 {
-    if (!m_pWay)
-        return;
-    if (m_pLabelName)
-        m_pLabelName->setString(m_pWay->getName());
-    if (m_pLabelDes)
-        m_pLabelDes->setString(m_pWay->getDes());
-    if (m_pSprIcon && ZRN_ItemCollection::hasInstance())
-        NSGameHelper::setSpriteFrame(m_pSprIcon.get(),
-                                     ZRN_ItemCollection::getInstance()->getProductRes(m_pWay->getFunctionID()).c_str());
-    showGate(*m_pWay, m_pBtnGoto.get(), m_pLabelLimit.get());
+    if (m_pWay)
+        showWay(*m_pWay, m_pSprIcon.get(), m_pLabelName.get(), m_pLabelDes.get(), m_pBtnGoto.get(),
+                m_pLabelLimit.get());
+}
+
+void ZRN_ItemNodeCollect::showWay(const ZRN_CollectionInfo& way, Sprite* icon, Label* name, Label* des,
+                                  Node* goButton, Label* limit)
+{
+    if (name)
+        name->setString(way.getName());
+    if (des)
+        des->setString(way.getDes());
+    if (icon && ZRN_ItemCollection::hasInstance())
+        NSGameHelper::setSpriteFrame(icon, ZRN_ItemCollection::getInstance()->getProductRes(way.getFunctionID()).c_str());
+    showGate(way, goButton, limit);
 }
 
 void ZRN_ItemNodeCollect::onEnterClicked(Ref*, ControlEvent)

@@ -40,6 +40,9 @@ public:
 
     // The go button's and the limit label's state for a way (shared with other way views).
     static void showGate(const ZRN_CollectionInfo& way, engine::Node* goButton, engine::Label* limit);
+    // A whole way view: the function's picture, the way's name and description, then its gate.
+    static void showWay(const ZRN_CollectionInfo& way, engine::Sprite* icon, engine::Label* name, engine::Label* des,
+                        engine::Node* goButton, engine::Label* limit);
     // The campaign's entry record of a campaign way.
     static ZRN_AbsolvedEntry campaignEntry(const ZRN_CollectionInfo& way);
 

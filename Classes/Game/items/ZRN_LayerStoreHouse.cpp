@@ -10,6 +10,7 @@
 #include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "items/ZRN_DebrisLayerCollect.h"
+#include "items/ZRN_DebrisNodeNone.h"
 #include "items/ZRN_EquipLayerUpdate.h"
 #include "items/ZRN_ItemCollection.h"
 #include "items/ZRN_ItemData.h"
@@ -36,6 +37,8 @@ namespace
 {
 constexpr int kHomeFunction = 101;
 constexpr int kLoadingSeconds = 15;
+// The debris-list entry of the empty debris page's shortcuts.
+constexpr uint16_t kEmptyDebrisEntry = 2;
 
 ZRN_ItemDataCenter* store()
 {
@@ -356,6 +359,14 @@ void ZRN_LayerStoreHouse::showEmptyDebris()
             m_pDebrisSize->addChild(m_pDebrisScroll.get());
         }
     }
+    if (m_pDebrisScroll)
+        if (ZRN_DebrisNodeNone* none = ZRN_DebrisNodeNone::create())
+        {
+            none->setID(kEmptyDebrisEntry);
+            m_pDebrisScroll->setContainer(none);
+            m_pDebrisScroll->setContentOffset(
+                Vec2(0, m_pDebrisScroll->getViewSize().height - none->getContentSize().height), false);
+        }
     if (m_pDebrisSize)
         m_pDebrisSize->setVisible(true);
     for (Node* node : {m_pScrollsize.get(), m_pNodeCount.get()})

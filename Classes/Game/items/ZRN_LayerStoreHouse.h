@@ -36,7 +36,7 @@ class TableView;
 //   m_pNodePageItem   node       holds the item tab
 //   m_pLabelCount     label      rows of the current page
 //   m_pNodeCount      node       holder of the row count
-//   m_pDebrisSize     node       area of the empty debris page
+//   m_pDebrisSize     node       area of the empty debris page (ZRN_DebrisNodeNone, entry 2)
 //   a menu item                  handler onCloseClicked
 class ZRN_LayerStoreHouse : public ZRN_FunctionWindow
 {

@@ -35,6 +35,19 @@ ZRN_CardLayerCulture::ZRN_CardLayerCulture()
 
 ZRN_CardLayerCulture::~ZRN_CardLayerCulture() = default;
 
+ZRN_CardLayerCulture* ZRN_CardLayerCulture::createForPartner(ZRN_PartnerData* partner, int panel)
+{
+    if (!passPanelGate(panel) || !partner)
+        return nullptr;
+    ZRN_CardLayerCulture* culture = create();
+    if (!culture)
+        return nullptr;
+    culture->pushCard(partner);
+    culture->showCard(0);
+    culture->switch2Panel(panel);
+    return culture;
+}
+
 bool ZRN_CardLayerCulture::passPanelGate(int type)
 {
     const ZRN_FunctionConfigure* functions = ZRN_FunctionConfigure::getInstance();

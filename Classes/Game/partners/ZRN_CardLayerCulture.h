@@ -39,6 +39,9 @@ public:
     // The player's level against the function table's level of the panel; below it the
     // floating message names the level needed and false comes back.
     static bool passPanelGate(int type);
+    // A new window on one partner and its panel, not yet shown; null for a panel the player's
+    // level keeps closed (after the gate's message), a null partner or a failed window.
+    static ZRN_CardLayerCulture* createForPartner(ZRN_PartnerData* partner, int panel);
 
     bool doAssignCCBMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
     engine::MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* name) override;

@@ -1,6 +1,6 @@
 #include "partners/ZRN_FunctionPartner.h"
 
-#include "partners/ZRN_PartnerLayerStore.h"
+#include "partners/ZRN_CardLayerStore.h"
 #include "partners/ZRN_PartnerNodeEntrance.h"
 
 ZRN_FunctionPartner::ZRN_FunctionPartner() = default;
@@ -9,7 +9,7 @@ ZRN_FunctionPartner::~ZRN_FunctionPartner() = default;
 
 ZRN_Window* ZRN_FunctionPartner::createMainWindow(void*)
 {
-    ZRN_PartnerLayerStore* store = ZRN_PartnerLayerStore::create();
+    ZRN_CardLayerStore* store = ZRN_CardLayerStore::create();
     if (!store || !store->setFunctionInterface(this))
         return nullptr;
     return store;

@@ -2,8 +2,8 @@
 
 #include "framework/functions/ZRN_Function.h"
 
-// The controller of the partners (function type 401): its main window is the partner list,
-// its entrance the partners' building of the home screen.
+// The controller of the partners (function type 401): its main window is the partner storehouse
+// (partners and debris), its entrance the partners' building of the home screen.
 class ZRN_FunctionPartner : public ZRN_Function
 {
 public:

@@ -64,15 +64,8 @@ void ZRN_PartnerLayerStore::onFinishedInitialize()
 // The culture window on the one partner, as a child window.
 void ZRN_PartnerLayerStore::openCulture(ZRN_PartnerData* partner, int panel)
 {
-    if (!partner || !ZRN_CardLayerCulture::passPanelGate(panel))
-        return;
-    ZRN_CardLayerCulture* culture = ZRN_CardLayerCulture::create();
-    if (!culture)
-        return;
-    culture->pushCard(partner);
-    culture->showCard(0);
-    culture->switch2Panel(panel);
-    pushWindow(culture);
+    if (ZRN_CardLayerCulture* culture = ZRN_CardLayerCulture::createForPartner(partner, panel))
+        pushWindow(culture);
 }
 
 bool ZRN_PartnerLayerStore::sortPartners(ZRN_PartnerData* left, ZRN_PartnerData* right)

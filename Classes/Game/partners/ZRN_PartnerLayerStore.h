@@ -8,10 +8,11 @@
 class ZRN_PartnerData;
 class ZRN_PartnerLayerMain;
 
-// The partner list of the partner function: every owned partner, the best at the top (by
-// the partners' sort keys, ascending, row 0 at the bottom), under the resource bar. A tap on
-// a partner's icon opens its detail window; the close button goes home. The list follows
-// every change of the partner store. No layout of its own: the list window is its body.
+// An older partner list (the partner function opens ZRN_CardLayerStore): every owned partner,
+// the best at the top (by the partners' sort keys, ascending, row 0 at the bottom), under the
+// resource bar. A tap on a partner's icon opens its detail window; the close button goes home.
+// The list follows every change of the partner store. No layout of its own: the list window is
+// its body.
 class ZRN_PartnerLayerStore : public ZRN_FunctionWindow
 {
 public:

@@ -7,6 +7,11 @@
 #include "framework/tables/ZRN_Singleton.h"
 #include "shops/ZRN_VipConfig.h"
 
+namespace engine
+{
+class Node;
+}
+
 // Where a purchase meets the player's gold, and the VIP limits table ("config/vip_limit.xml",
 // one row per VIP level 0..12), read when the object is first used. Main thread only.
 class ZRN_RechargeSystem : public engine::Ref, public ZRN_Singleton<ZRN_RechargeSystem>
@@ -15,6 +20,17 @@ public:
     static constexpr const char* kTableFile = "config/vip_limit.xml";
     static constexpr uint16_t kMaxVipLevel = 12;
     static constexpr int kRechargeFunction = 304;
+    static constexpr int kWaitSeconds = 15;
+
+    // What ran short (goRecharge): the supplement types energy and stamina, and the paid
+    // refreshes of the black market and the reputation shop.
+    enum RechargeType
+    {
+        kRechargeEnergy = 1,
+        kRechargeStamina = 2,
+        kRechargeBlackMarket = 4,
+        kRechargeReputation = 5,
+    };
 
     ZRN_RechargeSystem();
     ~ZRN_RechargeSystem() override;
@@ -33,6 +49,29 @@ public:
     // Asks the function manager for the recharge function.
     void enterPayShop(engine::Ref* sender);
 
+    // The shortage gate: energy and stamina open the supplement popup on the node (true when
+    // it opened); the refresh types run the shop's paid refresh. Other types do nothing: false.
+    bool goRecharge(int type, engine::Node* parent);
+    // The paid refresh of the black market (10003) or the reputation shop (any other id): the
+    // confirmation with the refresh gold while refreshes are left, else why not.
+    void goShopRefresh(int shopId);
+    // The loading overlay and the refresh request of the shop.
+    void goTreasureShopRefresh(engine::Ref* sender);
+    void goBadgeShopRefresh(engine::Ref* sender);
+
+    // Whether gold plus bonus gold covers the price.
+    static bool hasEnoughGold(uint32_t price);
+    // The gold gate of a gold purchase in the item shop (10001, goods id) or the black market
+    // (10003, slot index): short of gold, the recharge box; else the confirmation with the
+    // goods' name and count, whose "购买" sends that purchase. True when a box was shown; false
+    // for another shop, or goods or a slot that is not there.
+    bool goBuyGoods(uint16_t shopId, uint16_t goods, uint16_t count, uint32_t price);
+    // The goods and count of the last purchase put to the player.
+    uint16_t getPendingGoods() const { return m_nPendingGoods; }
+    uint16_t getPendingCount() const { return m_nPendingCount; }
+
 private:
     engine::RefVector<ZRN_VipConfig> m_vRows;
+    uint16_t m_nPendingGoods = 0;
+    uint16_t m_nPendingCount = 0;
 };

@@ -4,8 +4,10 @@
 #include "BodyWriter.h"
 #include "GameServer.h"
 #include "PartnerMessages.h"
+#include "ShopMessages.h"
 
 #include <algorithm>
+#include <string>
 #include <memory>
 
 namespace zrntest
@@ -45,6 +47,8 @@ constexpr uint8_t kMaxLevel = 80;
 constexpr uint16_t kCoinPush = 10109;
 constexpr uint16_t kGoldPush = 10111;
 constexpr uint16_t kGoldBonusPush = 10112;
+// Items the server makes get uids from here on.
+constexpr uint64_t kFirstNewUid = 995001;
 
 bool isEquipType(uint8_t type)
 {
@@ -87,9 +91,10 @@ GameFrame result(uint16_t number, uint8_t code)
 class Inventory
 {
 public:
-    explicit Inventory(std::shared_ptr<PartnerMessages::Roster> roster)
+    Inventory(std::shared_ptr<PartnerMessages::Roster> roster, PartnerMessages::Report report)
         : m_roster(std::move(roster))
         , m_items(m_roster->player.items)
+        , m_report(std::move(report))
     {
     }
 
@@ -112,7 +117,11 @@ public:
             return {result(kUseReply, 0)};
         if (item->count < count)
             return {result(kUseReply, 2)};
-        std::vector<GameFrame> frames = {take(*item, count)};
+        std::vector<GameFrame> frames;
+        const uint8_t refused = ShopMessages::useSupplement(player(), item->templateId, count, frames);
+        if (refused != 0)
+            return {BodyWriter().u8(refused).u64(uid).frame(kUseReply)};
+        frames.insert(frames.begin(), take(*item, count));
         frames.push_back(BodyWriter().u8(1).u64(uid).u8(count).frame(kUseReply));
         return frames;
     }
@@ -156,6 +165,8 @@ public:
                 uid = std::max(uid, p.uid + 1);
             partners.push_back(SamplePartner::of(uid, kind->product, 0, 1, 0, 0));
             frames.push_back(PartnerMessages::partnerAdded(partners.back()));
+            if (m_report)
+                m_report("debris " + std::to_string(templateId) + " composed into partner " + std::to_string(uid));
         }
         else
             frames.push_back(give(kind->product, 1));
@@ -424,12 +435,7 @@ private:
         }
         if (mode == 3)
         {
-            uint32_t gold = kRefineGold * count;
-            const uint32_t fromBonus = std::min(gold, player().goldBonus);
-            player().goldBonus -= fromBonus;
-            player().gold -= gold - fromBonus;
-            frames.push_back(BodyWriter().u32(player().gold).frame(kGoldPush));
-            frames.push_back(BodyWriter().u32(player().goldBonus).frame(kGoldBonusPush));
+            spendGold(player(), kRefineGold * count, frames);
         }
         return 0;
     }
@@ -471,33 +477,14 @@ private:
 
     GameFrame take(SampleItem& item, uint16_t n) { return takeItem(m_items, item.uid, n); }
 
-    // Adds to a stack of the template (10614) or makes a new item (10613).
-    GameFrame give(uint16_t templateId, uint16_t n)
-    {
-        const Kind* kind = kindOf(templateId);
-        SampleItem* stack = kind && !isEquipType(kind->type) ? findByTemplate(templateId) : nullptr;
-        if (stack)
-        {
-            stack->count = static_cast<uint16_t>(stack->count + n);
-            return BodyWriter().u16(1).u64(stack->uid).u16(stack->count).frame(kCountsChanged);
-        }
-        SampleItem item;
-        item.uid = m_nextUid++;
-        item.templateId = templateId;
-        item.count = n;
-        m_items.push_back(item);
-        BodyWriter body;
-        body.u16(1);
-        writeBagRecord(body, item);
-        return body.frame(kItemsAdded);
-    }
+    GameFrame give(uint16_t templateId, uint16_t n) { return giveItem(m_items, templateId, n); }
 
     std::shared_ptr<PartnerMessages::Roster> m_roster;
     std::vector<SampleItem>& m_items;
+    PartnerMessages::Report m_report;
     uint64_t m_pendingUid = 0;
     Attributes m_pending;
     uint32_t m_seed = 20150101;
-    uint64_t m_nextUid = 995001;
 };
 } // namespace
 
@@ -516,6 +503,39 @@ uint8_t starOf(uint16_t templateId)
 bool isEquipTemplate(uint16_t templateId)
 {
     return isEquipType(typeOf(templateId));
+}
+
+GameFrame giveItem(std::vector<SampleItem>& items, uint16_t templateId, uint16_t n)
+{
+    const Kind* kind = kindOf(templateId);
+    auto stack = std::find_if(items.begin(), items.end(), [templateId](const SampleItem& i) {
+        return i.templateId == templateId && i.wearerUid == 0;
+    });
+    if (kind && !isEquipType(kind->type) && stack != items.end())
+    {
+        stack->count = static_cast<uint16_t>(stack->count + n);
+        return BodyWriter().u16(1).u64(stack->uid).u16(stack->count).frame(kCountsChanged);
+    }
+    SampleItem item;
+    item.uid = kFirstNewUid;
+    for (const SampleItem& owned : items)
+        item.uid = std::max(item.uid, owned.uid + 1);
+    item.templateId = templateId;
+    item.count = n;
+    items.push_back(item);
+    BodyWriter body;
+    body.u16(1);
+    writeBagRecord(body, item);
+    return body.frame(kItemsAdded);
+}
+
+void spendGold(SamplePlayer& player, uint32_t gold, std::vector<GameFrame>& frames)
+{
+    const uint32_t fromBonus = std::min(gold, player.goldBonus);
+    player.goldBonus -= fromBonus;
+    player.gold -= std::min(player.gold, gold - fromBonus);
+    frames.push_back(BodyWriter().u32(player.gold).frame(kGoldPush));
+    frames.push_back(BodyWriter().u32(player.goldBonus).frame(kGoldBonusPush));
 }
 
 GameFrame takeItem(std::vector<SampleItem>& items, uint64_t uid, uint16_t n)
@@ -579,9 +599,10 @@ void answerItems(GameServer& server, const SamplePlayer& player)
     answerItems(server, roster);
 }
 
-void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster)
+void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster,
+                 const PartnerMessages::Report& report)
 {
-    auto inventory = std::make_shared<Inventory>(roster);
+    auto inventory = std::make_shared<Inventory>(roster, report);
     using Handler = std::vector<GameFrame> (Inventory::*)(const GameFrame&);
     const std::pair<uint16_t, Handler> handlers[] = {
         {kUse, &Inventory::use},

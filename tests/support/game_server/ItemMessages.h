@@ -57,6 +57,11 @@ bool isEquipTemplate(uint16_t templateId);
 
 // The experience one item of an experience template gives (item_point.xml); 0 for others.
 uint32_t expOf(uint16_t templateId);
+// Gives n of the template: added to an unworn stack of it (10614: u16 1, u64 uid, u16 count)
+// unless it is equipment, else a new item (10613: u16 1, one bag record).
+GameFrame giveItem(std::vector<SampleItem>& items, uint16_t templateId, uint16_t n);
+// Takes the gold from the bonus gold first, then the gold, and pushes both (10111, 10112).
+void spendGold(SamplePlayer& player, uint32_t gold, std::vector<GameFrame>& frames);
 // Takes n of the item: 10614 (u16 1, u64 uid, u16 count left) or, when none is left, 10619
 // (u16 1, u64 uid).
 GameFrame takeItem(std::vector<SampleItem>& items, uint64_t uid, uint16_t n);
@@ -75,8 +80,10 @@ GameFrame equipList(const std::vector<SampleItem>& items);
 // 10112) before the reply.
 void answerItems(GameServer& server, const SamplePlayer& player);
 // The same on the items of a roster that other scripts share (the formation moves worn items
-// between partners).
-void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster);
+// between partners). The report hears each partner composed from debris, as "debris 1701
+// composed into partner 880009".
+void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster,
+                 const PartnerMessages::Report& report = {});
 }
 }
 

@@ -8,6 +8,7 @@
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
 #include "RoleMessages.h"
+#include "ShopMessages.h"
 
 namespace zrntest
 {
@@ -24,11 +25,12 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Formati
     const auto roster = PartnerMessages::answerPartners(server, player, prefixed("partner "));
     RoleMessages::answerRoleLoading(server, player);
     GateMessages::answerGateLoading(server, player);
-    ItemMessages::answerItems(server, roster);
+    ItemMessages::answerItems(server, roster, prefixed("items "));
     FormationMessages::answerFormation(server, roster, prefixed("formation "));
     ComposeMessages::answerCompose(server, roster, prefixed("compose "));
     NoticeMessages::answerNotice(server, player);
     HandbookMessages::answerHandbook(server, roster);
+    ShopMessages::answerShops(server, roster);
 }
 }
 }

@@ -121,8 +121,8 @@ SamplePlayer SamplePlayer::first()
         {4, 3, 880003, {990007}},
     };
     // Every kind of item the bag shows: equipment of the six positions (three of them worn),
-    // debris (one ready to combine), partner debris, materials, boxes, supplements and
-    // experience items.
+    // debris (one ready to combine), partner debris (enough for one partner), materials,
+    // boxes, supplements and experience items.
     p.items = {
         {990001, 102, 12, 1, 0, 0, 880001, 1, {{1, 60}, {7, 12}}},
         {990002, 104, 8, 0, 0, 0, 880001, 3, {{2, 300}}},
@@ -133,7 +133,7 @@ SamplePlayer SamplePlayer::first()
         {990014, 107, 1, 0, 1, 0, 0, 0, {}},
         {990021, 1201, 1, 0, 12, 0, 0, 0, {}},
         {990022, 1301, 1, 0, 7, 0, 0, 0, {}},
-        {990023, 1701, 1, 0, 18, 0, 0, 0, {}},
+        {990023, 1701, 1, 0, 36, 0, 0, 0, {}},
         {990031, 1001, 1, 0, 3, 0, 0, 0, {}},
         {990032, 1901, 1, 0, 25, 0, 0, 0, {}},
         {990033, 1003, 1, 0, 1, 0, 0, 0, {}},
@@ -145,6 +145,18 @@ SamplePlayer SamplePlayer::first()
         {990071, 20001, 1, 0, 8, 0, 0, 0, {}},
         {990072, 30010, 1, 0, 12, 0, 0, 0, {}},
     };
+    // One energy supplement bought today.
+    p.shopBought = {{10001, 1, 1}};
+    // Reputation shop: soul stones for reputation; black market: hammers and a recruit token
+    // for gold, one slot already bought.
+    p.shopSlots = {
+        {10004, 0, 1, 201, 1701, 5, 3, 40, false},
+        {10004, 1, 1, 5, 1901, 2, 3, 50, false},
+        {10003, 0, 1, 3, 1002, 2, 2, 15, false},
+        {10003, 1, 1, 4, 1001, 1, 2, 80, true},
+    };
+    p.blackMarketRefreshes = 3;
+    p.reputationRefreshes = 2;
     return p;
 }
 

@@ -77,6 +77,28 @@ struct SampleGates
     uint8_t autoCoinVip = 0;
 };
 
+// Purchases of a table shop's goods made today.
+struct SampleBought
+{
+    uint16_t shopId = 0;
+    uint16_t goodsId = 0;
+    uint16_t count = 0;
+};
+
+// One slot of a server-made shop list (black market 10003, reputation shop 10004).
+struct SampleShopSlot
+{
+    uint16_t shopId = 0;
+    uint8_t index = 0;
+    uint8_t type = 1;
+    uint16_t goodsId = 0;
+    uint16_t templateId = 0;
+    uint32_t number = 1;
+    uint8_t costType = 2;
+    uint32_t costValue = 0;
+    bool bought = false;
+};
+
 struct SampleNotice
 {
     uint32_t id = 0;
@@ -147,6 +169,12 @@ struct SamplePlayer
     std::vector<SampleSlot> formation;
     // The inventory; the worn items agree with the formation's worn uids.
     std::vector<SampleItem> items;
+    // Today's purchases in the table shops.
+    std::vector<SampleBought> shopBought;
+    // The server-made shops: their slots and refreshes left today.
+    std::vector<SampleShopSlot> shopSlots;
+    uint16_t blackMarketRefreshes = 0;
+    uint16_t reputationRefreshes = 0;
 };
 }
 

@@ -39,6 +39,7 @@
 #include "player/ZRN_SynopsisConfig.h"
 #include "player/ZRN_TutorialSystem.h"
 #include "scene/Director.h"
+#include "shops/ZRN_ShopTemplateData.h"
 #include "scene/Scheduler.h"
 #include "social/ZRN_NoticeData.h"
 
@@ -128,6 +129,7 @@ const NativeTable kNativeTables[] = {
     {15, 14, loadTable<ZRN_RankCost>, destroySingleton<ZRN_RankCost>},
     {16, 15, loadTable<ZRN_ItemRankCostCoin>, destroySingleton<ZRN_ItemRankCostCoin>},
     {17, 16, loadTable<ZRN_FormationConfigure>, destroySingleton<ZRN_FormationConfigure>},
+    {18, 17, loadTable<ZRN_ShopTemplateData>, destroySingleton<ZRN_ShopTemplateData>},
     {19, 18, loadTable<ZRN_TrainerRoadConfigure>, destroySingleton<ZRN_TrainerRoadConfigure>},
     {20, 19, loadTable<ZRN_LocalConfig>, destroySingleton<ZRN_LocalConfig>},
     {22, 26, loadTable<ZRN_ItemCollection>, destroySingleton<ZRN_ItemCollection>},
