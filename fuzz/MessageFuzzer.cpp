@@ -9,6 +9,8 @@
 
 #include "adventure/ZRN_FunctionAbsolved.h"
 #include "adventure/ZRN_FunctionTrainerRoad.h"
+#include "adventure/ZRN_FunctionBattleCoin.h"
+#include "adventure/ZRN_FunctionDiyuqingbing.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/net/ZRN_MsgBuffer.h"
@@ -48,6 +50,15 @@ template <class T> Store controller()
 }
 
 // The stores, in the order the data centre makes them.
+// A controller found by its function type.
+template <class T> Store controllerOfType()
+{
+    return {[]() -> ZRN_MsgDeliver* {
+                return dynamic_cast<T*>(ZRN_FunctionManager::getInstance()->getFunctionByType(T::kFunctionType));
+            },
+            [] {}};
+}
+
 const Store kStores[] = {
     store<ZRN_RoleData>(),
     store<ZRN_PartnerDataCenter>(),
@@ -59,6 +70,8 @@ const Store kStores[] = {
     controller<ZRN_FunctionCompose>(),
     controller<ZRN_FunctionTrainerRoad>(),
     controller<ZRN_FunctionAbsolved>(),
+    controllerOfType<ZRN_FunctionBattleCoin>(),
+    controllerOfType<ZRN_FunctionDiyuqingbing>(),
     store<ZRN_NoticeData>(),
 };
 

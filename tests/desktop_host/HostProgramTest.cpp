@@ -491,6 +491,19 @@ TEST_F(HostProgram, SampleAccountComposesEquipmentFromTheHomeScreen)
     walkUntilServicesSay("sample-compose.txt", "compose.png", "zrnservices: compose equipment of star 2 ");
 }
 
+// From the home screen's flower building: one explore spends a stamina point of the sample
+// account, and its gains rise over the flower.
+TEST_F(HostProgram, SampleAccountExploresOnceFromTheHomeScreen)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "explore.txt", 720, "explore.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: explored once, 11 stamina left", 5s)) << services.output();
+    EXPECT_NE(image("explore.png"), nullptr);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // The handbook from the home screen's drawer, turned to its equipment page: the groups' title
 // bands stand where the equipment page has them and the partner page has a cell's background.
 TEST_F(HostProgram, SampleAccountOpensTheHandbookOnItsEquipmentPage)

@@ -1,4 +1,5 @@
 #include "CampaignMessages.h"
+#include "ChallengeMessages.h"
 #include "ComposeMessages.h"
 #include "FormationMessages.h"
 #include "GateMessages.h"
@@ -104,10 +105,12 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::ShopMessages::kLists, zrntest::ShopMessages::kBuyNum,
                                                     zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,
                                                     zrntest::SampleTrainerRoad::kInfo,
+                                                    zrntest::SampleChallenges::kInfo,
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
-                                                    zrntest::SampleTasks::kTaskLoading, Notice::kNotice}));
+                                                    zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
+                                                    Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
 

@@ -15,6 +15,15 @@
 #include "adventure/ZRN_TrainerRoadLayerMap.h"
 #include "adventure/ZRN_TrainerRoadNodeBox.h"
 #include "adventure/ZRN_TrainerRoadNodePass.h"
+#include "adventure/ZRN_BattleCoinMain.h"
+#include "adventure/ZRN_BattleCoinModeNode.h"
+#include "adventure/ZRN_BattleCoinSelectModeLayer.h"
+#include "adventure/ZRN_CheckCaseLayerMain.h"
+#include "adventure/ZRN_CheckCaseNodeReward.h"
+#include "adventure/ZRN_CheckCaseRewardData.h"
+#include "adventure/ZRN_DiyuqingbingMain.h"
+#include "adventure/ZRN_OnekeyNodeFishingReward.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "adventure/ZRN_SupplementLayerSet.h"
 #include "adventure/ZRN_SupplentmentLayerMain.h"
 #include "account/ZRN_LayerLogin.h"
@@ -203,6 +212,13 @@ void destroySignInSingletons()
     ZRN_ServerList::destroyInstance();
     ZRN_SdkManager::destroyInstance();
 }
+
+// The main window of a feature, as its controller makes it.
+ZRN_ResWindow* mainWindowOf(int type)
+{
+    ZRN_Function* function = ZRN_FunctionManager::getInstance()->getFunctionByType(type);
+    return function ? dynamic_cast<ZRN_ResWindow*>(function->createMainWindow(nullptr)) : nullptr;
+}
 } // namespace
 
 const std::vector<WindowRegistryEntry>& windowRegistry()
@@ -362,6 +378,16 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_EquipNodeEnhance", [] { return ZRN_EquipNodeEnhance::create(); }},
         {"ZRN_EquipLayerEnhanceSelect", [] { return ZRN_EquipLayerEnhanceSelect::create(); }},
         {"ZRN_OnekeyNodeEnhance", [] { return ZRN_OnekeyNodeEnhance::create(); }},
+        // Daily challenges and explore: the main windows are built by their controllers.
+        {"ZRN_BattleCoinMain", [] { return mainWindowOf(505); }},
+        {"ZRN_DiyuqingbingMain", [] { return mainWindowOf(507); }},
+        {"ZRN_BattleCoinSelectModeLayer", [] { return ZRN_BattleCoinSelectModeLayer::create(); }},
+        {"ZRN_BattleCoinModeNode", [] { return ZRN_BattleCoinModeNode::create(); }},
+        {"ZRN_CheckCaseLayerMain", [] { return mainWindowOf(501); }},
+        {"ZRN_CheckCaseNodeReward",
+         [] { return ZRN_CheckCaseNodeReward::create(engine::RefPtr<ZRN_CheckCaseRewardData>::adopt(new ZRN_CheckCaseRewardData()).get()); }},
+        {"ZRN_OnekeyNodeFishing", [] { return ZRN_OnekeyNodeFishing::create(); }},
+        {"ZRN_OnekeyNodeFishingReward", [] { return ZRN_OnekeyNodeFishingReward::create(); }},
         // Compose.
         {"ZRN_ComposeLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_ComposeLayerMain()); }},
         {"ZRN_ComposeExplore", [] { return ZRN_ComposeExplore::create(nullptr); }},
@@ -411,6 +437,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_ResultLayerBase", "base of the two result windows, which name their layouts"},
         {"ZRN_FunctionAblity", "base of the windows a feature opens"},
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
+        {"ZRN_DailyChallengeLayerMain", "base of the two daily challenge windows, which name their layouts"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_ItemNodeBasicBlock", "base of the equipment detail blocks, which name their layouts"},

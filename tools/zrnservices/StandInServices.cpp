@@ -1,5 +1,6 @@
 #include "StandInServices.h"
 
+#include "BodyWriter.h"
 #include "CampaignMessages.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
@@ -20,6 +21,8 @@
 using namespace zrntest;
 
 namespace {
+constexpr uint16_t kCoinPush = 10109;
+
 // The experience of each level, in level order, from the client's level table.
 std::vector<uint32_t> readExpNeeds(const std::string& path)
 {
@@ -39,6 +42,7 @@ StandInServices::StandInServices(const StandInOptions& options)
 {
     m_expNeeds = readExpNeeds(std::string(ZRN_RESOURCES_DIR) + "/config/role_level_up.xml");
     m_chapters = SampleCampaign::readChapters(std::string(ZRN_RESOURCES_DIR) + "/config");
+    m_challengeLevels = SampleChallenges::readLevels(std::string(ZRN_RESOURCES_DIR) + "/config");
     m_roadStages = SampleTrainerRoad::readStages(std::string(ZRN_RESOURCES_DIR) + "/config");
     if (options.game)
         m_game = std::make_unique<GameServer>(options.gamePort);
@@ -103,10 +107,18 @@ void StandInServices::startGame(const std::string& accountUrl)
     // Three more unworn 2-star pieces: with the bag's two, enough for one equipment compose.
     for (uint64_t uid : {990015, 990016, 990017})
         player.items.push_back(SampleItem{uid, 101, 1, 0, 1, 0, 0, 0, {}});
-    LoadingMessages::answerLoading(*m_game, player, [](const std::string& change) {
+    const auto roster = LoadingMessages::answerLoading(*m_game, player, [](const std::string& change) {
         std::printf("zrnservices: %s\n", change.c_str());
         std::fflush(stdout);
     });
+    const GainSinks sinks = playingSinks(LoadingMessages::sinksOf(roster));
+    // The explore shares the roster's player with the shops, whose stamina supplement fills it.
+    m_explore = ExploreMessages::stateOn(roster);
+    ExploreMessages::answerExplore(*m_game, [explore = m_explore] { return explore; }, sinks, {}, [](const std::string& done) {
+        std::printf("zrnservices: %s\n", done.c_str());
+        std::fflush(stdout);
+    });
+    SampleChallenges::answer(*m_game, [this] { return playingChallenges(); }, sinks);
     m_game->reply(10003, [this](const GameFrame& request) { return m_gameAccounts->createRole(m_playing, request); });
     m_game->reply(RoleMessages::kRoleInfo, [this](const GameFrame&) {
         SamplePlayer player = playingPlayer();
@@ -115,6 +127,7 @@ void StandInServices::startGame(const std::string& accountUrl)
         player.level = tasks->level();
         player.exp = tasks->exp();
         RoleCentreMessages::applyTo(*playingRoleCentre(), player);
+        ExploreMessages::applyTo(*m_explore, player, static_cast<uint32_t>(std::time(nullptr)));
         // The energy the campaign's fights spent.
         player.energy = static_cast<uint16_t>(player.energy - std::min<uint32_t>(player.energy, playingCampaign()->energySpent()));
         return std::vector<GameFrame>{RoleMessages::roleInfo(player), RoleMessages::caps(player)};
@@ -188,10 +201,26 @@ std::shared_ptr<RoleCentreMessages::State> StandInServices::playingRoleCentre()
 
 std::shared_ptr<SampleTrainerRoad> StandInServices::playingTrainerRoad()
 {
-    const uint32_t accid = playingAccid();
-    std::lock_guard<std::mutex> lock(m_trainerRoadsMutex);
-    std::shared_ptr<SampleTrainerRoad>& road = m_trainerRoads[accid];
-    if (!road)
-        road = std::make_shared<SampleTrainerRoad>(m_roadStages, playingPlayer());
-    return road;
+    return ofPlaying(m_trainerRoadsMutex, m_trainerRoads,
+                     [this] { return std::make_shared<SampleTrainerRoad>(m_roadStages, playingPlayer()); });
+}
+
+std::shared_ptr<SampleChallenges> StandInServices::playingChallenges()
+{
+    return ofPlaying(m_challengesMutex, m_challenges,
+                     [this] { return std::make_shared<SampleChallenges>(m_challengeLevels, playingPlayer()); });
+}
+
+GainSinks StandInServices::playingSinks(const GainSinks& bag)
+{
+    GainSinks sinks;
+    sinks.coin = [this](uint32_t coins) {
+        const std::shared_ptr<RoleCentreMessages::State> state = playingRoleCentre();
+        std::lock_guard<std::mutex> lock(state->mutex);
+        state->player.coin += coins;
+        return std::vector<GameFrame>{BodyWriter().u32(state->player.coin).frame(kCoinPush)};
+    };
+    sinks.exp = [this](uint32_t exp) { return playingTasks()->addExp(exp); };
+    sinks.item = bag.item;
+    return sinks;
 }

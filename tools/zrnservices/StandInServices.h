@@ -2,7 +2,10 @@
 
 #include "AccountService.h"
 #include "CampaignMessages.h"
+#include "ChallengeMessages.h"
 #include "TrainerRoadMessages.h"
+#include "ExploreMessages.h"
+#include "GainSinks.h"
 #include "GameAccounts.h"
 #include "GameServer.h"
 #include "GuideMessages.h"
@@ -77,8 +80,23 @@ private:
     // The campaign of the account playing now.
     std::shared_ptr<zrntest::SampleCampaign> playingCampaign();
     std::shared_ptr<zrntest::RoleCentreMessages::State> playingRoleCentre();
+    std::shared_ptr<zrntest::SampleChallenges> playingChallenges();
     // The trainer road of the account playing now.
     std::shared_ptr<zrntest::SampleTrainerRoad> playingTrainerRoad();
+    // The state of the account playing in the map, made by `make` on first use.
+    template <class T, class Make>
+    std::shared_ptr<T> ofPlaying(std::mutex& mutex, std::map<uint32_t, std::shared_ptr<T>>& states, Make make)
+    {
+        const uint32_t accid = playingAccid();
+        std::lock_guard<std::mutex> lock(mutex);
+        std::shared_ptr<T>& state = states[accid];
+        if (!state)
+            state = make();
+        return state;
+    }
+    // Coins into the role centre's record (10109), experience into the task book's level,
+    // items into the shared bag.
+    zrntest::GainSinks playingSinks(const zrntest::GainSinks& bag);
 
     std::unique_ptr<zrntest::AccountService> m_account;
     std::unique_ptr<LocalGameAccounts> m_localAccounts;
@@ -96,6 +114,11 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCampaign>> m_campaigns;
     std::mutex m_roleCentreMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::RoleCentreMessages::State>> m_roleCentre;
+    zrntest::SampleChallenges::Levels m_challengeLevels;
+    // Set before the game server answers.
+    std::shared_ptr<zrntest::ExploreMessages::State> m_explore;
+    std::mutex m_challengesMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleChallenges>> m_challenges;
     std::vector<zrntest::RoadStage> m_roadStages;
     std::mutex m_trainerRoadsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTrainerRoad>> m_trainerRoads;

@@ -1,15 +1,15 @@
 #include "adventure/ZRN_FunctionBattleCoin.h"
 
-ZRN_FunctionBattleCoin::ZRN_FunctionBattleCoin() = default;
+#include "adventure/ZRN_BattleCoinMain.h"
+
+ZRN_FunctionBattleCoin::ZRN_FunctionBattleCoin()
+    : ZRN_DailyChallengeFunction(kMode, new ZRN_BattleCoinData())
+{
+}
 
 ZRN_FunctionBattleCoin::~ZRN_FunctionBattleCoin() = default;
 
 ZRN_Window* ZRN_FunctionBattleCoin::createMainWindow(void*)
 {
-    return nullptr;
-}
-
-engine::Node* ZRN_FunctionBattleCoin::createEntrance()
-{
-    return nullptr;
+    return ZRN_BattleCoinMain::createFor(this);
 }

@@ -1,15 +1,16 @@
 #include "adventure/ZRN_FunctionDiyuqingbing.h"
 
-ZRN_FunctionDiyuqingbing::ZRN_FunctionDiyuqingbing() = default;
+#include "adventure/ZRN_DiyuqingbingData.h"
+#include "adventure/ZRN_DiyuqingbingMain.h"
+
+ZRN_FunctionDiyuqingbing::ZRN_FunctionDiyuqingbing()
+    : ZRN_DailyChallengeFunction(kMode, new ZRN_DiyuqingbingData())
+{
+}
 
 ZRN_FunctionDiyuqingbing::~ZRN_FunctionDiyuqingbing() = default;
 
 ZRN_Window* ZRN_FunctionDiyuqingbing::createMainWindow(void*)
 {
-    return nullptr;
-}
-
-engine::Node* ZRN_FunctionDiyuqingbing::createEntrance()
-{
-    return nullptr;
+    return ZRN_DiyuqingbingMain::createFor(this);
 }

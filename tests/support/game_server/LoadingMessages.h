@@ -3,7 +3,11 @@
 
 #include "ComposeMessages.h"
 #include "FormationMessages.h"
+#include "GainSinks.h"
+#include "PartnerMessages.h"
 #include "SamplePlayer.h"
+
+#include <memory>
 
 namespace zrntest
 {
@@ -15,8 +19,13 @@ class GameServer;
 namespace LoadingMessages
 {
 // `report` hears each change the player makes: "formation ...", "partner ..."
-// and "compose ...".
-void answerLoading(GameServer& server, const SamplePlayer& player, const FormationMessages::Report& report = {});
+// and "compose ...". The explore and both daily challenges answer for the player too. The
+// roster that the answers share comes back.
+std::shared_ptr<PartnerMessages::Roster> answerLoading(GameServer& server, const SamplePlayer& player,
+                                                       const FormationMessages::Report& report = {});
+// Gains kept on the roster's player: coins (10109), experience (10108) and items added to the
+// bag (10613).
+GainSinks sinksOf(const std::shared_ptr<PartnerMessages::Roster>& roster);
 }
 }
 

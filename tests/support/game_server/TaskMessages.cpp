@@ -152,6 +152,14 @@ void SampleTasks::gainExp(uint32_t amount, std::vector<GameFrame>& out)
         out.push_back(BodyWriter().u16(m_level).frame(kLevelPush));
 }
 
+std::vector<GameFrame> SampleTasks::addExp(uint32_t amount)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<GameFrame> out;
+    gainExp(amount, out);
+    return out;
+}
+
 std::vector<GameFrame> SampleTasks::claim(const GameFrame& request)
 {
     BodyReader reader(request.body);

@@ -75,6 +75,8 @@ public:
 
     GameFrame taskInfo() const;
     std::vector<GameFrame> claim(const GameFrame& request);
+    // Experience from elsewhere (an explore): the exp push, and the level push when it rose.
+    std::vector<GameFrame> addExp(uint32_t amount);
 
     // Answers 20103 and 20105 from this book.
     static void answer(GameServer& server, const std::shared_ptr<SampleTasks>& tasks);

@@ -4,6 +4,7 @@
 #include "account/ZRN_UnitySdk.h"
 #include "adventure/ZRN_AdvantureConfigure.h"
 #include "adventure/ZRN_TrainerRoadConfigure.h"
+#include "adventure/ZRN_BattleCoinSystem.h"
 #include "base/Log.h"
 #include "battle/ZRN_ActionData.h"
 #include "battle/ZRN_AssetsManager.h"
@@ -137,6 +138,7 @@ const NativeTable kNativeTables[] = {
     {25, 22, loadTable<ZRN_RoleSoundSystem>, destroySingleton<ZRN_RoleSoundSystem>},
     {26, 23, loadTable<ZRN_DataConfigure>, destroySingleton<ZRN_DataConfigure>},
     {27, 24, loadTable<ZRN_CorlorConfigure>, destroySingleton<ZRN_CorlorConfigure>},
+    {28, 25, loadTable<ZRN_BattleCoinSystem>, destroySingleton<ZRN_BattleCoinSystem>},
     {30, 28, loadTable<ZRN_EnhanceSwitchConfigure>, destroySingleton<ZRN_EnhanceSwitchConfigure>},
 };
 
