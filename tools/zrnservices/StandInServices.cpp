@@ -119,6 +119,13 @@ void StandInServices::startGame(const std::string& accountUrl)
         std::fflush(stdout);
     });
     SampleChallenges::answer(*m_game, [this] { return playingChallenges(); }, sinks);
+    SampleTrainerRoad::answer(
+        *m_game, [this] { return playingTrainerRoad(); },
+        [](const std::string& fight) {
+            std::printf("zrnservices: %s\n", fight.c_str());
+            std::fflush(stdout);
+        },
+        sinks);
     m_game->reply(10003, [this](const GameFrame& request) { return m_gameAccounts->createRole(m_playing, request); });
     m_game->reply(RoleMessages::kRoleInfo, [this](const GameFrame&) {
         SamplePlayer player = playingPlayer();
@@ -136,10 +143,6 @@ void StandInServices::startGame(const std::string& accountUrl)
                   [this](const GameFrame&) { return std::vector<GameFrame>{playingTasks()->taskInfo()}; });
     m_game->reply(SampleTasks::kClaim, [this](const GameFrame& request) { return playingTasks()->claim(request); });
     SampleCampaign::answer(*m_game, [this] { return playingCampaign(); });
-    SampleTrainerRoad::answer(*m_game, [this] { return playingTrainerRoad(); }, [](const std::string& fight) {
-        std::printf("zrnservices: %s\n", fight.c_str());
-        std::fflush(stdout);
-    });
     RoleCentreMessages::answerRoleCentre(*m_game, [this] { return playingRoleCentre(); });
     m_game->reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};

@@ -46,10 +46,15 @@ uint16_t firstPartner(const RoadOpponent& opponent)
 }
 
 // The mail reward block of a fight: coins and reputation as items.
+uint32_t fightCoins(bool won)
+{
+    return won ? 500 : 100;
+}
+
 Bytes fightReward(bool won)
 {
     BodyWriter reward;
-    reward.u16(2).u16(kCoinItem).u32(won ? 500 : 100).u16(kReputationItem).u32(won ? 20 : 5).u16(0);
+    reward.u16(2).u16(kCoinItem).u32(fightCoins(won)).u16(kReputationItem).u32(won ? 20 : 5).u16(0);
     return reward.bytes();
 }
 } // namespace
@@ -201,26 +206,41 @@ GameFrame SampleTrainerRoad::fightExt()
     return body.u16(1).raw(fightReward(record.attackerWon)).frame(kExtFightReply);
 }
 
-std::vector<GameFrame> SampleTrainerRoad::box()
+std::vector<GameFrame> SampleTrainerRoad::box(const GainSinks& sinks)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_status != 1)
-        return {BodyWriter().u8(m_status == 2 ? 2 : 1).u16(0).frame(kBoxReply)};
-    const auto stageNumber = static_cast<uint32_t>(m_current + 1);
-    // The reward list: coins, experience, unused, gold, reputation, items (id, unused, amount),
-    // no partners.
-    BodyWriter body;
-    body.u8(0).u16(1).u32(1000 * stageNumber).u32(30 * stageNumber).u32(0).u32(10).u32(50 * stageNumber);
-    body.u16(1).u16(kBoxMaterial).u16(0).u16(static_cast<uint16_t>(1 + stageNumber / 5)).u16(0);
-    std::vector<GameFrame> frames{body.frame(kBoxReply)};
-    if (m_current + 1 < m_stages.size())
+    uint32_t coins = 0;
+    uint32_t exp = 0;
+    uint16_t materials = 0;
+    std::vector<GameFrame> frames;
+    std::vector<GameFrame> next;
     {
-        ++m_current;
-        m_status = 0;
-        frames.push_back(opponent(m_current));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_status != 1)
+            return {BodyWriter().u8(m_status == 2 ? 2 : 1).u16(0).frame(kBoxReply)};
+        const auto stageNumber = static_cast<uint32_t>(m_current + 1);
+        coins = 1000 * stageNumber;
+        exp = 30 * stageNumber;
+        materials = static_cast<uint16_t>(1 + stageNumber / 5);
+        // The reward list: coins, experience, unused, gold, reputation, items (id, unused,
+        // amount), no partners.
+        BodyWriter body;
+        body.u8(0).u16(1).u32(coins).u32(exp).u32(0).u32(0).u32(50 * stageNumber);
+        body.u16(1).u16(kBoxMaterial).u16(0).u16(materials).u16(0);
+        frames.push_back(body.frame(kBoxReply));
+        if (m_current + 1 < m_stages.size())
+        {
+            ++m_current;
+            m_status = 0;
+            next.push_back(opponent(m_current));
+        }
+        else
+            m_status = 2;
     }
-    else
-        m_status = 2;
+    // The gains reach the player's other records, whose pushes follow the reply.
+    GainSinks::into(frames, sinks.coin, coins);
+    GainSinks::into(frames, sinks.exp, exp);
+    GainSinks::into(frames, sinks.item, kBoxMaterial, static_cast<uint32_t>(materials));
+    frames.insert(frames.end(), next.begin(), next.end());
     return frames;
 }
 
@@ -255,20 +275,31 @@ uint32_t SampleTrainerRoad::fights() const
 }
 
 void SampleTrainerRoad::answer(GameServer& server, const std::function<std::shared_ptr<SampleTrainerRoad>()>& road,
-                               const Report& report)
+                               const Report& report, const GainSinks& sinks)
 {
     server.reply(kInfo, [road](const GameFrame&) { return road()->info(); });
     server.reply(kReset, [road](const GameFrame&) { return std::vector<GameFrame>{road()->reset()}; });
-    server.reply(kFight, [road, report](const GameFrame&) {
+    // Fight replies start with the result, then the won byte.
+    const auto coinsOf = [sinks](std::vector<GameFrame>& frames) {
+        const Bytes& body = frames.front().body;
+        if (body.size() > 1 && body[0] == 0)
+            GainSinks::into(frames, sinks.coin, fightCoins(body[1] != 0));
+    };
+    server.reply(kFight, [road, report, coinsOf](const GameFrame&) {
         const std::shared_ptr<SampleTrainerRoad> played = road();
         const uint16_t stage = played->currentStage();
-        GameFrame reply = played->fight();
-        // Result 0, then the won byte.
-        if (report && reply.body.size() > 1 && reply.body[0] == 0)
-            report("trainer road stage " + std::to_string(stage) + (reply.body[1] != 0 ? " won" : " lost"));
-        return std::vector<GameFrame>{reply};
+        std::vector<GameFrame> frames{played->fight()};
+        const Bytes& body = frames.front().body;
+        if (report && body.size() > 1 && body[0] == 0)
+            report("trainer road stage " + std::to_string(stage) + (body[1] != 0 ? " won" : " lost"));
+        coinsOf(frames);
+        return frames;
     });
-    server.reply(kExtFight, [road](const GameFrame&) { return std::vector<GameFrame>{road()->fightExt()}; });
-    server.reply(kBox, [road](const GameFrame&) { return road()->box(); });
+    server.reply(kExtFight, [road, coinsOf](const GameFrame&) {
+        std::vector<GameFrame> frames{road()->fightExt()};
+        coinsOf(frames);
+        return frames;
+    });
+    server.reply(kBox, [road, sinks](const GameFrame&) { return road()->box(sinks); });
 }
 } // namespace zrntest

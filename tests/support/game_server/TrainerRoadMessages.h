@@ -2,6 +2,7 @@
 #define ZRN_TESTS_GAME_SERVER_TRAINERROADMESSAGES_H
 
 #include "BattleRecord.h"
+#include "GainSinks.h"
 #include "GameFrame.h"
 #include "SamplePlayer.h"
 
@@ -50,7 +51,7 @@ struct RoadOpponent
 //             u16 1, record, u16 1, mail reward (coin and reputation)
 //   14107 ->  14108 u8 result (0, 1 no mysterious stage); 0: u8 won, u16 1, record, u16 1, reward
 //   14109 ->  14110 u8 result (0, 1 no stage won, 2 road complete), u16 1, reward list; on
-//             success 14111 for the next stage follows
+//             success the gains' pushes and 14111 for the next stage follow
 class SampleTrainerRoad
 {
 public:
@@ -80,7 +81,8 @@ public:
     GameFrame reset();
     GameFrame fight();
     GameFrame fightExt();
-    std::vector<GameFrame> box();
+    // The box's coins, experience and materials go to the sinks that are set.
+    std::vector<GameFrame> box(const GainSinks& sinks = {});
     // The 14111 push of the stage at the index.
     GameFrame opponent(size_t index) const;
 
@@ -94,7 +96,7 @@ public:
     using Report = std::function<void(const std::string&)>;
     // Answers 14101, 14103, 14105, 14107 and 14109 from the road the function gives.
     static void answer(GameServer& server, const std::function<std::shared_ptr<SampleTrainerRoad>()>& road,
-                       const Report& report = {});
+                       const Report& report = {}, const GainSinks& sinks = {});
 
 private:
     // The player's formation against the opponent's team at the rank.
