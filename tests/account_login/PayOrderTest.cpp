@@ -177,3 +177,26 @@ TEST_F(PayOrderTest, VipProgressIsClampedAndNeverDividesByZero)
             << c.gold << " " << c.current << " " << c.next;
 }
 } // namespace
+
+namespace
+{
+TEST_F(PayOrderTest, ATierOrderIsTheShellsIndentedText)
+{
+    setZones("2,一区,5,127.0.0.1,7001\n", 5);
+    std::string order;
+    ASSERT_TRUE(m_sdk->payString(1002, order));
+    EXPECT_EQ(order, "{\n"
+                     "\t\"amount\" : 30,\n"
+                     "\t\"balance\" : 520,\n"
+                     // "30元档充值", escaped as the JSON writer does.
+                     "\t\"goodsName\" : \"30\\u5143\\u6863\\u5145\\u503c\",\n"
+                     "\t\"level\" : 12,\n"
+                     "\t\"name\" : \"\",\n"
+                     "\t\"payId\" : 1002,\n"
+                     "\t\"roleID\" : 0,\n"
+                     "\t\"server\" : \"\\u4e00\\u533a\",\n"
+                     "\t\"serverid\" : 5,\n"
+                     "\t\"vip\" : 3\n"
+                     "}");
+}
+} // namespace

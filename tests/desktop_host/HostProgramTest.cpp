@@ -572,7 +572,7 @@ namespace
 class HomeWindowWalk : public HostProgram
 {
 protected:
-    std::unique_ptr<SdlImage> walk(const std::string& script, const std::string& shot)
+    std::unique_ptr<SdlImage> walk(const std::string& script, const std::string& shot, int frames = 660)
     {
         ChildProcess services;
         if (!services.start({ZRN_SERVICES_PROGRAM}, {}) || !services.waitForOutput("zrnservices: ready", 30s))
@@ -588,10 +588,11 @@ protected:
             ADD_FAILURE() << out;
             return nullptr;
         }
-        const ChildProcess::Result run = host({"--headless", "--frames", "660", "--script", script, "--screenshot",
+        const std::string count = std::to_string(frames);
+        const ChildProcess::Result run = host({"--headless", "--frames", count, "--script", script, "--screenshot",
                                                m_dir + shot, "--account-url", account[1], "--update-url", update[1]});
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_NE(run.output.find("zrnhost: ran 660 frames"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("zrnhost: ran " + count + " frames"), std::string::npos) << run.output;
         EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
         return image(shot);
     }
@@ -618,6 +619,25 @@ TEST_F(HomeWindowWalk, TheSettingsButtonOnTheHomeScreenOpensTheSettings)
     ASSERT_NE(shot, nullptr);
     const Color4B probe = shot->pixel(kProbeX, kProbeY);
     EXPECT_TRUE(near(probe, kSettingRow, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
+}
+
+TEST_F(HomeWindowWalk, TheRoleCentresVipButtonOpensTheVipPrivileges)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/sample-vip.txt", "vip.png", 720);
+    ASSERT_NE(shot, nullptr);
+    // The plate of the privileges text, where the role centre has its bare panel.
+    const Color4B probe = shot->pixel(580, 836);
+    EXPECT_TRUE(near(probe, kSettingRow, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
+}
+
+TEST_F(HomeWindowWalk, TheSettingsFeedbackRowOpensTheFeedbackForm)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/sample-feedback.txt", "feedback.png", 720);
+    ASSERT_NE(shot, nullptr);
+    // The form's text area, where the settings list has its rows.
+    const Color4B probe = shot->pixel(300, 636);
+    EXPECT_TRUE(near(probe, Color4B(242, 232, 213, 255), 12))
+        << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
 }
 
 TEST_F(HomeWindowWalk, TheBagEntranceOpensTheBagOnItsItemPage)

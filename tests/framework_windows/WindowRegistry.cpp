@@ -32,12 +32,18 @@
 #include "account/ZRN_LayerServerPanel.h"
 #include "account/ZRN_NodeServerItem.h"
 #include "account/ZRN_NodeServerZone.h"
+#include "account/ZRN_PayLayerMain.h"
+#include "account/ZRN_PayLayerVipDescription.h"
+#include "account/ZRN_PayNodeMain.h"
 #include "account/ZRN_RechargeNodeEntrance.h"
 #include "account/ZRN_RoleLayerBindGuest.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_ServerList.h"
 #include "account/ZRN_UpdateSystem.h"
 #include "framework/windows/ZRN_ConmanLayerDetail.h"
+#include "shops/ZRN_RechargeSystem.h"
+#include "shops/ZRN_ShopTemplateData.h"
+#include "social/ZRN_FeedbackLayerMain.h"
 #include "framework/functions/ZRN_FunctionEntrance.h"
 #include "framework/functions/ZRN_SelectLayerList.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
@@ -418,7 +424,16 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_RoleLayerSetting", [] { return ZRN_RoleLayerSetting::create(); }, destroySignInSingletons},
         {"ZRN_RoleNodeSetting", [] { return ZRN_RoleNodeSetting::create(); }},
         {"ZRN_RoleSettingSwitch", [] { return ZRN_RoleSettingSwitch::create(); }},
+        {"ZRN_FeedbackLayerMain", [] { return ZRN_FeedbackLayerMain::create(); }},
         {"ZRN_RechargeNodeEntrance", [] { return ZRN_RechargeNodeEntrance::create(nullptr); }},
+        // Recharge and VIP windows.
+        {"ZRN_PayLayerMain", [] { return ZRN_PayLayerMain::create(nullptr); }, destroySignInSingletons},
+        {"ZRN_PayNodeMain", [] { return ZRN_PayNodeMain::create(); }},
+        {"ZRN_PayLayerVipDescription", [] { return ZRN_PayLayerVipDescription::create(); },
+         [] {
+             ZRN_RechargeSystem::destroyInstance();
+             ZRN_ShopTemplateData::destroyInstance();
+         }},
         {"ZRN_NodeServerZone", [] { return ZRN_NodeServerZone::create(1, 10); }},
         {"ZRN_RoleCreateLayerMain", [] { return ZRN_RoleCreateLayerMain::create(); }},
     };

@@ -5,6 +5,7 @@
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_ServerList.h"
 #include "platform/Settings.h"
+#include "social/ZRN_FeedbackLayerMain.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_RoleLayerSetting.h"
 #include "player/ZRN_RoleNodeSetting.h"
@@ -87,9 +88,8 @@ TEST_F(SettingsWindowTest, RowsDependOnTheAccountKind)
         bool guest;
         std::vector<std::string> rows;
     };
-    const std::vector<std::string> common = {"游戏音乐", "游戏音效", "注销登录"};
-    std::vector<std::string> withBinding = common;
-    withBinding.push_back("游客账号绑定");
+    const std::vector<std::string> common = {"游戏音乐", "游戏音效", "注销登录", "意见反馈"};
+    const std::vector<std::string> withBinding = {"游戏音乐", "游戏音效", "注销登录", "游客账号绑定", "意见反馈"};
     const std::vector<Case> cases = {
         {true, true, withBinding},
         {true, false, common},
@@ -150,19 +150,25 @@ TEST_F(SettingsWindowTest, MusicSwitchFlipsTheStoredSettingAndTheMusic)
     EXPECT_EQ(audio->getSoundEnable(), !soundStored);
 }
 
-TEST_F(SettingsWindowTest, LogoutWaitsForTheNextFrameAndBindingOpensItsWindow)
+TEST_F(SettingsWindowTest, LogoutWaitsForTheNextFrameBindingAndFeedbackOpenTheirWindows)
 {
     SettingsSdk* sdk = useSdk(true, true);
     ZRN_RoleLayerSetting* window = openSettings();
     ASSERT_NE(window, nullptr);
     const std::vector<ZRN_RoleNodeSetting*>& rows = window->getRows();
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 5u);
 
     rows[3]->getControl()->sendActionsForControlEvents(engine::ControlEvent::TouchUpInside);
+    rows[4]->getControl()->sendActionsForControlEvents(engine::ControlEvent::TouchUpInside);
     bool bind = false;
+    bool feedback = false;
     for (engine::Node* child : window->getChildren())
+    {
         bind = bind || dynamic_cast<ZRN_RoleLayerBindGuest*>(child) != nullptr;
+        feedback = feedback || dynamic_cast<ZRN_FeedbackLayerMain*>(child) != nullptr;
+    }
     EXPECT_TRUE(bind);
+    EXPECT_TRUE(feedback);
 
     rows[2]->getControl()->sendActionsForControlEvents(engine::ControlEvent::TouchUpInside);
     EXPECT_EQ(sdk->logouts, 0);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "base/RefPtr.h"
 #include "framework/functions/ZRN_Function.h"
 
 class ZRN_MonthCardInfo;
+class ZRN_PayLayerVipDescription;
 
 // The controller of the recharge function and its month cards (function type 304). The month
 // cards are loaded at every login: the payment orders read their prices.
@@ -25,7 +28,23 @@ public:
     ZRN_FunctionRechargeShop();
     ~ZRN_FunctionRechargeShop() override;
 
+    // What the VIP line of a window says and how full its bar is.
+    struct VipInfo
+    {
+        std::string text;
+        float percent = 0.f;
+    };
+    // The amount in the VIP line: the gold still to recharge for the next level, or the
+    // recharge between the two levels.
+    enum class VipAmount
+    {
+        ToNextLevel,
+        BetweenLevels,
+    };
+
     ZRN_Window* createMainWindow(void* data) override;
+    // Needs the main scene; a recharge window already on its role-header layer is kept.
+    bool enter(engine::Ref* sender, void* data, ZRN_ResultDetail* detail, bool replace) override;
     engine::Node* createEntrance() override;
     int getFunctionType() const override { return kFunctionType; }
     void onLoading() override;
@@ -33,10 +52,16 @@ public:
 
     ZRN_MonthCardInfo* getMonthCardInfo() const { return m_pMonthCardInfo.get(); }
     void send_draw_monthcard(int8_t card);
+    // A new VIP privileges window showing the player's VIP level; the caller adds it.
+    ZRN_PayLayerVipDescription* createVipDescriptionWnd();
 
     // The VIP bar's fill in percent: (gold - current threshold) / (next - current) x 100,
     // clamped to 0..100; full when the thresholds are equal or inverted.
     static float vipProgress(uint32_t gold, uint32_t currentThreshold, uint32_t nextThreshold);
+    // The VIP line and bar of a player at `vip` with `gold`, from the VIP limits rows of that
+    // level and the next; at the top level the maximum text in `maxColour` and a full bar.
+    // None when a row is missing. A gold balance past the next threshold needs 0 more.
+    static std::optional<VipInfo> vipInfo(uint8_t vip, uint32_t gold, VipAmount amount, const char* maxColour);
 
 private:
     engine::RefPtr<ZRN_MonthCardInfo> m_pMonthCardInfo;

@@ -34,6 +34,8 @@ public:
 
     // The first tier with that id, or null.
     ZRN_PayTemplate* getPayTemplate(int payId) const;
+    // The tiers in display order.
+    const engine::RefVector<ZRN_PayTemplate>& getPayTemplates() const { return m_vPayTemplates; }
     uint32_t getMonthCard25PayId() const { return m_nMonthCard25; }
     uint32_t getMonthCard50PayId() const { return m_nMonthCard50; }
 

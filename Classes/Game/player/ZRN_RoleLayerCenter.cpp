@@ -1,5 +1,8 @@
 #include "player/ZRN_RoleLayerCenter.h"
 
+#include "account/ZRN_FunctionRechargeShop.h"
+#include "account/ZRN_PayLayerVipDescription.h"
+
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_ClientSocket.h"
 #include "framework/net/ZRN_MsgBuffer.h"
@@ -262,7 +265,12 @@ void ZRN_RoleLayerCenter::onCloseClick(engine::Ref*, engine::ControlEvent)
 
 void ZRN_RoleLayerCenter::onVipClick(engine::Ref*, engine::ControlEvent)
 {
-    // The VIP privileges window needs the VIP tables, which the client does not load yet.
+    auto* recharge = dynamic_cast<ZRN_FunctionRechargeShop*>(
+        ZRN_FunctionManager::getInstance()->queryFunctionByType(ZRN_FunctionRechargeShop::kFunctionType));
+    if (!recharge)
+        return;
+    if (ZRN_PayLayerVipDescription* window = recharge->createVipDescriptionWnd())
+        pushWindow(window);
 }
 
 void ZRN_RoleLayerCenter::onCodeRewardClick(engine::Ref*, engine::ControlEvent)

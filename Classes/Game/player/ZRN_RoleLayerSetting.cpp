@@ -13,6 +13,7 @@
 #include "player/ZRN_RoleSettingSwitch.h"
 #include "player/ZRN_SystemAudio.h"
 #include "scene/Director.h"
+#include "social/ZRN_FeedbackLayerMain.h"
 #include "scene/Layer.h"
 #include "scene/Scheduler.h"
 #include "ui/Label.h"
@@ -76,6 +77,7 @@ engine::Layer* ZRN_RoleLayerSetting::createSettingList()
     ZRN_UnitySdk* sdk = ZRN_SdkManager::getSdkInstance();
     if (sdk->isAppStore() && sdk->getIsGuest())
         table.push_back({false, false, "游客账号绑定", "绑定", &ZRN_RoleLayerSetting::onGuestAccountBind});
+    table.push_back({false, false, "意见反馈", "反馈", &ZRN_RoleLayerSetting::onFeedbackClicked});
 
     engine::Settings* settings = engine::Settings::getInstance();
     engine::Layer* list = engine::Layer::create();
@@ -184,6 +186,12 @@ void ZRN_RoleLayerSetting::onLoginOutClicked(ZRN_RoleNodeSetting*)
 void ZRN_RoleLayerSetting::onGuestAccountBind(ZRN_RoleNodeSetting*)
 {
     if (ZRN_RoleLayerBindGuest* window = ZRN_RoleLayerBindGuest::create())
+        pushWindow(window);
+}
+
+void ZRN_RoleLayerSetting::onFeedbackClicked(ZRN_RoleNodeSetting*)
+{
+    if (ZRN_FeedbackLayerMain* window = ZRN_FeedbackLayerMain::create())
         pushWindow(window);
 }
 

@@ -14,8 +14,8 @@ class ScrollView;
 class ZRN_RoleNodeSetting;
 
 // The settings window of the home screen: the role and server names and a scrolling list of
-// rows: music and sound switches (the settings "music" and "sound"), log out, and the guest
-// binding for a guest of the game's own account service.
+// rows: music and sound switches (the settings "music" and "sound"), log out, the guest
+// binding for a guest of the game's own account service, and feedback.
 //
 // Layout "res/role_layer_setting.ccbi": m_pNodeContainer (the list area), m_pLabelRoleName,
 // m_pLabelServerName; handler "onCloseClicked" (menu item).
@@ -39,6 +39,7 @@ public:
     void onSoundClicked(ZRN_RoleNodeSetting* row);
     void onLoginOutClicked(ZRN_RoleNodeSetting* row);
     void onGuestAccountBind(ZRN_RoleNodeSetting* row);
+    void onFeedbackClicked(ZRN_RoleNodeSetting* row);
     void onCloseClicked(engine::Ref* sender);
 
     engine::ScrollView* getScrollView() const { return m_pScrollView.get(); }

@@ -4,6 +4,10 @@
 #include "BodyWriter.h"
 #include "GameServer.h"
 
+#include <chrono>
+#include <memory>
+#include <mutex>
+
 namespace zrntest
 {
 namespace GateMessages
@@ -51,6 +55,33 @@ void answerGateLoading(GameServer& server, const SamplePlayer& player)
 {
     server.reply(kRoleControl, {roleControl(player.gates)});
     server.reply(kFeedbackOpen, {feedbackOpen(player.feedbackOpen)});
+}
+
+void answerFeedback(GameServer& server, uint8_t feedbackOpen)
+{
+    auto lastTaken = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+    auto mutex = std::make_shared<std::mutex>();
+    server.reply(kFeedback, [feedbackOpen, lastTaken, mutex](const GameFrame& request) {
+        const std::optional<Feedback> feedback = readFeedback(request);
+        uint8_t code = 0;
+        const auto now = std::chrono::steady_clock::now();
+        std::lock_guard<std::mutex> lock(*mutex);
+        if (feedbackOpen == 0)
+            code = 1;
+        else if (!feedback || feedback->first.empty())
+            code = 3;
+        else if (feedback->first.size() > kFeedbackTitleMax)
+            code = 4;
+        else if (feedback->second.empty())
+            code = 5;
+        else if (feedback->second.size() > kFeedbackTextMax)
+            code = 6;
+        else if (*lastTaken && now - **lastTaken < std::chrono::minutes(1))
+            code = 2;
+        if (code == 0)
+            *lastTaken = now;
+        return std::vector<GameFrame>{BodyWriter().u8(code).frame(kFeedbackReply)};
+    });
 }
 }
 }

@@ -37,6 +37,14 @@ std::optional<Feedback> readFeedback(const GameFrame& frame);
 
 // Every 10160 and 10132 gets the player's gates and feedback switch.
 void answerGateLoading(GameServer& server, const SamplePlayer& player);
+
+constexpr uint16_t kFeedbackReply = 10135;
+// Longest title and text the server takes, in bytes.
+constexpr size_t kFeedbackTitleMax = 90;
+constexpr size_t kFeedbackTextMax = 1500;
+// 10134 answered with 10135 u8 code: 1 while feedback is closed, 3 and 5 for an empty title or
+// text, 4 and 6 for one too long, 2 within a minute of the last feedback taken, else 0.
+void answerFeedback(GameServer& server, uint8_t feedbackOpen);
 }
 }
 

@@ -65,6 +65,7 @@ std::shared_ptr<PartnerMessages::Roster> answerLoading(GameServer& server, const
     const auto roster = PartnerMessages::answerPartners(server, player, prefixed("partner "));
     RoleMessages::answerRoleLoading(server, player);
     GateMessages::answerGateLoading(server, player);
+    GateMessages::answerFeedback(server, player.feedbackOpen);
     ItemMessages::answerItems(server, roster, prefixed("items "));
     FormationMessages::answerFormation(server, roster, prefixed("formation "));
     ComposeMessages::answerCompose(server, roster, prefixed("compose "));

@@ -127,6 +127,9 @@ void applyTo(State& state, SamplePlayer& player)
     player.head = state.player.head;
     player.coin = state.player.coin;
     player.gold = state.player.gold;
+    player.vipLevel = state.player.vipLevel;
+    player.goldTotalPaid = state.player.goldTotalPaid;
+    player.payExtReward = state.player.payExtReward;
 }
 }
 }

@@ -46,7 +46,7 @@ constexpr uint32_t kAllowedHead = 2001;
 struct State
 {
     std::mutex mutex;
-    // The player as the answers change it; only name, head, coins and gold are changed.
+    // The player as the answers change it: name, head, coins, gold, and what payments change.
     SamplePlayer player;
     std::set<std::string> usedCodes;
     // The 25-yuan card owned for 30 days, the 50-yuan card not owned.
@@ -68,7 +68,8 @@ using StateOf = std::function<std::shared_ptr<State>()>;
 void answerRoleCentre(GameServer& server, const StateOf& playing);
 // One state for every request.
 void answerRoleCentre(GameServer& server, const std::shared_ptr<State>& state);
-// The name, head, coins and gold of the state on the player.
+// The name, head, coins, gold, VIP level, recharge total and first-purchase flags of the
+// state on the player.
 void applyTo(State& state, SamplePlayer& player);
 }
 }

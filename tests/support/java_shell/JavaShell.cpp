@@ -128,6 +128,14 @@ void JavaShell::setLoginAnswer(const std::optional<std::string>& answer)
     m_pEnv->PopLocalFrame(nullptr);
 }
 
+void JavaShell::setPaymentUrl(const std::optional<std::string>& url)
+{
+    if (m_pEnv == nullptr || m_pEnv->PushLocalFrame(4) != JNI_OK)
+        return;
+    callStatic("setPaymentUrl", "(Ljava/lang/String;)V", text(url));
+    m_pEnv->PopLocalFrame(nullptr);
+}
+
 void JavaShell::setLogoutCallsBack(bool callBack)
 {
     callStatic("setLogoutCallsBack", "(Z)V", static_cast<jboolean>(callBack ? JNI_TRUE : JNI_FALSE));

@@ -38,6 +38,8 @@ public:
     void answerInt(const std::string& method, int value);
     void setLoginAnswer(const std::optional<std::string>& answer);
     void setLogoutCallsBack(bool callBack);
+    // The payment module posts each order to this address as paid; none posts nothing.
+    void setPaymentUrl(const std::optional<std::string>& url);
     std::vector<ShellCall> calls();
     std::vector<ShellCall> callsOf(const std::string& method);
     // Calls the SdkModule callback from a new Java thread and waits for that thread to end;

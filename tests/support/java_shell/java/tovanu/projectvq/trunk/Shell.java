@@ -14,6 +14,7 @@ public final class Shell {
     private static final Map<String, Integer> ints = new HashMap<>();
     private static String loginAnswer = null;
     private static boolean logoutCallsBack = false;
+    private static String paymentUrl = null;
 
     private Shell() {}
 
@@ -28,6 +29,7 @@ public final class Shell {
         ints.clear();
         loginAnswer = null;
         logoutCallsBack = false;
+        paymentUrl = null;
     }
 
     // A getter's answer; null makes the getter return a Java null.
@@ -47,6 +49,15 @@ public final class Shell {
     // After goLogout the shell reports LoginOut.
     public static synchronized void setLogoutCallsBack(boolean value) {
         logoutCallsBack = value;
+    }
+
+    // Where paid orders are posted; null posts none.
+    public static synchronized void setPaymentUrl(String url) {
+        paymentUrl = url;
+    }
+
+    static synchronized String paymentUrl() {
+        return paymentUrl;
     }
 
     // Every call in order, as {method, argument}; the argument is null for calls without one.
