@@ -8,6 +8,7 @@
 #include "FuzzSupport.h"
 
 #include "adventure/ZRN_FunctionAbsolved.h"
+#include "adventure/ZRN_FunctionTrainerRoad.h"
 #include "adventure/ZRN_FunctionBattleCoin.h"
 #include "adventure/ZRN_FunctionDiyuqingbing.h"
 #include "framework/functions/ZRN_FunctionManager.h"
@@ -67,6 +68,7 @@ const Store kStores[] = {
     // Controllers built and destroyed by the function manager, in its order.
     controller<ZRN_FunctionShop>(),
     controller<ZRN_FunctionCompose>(),
+    controller<ZRN_FunctionTrainerRoad>(),
     controller<ZRN_FunctionAbsolved>(),
     controllerOfType<ZRN_FunctionBattleCoin>(),
     controllerOfType<ZRN_FunctionDiyuqingbing>(),

@@ -170,20 +170,33 @@ bool FileUtils::readBytes(const std::string& filename, std::string& out) const
     std::string full = fullPathForFilename(filename);
     if (full.empty())
         return false;
-    FILE* file = std::fopen(full.c_str(), "rb");
-    if (!file)
+    int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
     ++m_readCount;
     if (m_readObserver)
         m_readObserver(full);
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-        out.append(buffer, n);
-    bool ok = !std::ferror(file);
-    std::fclose(file);
-    if (!ok)
-        out.clear();
+    // Straight into the string, sized by the file plus one byte so that the read that finds the
+    // end comes next; the file is read to its end whatever its size said.
+    struct stat st;
+    const bool sized = ::fstat(fd, &st) == 0 && st.st_size > 0;
+    out.resize(sized ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
+    std::size_t used = 0;
+    bool ok = true;
+    while (true) {
+        if (used == out.size())
+            out.resize(out.size() * 2);
+        ssize_t n = ::read(fd, &out[used], out.size() - used);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        used += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    out.resize(ok ? used : 0);
     return ok;
 }
 

@@ -13,6 +13,11 @@
 #include "adventure/ZRN_AdventureNodeChapter.h"
 #include "adventure/ZRN_AdventureNodeCloud.h"
 #include "adventure/ZRN_AdventureNoderDungeon.h"
+#include "adventure/ZRN_TrainerLayerInfo.h"
+#include "adventure/ZRN_TrainerRoadLayerMain.h"
+#include "adventure/ZRN_TrainerRoadLayerMap.h"
+#include "adventure/ZRN_TrainerRoadNodeBox.h"
+#include "adventure/ZRN_TrainerRoadNodePass.h"
 #include "adventure/ZRN_BattleCoinMain.h"
 #include "adventure/ZRN_BattleCoinModeNode.h"
 #include "adventure/ZRN_BattleCoinSelectModeLayer.h"
@@ -288,6 +293,12 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_AbsolvedNodeEntrance", [] { return ZRN_AbsolvedNodeEntrance::create(nullptr); }},
         {"ZRN_SupplentmentLayerReset", [] { return ZRN_SupplentmentLayerReset::create(); }},
         {"ZRN_AchievementNodeEntrance", [] { return ZRN_AchievementNodeEntrance::create(nullptr, nullptr); }},
+        // Trainer road.
+        {"ZRN_TrainerRoadLayerMain", [] { return ZRN_TrainerRoadLayerMain::create(nullptr); }},
+        {"ZRN_TrainerLayerInfo", [] { return ZRN_TrainerLayerInfo::create(); }},
+        {"ZRN_TrainerRoadLayerMap", [] { return ZRN_TrainerRoadLayerMap::create(nullptr); }},
+        {"ZRN_TrainerRoadNodePass", [] { return ZRN_TrainerRoadNodePass::create(nullptr); }},
+        {"ZRN_TrainerRoadNodeBox", [] { return ZRN_TrainerRoadNodeBox::create(nullptr); }},
         // Guide and stories.
         {"ZRN_LayerStoryPlayer", [] { return ZRN_LayerStoryPlayer::create(); }},
         // Resource strips.

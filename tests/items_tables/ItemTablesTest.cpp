@@ -89,6 +89,10 @@ TEST_F(ItemTables, StrengthenCostsTakeTheFirstNumberForRingsAndAmuletsAndTheSeco
         {1, 11, 3, 0},
         // Level 266 of star 1 is the key of level 10 at star 2: (star x 256 + level) mod 65536.
         {35, 10, 2, 7},   {1, 266, 1, 8},
+        // Parts between commas, a comma at the very end closing the last: "5,6," and ",9" are
+        // two parts (an empty one is 0), "3,4,," three.
+        {35, 12, 1, 5},   {1, 12, 1, 6},    {35, 12, 2, 0},   {1, 12, 2, 9},
+        {35, 12, 3, 4},   {35, 12, 4, 0},   {1, 12, 4, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(tables()->getEquipUpdateCost(c.type, c.level, c.star), c.coins)

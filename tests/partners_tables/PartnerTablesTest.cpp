@@ -130,6 +130,15 @@ TEST_F(PartnerTables, LevelRowsTakeOnlyCostsOfExactlyTwoParts)
     EXPECT_EQ(table->getPartnerExpByLevel(3)->getCostCoinByStar(3), 0u);
     EXPECT_EQ(one->getExpByStar(0), 0u);
     EXPECT_EQ(one->getExpByStar(7), 0u);
+    // "5,6," has two commas; an empty part reads as 0.
+    const ZRN_PartnerExp* two = table->getPartnerExpByLevel(2);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->getExpByStar(1), 0u);
+    EXPECT_EQ(two->getCostCoinByStar(1), 0u);
+    EXPECT_EQ(two->getExpByStar(2), 0u);
+    EXPECT_EQ(two->getCostCoinByStar(2), 9u);
+    EXPECT_EQ(two->getExpByStar(4), 7u);
+    EXPECT_EQ(two->getCostCoinByStar(4), 0u);
     EXPECT_EQ(table->getPartnerExpByLevel(4), nullptr);
 
     EXPECT_EQ(table->getExpUntilLevel(1, 3), 0u);

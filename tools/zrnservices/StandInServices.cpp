@@ -44,6 +44,7 @@ StandInServices::StandInServices(const StandInOptions& options)
     m_expNeeds = readExpNeeds(std::string(ZRN_RESOURCES_DIR) + "/config/role_level_up.xml");
     m_chapters = SampleCampaign::readChapters(std::string(ZRN_RESOURCES_DIR) + "/config");
     m_challengeLevels = SampleChallenges::readLevels(std::string(ZRN_RESOURCES_DIR) + "/config");
+    m_roadStages = SampleTrainerRoad::readStages(std::string(ZRN_RESOURCES_DIR) + "/config");
     if (options.game)
         m_game = std::make_unique<GameServer>(options.gamePort);
     if (options.account)
@@ -119,6 +120,13 @@ void StandInServices::startGame(const std::string& accountUrl)
         std::fflush(stdout);
     });
     SampleChallenges::answer(*m_game, [this] { return playingChallenges(); }, sinks);
+    SampleTrainerRoad::answer(
+        *m_game, [this] { return playingTrainerRoad(); },
+        [](const std::string& fight) {
+            std::printf("zrnservices: %s\n", fight.c_str());
+            std::fflush(stdout);
+        },
+        sinks);
     m_game->reply(10003, [this](const GameFrame& request) { return m_gameAccounts->createRole(m_playing, request); });
     m_game->reply(RoleMessages::kRoleInfo, [this](const GameFrame&) {
         SamplePlayer player = playingPlayer();
@@ -212,6 +220,12 @@ std::shared_ptr<RoleCentreMessages::State> StandInServices::playingRoleCentre()
         state->player = playingPlayer();
     }
     return state;
+}
+
+std::shared_ptr<SampleTrainerRoad> StandInServices::playingTrainerRoad()
+{
+    return ofPlaying(m_trainerRoadsMutex, m_trainerRoads,
+                     [this] { return std::make_shared<SampleTrainerRoad>(m_roadStages, playingPlayer()); });
 }
 
 std::shared_ptr<SampleChallenges> StandInServices::playingChallenges()

@@ -8,16 +8,17 @@ bool ZRN_ChapterXmlData::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nId = element->UnsignedAttribute("id", 0);
-    m_nResId = element->UnsignedAttribute("bg", 0);
-    m_nNeedLv = static_cast<uint16_t>(element->UnsignedAttribute("lv_need", 0));
+    const ZRN_XmlRow row(element);
+    m_nId = row.UnsignedAttribute("id", 0);
+    m_nResId = row.UnsignedAttribute("bg", 0);
+    m_nNeedLv = static_cast<uint16_t>(row.UnsignedAttribute("lv_need", 0));
     m_strIcon.clear();
-    queryStringAttribute(element, "icon", m_strIcon);
+    queryStringAttribute(row, "icon", m_strIcon);
     m_strName.clear();
-    queryStringAttribute(element, "name", m_strName);
-    m_dotPos = ZRN_DungeonData::readPosition(element->Attribute("dot"));
-    m_actPos = ZRN_DungeonData::readPosition(element->Attribute("act"));
-    m_passPos = ZRN_DungeonData::readPosition(element->Attribute("pas"));
+    queryStringAttribute(row, "name", m_strName);
+    m_dotPos = ZRN_DungeonData::readPosition(row.Attribute("dot"));
+    m_actPos = ZRN_DungeonData::readPosition(row.Attribute("act"));
+    m_passPos = ZRN_DungeonData::readPosition(row.Attribute("pas"));
     m_vRewards.clear();
     for (const tinyxml2::XMLElement* e = element->FirstChildElement("rewards"); e; e = e->NextSiblingElement("rewards"))
     {

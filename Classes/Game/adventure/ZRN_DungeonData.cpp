@@ -37,10 +37,11 @@ bool ZRN_DungeonData::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
+    const ZRN_XmlRow row(element);
     m_nId = unsignedAttribute(element, "ID");
     m_nNumber = static_cast<uint16_t>(unsignedAttribute(element, "Number"));
     m_strName.clear();
-    queryStringAttribute(element, "Name", m_strName);
+    queryStringAttribute(row, "Name", m_strName);
     m_nCostEnergy = static_cast<uint16_t>(unsignedAttribute(element, "costenergy"));
     m_nMaxTimes = static_cast<uint16_t>(unsignedAttribute(element, "maxtimes"));
     m_nExp = unsignedAttribute(element, "exp");
@@ -57,10 +58,10 @@ bool ZRN_DungeonData::readXmlData(const tinyxml2::XMLElement* element)
     m_nBoss = static_cast<uint8_t>(unsignedAttribute(element, "sign"));
     m_nQuality = static_cast<uint8_t>(unsignedAttribute(element, "quality"));
     m_vDropItems.clear();
-    if (const char* drops = element->Attribute("dropitems"))
+    if (const char* drops = row.Attribute("dropitems"))
         for (const std::string& part : splitCommas(drops))
             if (!part.empty())
                 m_vDropItems.push_back(static_cast<uint16_t>(std::strtol(part.c_str(), nullptr, 10)));
-    m_pos = readPosition(element->Attribute("pos"));
+    m_pos = readPosition(row.Attribute("pos"));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "battle/ZRN_ActionData.h"
 
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
 
 #include "base/Log.h"
 
@@ -52,9 +53,9 @@ bool ZRN_ActionData::loadActionTime(const std::string& path)
     for (const tinyxml2::XMLElement* e = root->FirstChildElement("actiontime"); e;
          e = e->NextSiblingElement("actiontime"))
     {
-        const auto first = static_cast<uint8_t>(e->IntAttribute("actionType1", 0));
-        const auto second = static_cast<uint8_t>(e->IntAttribute("actionType2", 0));
-        m_mapDelays.emplace(delayKey(first, second), e->FloatAttribute("time", 0.f));
+        const auto first = static_cast<uint8_t>(ZRN_XmlRow(e).IntAttribute("actionType1", 0));
+        const auto second = static_cast<uint8_t>(ZRN_XmlRow(e).IntAttribute("actionType2", 0));
+        m_mapDelays.emplace(delayKey(first, second), ZRN_XmlRow(e).FloatAttribute("time", 0.f));
     }
     return true;
 }

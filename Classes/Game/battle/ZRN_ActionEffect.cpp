@@ -8,12 +8,13 @@ bool ZRN_ActionEffect::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    queryStringAttribute(element, "effectName", m_strEffectName);
-    m_fEffectTime = element->FloatAttribute("effectTime", 0.f);
-    m_fEffectStartTime = element->FloatAttribute("effectStartTime", 0.f);
-    queryStringAttribute(element, "sound", m_strSound);
-    m_bTurnMove = element->BoolAttribute("actionturnmove", false);
-    m_nEffectType = static_cast<uint8_t>(element->UnsignedAttribute("effectType", 0));
-    m_bFlip = element->BoolAttribute("flipType", false);
+    const ZRN_XmlRow row(element);
+    queryStringAttribute(row, "effectName", m_strEffectName);
+    m_fEffectTime = row.FloatAttribute("effectTime", 0.f);
+    m_fEffectStartTime = row.FloatAttribute("effectStartTime", 0.f);
+    queryStringAttribute(row, "sound", m_strSound);
+    m_bTurnMove = row.BoolAttribute("actionturnmove", false);
+    m_nEffectType = static_cast<uint8_t>(row.UnsignedAttribute("effectType", 0));
+    m_bFlip = row.BoolAttribute("flipType", false);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "battle/ZRN_AssetsManager.h"
 
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
 
 #include "base/Log.h"
 
@@ -22,15 +23,15 @@ bool ZRN_AssetsManager::load()
         engine::log(engine::LogLevel::Error, std::string("asset table missing: ") + kTableFile);
         return false;
     }
-    m_nWuLingDaHui = root->IntAttribute("wldh", 0);
-    m_nQianRuGongTing = root->IntAttribute("qrgt", 0);
-    m_nDiYuQingBing = root->IntAttribute("dyqb", 0);
-    m_nWeiJiaoMoWang = root->IntAttribute("wjmw", 0);
-    m_nWuDangLiLian = root->IntAttribute("wdll", 0);
+    m_nWuLingDaHui = ZRN_XmlRow(root).IntAttribute("wldh", 0);
+    m_nQianRuGongTing = ZRN_XmlRow(root).IntAttribute("qrgt", 0);
+    m_nDiYuQingBing = ZRN_XmlRow(root).IntAttribute("dyqb", 0);
+    m_nWeiJiaoMoWang = ZRN_XmlRow(root).IntAttribute("wjmw", 0);
+    m_nWuDangLiLian = ZRN_XmlRow(root).IntAttribute("wdll", 0);
     for (const tinyxml2::XMLElement* e = root->FirstChildElement("asset"); e; e = e->NextSiblingElement("asset"))
     {
         if (const char* path = e->Attribute("res"))
-            m_mapAssets.emplace(e->IntAttribute("id", 0), path);
+            m_mapAssets.emplace(ZRN_XmlRow(e).IntAttribute("id", 0), path);
     }
     return true;
 }

@@ -15,14 +15,15 @@ bool ZRN_PartnerSkill::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nID = static_cast<uint16_t>(element->IntAttribute("skillID", 0));
-    queryStringAttribute(element, "skillName", m_strName);
-    queryStringAttribute(element, "skillDescription", m_strDescription);
-    m_nType = static_cast<uint8_t>(element->UnsignedAttribute("skilltype", 0));
-    m_nSoundId = static_cast<uint16_t>(element->IntAttribute("sound", 0));
-    m_nSn = static_cast<uint16_t>(element->UnsignedAttribute("sn", 0));
+    const ZRN_XmlRow row(element);
+    m_nID = static_cast<uint16_t>(row.IntAttribute("skillID", 0));
+    queryStringAttribute(row, "skillName", m_strName);
+    queryStringAttribute(row, "skillDescription", m_strDescription);
+    m_nType = static_cast<uint8_t>(row.UnsignedAttribute("skilltype", 0));
+    m_nSoundId = static_cast<uint16_t>(row.IntAttribute("sound", 0));
+    m_nSn = static_cast<uint16_t>(row.UnsignedAttribute("sn", 0));
     m_vTeam.clear();
-    if (const char* team = element->Attribute("team"))
+    if (const char* team = row.Attribute("team"))
     {
         const std::string text(team);
         size_t begin = 0;

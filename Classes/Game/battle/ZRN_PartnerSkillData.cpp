@@ -1,6 +1,7 @@
 #include "battle/ZRN_PartnerSkillData.h"
 
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
 
 #include "base/Log.h"
 
@@ -74,8 +75,8 @@ bool ZRN_PartnerSkillData::loadSkillAnimation(const std::string& path)
          group = group->NextSiblingElement("rock"))
         for (const tinyxml2::XMLElement* e = group->FirstChildElement("pt"); e; e = e->NextSiblingElement("pt"))
             m_vRockPoints.push_back(
-                std::make_shared<engine::Vec2>(e->FloatAttribute("x", 0.f), e->FloatAttribute("y", 0.f)));
-    m_nSingleSn = static_cast<uint16_t>(root->UnsignedAttribute("singleSn", 0));
+                std::make_shared<engine::Vec2>(ZRN_XmlRow(e).FloatAttribute("x", 0.f), ZRN_XmlRow(e).FloatAttribute("y", 0.f)));
+    m_nSingleSn = static_cast<uint16_t>(ZRN_XmlRow(root).UnsignedAttribute("singleSn", 0));
     return true;
 }
 

@@ -8,11 +8,12 @@ bool ZRN_SkillAction::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nActionID = static_cast<uint16_t>(element->UnsignedAttribute("actionID", 0));
-    queryStringAttribute(element, "actionName", m_strActionName);
-    m_fActionTime = element->FloatAttribute("actionTime", 0.f);
-    m_nActionType = static_cast<uint8_t>(element->UnsignedAttribute("actionType", 0));
-    m_fHandsUpTime = element->FloatAttribute("handsup", 0.f);
+    const ZRN_XmlRow row(element);
+    m_nActionID = static_cast<uint16_t>(row.UnsignedAttribute("actionID", 0));
+    queryStringAttribute(row, "actionName", m_strActionName);
+    m_fActionTime = row.FloatAttribute("actionTime", 0.f);
+    m_nActionType = static_cast<uint8_t>(row.UnsignedAttribute("actionType", 0));
+    m_fHandsUpTime = row.FloatAttribute("handsup", 0.f);
     m_vEffects.clear();
     for (const tinyxml2::XMLElement* e = element->FirstChildElement("effect"); e; e = e->NextSiblingElement("effect"))
     {

@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include "framework/tables/ZRN_XmlRow.h"
+
 namespace
 {
 std::string textOf(const tinyxml2::XMLElement* row, const char* name)
@@ -15,9 +17,9 @@ void ZRN_CollectionInfo::readXmlData(const tinyxml2::XMLElement* row)
 {
     if (!row)
         return;
-    m_nWayId = static_cast<uint16_t>(row->UnsignedAttribute("id"));
-    m_nFunctionId = static_cast<uint16_t>(row->UnsignedAttribute("func_id"));
+    m_nWayId = static_cast<uint16_t>(ZRN_XmlRow(row).UnsignedAttribute("id"));
+    m_nFunctionId = static_cast<uint16_t>(ZRN_XmlRow(row).UnsignedAttribute("func_id"));
     m_sName = textOf(row, "name");
     m_sDes = textOf(row, "des");
-    m_nDungeonId = row->UnsignedAttribute("chapter_id");
+    m_nDungeonId = ZRN_XmlRow(row).UnsignedAttribute("chapter_id");
 }

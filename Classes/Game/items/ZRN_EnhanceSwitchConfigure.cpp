@@ -1,6 +1,7 @@
 #include "items/ZRN_EnhanceSwitchConfigure.h"
 
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
 
 #include <tinyxml2.h>
 
@@ -13,8 +14,8 @@ bool ZRN_EnhanceSwitchConfigure::load()
         return false;
     for (const tinyxml2::XMLElement* row = root->FirstChildElement("enhance"); row;
          row = row->NextSiblingElement("enhance"))
-        m_mSwitches.emplace(static_cast<uint8_t>(row->UnsignedAttribute("id")),
-                            static_cast<uint16_t>(row->UnsignedAttribute("switch")));
+        m_mSwitches.emplace(static_cast<uint8_t>(ZRN_XmlRow(row).UnsignedAttribute("id")),
+                            static_cast<uint16_t>(ZRN_XmlRow(row).UnsignedAttribute("switch")));
     return true;
 }
 

@@ -21,20 +21,21 @@ bool ZRN_EquipEnhanceData::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nCostId = static_cast<uint16_t>(element->UnsignedAttribute("costitem"));
+    const ZRN_XmlRow row(element);
+    m_nCostId = static_cast<uint16_t>(row.UnsignedAttribute("costitem"));
     int mode = 0;
     for (const tinyxml2::XMLElement* item = element->FirstChildElement("item"); item && mode < kModes;
          item = item->NextSiblingElement("item"), ++mode)
     {
-        m_nNeedItem[mode] = item->UnsignedAttribute("need1");
-        m_nNeedCoin[mode] = item->UnsignedAttribute("need2");
+        m_nNeedItem[mode] = ZRN_XmlRow(item).UnsignedAttribute("need1");
+        m_nNeedCoin[mode] = ZRN_XmlRow(item).UnsignedAttribute("need2");
     }
     const tinyxml2::XMLElement* max = element->FirstChildElement("max");
     for (const tinyxml2::XMLElement* band = max ? max->FirstChildElement("item") : nullptr; band;
          band = band->NextSiblingElement("item"))
     {
-        const uint32_t key = bandKey(band->UnsignedAttribute("star"), band->UnsignedAttribute("Type"),
-                                     band->UnsignedAttribute("minl"), band->UnsignedAttribute("maxl"));
+        const uint32_t key = bandKey(ZRN_XmlRow(band).UnsignedAttribute("star"), ZRN_XmlRow(band).UnsignedAttribute("Type"),
+                                     ZRN_XmlRow(band).UnsignedAttribute("minl"), ZRN_XmlRow(band).UnsignedAttribute("maxl"));
         if (m_mMaxAttributes.count(key) != 0)
             continue;
         auto list = engine::RefPtr<engine::RefArray>(engine::RefArray::create());

@@ -8,6 +8,7 @@
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "framework/tables/NSTextFormat.h"
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
 #include "items/ZRN_ComposeLayerMain.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
@@ -35,9 +36,9 @@ void readCosts(const tinyxml2::XMLElement* root, const char* name, uint64_t (&co
         for (const tinyxml2::XMLElement* row = group->FirstChildElement("item"); row;
              row = row->NextSiblingElement("item"))
         {
-            const unsigned star = row->UnsignedAttribute("star");
+            const unsigned star = ZRN_XmlRow(row).UnsignedAttribute("star");
             if (star >= 1 && star <= ZRN_FunctionCompose::kStars)
-                costs[star - 1] = row->Unsigned64Attribute("cost");
+                costs[star - 1] = ZRN_XmlRow(row).Unsigned64Attribute("cost");
         }
 }
 
@@ -90,8 +91,8 @@ bool ZRN_FunctionCompose::loadConfigure()
     const tinyxml2::XMLElement* root = document ? document->RootElement() : nullptr;
     if (!root)
         return false;
-    m_nEquipRule = root->IntAttribute("equipRule");
-    m_nPartnerRule = root->IntAttribute("partnerRule");
+    m_nEquipRule = ZRN_XmlRow(root).IntAttribute("equipRule");
+    m_nPartnerRule = ZRN_XmlRow(root).IntAttribute("partnerRule");
     readCosts(root, "equip_comps", m_nEquipCosts);
     readCosts(root, "card_comps", m_nPartnerCosts);
     return true;

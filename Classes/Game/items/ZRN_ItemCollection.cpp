@@ -7,6 +7,7 @@
 #include <tinyxml2.h>
 
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
 #include "scene/Node.h"
 #include "items/ZRN_CollectionInfo.h"
 #include "items/ZRN_ItemData.h"
@@ -49,13 +50,13 @@ bool ZRN_ItemCollection::load()
     if (!root)
         return false;
     eachRow(root, "items", "item", [this](const tinyxml2::XMLElement* row) {
-        m_mItemWays.emplace(static_cast<uint16_t>(row->UnsignedAttribute("id")), textOf(row, "pro"));
+        m_mItemWays.emplace(static_cast<uint16_t>(ZRN_XmlRow(row).UnsignedAttribute("id")), textOf(row, "pro"));
     });
     eachRow(root, "default", "item", [this](const tinyxml2::XMLElement* row) {
-        m_mDefaultWays.emplace(static_cast<uint16_t>(row->UnsignedAttribute("id")), textOf(row, "pro"));
+        m_mDefaultWays.emplace(static_cast<uint16_t>(ZRN_XmlRow(row).UnsignedAttribute("id")), textOf(row, "pro"));
     });
     eachRow(root, "res", "product", [this](const tinyxml2::XMLElement* row) {
-        m_mIcons.emplace(row->IntAttribute("id"), textOf(row, "res"));
+        m_mIcons.emplace(ZRN_XmlRow(row).IntAttribute("id"), textOf(row, "res"));
     });
     eachRow(root, "ways", "way", [this](const tinyxml2::XMLElement* row) {
         auto way = std::make_shared<ZRN_CollectionInfo>();

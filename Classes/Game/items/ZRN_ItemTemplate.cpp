@@ -4,6 +4,7 @@
 
 #include "base/RefString.h"
 #include "framework/tables/ZRN_XmlNode.h"
+#include "framework/tables/ZRN_XmlRow.h"
 #include "items/ZRN_ItemAttribute.h"
 
 namespace
@@ -44,31 +45,32 @@ bool ZRN_ItemTemplate::readTinyXmlElement(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nTypeId = static_cast<uint16_t>(element->IntAttribute("Id"));
-    m_nType = static_cast<uint8_t>(element->IntAttribute("Type"));
+    const ZRN_XmlRow row(element);
+    m_nTypeId = static_cast<uint16_t>(row.IntAttribute("Id"));
+    m_nType = static_cast<uint8_t>(row.IntAttribute("Type"));
     m_strName = textAttribute(element, "Name");
     m_strDesc = textAttribute(element, "Desc");
     m_strIcon = textAttribute(element, "Icon");
     m_strCard = textAttribute(element, "Card");
-    m_nStar = static_cast<uint8_t>(element->IntAttribute("Star"));
-    m_nMaxRank = static_cast<uint8_t>(element->IntAttribute("Cost"));
-    m_bStack = element->BoolAttribute("Stack", false);
-    m_nComposeId = static_cast<uint16_t>(element->IntAttribute("ComposeItemID"));
-    m_nComposeCount = static_cast<uint16_t>(element->IntAttribute("ComposeNeedNum"));
-    m_nFunctionId = static_cast<uint16_t>(element->IntAttribute("Function_ID"));
+    m_nStar = static_cast<uint8_t>(row.IntAttribute("Star"));
+    m_nMaxRank = static_cast<uint8_t>(row.IntAttribute("Cost"));
+    m_bStack = row.BoolAttribute("Stack", false);
+    m_nComposeId = static_cast<uint16_t>(row.IntAttribute("ComposeItemID"));
+    m_nComposeCount = static_cast<uint16_t>(row.IntAttribute("ComposeNeedNum"));
+    m_nFunctionId = static_cast<uint16_t>(row.IntAttribute("Function_ID"));
     m_pAttributes->removeAllObjects();
     for (const tinyxml2::XMLElement* child = element->FirstChildElement("Attribute"); child;
          child = child->NextSiblingElement("Attribute"))
     {
-        const auto type = static_cast<uint8_t>(child->IntAttribute("Type"));
-        const float value = child->FloatAttribute("Value");
+        const auto type = static_cast<uint8_t>(ZRN_XmlRow(child).IntAttribute("Type"));
+        const float value = ZRN_XmlRow(child).FloatAttribute("Value");
         if (type == 0 || value == 0.f)
             continue;
         auto attribute = engine::RefPtr<ZRN_ItemAttribute>::adopt(new ZRN_ItemAttribute(type, value, false));
         m_pAttributes->addObject(attribute.get());
     }
     const tinyxml2::XMLElement* suit = element->FirstChildElement("Suit");
-    m_nSuitId = suit ? static_cast<uint16_t>(suit->IntAttribute("id")) : 0;
+    m_nSuitId = suit ? static_cast<uint16_t>(ZRN_XmlRow(suit).IntAttribute("id")) : 0;
     return true;
 }
 

@@ -1,10 +1,12 @@
 #include "items/ZRN_ItemTemplateData.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
+#include "framework/tables/ZRN_XmlValue.h"
 #include "items/ZRN_ExpCardData.h"
-#include "framework/windows/NSGameHelper.h"
 
 namespace
 {
@@ -56,7 +58,7 @@ bool ZRN_ItemTemplateData::loadTemplates()
                                             const char* desc = row->Attribute("desc");
                                             if (desc)
                                                 m_mTypeIcons.emplace(
-                                                    static_cast<uint16_t>(row->UnsignedAttribute("type") % 256), desc);
+                                                    static_cast<uint16_t>(ZRN_XmlRow(row).UnsignedAttribute("type") % 256), desc);
                                             return true;
                                         });
     return true;
@@ -97,20 +99,24 @@ bool ZRN_ItemTemplateData::loadCosts()
 // "cost" k holds the costs of star k at the row's level: "first,second".
 void ZRN_ItemTemplateData::readCostRow(const tinyxml2::XMLElement* row)
 {
-    const auto level = static_cast<uint16_t>(row->UnsignedAttribute("lv"));
+    const ZRN_XmlRow fields(row);
+    const auto level = static_cast<uint16_t>(fields.UnsignedAttribute("lv"));
     for (int star = 1; star <= kStars; ++star)
     {
         const std::string name = "cost" + std::to_string(star);
-        const char* text = row->Attribute(name.c_str());
+        const char* text = fields.Attribute(name.c_str());
         if (!text)
             continue;
-        std::vector<std::string> parts;
-        NSGameHelper::splitEx(text, ",", parts);
-        if (parts.size() != 2)
+        // Two parts between commas, a comma at the very end closing the last one; a number is read
+        // up to the comma after it as it would be up to the part's end.
+        const char* first = std::strchr(text, ',');
+        const char* second = first ? std::strchr(first + 1, ',') : nullptr;
+        const bool two = first && (second ? second[1] == '\0' : first[1] != '\0');
+        if (!two)
             continue;
         const auto key = static_cast<uint16_t>(level + 256 * star);
-        m_mCostsFirst.emplace(key, static_cast<uint32_t>(std::strtoul(parts[0].c_str(), nullptr, 10)));
-        m_mCostsSecond.emplace(key, static_cast<uint32_t>(std::strtoul(parts[1].c_str(), nullptr, 10)));
+        m_mCostsFirst.emplace(key, static_cast<uint32_t>(ZRN_XmlValue::leadingUnsigned(text)));
+        m_mCostsSecond.emplace(key, static_cast<uint32_t>(ZRN_XmlValue::leadingUnsigned(first + 1)));
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <tinyxml2.h>
 
+#include "framework/tables/ZRN_XmlRow.h"
+
 namespace
 {
 struct BonusText
@@ -26,8 +28,9 @@ bool ZRN_SuitAttribute::readXmlNode(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nType = element->IntAttribute("type");
-    m_nValue = element->IntAttribute("Value");
+    const ZRN_XmlRow row(element);
+    m_nType = row.IntAttribute("type");
+    m_nValue = row.IntAttribute("Value");
     return true;
 }
 

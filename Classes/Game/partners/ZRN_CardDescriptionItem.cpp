@@ -10,8 +10,9 @@ bool ZRN_CardDescriptionItem::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nType = static_cast<uint8_t>(element->UnsignedAttribute("type", 0));
-    queryStringAttribute(element, "desc", m_strRes);
-    queryStringAttribute(element, "name", m_strName);
+    const ZRN_XmlRow row(element);
+    m_nType = static_cast<uint8_t>(row.UnsignedAttribute("type", 0));
+    queryStringAttribute(row, "desc", m_strRes);
+    queryStringAttribute(row, "name", m_strName);
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "framework/functions/ZRN_RoleLevelSource.h"
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
 
 ZRN_FormationConfigure::ZRN_FormationConfigure()
 {
@@ -20,9 +21,9 @@ bool ZRN_FormationConfigure::load()
     if (!document)
         return true;
     ZRN_XmlFile::readNodes4Tinyxml2Data(document.get(), "formation|formation", [this](const tinyxml2::XMLElement* row) {
-        const int position = row->IntAttribute("pos", 0);
+        const int position = ZRN_XmlRow(row).IntAttribute("pos", 0);
         if (position >= 1 && position <= kPositions)
-            m_nLevels[position] = static_cast<uint16_t>(row->UnsignedAttribute("levellimit", 0));
+            m_nLevels[position] = static_cast<uint16_t>(ZRN_XmlRow(row).UnsignedAttribute("levellimit", 0));
         return true;
     });
     return true;

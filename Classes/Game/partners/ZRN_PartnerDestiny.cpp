@@ -25,12 +25,13 @@ bool ZRN_PartnerDestiny::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nID = static_cast<uint16_t>(element->UnsignedAttribute("destinyID", 0));
-    m_nType = static_cast<uint8_t>(element->UnsignedAttribute("destinyType", 0));
-    queryStringAttribute(element, "destinyName", m_strName);
+    const ZRN_XmlRow row(element);
+    m_nID = static_cast<uint16_t>(row.UnsignedAttribute("destinyID", 0));
+    m_nType = static_cast<uint8_t>(row.UnsignedAttribute("destinyType", 0));
+    queryStringAttribute(row, "destinyName", m_strName);
     for (int i = 0; i < kNeeds; ++i)
-        m_nNeeds[i] = static_cast<uint16_t>(element->UnsignedAttribute(needName(i).c_str(), 0));
-    queryStringAttribute(element, "description", m_strDescription);
+        m_nNeeds[i] = static_cast<uint16_t>(row.UnsignedAttribute(needName(i).c_str(), 0));
+    queryStringAttribute(row, "description", m_strDescription);
     m_vAttributes.clear();
     for (const tinyxml2::XMLElement* item = element->FirstChildElement("Attribute"); item;
          item = item->NextSiblingElement("Attribute"))

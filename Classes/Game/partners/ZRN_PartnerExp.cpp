@@ -1,13 +1,15 @@
 #include "partners/ZRN_PartnerExp.h"
 
-#include <cstdlib>
+#include <cstring>
 #include <string>
+
+#include "framework/tables/ZRN_XmlValue.h"
 
 namespace
 {
-uint32_t toU32(const std::string& text)
+uint32_t toU32(const char* text)
 {
-    return static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 10));
+    return static_cast<uint32_t>(ZRN_XmlValue::leadingUnsigned(text));
 }
 } // namespace
 
@@ -21,20 +23,20 @@ bool ZRN_PartnerExp::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nLevel = static_cast<uint16_t>(element->UnsignedAttribute("lv", 0));
+    const ZRN_XmlRow row(element);
+    m_nLevel = static_cast<uint16_t>(row.UnsignedAttribute("lv", 0));
     for (int star = 0; star < kStars; ++star)
     {
         m_nExp[star] = 0;
         m_nCoin[star] = 0;
         const std::string name = "cost" + std::to_string(star + 1);
-        std::string value;
-        if (!queryStringAttribute(element, name.c_str(), value))
+        const char* value = row.Attribute(name.c_str());
+        const char* comma = value ? std::strchr(value, ',') : nullptr;
+        if (!comma || std::strchr(comma + 1, ','))
             continue;
-        const size_t comma = value.find(',');
-        if (comma == std::string::npos || value.find(',', comma + 1) != std::string::npos)
-            continue;
-        m_nExp[star] = toU32(value.substr(0, comma));
-        m_nCoin[star] = toU32(value.substr(comma + 1));
+        // The first number is read up to the comma as it would be up to the part's end.
+        m_nExp[star] = toU32(value);
+        m_nCoin[star] = toU32(comma + 1);
     }
     return true;
 }

@@ -10,12 +10,13 @@ bool ZRN_PartnerFate::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nLevel = static_cast<uint16_t>(element->UnsignedAttribute("fate_lv", 0));
-    m_nValue = element->UnsignedAttribute("max_value", 0);
-    m_nAtk = element->UnsignedAttribute("pro_atk", 0);
-    m_nHp = element->UnsignedAttribute("pro_hp", 0);
-    m_nDef = element->UnsignedAttribute("pro_def", 0);
-    m_nSkill = element->UnsignedAttribute("pro_skill", 0);
-    m_nPerCost = static_cast<uint8_t>(element->UnsignedAttribute("per_cost", 0));
+    const ZRN_XmlRow row(element);
+    m_nLevel = static_cast<uint16_t>(row.UnsignedAttribute("fate_lv", 0));
+    m_nValue = row.UnsignedAttribute("max_value", 0);
+    m_nAtk = row.UnsignedAttribute("pro_atk", 0);
+    m_nHp = row.UnsignedAttribute("pro_hp", 0);
+    m_nDef = row.UnsignedAttribute("pro_def", 0);
+    m_nSkill = row.UnsignedAttribute("pro_skill", 0);
+    m_nPerCost = static_cast<uint8_t>(row.UnsignedAttribute("per_cost", 0));
     return true;
 }

@@ -12,9 +12,10 @@ bool ZRN_PartnerTalent::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nTalentID = static_cast<uint16_t>(element->UnsignedAttribute("talentID", 0));
-    queryStringAttribute(element, "description", m_strDescription);
-    m_nRankNeed = static_cast<uint8_t>(element->UnsignedAttribute("rank_need", 0));
+    const ZRN_XmlRow row(element);
+    m_nTalentID = static_cast<uint16_t>(row.UnsignedAttribute("talentID", 0));
+    queryStringAttribute(row, "description", m_strDescription);
+    m_nRankNeed = static_cast<uint8_t>(row.UnsignedAttribute("rank_need", 0));
     m_vAttributes.clear();
     for (const tinyxml2::XMLElement* item = element->FirstChildElement("attr"); item;
          item = item->NextSiblingElement("attr"))

@@ -130,22 +130,23 @@ bool ZRN_PartnerTemplate::readTiXmlElement(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return true;
-    m_nTypeID = static_cast<uint16_t>(element->UnsignedAttribute("pettypeid", 0));
-    m_nStar = static_cast<uint8_t>(element->UnsignedAttribute("gestar", 0));
-    m_nKingdom = static_cast<uint8_t>(element->UnsignedAttribute("petkingdom", 0));
-    m_nCost = element->UnsignedAttribute("petCost", 0);
-    m_nAttack = element->UnsignedAttribute("petAttack", 0);
-    m_nMaxHp = element->UnsignedAttribute("petHpMax", 0);
-    m_nRankGodID = static_cast<uint16_t>(element->UnsignedAttribute("rankgod", 0));
-    m_nRankSaintID = static_cast<uint16_t>(element->UnsignedAttribute("ranksaint", 0));
-    m_nPartnerType = static_cast<uint8_t>(element->UnsignedAttribute("pettype", 0));
-    m_nAptitude = static_cast<uint16_t>(element->UnsignedAttribute("aptitude", 0));
-    ZRN_XmlData::queryStringAttribute(element, "petdescription", m_strDescription);
+    const ZRN_XmlRow row(element);
+    m_nTypeID = static_cast<uint16_t>(row.UnsignedAttribute("pettypeid", 0));
+    m_nStar = static_cast<uint8_t>(row.UnsignedAttribute("gestar", 0));
+    m_nKingdom = static_cast<uint8_t>(row.UnsignedAttribute("petkingdom", 0));
+    m_nCost = row.UnsignedAttribute("petCost", 0);
+    m_nAttack = row.UnsignedAttribute("petAttack", 0);
+    m_nMaxHp = row.UnsignedAttribute("petHpMax", 0);
+    m_nRankGodID = static_cast<uint16_t>(row.UnsignedAttribute("rankgod", 0));
+    m_nRankSaintID = static_cast<uint16_t>(row.UnsignedAttribute("ranksaint", 0));
+    m_nPartnerType = static_cast<uint8_t>(row.UnsignedAttribute("pettype", 0));
+    m_nAptitude = static_cast<uint16_t>(row.UnsignedAttribute("aptitude", 0));
+    ZRN_XmlData::queryStringAttribute(row, "petdescription", m_strDescription);
     for (int i = 0; i < kLooks; ++i)
     {
-        ZRN_XmlData::queryStringAttribute(element, kNameAttributes[i], m_szNames[i]);
-        ZRN_XmlData::queryStringAttribute(element, kFaceAttributes[i], m_szFaces[i]);
-        ZRN_XmlData::queryStringAttribute(element, kCardAttributes[i], m_szCards[i]);
+        ZRN_XmlData::queryStringAttribute(row, kNameAttributes[i], m_szNames[i]);
+        ZRN_XmlData::queryStringAttribute(row, kFaceAttributes[i], m_szFaces[i]);
+        ZRN_XmlData::queryStringAttribute(row, kCardAttributes[i], m_szCards[i]);
     }
 
     m_vAttributes.clear();
@@ -154,7 +155,7 @@ bool ZRN_PartnerTemplate::readTiXmlElement(const tinyxml2::XMLElement* element)
              item = item->NextSiblingElement("Attribute"))
         {
             auto attribute = engine::RefPtr<ZRN_Attribute>::adopt(new ZRN_Attribute(
-                static_cast<uint8_t>(item->IntAttribute("Type")), item->FloatAttribute("Value", 0.f), false));
+                static_cast<uint8_t>(ZRN_XmlRow(item).IntAttribute("Type")), ZRN_XmlRow(item).FloatAttribute("Value", 0.f), false));
             m_vAttributes.pushBack(attribute.get());
         }
 
@@ -163,7 +164,7 @@ bool ZRN_PartnerTemplate::readTiXmlElement(const tinyxml2::XMLElement* element)
         if (const tinyxml2::XMLElement* list = element->FirstChildElement(listName))
             for (const tinyxml2::XMLElement* item = list->FirstChildElement(itemName); item && n < slots;
                  item = item->NextSiblingElement(itemName))
-                ids[n++] = static_cast<uint16_t>(item->IntAttribute(key));
+                ids[n++] = static_cast<uint16_t>(ZRN_XmlRow(item).IntAttribute(key));
     };
     fillIds("skills", "skill", "skillID", m_nSkillIDs, kSkillSlots);
     fillIds("destinys", "destiny", "destinyID", m_nDestinyIDs, kDestinySlots);
@@ -172,7 +173,7 @@ bool ZRN_PartnerTemplate::readTiXmlElement(const tinyxml2::XMLElement* element)
     if (const tinyxml2::XMLElement* list = element->FirstChildElement("talents"))
         for (const tinyxml2::XMLElement* item = list->FirstChildElement("talent"); item;
              item = item->NextSiblingElement("talent"))
-            m_vTalentIDs.push_back(static_cast<uint16_t>(item->UnsignedAttribute("talentID", 0)));
+            m_vTalentIDs.push_back(static_cast<uint16_t>(ZRN_XmlRow(item).UnsignedAttribute("talentID", 0)));
     return true;
 }
 

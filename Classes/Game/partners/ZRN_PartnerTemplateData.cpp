@@ -2,6 +2,7 @@
 
 #include "framework/tables/ZRN_AttributeAddtion.h"
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
 
 namespace
 {
@@ -213,8 +214,8 @@ bool ZRN_PartnerTemplateData::loadFateData()
     if (!root)
         return false;
     readRows(root, "fate", m_vFates);
-    m_nMaxFateLevel = static_cast<uint16_t>(root->UnsignedAttribute("fate_lv_max", 0));
-    m_nFateCostID = static_cast<uint16_t>(root->UnsignedAttribute("item_id", 0));
+    m_nMaxFateLevel = static_cast<uint16_t>(ZRN_XmlRow(root).UnsignedAttribute("fate_lv_max", 0));
+    m_nFateCostID = static_cast<uint16_t>(ZRN_XmlRow(root).UnsignedAttribute("item_id", 0));
     return true;
 }
 
@@ -230,8 +231,8 @@ bool ZRN_PartnerTemplateData::loadExpData()
     if (const tinyxml2::XMLElement* items = root->FirstChildElement("item_cost"))
         for (const tinyxml2::XMLElement* item = items->FirstChildElement("item_cost"); item;
              item = item->NextSiblingElement("item_cost"))
-            m_vCostItems.push_back(item->UnsignedAttribute("id", 0));
-    m_nMaxLevel = static_cast<uint16_t>(root->UnsignedAttribute("max_lv", 0));
+            m_vCostItems.push_back(ZRN_XmlRow(item).UnsignedAttribute("id", 0));
+    m_nMaxLevel = static_cast<uint16_t>(ZRN_XmlRow(root).UnsignedAttribute("max_lv", 0));
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/RefPtr.h"
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
 
 ZRN_RankCost::ZRN_RankCost() : m_nNeedItemID(0), m_nMaxRanks{}
 {
@@ -18,10 +19,10 @@ bool ZRN_RankCost::load()
     const tinyxml2::XMLElement* root = document ? document->RootElement() : nullptr;
     if (!root)
         return false;
-    m_nNeedItemID = static_cast<uint16_t>(root->UnsignedAttribute("item_id", 0));
+    m_nNeedItemID = static_cast<uint16_t>(ZRN_XmlRow(root).UnsignedAttribute("item_id", 0));
     for (int star = 0; star < kStars; ++star)
         m_nMaxRanks[star] =
-            static_cast<uint16_t>(root->UnsignedAttribute(("max_rank_" + std::to_string(star + 1)).c_str(), 0));
+            static_cast<uint16_t>(ZRN_XmlRow(root).UnsignedAttribute(("max_rank_" + std::to_string(star + 1)).c_str(), 0));
     for (const tinyxml2::XMLElement* element = root->FirstChildElement("rank_cost"); element;
          element = element->NextSiblingElement("rank_cost"))
     {

@@ -2,6 +2,7 @@
 
 #include "base/RefString.h"
 #include "framework/tables/ZRN_XmlNode.h"
+#include "framework/tables/ZRN_XmlRow.h"
 
 ZRN_RankCostData::ZRN_RankCostData() : m_nRankLevel(0), m_nNeedLevel(0), m_nCostCoin(0), m_nCostItem(0), m_nCostCard(0)
 {
@@ -13,11 +14,12 @@ bool ZRN_RankCostData::readTiXmlNode(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nRankLevel = static_cast<uint16_t>(element->UnsignedAttribute("rank_lv", 0));
-    m_nNeedLevel = static_cast<uint16_t>(element->UnsignedAttribute("need_lv", 0));
-    m_nCostCoin = element->UnsignedAttribute("cost", 0);
-    m_nCostItem = element->UnsignedAttribute("item_cost", 0);
-    m_nCostCard = static_cast<uint16_t>(element->UnsignedAttribute("card_cost", 0));
+    const ZRN_XmlRow row(element);
+    m_nRankLevel = static_cast<uint16_t>(row.UnsignedAttribute("rank_lv", 0));
+    m_nNeedLevel = static_cast<uint16_t>(row.UnsignedAttribute("need_lv", 0));
+    m_nCostCoin = row.UnsignedAttribute("cost", 0);
+    m_nCostItem = row.UnsignedAttribute("item_cost", 0);
+    m_nCostCard = static_cast<uint16_t>(row.UnsignedAttribute("card_cost", 0));
     return true;
 }
 

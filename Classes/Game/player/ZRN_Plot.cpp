@@ -23,9 +23,10 @@ bool ZRN_Plot::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    queryStringAttribute(element, "headIcon", m_strHeadIcon);
-    m_nHeadPos = element->IntAttribute("headPos", 0);
-    queryStringAttribute(element, "sound", m_strSound);
-    queryStringAttribute(element, "text", m_strText);
+    const ZRN_XmlRow row(element);
+    queryStringAttribute(row, "headIcon", m_strHeadIcon);
+    m_nHeadPos = row.IntAttribute("headPos", 0);
+    queryStringAttribute(row, "sound", m_strSound);
+    queryStringAttribute(row, "text", m_strText);
     return true;
 }

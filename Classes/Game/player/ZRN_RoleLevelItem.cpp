@@ -4,14 +4,15 @@ bool ZRN_RoleLevelItem::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nId = element->UnsignedAttribute("id", 0);
-    m_nLevel = element->UnsignedAttribute("lv", 0);
-    queryStringAttribute(element, "icon", m_szIcon);
-    queryStringAttribute(element, "name", m_szName);
-    queryStringAttribute(element, "des", m_szDesc);
-    m_nFunctionId = element->IntAttribute("func_id", 0);
-    m_nParam = element->UnsignedAttribute("func_prm", 0);
-    m_nEnterType = element->UnsignedAttribute("enter_type", 0);
-    m_nVipLevel = element->UnsignedAttribute("vip", 0);
+    const ZRN_XmlRow row(element);
+    m_nId = row.UnsignedAttribute("id", 0);
+    m_nLevel = row.UnsignedAttribute("lv", 0);
+    queryStringAttribute(row, "icon", m_szIcon);
+    queryStringAttribute(row, "name", m_szName);
+    queryStringAttribute(row, "des", m_szDesc);
+    m_nFunctionId = row.IntAttribute("func_id", 0);
+    m_nParam = row.UnsignedAttribute("func_prm", 0);
+    m_nEnterType = row.UnsignedAttribute("enter_type", 0);
+    m_nVipLevel = row.UnsignedAttribute("vip", 0);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/tables/ZRN_Singleton.h"
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
 #include "player/ZRN_SystemAudio.h"
 
 #include "base/Log.h"
@@ -19,7 +20,7 @@ void readVoices(const tinyxml2::XMLElement* root, const char* group, std::map<ui
         for (const tinyxml2::XMLElement* e = list->FirstChildElement("sound"); e; e = e->NextSiblingElement("sound"))
         {
             if (const char* file = e->Attribute("path"))
-                voices.emplace(static_cast<uint16_t>(e->IntAttribute("id", 0)), file);
+                voices.emplace(static_cast<uint16_t>(ZRN_XmlRow(e).IntAttribute("id", 0)), file);
         }
     }
 }

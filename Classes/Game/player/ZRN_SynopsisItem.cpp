@@ -25,9 +25,10 @@ bool ZRN_SynopsisItem::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nDungeonID = element->IntAttribute("dungeonID", 0);
-    m_nCondition = element->IntAttribute("condition", 0);
-    m_nTutorialStep = element->IntAttribute("tutorial", 0);
+    const ZRN_XmlRow row(element);
+    m_nDungeonID = row.IntAttribute("dungeonID", 0);
+    m_nCondition = row.IntAttribute("condition", 0);
+    m_nTutorialStep = row.IntAttribute("tutorial", 0);
     m_vPlots.clear();
     for (const tinyxml2::XMLElement* line = element->FirstChildElement("plot"); line;
          line = line->NextSiblingElement("plot"))

@@ -1,6 +1,7 @@
 #include "player/ZRN_SystemAudio.h"
 
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
 
 #include "audio/AudioEngine.h"
 #include "platform/Settings.h"
@@ -53,7 +54,7 @@ bool ZRN_SystemAudio::load()
     for (const tinyxml2::XMLElement* node : nodes)
     {
         const char* path = node->Attribute("filepath");
-        m_mapAudioFiles.emplace(node->IntAttribute("type"), path ? path : "");
+        m_mapAudioFiles.emplace(ZRN_XmlRow(node).IntAttribute("type"), path ? path : "");
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/windows/ZRN_RichText.h"
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
 #include "framework/functions/ZRN_RoleLevelSource.h"
 #include "framework/functions/ZRN_RulePartnerSource.h"
 #include "framework/functions/ZRN_Function.h"
@@ -26,7 +27,7 @@ T* firstOfType(const engine::RefVector<T>& records, int type)
 void readLevel(const tinyxml2::XMLElement* element, const char* name, uint16_t& level)
 {
     if (element && element->Attribute(name))
-        level = static_cast<uint16_t>(element->UnsignedAttribute(name, level));
+        level = static_cast<uint16_t>(ZRN_XmlRow(element).UnsignedAttribute(name, level));
 }
 } // namespace
 

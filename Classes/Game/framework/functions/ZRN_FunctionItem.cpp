@@ -8,15 +8,16 @@ bool ZRN_FunctionItem::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return true;
-    m_nFunctionType = static_cast<uint16_t>(element->UnsignedAttribute("type", 0));
-    m_nNeedLevel = static_cast<uint16_t>(element->UnsignedAttribute("level", 0));
-    queryStringAttribute(element, "name", m_strFunctionName);
-    queryStringAttribute(element, "enable", m_strEnableFile);
-    queryStringAttribute(element, "disable", m_strDisableFile);
-    queryStringAttribute(element, "activateccbi", m_strActivateCcbi);
-    queryStringAttribute(element, "openlable", m_strNameEnable);
-    queryStringAttribute(element, "closelable", m_strNameDisable);
-    if (element->Attribute("useDisableImage"))
-        m_bUseDisableImage = element->BoolAttribute("useDisableImage", false);
+    const ZRN_XmlRow row(element);
+    m_nFunctionType = static_cast<uint16_t>(row.UnsignedAttribute("type", 0));
+    m_nNeedLevel = static_cast<uint16_t>(row.UnsignedAttribute("level", 0));
+    queryStringAttribute(row, "name", m_strFunctionName);
+    queryStringAttribute(row, "enable", m_strEnableFile);
+    queryStringAttribute(row, "disable", m_strDisableFile);
+    queryStringAttribute(row, "activateccbi", m_strActivateCcbi);
+    queryStringAttribute(row, "openlable", m_strNameEnable);
+    queryStringAttribute(row, "closelable", m_strNameDisable);
+    if (row.Attribute("useDisableImage"))
+        m_bUseDisableImage = row.BoolAttribute("useDisableImage", false);
     return true;
 }

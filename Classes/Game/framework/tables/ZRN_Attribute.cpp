@@ -5,6 +5,7 @@
 
 #include "framework/tables/ZRN_XmlFile.h"
 #include "framework/tables/ZRN_XmlNode.h"
+#include "framework/tables/ZRN_XmlRow.h"
 
 std::string ZRN_Attribute::m_szAttributeName[kTypeCount];
 std::string ZRN_Attribute::m_szAttributeIcon[kTypeCount];
@@ -74,9 +75,10 @@ bool ZRN_Attribute::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nType = static_cast<uint8_t>(element->IntAttribute("Type"));
-    m_nValue = static_cast<float>(element->IntAttribute("Value"));
-    m_bPercent = element->IntAttribute("percent") != 0;
+    const ZRN_XmlRow row(element);
+    m_nType = static_cast<uint8_t>(row.IntAttribute("Type"));
+    m_nValue = static_cast<float>(row.IntAttribute("Value"));
+    m_bPercent = row.IntAttribute("percent") != 0;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
 
 namespace
 {
@@ -14,7 +15,7 @@ const char* const kPaths[] = {
 
 uint8_t channel(const tinyxml2::XMLElement* element, const char* name)
 {
-    return static_cast<uint8_t>(element->UnsignedAttribute(name, 0) & 0xFFu);
+    return static_cast<uint8_t>(ZRN_XmlRow(element).UnsignedAttribute(name, 0) & 0xFFu);
 }
 } // namespace
 

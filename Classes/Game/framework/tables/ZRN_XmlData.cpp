@@ -2,14 +2,14 @@
 
 ZRN_XmlData::~ZRN_XmlData() = default;
 
-bool ZRN_XmlData::queryTextAttribute(const char* name, const tinyxml2::XMLElement* element, std::string& text)
+bool ZRN_XmlData::queryTextAttribute(const char* name, const ZRN_XmlRow& row, std::string& text)
 {
-    return queryStringAttribute(element, name, text);
+    return queryStringAttribute(row, name, text);
 }
 
-bool ZRN_XmlData::queryStringAttribute(const tinyxml2::XMLElement* element, const char* name, std::string& text)
+bool ZRN_XmlData::queryStringAttribute(const ZRN_XmlRow& row, const char* name, std::string& text)
 {
-    const char* value = element && name ? element->Attribute(name) : nullptr;
+    const char* value = row.Attribute(name);
     if (!value)
         return false;
     text = value;

@@ -24,17 +24,11 @@ std::vector<std::string> splitPath(const std::string& path)
     }
 }
 
-std::string resolvePath(const std::string& name)
+// The bytes of a file found through the file utilities (a name below the search paths or a
+// full path); empty when it cannot be read.
+std::string readFile(const std::string& name)
 {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    return files->isAbsolutePath(name) ? name : files->fullPathForFilename(name);
-}
-
-// The bytes of a file found through the file utilities; empty when it cannot be read.
-std::vector<unsigned char> readFile(const std::string& name)
-{
-    const std::string path = resolvePath(name);
-    return path.empty() ? std::vector<unsigned char>() : engine::FileUtils::getInstance()->getDataFromFile(path);
+    return engine::FileUtils::getInstance()->getStringFromFile(name);
 }
 
 // A document that fails to parse is still handed back (the tables then find nothing in it).
@@ -64,17 +58,18 @@ std::shared_ptr<tinyxml2::XMLDocument> ZRN_XmlFile::readXml(const std::string& n
     const bool isVariant = name.size() > 3 && name.compare(name.size() - 3, 3, ".cb") == 0;
     if (variant != name || isVariant)
     {
-        const std::vector<unsigned char> scrambled = readFile(variant);
+        const std::string scrambled = readFile(variant);
         if (!scrambled.empty())
         {
-            const std::string text = decrypt_stream_cache(scrambled.data(), scrambled.size());
+            const std::string text =
+                decrypt_stream_cache(reinterpret_cast<const unsigned char*>(scrambled.data()), scrambled.size());
             return parseDocument(text.data(), text.size(), variant);
         }
     }
-    const std::vector<unsigned char> plain = readFile(name);
+    const std::string plain = readFile(name);
     if (plain.empty())
         return nullptr;
-    return parseDocument(reinterpret_cast<const char*>(plain.data()), plain.size(), name);
+    return parseDocument(plain.data(), plain.size(), name);
 }
 
 bool ZRN_XmlFile::readNodes4Tinyxml2Data(const tinyxml2::XMLNode* node, const std::string& path,

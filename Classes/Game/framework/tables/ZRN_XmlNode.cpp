@@ -30,9 +30,13 @@ bool ZRN_XmlNode::init(const tinyxml2::XMLNode* node)
     for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
         appendConverted(child, m_pChildren.get());
     m_attributes.clear();
+    size_t count = 0;
+    for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next())
+        ++count;
+    m_attributes.reserve(count);
     for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next())
         m_attributes.emplace_back(attribute->Name(), attribute->Value());
-    m_values.assign(m_attributes.size(), nullptr);
+    m_values.clear();
     m_pAttributes = nullptr;
     const char* text = element->GetText();
     m_strText = text ? text : "";
@@ -43,6 +47,8 @@ bool ZRN_XmlNode::init(const tinyxml2::XMLNode* node)
 
 engine::RefString* ZRN_XmlNode::valueAt(size_t index) const
 {
+    if (m_values.size() != m_attributes.size())
+        m_values.assign(m_attributes.size(), nullptr);
     if (!m_values[index])
         m_values[index] = engine::RefString::create(m_attributes[index].second);
     return m_values[index].get();

@@ -17,12 +17,13 @@ bool ZRN_IconDecoration::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nStar = static_cast<uint8_t>(element->UnsignedAttribute("star", 0) & 0xFFu);
-    queryStringAttribute(element, "PartnerIconFrame", m_strPartnerIconFrame);
-    queryStringAttribute(element, "ItemIconFrame", m_strItemIconFrame);
-    queryStringAttribute(element, "itemTipBar", m_strItemTipBar);
-    queryStringAttribute(element, "frameback", m_strFrameBack);
-    readColor(element->Attribute("color"), m_color);
+    const ZRN_XmlRow row(element);
+    m_nStar = static_cast<uint8_t>(row.UnsignedAttribute("star", 0) & 0xFFu);
+    queryStringAttribute(row, "PartnerIconFrame", m_strPartnerIconFrame);
+    queryStringAttribute(row, "ItemIconFrame", m_strItemIconFrame);
+    queryStringAttribute(row, "itemTipBar", m_strItemTipBar);
+    queryStringAttribute(row, "frameback", m_strFrameBack);
+    readColor(row.Attribute("color"), m_color);
     return true;
 }
 
