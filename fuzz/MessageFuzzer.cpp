@@ -8,6 +8,7 @@
 #include "FuzzSupport.h"
 
 #include "adventure/ZRN_FunctionAbsolved.h"
+#include "adventure/ZRN_FunctionTrainerRoad.h"
 #include "adventure/ZRN_FunctionBattleCoin.h"
 #include "adventure/ZRN_FunctionDiyuqingbing.h"
 #include "framework/functions/ZRN_FunctionManager.h"
@@ -71,6 +72,7 @@ const Store kStores[] = {
     controller<ZRN_FunctionTreasureShop>(),
     controller<ZRN_FunctionShop>(),
     controller<ZRN_FunctionCompose>(),
+    controller<ZRN_FunctionTrainerRoad>(),
     controller<ZRN_FunctionAbsolved>(),
     controllerOfType<ZRN_FunctionBattleCoin>(),
     controllerOfType<ZRN_FunctionDiyuqingbing>(),

@@ -416,6 +416,40 @@ TEST_F(HostProgram, SampleAccountFightsTheFirstDungeonOfTheCampaignAndSeesItsSta
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The sample account walks from the home screen through the challenge hall to the trainer road
+// and fights its first stage; the stand-in's sample team wins it.
+TEST_F(HostProgram, SampleAccountFightsTheFirstStageOfTheTrainerRoad)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "trainer-road.txt", 1900, "trainer_road.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: trainer road stage 3001 won", 5s)) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("trainer_road.png");
+    ASSERT_NE(shot, nullptr);
+    // The first box, scrolled to the screen's middle, shows its open picture in colour.
+    bool gold = false;
+    for (int x = 280; x < 360 && !gold; ++x)
+        for (int y = 570; y < 610 && !gold; ++y)
+        {
+            const Color4B c = shot->pixel(x, y);
+            gold = c.r > 200 && c.g > 140 && c.b < 90;
+        }
+    EXPECT_TRUE(gold) << "the first box ready to open";
+    // The won stage's card (its plate at (180, 425) on the map) is grey.
+    int coloured = 0;
+    for (int x = 140; x < 220; x += 2)
+        for (int y = 660; y < 760; y += 2)
+        {
+            const Color4B c = shot->pixel(x, y);
+            coloured += std::abs(c.r - c.g) > 12 || std::abs(c.g - c.b) > 12 ? 1 : 0;
+        }
+    EXPECT_EQ(coloured, 0) << "the won stage's card";
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // A guest led through the guide and the sample account claiming a task, at the same time on one
 // stand-in game server: each plays as its own account.
 TEST_F(HostProgram, TwoPlayersAtOnceEachPlayTheirOwnAccount)
@@ -448,6 +482,25 @@ TEST_F(HostProgram, TwoPlayersAtOnceEachPlayTheirOwnAccount)
 TEST_F(HostProgram, SampleAccountOpensTheFormationAndSwapsTwoPartners)
 {
     walkUntilServicesSay("sample-formation.txt", "formation.png", "zrnservices: formation positions 1 and 2 swapped");
+}
+
+// The sample account's three-star dungeon swept ten times from the dungeon popup: the sweep
+// results list the rounds once the bonus rewards are closed.
+TEST_F(HostProgram, SampleAccountSweepsAClearedDungeon)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sweep.txt", 1100, "sweep.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: dungeon 100101 swept 10 rounds", 5s)) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("sweep.png");
+    ASSERT_NE(shot, nullptr);
+    // A round's row (#3a2c1e) in the middle of the result list.
+    const Color4B row = shot->pixel(320, 628);
+    EXPECT_TRUE(near(row, Color4B(0x3a, 0x2c, 0x1e, 255), 12)) << int(row.r) << "," << int(row.g) << "," << int(row.b);
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
 // From the home screen's compose building: five 2-star pieces auto-picked and composed once

@@ -14,6 +14,7 @@
 #include "RoleMessages.h"
 #include "ShopMessages.h"
 #include "TaskMessages.h"
+#include "TrainerRoadMessages.h"
 #include "TestFunction.h"
 
 #include "framework/app/ZRN_DataCenter.h"
@@ -103,6 +104,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
                                                     zrntest::ShopMessages::kLists, zrntest::ShopMessages::kBuyNum,
                                                     zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,
+                                                    zrntest::SampleTrainerRoad::kInfo,
                                                     zrntest::SampleChallenges::kInfo,
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,

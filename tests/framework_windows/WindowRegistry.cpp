@@ -3,6 +3,9 @@
 #include "account/ZRN_LayerAccountCenter.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
 #include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
+#include "adventure/ZRN_AbsolvedLayerSweep.h"
+#include "adventure/ZRN_OnekeyNodeSaodang.h"
+#include "adventure/ZRN_OnekeyNodeSaodangReward.h"
 #include "adventure/ZRN_SupplentmentLayerReset.h"
 #include "adventure/ZRN_AbsolvedNodeEntrance.h"
 #include "adventure/ZRN_AdventureLayerChapter.h"
@@ -10,6 +13,11 @@
 #include "adventure/ZRN_AdventureNodeChapter.h"
 #include "adventure/ZRN_AdventureNodeCloud.h"
 #include "adventure/ZRN_AdventureNoderDungeon.h"
+#include "adventure/ZRN_TrainerLayerInfo.h"
+#include "adventure/ZRN_TrainerRoadLayerMain.h"
+#include "adventure/ZRN_TrainerRoadLayerMap.h"
+#include "adventure/ZRN_TrainerRoadNodeBox.h"
+#include "adventure/ZRN_TrainerRoadNodePass.h"
 #include "adventure/ZRN_BattleCoinMain.h"
 #include "adventure/ZRN_BattleCoinModeNode.h"
 #include "adventure/ZRN_BattleCoinSelectModeLayer.h"
@@ -282,9 +290,18 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_AdventureNoderDungeon", [] { return ZRN_AdventureNoderDungeon::create(); }},
         {"ZRN_AbsolvedLayerDungeon", [] { return ZRN_AbsolvedLayerDungeon::create(); }},
         {"ZRN_AbsolvedLayerPerfectRewad", [] { return ZRN_AbsolvedLayerPerfectRewad::create(); }},
+        {"ZRN_AbsolvedLayerSweep", [] { return ZRN_AbsolvedLayerSweep::create(); }},
+        {"ZRN_OnekeyNodeSaodang", [] { return ZRN_OnekeyNodeSaodang::create(); }},
+        {"ZRN_OnekeyNodeSaodangReward", [] { return ZRN_OnekeyNodeSaodangReward::create(); }},
         {"ZRN_AbsolvedNodeEntrance", [] { return ZRN_AbsolvedNodeEntrance::create(nullptr); }},
         {"ZRN_SupplentmentLayerReset", [] { return ZRN_SupplentmentLayerReset::create(); }},
         {"ZRN_AchievementNodeEntrance", [] { return ZRN_AchievementNodeEntrance::create(nullptr, nullptr); }},
+        // Trainer road.
+        {"ZRN_TrainerRoadLayerMain", [] { return ZRN_TrainerRoadLayerMain::create(nullptr); }},
+        {"ZRN_TrainerLayerInfo", [] { return ZRN_TrainerLayerInfo::create(); }},
+        {"ZRN_TrainerRoadLayerMap", [] { return ZRN_TrainerRoadLayerMap::create(nullptr); }},
+        {"ZRN_TrainerRoadNodePass", [] { return ZRN_TrainerRoadNodePass::create(nullptr); }},
+        {"ZRN_TrainerRoadNodeBox", [] { return ZRN_TrainerRoadNodeBox::create(nullptr); }},
         // Guide and stories.
         {"ZRN_LayerStoryPlayer", [] { return ZRN_LayerStoryPlayer::create(); }},
         // Resource strips.

@@ -3,6 +3,7 @@
 #include "AccountService.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
+#include "TrainerRoadMessages.h"
 #include "ExploreMessages.h"
 #include "GainSinks.h"
 #include "GameAccounts.h"
@@ -45,7 +46,7 @@ struct StandInOptions {
 // account without a role creates one with 10003 and then plays a level 1 role of that name.
 // Each account has its own task lists, whose claims give experience and level the role up,
 // its own role-centre state: gift codes used, name and head changed, month cards, and its
-// own campaign progress, whose fights spend its energy.
+// own campaign progress, whose fights spend its energy, and its own trainer road.
 // The game server serves several clients at once, each as the account it signed in with.
 // Each service can run alone (StandInOptions), told where the others are.
 class StandInServices {
@@ -80,6 +81,8 @@ private:
     std::shared_ptr<zrntest::SampleCampaign> playingCampaign();
     std::shared_ptr<zrntest::RoleCentreMessages::State> playingRoleCentre();
     std::shared_ptr<zrntest::SampleChallenges> playingChallenges();
+    // The trainer road of the account playing now.
+    std::shared_ptr<zrntest::SampleTrainerRoad> playingTrainerRoad();
     // The state of the account playing in the map, made by `make` on first use.
     template <class T, class Make>
     std::shared_ptr<T> ofPlaying(std::mutex& mutex, std::map<uint32_t, std::shared_ptr<T>>& states, Make make)
@@ -116,6 +119,9 @@ private:
     std::shared_ptr<zrntest::ExploreMessages::State> m_explore;
     std::mutex m_challengesMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleChallenges>> m_challenges;
+    std::vector<zrntest::RoadStage> m_roadStages;
+    std::mutex m_trainerRoadsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleTrainerRoad>> m_trainerRoads;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };
