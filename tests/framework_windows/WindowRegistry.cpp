@@ -83,10 +83,13 @@
 #include "items/ZRN_ItemNodeDetailDesc.h"
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
 #include "items/ZRN_LayerItemUse.h"
+#include "shops/ZRN_BadgeShopLayer.h"
 #include "shops/ZRN_ItemShopLayer.h"
 #include "shops/ZRN_LayerBuyNumberInput.h"
 #include "shops/ZRN_NodeItemShopUnit.h"
 #include "shops/ZRN_ShopLayerMain.h"
+#include "shops/ZRN_ShopNodeGoods.h"
+#include "shops/ZRN_TreasureShopLayer.h"
 #include "items/ZRN_NodeDebrisUnit.h"
 #include "items/ZRN_NodeItemUnit.h"
 #include "items/ZRN_LayerStoreHouse.h"
@@ -376,6 +379,10 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ShopLayerMain", [] { return ZRN_ShopLayerMain::create(nullptr); }},
         {"ZRN_ItemShopLayer", [] { return ZRN_ItemShopLayer::create(nullptr); }},
         {"ZRN_NodeItemShopUnit", [] { return ZRN_NodeItemShopUnit::create(nullptr); }},
+        // The black-market and reputation-shop pages and their slot cell.
+        {"ZRN_BadgeShopLayer", [] { return ZRN_BadgeShopLayer::create(nullptr); }},
+        {"ZRN_TreasureShopLayer", [] { return ZRN_TreasureShopLayer::create(nullptr); }},
+        {"ZRN_ShopNodeGoods", [] { return ZRN_ShopNodeGoods::create(nullptr); }},
         // Equipment detail and exchange.
         {"ZRN_ItemLayerDetailMain", [] { return ZRN_ItemLayerDetailMain::create(); }},
         {"ZRN_ItemNodeBasicDesc", [] { return ZRN_ItemNodeBasicDesc::create(); }},

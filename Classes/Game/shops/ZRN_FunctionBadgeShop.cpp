@@ -4,6 +4,7 @@
 #include "framework/net/ZRN_MsgFieldReader.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "shops/ZRN_FunctionShop.h"
+#include "shops/ZRN_BadgeShopLayer.h"
 
 ZRN_FunctionBadgeShop* ZRN_FunctionBadgeShop::s_pInstance = nullptr;
 
@@ -89,7 +90,7 @@ engine::Node* ZRN_FunctionBadgeShop::createEntrance()
 
 ZRN_Window* ZRN_FunctionBadgeShop::createFrameWindow()
 {
-    return nullptr;
+    return ZRN_BadgeShopLayer::create(this);
 }
 
 void ZRN_FunctionBadgeShop::SendShopBadgeBuy(uint16_t index)

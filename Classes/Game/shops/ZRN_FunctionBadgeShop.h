@@ -46,7 +46,7 @@ public:
     virtual void SendShopBadgeBuy(uint16_t index);
     // 10705: u8 result, u16 shop id; a success of this shop marks the pending slot bought.
     virtual void RecvShopBadgeBuy(ZRN_MsgBuffer& body);
-    // The reputation shop's page; null until the shop pages exist.
+    // The reputation shop's page; null when it cannot be built.
     virtual ZRN_Window* createFrameWindow();
     virtual ZRN_BadgeShopData* getShopData() const { return m_pData.get(); }
 

@@ -2,6 +2,7 @@
 
 #include "shops/ZRN_FunctionBadgeShop.h"
 #include "shops/ZRN_FunctionShop.h"
+#include "shops/ZRN_TreasureShopLayer.h"
 
 ZRN_FunctionTreasureShop* ZRN_FunctionTreasureShop::s_pInstance = nullptr;
 
@@ -50,7 +51,7 @@ engine::Node* ZRN_FunctionTreasureShop::createEntrance()
 
 ZRN_Window* ZRN_FunctionTreasureShop::createFrameWindow()
 {
-    return nullptr;
+    return ZRN_TreasureShopLayer::create(this);
 }
 
 void ZRN_FunctionTreasureShop::SendShopTreasureBuy(uint16_t index)

@@ -36,7 +36,7 @@ public:
     // This shop's page of an open shop window, else the base entry.
     bool enter(engine::Ref* sender, void* data, ZRN_ResultDetail* detail, bool replace) override;
 
-    // The black market's page; null until the shop pages exist.
+    // The black market's page; null when it cannot be built.
     virtual ZRN_Window* createFrameWindow();
     virtual ZRN_BadgeShopData* getTreasureShopData() const { return m_pData.get(); }
 
