@@ -77,11 +77,12 @@ TEST_F(ShopWindow, TheShopOpensOnTheItemPageWithTodaysGoods)
 
 TEST_F(ShopWindow, PagesOpenFromTheirLevelAndTheSubShopsSwitchTheOpenWindow)
 {
+    // At level 18 the black market (from 20) is closed, the reputation shop (from 15) open.
+    signInWith([](SamplePlayer& player) { player.level = 18; });
     ZRN_ShopLayerMain* window = enterShop(202);
     ASSERT_NE(window, nullptr);
-    // The sample player is level 23; the black market opens at 25.
     window->openShop(2);
-    EXPECT_EQ(floatingMessages().back(), "25级开启黑市商店，大侠快去提升等级吧！");
+    EXPECT_EQ(floatingMessages().back(), "20级开启黑市商店，大侠快去提升等级吧！");
     EXPECT_EQ(window->getCurrentPage(), 1);
     EXPECT_NE(itemPage(window), nullptr);
     EXPECT_TRUE(enabled(window, "page_market"));

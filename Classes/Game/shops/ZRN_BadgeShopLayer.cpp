@@ -66,9 +66,16 @@ bool ZRN_BadgeShopLayer::setFunctionInterface(ZRN_Function* function)
     return true;
 }
 
+ZRN_FunctionBadgeShop* ZRN_BadgeShopLayer::controller() const
+{
+    // The page may outlive the controllers at logout.
+    return m_pController && m_pController == ZRN_FunctionBadgeShop::getInstance() ? m_pController : nullptr;
+}
+
 ZRN_BadgeShopData* ZRN_BadgeShopLayer::shopData() const
 {
-    return m_pController ? m_pController->getShopData() : nullptr;
+    ZRN_FunctionBadgeShop* shop = controller();
+    return shop ? shop->getShopData() : nullptr;
 }
 
 ZRN_ShopInfoData* ZRN_BadgeShopLayer::shopInfo() const
@@ -168,10 +175,11 @@ void ZRN_BadgeShopLayer::check(float dt)
 
 void ZRN_BadgeShopLayer::BuyGoods(ZRN_GoodsBoughtData* slot)
 {
-    if (!slot || !slot->getShopGoods() || !m_pController)
+    ZRN_FunctionBadgeShop* shop = controller();
+    if (!slot || !slot->getShopGoods() || !shop)
         return;
     showLoading(kWaitSeconds, nullptr);
-    m_pController->SendShopBadgeBuy(slot->getIndex());
+    shop->SendShopBadgeBuy(slot->getIndex());
 }
 
 void ZRN_BadgeShopLayer::onQuickFreeClick(Ref*, ControlEvent)

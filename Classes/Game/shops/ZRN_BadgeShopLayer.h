@@ -97,6 +97,8 @@ protected:
     const Settings& settings() const { return m_settings; }
 
 private:
+    // The controller while it lives; null after logout destroyed it.
+    ZRN_FunctionBadgeShop* controller() const;
     void onRefreshReply(ZRN_MsgBuffer& body);
 
     Settings m_settings;

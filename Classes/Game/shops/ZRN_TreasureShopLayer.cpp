@@ -45,9 +45,16 @@ bool ZRN_TreasureShopLayer::setFunctionInterface(ZRN_Function* function)
     return true;
 }
 
+ZRN_FunctionTreasureShop* ZRN_TreasureShopLayer::market() const
+{
+    // The page may outlive the controllers at logout.
+    return m_pMarket && m_pMarket == ZRN_FunctionTreasureShop::getInstance() ? m_pMarket : nullptr;
+}
+
 ZRN_BadgeShopData* ZRN_TreasureShopLayer::shopData() const
 {
-    return m_pMarket ? m_pMarket->getTreasureShopData() : nullptr;
+    ZRN_FunctionTreasureShop* shop = market();
+    return shop ? shop->getTreasureShopData() : nullptr;
 }
 
 int ZRN_TreasureShopLayer::refreshLimit(const ZRN_VipConfig& row) const
@@ -62,7 +69,8 @@ void ZRN_TreasureShopLayer::sendRefresh()
 
 void ZRN_TreasureShopLayer::BuyGoods(ZRN_GoodsBoughtData* slot)
 {
-    if (!slot || !slot->getShopGoods() || !m_pMarket)
+    ZRN_FunctionTreasureShop* shop = market();
+    if (!slot || !slot->getShopGoods() || !shop)
         return;
     if (slot->getCostType() == ZRN_GoodsBoughtData::kCostGold)
     {
@@ -72,7 +80,7 @@ void ZRN_TreasureShopLayer::BuyGoods(ZRN_GoodsBoughtData* slot)
         return;
     }
     showLoading(kWaitSeconds, nullptr);
-    m_pMarket->SendShopTreasureBuy(slot->getIndex());
+    shop->SendShopTreasureBuy(slot->getIndex());
 }
 
 const char* ZRN_TreasureShopLayer::purchaseText(uint8_t code)

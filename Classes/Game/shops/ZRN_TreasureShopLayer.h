@@ -35,5 +35,7 @@ protected:
     void onPurchaseReply(ZRN_MsgBuffer& body) override;
 
 private:
+    ZRN_FunctionTreasureShop* market() const;
+
     ZRN_FunctionTreasureShop* m_pMarket = nullptr;
 };

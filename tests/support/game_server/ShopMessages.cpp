@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <mutex>
 #include <utility>
 
@@ -90,7 +91,7 @@ constexpr uint16_t kBadgePush = 10110;
 
 void writeBlock(BodyWriter& body, const SamplePlayer& player, uint16_t shopId)
 {
-    body.u16(shopId).str("").u32(0).u8(1).u16(0).u32(0);
+    body.u16(shopId).str("").u32(0).u8(1).u16(0).u32(nextRefreshTime(static_cast<uint32_t>(std::time(nullptr))));
     uint16_t n = 0;
     for (const SampleShopSlot& slot : player.shopSlots)
         n = static_cast<uint16_t>(n + (slot.shopId == shopId ? 1 : 0));
@@ -142,10 +143,17 @@ std::vector<GameFrame> refresh(SamplePlayer& player, const GameFrame& request)
     uint16_t& left = shopId == kBlackMarket ? player.blackMarketRefreshes : player.reputationRefreshes;
     if (left == 0)
         return {BodyWriter().u8(4).frame(kRefreshReply)};
-    if (uint64_t{player.gold} + player.goldBonus < kRefreshGold)
-        return {BodyWriter().u8(2).frame(kRefreshReply)};
+    // A refresh item pays first; without one the refresh gold.
+    auto item = std::find_if(player.items.begin(), player.items.end(), [](const SampleItem& i) {
+        return i.templateId == kRefreshItem && i.wearerUid == 0 && i.count > 0;
+    });
     std::vector<GameFrame> frames;
-    ItemMessages::spendGold(player, kRefreshGold, frames);
+    if (item != player.items.end())
+        frames.push_back(ItemMessages::takeItem(player.items, item->uid, 1));
+    else if (uint64_t{player.gold} + player.goldBonus < kRefreshGold)
+        return {BodyWriter().u8(2).frame(kRefreshReply)};
+    else
+        ItemMessages::spendGold(player, kRefreshGold, frames);
     --left;
     for (SampleShopSlot& slot : player.shopSlots)
         if (slot.shopId == shopId)
@@ -188,6 +196,11 @@ std::vector<GameFrame> buy(SamplePlayer& player, const GameFrame& request)
     return frames;
 }
 } // namespace
+
+uint32_t nextRefreshTime(uint32_t now)
+{
+    return (now / kRefreshPeriod + 1) * kRefreshPeriod;
+}
 
 uint32_t priceOf(uint16_t shopId, uint16_t goodsId, uint16_t bought, uint16_t count)
 {

@@ -32,8 +32,12 @@ constexpr uint16_t kItemShop = 10001;
 constexpr uint16_t kVipGiftShop = 10002;
 constexpr uint16_t kBlackMarket = 10003;
 constexpr uint16_t kReputationShop = 10004;
-// One paid refresh ("costGold" of the shipped shop table).
+// One paid refresh ("costGold" of the shipped shop table) and the refresh item that pays
+// instead ("CostID").
 constexpr uint32_t kRefreshGold = 20;
+constexpr uint16_t kRefreshItem = 1004;
+// The server-made shops refresh on their own every three hours of the clock.
+constexpr uint32_t kRefreshPeriod = 3 * 3600;
 constexpr uint16_t kEnergyPush = 10114;
 constexpr uint16_t kStaminaPush = 10115;
 // The supplements of the sample tables and what one restores ("add_tili", "add_jingli").
@@ -41,6 +45,9 @@ constexpr uint16_t kEnergySupplement = 3801;
 constexpr uint16_t kStaminaSupplement = 3802;
 constexpr uint16_t kEnergyPerSupplement = 60;
 constexpr uint16_t kStaminaPerSupplement = 5;
+
+// The next automatic refresh after the server time `now`, the shops' next refresh time.
+uint32_t nextRefreshTime(uint32_t now);
 
 // The gold of `count` more purchases of the goods after `bought` today; 0 for goods the
 // sample tables do not sell.
@@ -65,7 +72,8 @@ uint8_t useSupplement(SamplePlayer& player, uint16_t templateId, uint8_t count, 
 // paid and the goods: 1 bought, 2 gold short, 4 reputation short, 7 VIP level too low, 8 no
 // purchases left today (or the slot already bought), 0 goods the shop does not sell. A refresh
 // answers 10721 (u8 result, then on success u16 1 and the shop's block): 2 gold short, 3 no
-// such shop, 4 no refresh left; it pays the refresh gold and marks every slot unbought.
+// such shop, 4 no refresh left; it takes one refresh item (10614 or 10619) or, without one,
+// the refresh gold, uses one of the refreshes left and marks every slot unbought.
 // `report` hears each purchase and refresh made: "10001 goods 1 bought 2", "10003 refreshed".
 using Report = std::function<void(const std::string&)>;
 void answerShops(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster,
