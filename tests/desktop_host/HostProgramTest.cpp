@@ -517,6 +517,13 @@ TEST_F(HostProgram, SampleAccountBuysSupplementsInTheItemShop)
     walkUntilServicesSay("sample-shop.txt", "shop.png", "zrnservices: shop 10001 goods 1 bought 2");
 }
 
+// From the home screen's shop building to the black-market page: its first slot bought for
+// gold through the gold gate.
+TEST_F(HostProgram, SampleAccountBuysASlotInTheBlackMarket)
+{
+    walkUntilServicesSay("sample-black-market.txt", "black-market.png", "zrnservices: shop 10003 goods 0 bought 1");
+}
+
 // The explore's "＋" opens the stamina supplement popup; one supplement, all that fits below
 // the cap of 20, restores 5 stamina.
 TEST_F(HostProgram, SampleAccountUsesAStaminaSupplementFromTheExplore)
