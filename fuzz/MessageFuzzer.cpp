@@ -19,7 +19,9 @@
 #include "items/ZRN_ItemDataCenter.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "player/ZRN_RoleData.h"
+#include "shops/ZRN_FunctionBadgeShop.h"
 #include "shops/ZRN_FunctionShop.h"
+#include "shops/ZRN_FunctionTreasureShop.h"
 #include "social/ZRN_NoticeData.h"
 
 #include <algorithm>
@@ -66,6 +68,8 @@ const Store kStores[] = {
     store<ZRN_GameController>(),
     store<ZRN_FunctionManager>(),
     // Controllers built and destroyed by the function manager, in its order.
+    controller<ZRN_FunctionBadgeShop>(),
+    controller<ZRN_FunctionTreasureShop>(),
     controller<ZRN_FunctionShop>(),
     controller<ZRN_FunctionCompose>(),
     controller<ZRN_FunctionTrainerRoad>(),

@@ -31,8 +31,16 @@ void CampaignFixture::SetUp()
     m_pCampaign = ZRN_FunctionAbsolved::getInstance();
     ASSERT_NE(m_pCampaign, nullptr);
     m_campaign = std::make_shared<zrntest::SampleCampaign>(
-        zrntest::SampleCampaign::readChapters(ZRN_RESOURCES_DIR "/config"), zrntest::SamplePlayer::first());
+        zrntest::SampleCampaign::readChapters(ZRN_RESOURCES_DIR "/config"), campaignPlayer());
     zrntest::SampleCampaign::answer(m_server, [campaign = m_campaign] { return campaign; });
+}
+
+zrntest::SamplePlayer CampaignFixture::campaignPlayer() const
+{
+    // A player who has won nothing yet.
+    zrntest::SamplePlayer player = zrntest::SamplePlayer::first();
+    player.clearedDungeons.clear();
+    return player;
 }
 
 void CampaignFixture::destroyExtraSingletons()

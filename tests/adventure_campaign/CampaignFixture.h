@@ -21,6 +21,8 @@ class CampaignFixture : public ServerFixture
 protected:
     void SetUp() override;
     void destroyExtraSingletons() override;
+    // The player the stand-in campaign plays.
+    virtual zrntest::SamplePlayer campaignPlayer() const;
 
     // The body reaches the receiver as the dispatcher hands it.
     static void deliver(ZRN_MsgDeliver* receiver, const zrntest::GameFrame& frame);

@@ -148,7 +148,7 @@ TEST_F(CampaignRecords, ShippedChaptersAndTheirLookups)
     auto first = chapter->getDungeonById(100101);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getName(), "山门");
-    EXPECT_EQ(first->m_vDropItems, (std::vector<uint16_t>{1, 2}));
+    EXPECT_EQ(first->m_vDropItems, (std::vector<uint16_t>{1101, 1201}));
     EXPECT_EQ(first->getNormalDungeonId(), 100101u);
     auto hard = table->getChapterDataById(201)->getDungeonById(200102);
     ASSERT_NE(hard, nullptr);

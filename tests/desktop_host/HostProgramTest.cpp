@@ -484,11 +484,44 @@ TEST_F(HostProgram, SampleAccountOpensTheFormationAndSwapsTwoPartners)
     walkUntilServicesSay("sample-formation.txt", "formation.png", "zrnservices: formation positions 1 and 2 swapped");
 }
 
+// The sample account's three-star dungeon swept ten times from the dungeon popup: the sweep
+// results list the rounds once the bonus rewards are closed.
+TEST_F(HostProgram, SampleAccountSweepsAClearedDungeon)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sweep.txt", 1100, "sweep.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: dungeon 100101 swept 10 rounds", 5s)) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("sweep.png");
+    ASSERT_NE(shot, nullptr);
+    // A round's row (#3a2c1e) in the middle of the result list.
+    const Color4B row = shot->pixel(320, 628);
+    EXPECT_TRUE(near(row, Color4B(0x3a, 0x2c, 0x1e, 255), 12)) << int(row.r) << "," << int(row.g) << "," << int(row.b);
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // From the home screen's compose building: five 2-star pieces auto-picked and composed once
 // at the stand-in's rate; the product, or what a failure gave back, shows in a pop-up.
 TEST_F(HostProgram, SampleAccountComposesEquipmentFromTheHomeScreen)
 {
     walkUntilServicesSay("sample-compose.txt", "compose.png", "zrnservices: compose equipment of star 2 ");
+}
+
+// From the home screen's shop building: two energy supplements bought on the item page
+// through the quantity picker and the gold gate.
+TEST_F(HostProgram, SampleAccountBuysSupplementsInTheItemShop)
+{
+    walkUntilServicesSay("sample-shop.txt", "shop.png", "zrnservices: shop 10001 goods 1 bought 2");
+}
+
+// The explore's "＋" opens the stamina supplement popup; one supplement, all that fits below
+// the cap of 20, restores 5 stamina.
+TEST_F(HostProgram, SampleAccountUsesAStaminaSupplementFromTheExplore)
+{
+    walkUntilServicesSay("supplement.txt", "supplement.png", "zrnservices: items used 1 of 3802, stamina 17");
 }
 
 // From the home screen's flower building: one explore spends a stamina point of the sample

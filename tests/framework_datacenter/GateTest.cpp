@@ -132,7 +132,7 @@ struct CheckCase
     std::string text;
 };
 
-// Sample gates: chat {VIP 3, level 20}, sweep {VIP 4, level 25}, hard dungeons level 30, gold
+// Sample gates: chat {VIP 3, level 20}, sweep {VIP 3, level 25}, hard dungeons level 30, gold
 // dungeons level 18, speed x2 {VIP 2, level 15}, speed x3 {VIP 5, level 40}.
 TEST_F(Gates, ChecksAllowOrExplainWhy)
 {
@@ -146,7 +146,7 @@ TEST_F(Gates, ChecksAllowOrExplainWhy)
         {"chat below both", 19, 2, chat, 1, "需要等级达到20级或者VIP等级达到3级才能使用该功能"},
         {"chat by VIP", 19, 3, chat, 0, ""},
         {"chat by level", 20, 0, chat, 0, ""},
-        {"sweep below both", 24, 3, sweep, 1, "需要等级达到25级或者VIP等级达到4级才能使用该功能"},
+        {"sweep below both", 24, 2, sweep, 1, "需要等级达到25级或者VIP等级达到3级才能使用该功能"},
         {"sweep by VIP", 1, 9, sweep, 0, ""},
         {"hard dungeon has no VIP route", 29, 10, dungeon(2), 1, "需要等级达到30级可使用该功能"},
         {"hard dungeon by level", 30, 0, dungeon(2), 0, ""},

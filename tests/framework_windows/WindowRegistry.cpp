@@ -3,6 +3,9 @@
 #include "account/ZRN_LayerAccountCenter.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
 #include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
+#include "adventure/ZRN_AbsolvedLayerSweep.h"
+#include "adventure/ZRN_OnekeyNodeSaodang.h"
+#include "adventure/ZRN_OnekeyNodeSaodangReward.h"
 #include "adventure/ZRN_SupplentmentLayerReset.h"
 #include "adventure/ZRN_AbsolvedNodeEntrance.h"
 #include "adventure/ZRN_AdventureLayerChapter.h"
@@ -80,7 +83,10 @@
 #include "items/ZRN_ItemNodeDetailDesc.h"
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
 #include "items/ZRN_LayerItemUse.h"
+#include "shops/ZRN_ItemShopLayer.h"
 #include "shops/ZRN_LayerBuyNumberInput.h"
+#include "shops/ZRN_NodeItemShopUnit.h"
+#include "shops/ZRN_ShopLayerMain.h"
 #include "items/ZRN_NodeDebrisUnit.h"
 #include "items/ZRN_NodeItemUnit.h"
 #include "items/ZRN_LayerStoreHouse.h"
@@ -284,6 +290,9 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_AdventureNoderDungeon", [] { return ZRN_AdventureNoderDungeon::create(); }},
         {"ZRN_AbsolvedLayerDungeon", [] { return ZRN_AbsolvedLayerDungeon::create(); }},
         {"ZRN_AbsolvedLayerPerfectRewad", [] { return ZRN_AbsolvedLayerPerfectRewad::create(); }},
+        {"ZRN_AbsolvedLayerSweep", [] { return ZRN_AbsolvedLayerSweep::create(); }},
+        {"ZRN_OnekeyNodeSaodang", [] { return ZRN_OnekeyNodeSaodang::create(); }},
+        {"ZRN_OnekeyNodeSaodangReward", [] { return ZRN_OnekeyNodeSaodangReward::create(); }},
         {"ZRN_AbsolvedNodeEntrance", [] { return ZRN_AbsolvedNodeEntrance::create(nullptr); }},
         {"ZRN_SupplentmentLayerReset", [] { return ZRN_SupplentmentLayerReset::create(); }},
         {"ZRN_AchievementNodeEntrance", [] { return ZRN_AchievementNodeEntrance::create(nullptr, nullptr); }},
@@ -363,6 +372,10 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_SupplentmentLayerMain", [] { return ZRN_SupplentmentLayerMain::create(); }},
         {"ZRN_SupplementLayerSet", [] { return ZRN_SupplementLayerSet::create(); }},
         {"ZRN_LayerBuyNumberInput", [] { return ZRN_LayerBuyNumberInput::create(10001); }},
+        // The shop window and its item page.
+        {"ZRN_ShopLayerMain", [] { return ZRN_ShopLayerMain::create(nullptr); }},
+        {"ZRN_ItemShopLayer", [] { return ZRN_ItemShopLayer::create(nullptr); }},
+        {"ZRN_NodeItemShopUnit", [] { return ZRN_NodeItemShopUnit::create(nullptr); }},
         // Equipment detail and exchange.
         {"ZRN_ItemLayerDetailMain", [] { return ZRN_ItemLayerDetailMain::create(); }},
         {"ZRN_ItemNodeBasicDesc", [] { return ZRN_ItemNodeBasicDesc::create(); }},

@@ -1,156 +1,9 @@
-#include "BodyReader.h"
-#include "BodyWriter.h"
-#include "HomeFixture.h"
-#include "ItemMessages.h"
-#include "MsgRecorder.h"
-#include "PopUps.h"
-#include "RoleMessages.h"
-#include "SamplePlayer.h"
-#include "ShopMessages.h"
-#include "adventure/ZRN_SupplementLayerSet.h"
-#include "adventure/ZRN_SupplementSystem.h"
-#include "adventure/ZRN_SupplentmentLayerMain.h"
-#include "framework/functions/ZRN_FunctionManager.h"
-#include "framework/net/ZRN_MsgBuffer.h"
-#include "framework/tables/ZRN_DataConfigure.h"
-#include "framework/windows/ZRN_LayerDialogMessage.h"
-#include "items/ZRN_ItemDataCenter.h"
-#include "items/ZRN_ItemTemplateData.h"
-#include "platform/FileUtils.h"
-#include "player/ZRN_RoleData.h"
-#include "scene/Director.h"
-#include "scene/Scene.h"
-#include "shops/ZRN_FunctionBadgeShop.h"
-#include "shops/ZRN_FunctionShop.h"
-#include "shops/ZRN_FunctionTreasureShop.h"
-#include "shops/ZRN_LayerBuyNumberInput.h"
-#include "shops/ZRN_RechargeSystem.h"
-#include "shops/ZRN_ShopTemplateData.h"
-#include "ui/ControlButton.h"
-#include "ui/Label.h"
-#include "ui/MenuItem.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <chrono>
-#include <memory>
-#include <string>
+#include "ShopFixture.h"
 
 namespace
 {
-using namespace std::chrono_literals;
-using zrntest::BodyWriter;
-using zrntest::GameFrame;
-using zrntest::SamplePlayer;
-namespace Shop = zrntest::ShopMessages;
-
-constexpr uint64_t kEnergyStack = 990051;
-
-class Supplements : public ServerFixture
-{
-protected:
-    void SetUp() override
-    {
-        ServerFixture::SetUp();
-        ASSERT_TRUE(ZRN_ItemTemplateData::getInstance()->load());
-        ZRN_DataConfigure::getInstance()->load();
-        ZRN_ShopTemplateData::getInstance()->load();
-        roster = std::make_shared<zrntest::PartnerMessages::Roster>();
-        roster->player = SamplePlayer::first();
-        roster->player.energy = 0;
-        zrntest::ItemMessages::answerItems(m_server, roster);
-        Shop::answerShops(m_server, roster);
-        ZRN_FunctionManager::getInstance();
-        signIn(roster->player);
-    }
-    void destroyExtraSingletons() override
-    {
-        ZRN_ItemDataCenter::destroyInstance();
-        ZRN_ItemTemplateData::destroyInstance();
-        ZRN_DataConfigure::destroyInstance();
-        ZRN_ShopTemplateData::destroyInstance();
-        ZRN_RechargeSystem::destroyInstance();
-        ZRN_SupplementSystem::destroyInstance();
-        ServerFixture::destroyExtraSingletons();
-    }
-
-    static void deliver(ZRN_MsgDeliver* receiver, const GameFrame& frame)
-    {
-        const zrntest::Bytes wire = frame.encode();
-        ZRN_MsgBuffer buffer;
-        ASSERT_TRUE(buffer.setReceivedFrame(wire.data(), wire.size()));
-        buffer.setReadPosition(ZRN_MsgBuffer::kHeaderSize);
-        receiver->onMsgDeliver(frame.number, &buffer);
-    }
-
-    // The record, the caps, the bag and today's purchases as the loading burst brings them.
-    static void signIn(const SamplePlayer& player)
-    {
-        deliver(ZRN_RoleData::getInstance(), zrntest::RoleMessages::roleInfo(player));
-        deliver(ZRN_RoleData::getInstance(), zrntest::RoleMessages::caps(player));
-        deliver(ZRN_ItemDataCenter::getInstance(), zrntest::ItemMessages::bagList(player.items));
-        deliver(ZRN_FunctionShop::getInstance(), Shop::boughtCounts(player));
-    }
-
-    // The player as the server now has it, with changes, signed in again.
-    template <class Change> void signInWith(Change change)
-    {
-        change(roster->player);
-        signIn(roster->player);
-    }
-
-    static void setEnergy(uint16_t energy)
-    {
-        deliver(ZRN_RoleData::getInstance(), BodyWriter().u16(energy).u32(0).frame(10114));
-    }
-
-    // The supplement popup of the type on the running scene, or null.
-    ZRN_SupplentmentLayerMain* open(int type)
-    {
-        if (!ZRN_RechargeSystem::getInstance()->goRecharge(type, scene()))
-            return nullptr;
-        return onScene<ZRN_SupplentmentLayerMain>();
-    }
-
-    static engine::Scene* scene() { return engine::Director::getInstance()->getRunningScene(); }
-
-    template <class T> static T* onScene()
-    {
-        for (engine::Node* child : scene()->getChildren())
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-        return nullptr;
-    }
-
-    template <class T> static T* childOf(engine::Node* parent)
-    {
-        for (engine::Node* child : parent->getChildren())
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-        return nullptr;
-    }
-
-    static std::string text(engine::Node* window, const char* name)
-    {
-        auto* label = dynamic_cast<engine::Label*>(findByName(window, name));
-        return label ? label->getString() : "<none>";
-    }
-
-    static bool enabled(engine::Node* window, const char* name)
-    {
-        auto* item = dynamic_cast<engine::MenuItem*>(findByName(window, name));
-        return item && item->isEnabled();
-    }
-
-    static void press(engine::ControlButton* button)
-    {
-        ASSERT_NE(button, nullptr);
-        button->sendActionsForControlEvents(engine::ControlEvent::TouchUpInside);
-    }
-
-    std::shared_ptr<zrntest::PartnerMessages::Roster> roster;
-};
+using namespace shoptest;
+using Supplements = ShopFixture;
 
 TEST_F(Supplements, ShortageGateOpensThePopupOfEnergyAndStaminaOnly)
 {
@@ -538,6 +391,21 @@ TEST_F(Supplements, BuyingPassesTheGoldGateAndTheStandInAddsTheGoods)
     EXPECT_EQ(roster->player.shopBought.front().count, 3);
 }
 
+TEST_F(Supplements, GoodsOfAnotherCurrencyAreSentAtOnceBehindTheOverlay)
+{
+    ZRN_SupplentmentLayerMain* popup = open(1);
+    ASSERT_NE(popup, nullptr);
+    popup->goBuyItems(10001, ZRN_ShopTemplateData::getInstance()->getShopGoodsTemplate(201), 1);
+    EXPECT_TRUE(PopUps::messageBoxes().empty());
+    EXPECT_TRUE(PopUps::hasLoading());
+    const auto sent = m_server.waitForFrame(10704, 3000ms);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->body, (zrntest::Bytes{0x27, 0x11, 0x00, 0xc9, 0x01}));
+    // The stand-in does not sell it in the item shop; the reply still lifts the overlay.
+    ASSERT_TRUE(waitUntil([] { return !PopUps::hasLoading(); }));
+    EXPECT_NE(onScene<ZRN_SupplentmentLayerMain>(), nullptr);
+}
+
 TEST_F(Supplements, ShortOfGoldOffersTheRechargeAndSendsNothing)
 {
     signInWith([](SamplePlayer& p) {
@@ -655,6 +523,17 @@ TEST_F(Supplements, PaidRefreshAsksFirstOrSaysWhyNot)
     }));
     EXPECT_FALSE(data->getTreasureList().at(1)->getIsbuy());
     ASSERT_TRUE(waitUntil([] { return ZRN_RoleData::getInstance()->getGoldBonus() == 20; }));
+
+    // Without a VIP table no level refreshes more: no refresh left is told as such.
+    SamplePlayer spent = roster->player;
+    spent.blackMarketRefreshes = 0;
+    listsArrive(spent);
+    useNoFiles();
+    ZRN_RechargeSystem::destroyInstance();
+    ASSERT_EQ(ZRN_RechargeSystem::getInstance()->getCurrentConfig(), nullptr);
+    ZRN_RechargeSystem::getInstance()->goRecharge(4, scene());
+    ASSERT_FALSE(PopUps::messageBoxes().empty());
+    EXPECT_EQ(PopUps::messageBoxes().back().title, "次数不足");
 }
 
 TEST_F(Supplements, BlackMarketPurchaseNamesItsSlotsGoods)

@@ -1,5 +1,6 @@
 #include "StandInServices.h"
 
+#include "BodyReader.h"
 #include "BodyWriter.h"
 #include "CampaignMessages.h"
 #include "GuideMessages.h"
@@ -136,13 +137,32 @@ void StandInServices::startGame(const std::string& accountUrl)
         RoleCentreMessages::applyTo(*playingRoleCentre(), player);
         ExploreMessages::applyTo(*m_explore, player, static_cast<uint32_t>(std::time(nullptr)));
         // The energy the campaign's fights spent.
-        player.energy = static_cast<uint16_t>(player.energy - std::min<uint32_t>(player.energy, playingCampaign()->energySpent()));
+        const std::shared_ptr<SampleCampaign> campaign = playingCampaign();
+        player.energy = static_cast<uint16_t>(player.energy - std::min<uint32_t>(player.energy, campaign->energySpent()));
+        // The coins and experience of its wins and sweeps, the gold of its resets.
+        player.coin += campaign->coinGained();
+        player.exp += campaign->expGained();
+        const uint32_t gold = std::min(player.gold, campaign->goldSpent());
+        player.gold -= gold;
+        player.goldBonus -= std::min(player.goldBonus, campaign->goldSpent() - gold);
         return std::vector<GameFrame>{RoleMessages::roleInfo(player), RoleMessages::caps(player)};
     });
     m_game->reply(SampleTasks::kTaskLoading,
                   [this](const GameFrame&) { return std::vector<GameFrame>{playingTasks()->taskInfo()}; });
     m_game->reply(SampleTasks::kClaim, [this](const GameFrame& request) { return playingTasks()->claim(request); });
     SampleCampaign::answer(*m_game, [this] { return playingCampaign(); });
+    m_game->reply(SampleCampaign::kSweep, [this](const GameFrame& request) {
+        std::vector<GameFrame> frames = playingCampaign()->sweep(request);
+        // The reply comes last: u8 status, then (1) u8 rounds.
+        const Bytes& reply = frames.back().body;
+        if (reply.size() >= 2 && reply[0] == 1) {
+            BodyReader in(request.body);
+            std::printf("zrnservices: dungeon %u swept %u rounds\n", static_cast<unsigned>(in.u32()),
+                        static_cast<unsigned>(reply[1]));
+            std::fflush(stdout);
+        }
+        return frames;
+    });
     RoleCentreMessages::answerRoleCentre(*m_game, [this] { return playingRoleCentre(); });
     m_game->reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};

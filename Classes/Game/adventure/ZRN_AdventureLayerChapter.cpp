@@ -380,7 +380,7 @@ void ZRN_AdventureLayerChapter::onDungeonChanllenge(const Row& row)
     m_pSelectedDungeon = row;
     if (ZRN_RoleData::getInstance()->getEnergy() < row->getCostEnergy())
     {
-        showMessage("体力不足");
+        ZRN_RechargeSystem::getInstance()->goRecharge(ZRN_RechargeSystem::kRechargeEnergy, this);
         return;
     }
     const ZRN_Dungeon* known = m_pRecord ? m_pRecord->queryDungeon(row->getId()) : nullptr;
@@ -689,6 +689,9 @@ void ZRN_AdventureLayerChapter::onRewardBoxClicked(engine::Ref* sender)
     popup->setCallBackProcess([this](const std::shared_ptr<ZRN_ChapterReward>& c) { onChapterRewardClose(c); },
                               [this](const std::shared_ptr<ZRN_ChapterReward>& c) { onChapterRewardClick(c); });
     pushWindow(popup);
+    // The popup opens on the chest and slides from there.
+    if (item && item->getParent() && popup->getParent())
+        popup->setPosition(popup->getParent()->convertToNodeSpace(item->getParent()->convertToWorldSpace(item->getPosition())));
 }
 
 void ZRN_AdventureLayerChapter::onChapterRewardClick(const std::shared_ptr<ZRN_ChapterReward>& chest)

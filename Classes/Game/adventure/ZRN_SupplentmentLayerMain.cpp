@@ -8,9 +8,7 @@
 #include "items/ZRN_ItemDataCenter.h"
 #include "player/ZRN_RoleData.h"
 #include "shops/ZRN_FunctionItemShop.h"
-#include "shops/ZRN_FunctionShop.h"
 #include "shops/ZRN_LayerBuyNumberInput.h"
-#include "shops/ZRN_RechargeSystem.h"
 #include "shops/ZRN_ShopTemplateData.h"
 #include "ui/ControlButton.h"
 #include "ui/Label.h"
@@ -217,25 +215,15 @@ void ZRN_SupplentmentLayerMain::onUseMore(Ref*, ControlEvent)
 
 void ZRN_SupplentmentLayerMain::goBuyItems(uint16_t shopId, ZRN_ShopGoodsTemplate* goods, uint8_t count)
 {
-    if (!goods)
-        return;
-    if (goods->getCoinType() == ZRN_ShopGoodsTemplate::kMoneyGold)
-    {
-        ZRN_RechargeSystem::getInstance()->goBuyGoods(ZRN_ShopTemplateData::kItemShop, goods->getGoodsID(), count,
-                                                      ZRN_FunctionItemShop::totalPrice(goods, count));
-        return;
-    }
-    ZRN_FunctionShop* shop = ZRN_FunctionShop::getInstance();
-    if (!shop)
-        return;
-    showLoading(kWaitSeconds, nullptr);
-    shop->SendShopBuy(shopId, goods->getGoodsID(), count);
+    ZRN_FunctionItemShop::buyTableGoods(shopId, goods, count);
 }
 
 void ZRN_SupplentmentLayerMain::onMsgDeliver(int number, ZRN_MsgBuffer* body)
 {
     if (number == kBuyReply)
     {
+        // A purchase sent at once waits behind the loading overlay.
+        removeLoading();
         dirtyWindow();
         return;
     }

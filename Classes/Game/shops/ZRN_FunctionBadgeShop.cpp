@@ -77,6 +77,11 @@ ZRN_Window* ZRN_FunctionBadgeShop::createMainWindow(void*)
     return hub ? hub->createMainWindow(&parameter) : nullptr;
 }
 
+bool ZRN_FunctionBadgeShop::enter(engine::Ref* sender, void* data, ZRN_ResultDetail* detail, bool replace)
+{
+    return ZRN_FunctionShop::openPageOfOpenWindow(kPage) || ZRN_Function::enter(sender, data, detail, replace);
+}
+
 engine::Node* ZRN_FunctionBadgeShop::createEntrance()
 {
     return nullptr;

@@ -39,6 +39,8 @@ public:
     ZRN_Window* createMainWindow(void* data) override;
     engine::Node* createEntrance() override;
     int getFunctionType() const override { return kFunctionType; }
+    // This shop's page of an open shop window, else the base entry.
+    bool enter(engine::Ref* sender, void* data, ZRN_ResultDetail* detail, bool replace) override;
 
     // 10704: u16 10004, u16 slot index, u8 1; the index is kept until the reply.
     virtual void SendShopBadgeBuy(uint16_t index);

@@ -1,5 +1,9 @@
 #include "shops/ZRN_FunctionItemShop.h"
 
+#include "shops/ZRN_FunctionShop.h"
+#include "framework/windows/ZRN_ResWindow.h"
+#include "shops/ZRN_ItemShopLayer.h"
+#include "shops/ZRN_RechargeSystem.h"
 #include "shops/ZRN_ShopGoodsTemplate.h"
 
 #include <algorithm>
@@ -28,7 +32,20 @@ ZRN_FunctionItemShop::~ZRN_FunctionItemShop()
 
 ZRN_Window* ZRN_FunctionItemShop::createMainWindow(void*)
 {
-    return nullptr;
+    ZRN_FunctionShop* hub = ZRN_FunctionShop::getInstance();
+    ZRN_FunctionShop::EnterParameter parameter;
+    parameter.page = kPage;
+    return hub ? hub->createMainWindow(&parameter) : nullptr;
+}
+
+bool ZRN_FunctionItemShop::enter(engine::Ref* sender, void* data, ZRN_ResultDetail* detail, bool replace)
+{
+    return ZRN_FunctionShop::openPageOfOpenWindow(kPage) || ZRN_Function::enter(sender, data, detail, replace);
+}
+
+ZRN_Window* ZRN_FunctionItemShop::createFrameWindow()
+{
+    return ZRN_ItemShopLayer::create(this);
 }
 
 engine::Node* ZRN_FunctionItemShop::createEntrance()
@@ -84,4 +101,20 @@ uint32_t ZRN_FunctionItemShop::totalPrice(const ZRN_ShopGoodsTemplate* goods, ui
     if (goods && goods->hasFixedPrice())
         return clampedGold(int64_t{goods->getFixedPrice()} * count);
     return calculateCostMoney(goods, count);
+}
+
+void ZRN_FunctionItemShop::buyTableGoods(uint16_t shopId, ZRN_ShopGoodsTemplate* goods, uint8_t count)
+{
+    if (!goods)
+        return;
+    if (goods->getCoinType() == ZRN_ShopGoodsTemplate::kMoneyGold)
+    {
+        ZRN_RechargeSystem::getInstance()->goBuyGoods(kShopId, goods->getGoodsID(), count, totalPrice(goods, count));
+        return;
+    }
+    ZRN_FunctionShop* hub = ZRN_FunctionShop::getInstance();
+    if (!hub)
+        return;
+    ZRN_ResWindow::showLoading(kWaitSeconds, nullptr);
+    hub->SendShopBuy(shopId, goods->getGoodsID(), count);
 }

@@ -13,6 +13,8 @@ class ZRN_FunctionItemShop : public ZRN_Function
 public:
     static constexpr int kFunctionType = 1202;
     static constexpr uint16_t kShopId = 10001;
+    static constexpr int kPage = 1;
+    static constexpr int kWaitSeconds = 15;
 
     ZRN_FunctionItemShop();
     ~ZRN_FunctionItemShop() override;
@@ -20,9 +22,14 @@ public:
     // The controller the function manager built; null before.
     static ZRN_FunctionItemShop* getInstance() { return s_pInstance; }
 
+    // The shop window on the item page.
     ZRN_Window* createMainWindow(void* data) override;
     engine::Node* createEntrance() override;
     int getFunctionType() const override { return kFunctionType; }
+    // The item page of an open shop window, else the base entry.
+    bool enter(engine::Ref* sender, void* data, ZRN_ResultDetail* detail, bool replace) override;
+    // The item shop's page; null when it cannot be built.
+    virtual ZRN_Window* createFrameWindow();
 
     // The gold of the goods' next purchase: the gold of the first step whose purchase number
     // is above the purchases made today, or of the last step past them; the list price without
@@ -34,6 +41,9 @@ public:
     // What the shop windows charge for `count` purchases: count x the fixed price when the
     // ladder has one, else calculateCostMoney.
     static uint32_t totalPrice(const ZRN_ShopGoodsTemplate* goods, uint8_t count);
+    // A table goods bought from a quantity picker: gold goods through the gold gate of the
+    // item shop, others sent at once behind the loading overlay.
+    static void buyTableGoods(uint16_t shopId, ZRN_ShopGoodsTemplate* goods, uint8_t count);
 
 private:
     static ZRN_FunctionItemShop* s_pInstance;

@@ -1,5 +1,7 @@
 #include "shops/ZRN_FunctionShop.h"
 
+#include "framework/app/ZRN_SceneMain.h"
+#include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgFieldReader.h"
@@ -7,6 +9,7 @@
 #include "shops/ZRN_FunctionBadgeShop.h"
 #include "shops/ZRN_FunctionItemShop.h"
 #include "shops/ZRN_FunctionTreasureShop.h"
+#include "shops/ZRN_ShopLayerMain.h"
 #include "shops/ZRN_ShopTemplateData.h"
 
 ZRN_FunctionShop* ZRN_FunctionShop::s_pInstance = nullptr;
@@ -48,14 +51,47 @@ void ZRN_FunctionShop::onMsgDeliver(int number, ZRN_MsgBuffer* body)
         RecvShopBuy(*body);
 }
 
-ZRN_Window* ZRN_FunctionShop::createMainWindow(void*)
+ZRN_Window* ZRN_FunctionShop::createMainWindow(void* data)
 {
-    return nullptr;
+    ZRN_ShopLayerMain* window = ZRN_ShopLayerMain::create(this);
+    if (!window || !data)
+        return window;
+    const auto* parameter = static_cast<const EnterParameter*>(data);
+    if (parameter->page != 0)
+        window->openShop(parameter->page);
+    if (parameter->returnFunction != 0)
+        window->setReturnFunID(parameter->returnFunction);
+    return window;
 }
 
 engine::Node* ZRN_FunctionShop::createEntrance()
 {
-    return nullptr;
+    return ZRN_FunctionBuildingEntrance::create(this);
+}
+
+ZRN_Window* ZRN_FunctionShop::createItemShopWindow(void*)
+{
+    return m_pItemShop ? m_pItemShop->createFrameWindow() : nullptr;
+}
+
+ZRN_Window* ZRN_FunctionShop::createBadgeShopWindow(void*)
+{
+    return m_pBadgeShop ? m_pBadgeShop->createFrameWindow() : nullptr;
+}
+
+ZRN_Window* ZRN_FunctionShop::createTreasureShopWindow(void*)
+{
+    return m_pTreasureShop ? m_pTreasureShop->createFrameWindow() : nullptr;
+}
+
+bool ZRN_FunctionShop::openPageOfOpenWindow(int page)
+{
+    ZRN_SceneMain* scene = ZRN_SceneMain::getCurrentInstance();
+    auto* window = scene ? dynamic_cast<ZRN_ShopLayerMain*>(scene->getCurrentFunctionWindow()) : nullptr;
+    if (!window)
+        return false;
+    window->openShop(page);
+    return true;
 }
 
 void ZRN_FunctionShop::SendShopBuyNum()

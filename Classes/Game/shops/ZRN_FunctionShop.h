@@ -40,7 +40,10 @@ public:
     static ZRN_FunctionShop* getInstance() { return s_pInstance; }
 
     void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
+    // The shop window; `data`, when given, is an EnterParameter: its page is opened and its
+    // return function kept.
     ZRN_Window* createMainWindow(void* data) override;
+    // The home building.
     engine::Node* createEntrance() override;
     int getFunctionType() const override { return kFunctionType; }
 
@@ -48,6 +51,15 @@ public:
     static void SendShopBuyNum();
     // 10704: u16 shop id, u16 goods id, u8 count; the three are kept as the pending purchase.
     void SendShopBuy(uint16_t shopId, uint16_t goodsId, uint8_t count);
+
+    // The pages of the shop window, built by their shops' controllers; null when a page
+    // cannot be built.
+    ZRN_Window* createItemShopWindow(void* data);
+    ZRN_Window* createBadgeShopWindow(void* data);
+    ZRN_Window* createTreasureShopWindow(void* data);
+    // Opens the page in the shop window when it is the main scene's function window; false
+    // when another window is.
+    static bool openPageOfOpenWindow(int page);
 
     // Null when the manager refused the shop.
     ZRN_FunctionItemShop* getItemShop() const { return m_pItemShop; }

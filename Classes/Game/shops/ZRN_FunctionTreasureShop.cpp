@@ -38,6 +38,11 @@ ZRN_Window* ZRN_FunctionTreasureShop::createMainWindow(void*)
     return hub ? hub->createMainWindow(&parameter) : nullptr;
 }
 
+bool ZRN_FunctionTreasureShop::enter(engine::Ref* sender, void* data, ZRN_ResultDetail* detail, bool replace)
+{
+    return ZRN_FunctionShop::openPageOfOpenWindow(kPage) || ZRN_Function::enter(sender, data, detail, replace);
+}
+
 engine::Node* ZRN_FunctionTreasureShop::createEntrance()
 {
     return nullptr;

@@ -33,6 +33,8 @@ public:
     ZRN_Window* createMainWindow(void* data) override;
     engine::Node* createEntrance() override;
     int getFunctionType() const override { return kFunctionType; }
+    // This shop's page of an open shop window, else the base entry.
+    bool enter(engine::Ref* sender, void* data, ZRN_ResultDetail* detail, bool replace) override;
 
     // The black market's page; null until the shop pages exist.
     virtual ZRN_Window* createFrameWindow();

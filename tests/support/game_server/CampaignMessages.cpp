@@ -66,6 +66,12 @@ std::vector<SampleChapter> SampleCampaign::readChapters(const std::string& confi
             dungeon.costEnergy = static_cast<uint16_t>(number(d->str(), "costenergy"));
             dungeon.maxTimes = static_cast<uint16_t>(number(d->str(), "maxtimes"));
             dungeon.level = static_cast<uint16_t>(number(d->str(), "dungeon_level"));
+            dungeon.exp = number(d->str(), "exp");
+            dungeon.coin = number(d->str(), "coin");
+            std::stringstream drops(attribute(d->str(), "dropitems"));
+            for (std::string drop; std::getline(drops, drop, ',');)
+                if (!drop.empty())
+                    dungeon.drops.push_back(static_cast<uint16_t>(std::stoul(drop)));
             for (int m = 1; m <= 6; ++m)
                 if (const uint32_t monster = number(d->str(), "Monster" + std::to_string(m)))
                     dungeon.monsters.push_back(static_cast<uint16_t>(monster));
@@ -86,6 +92,25 @@ SampleCampaign::SampleCampaign(std::vector<SampleChapter> chapters, SamplePlayer
             continue;
         m_modes[mode] = Mode{chapter.dungeons.front().id, chapter.id, false};
     }
+    for (const auto& [id, stars] : m_player.clearedDungeons)
+    {
+        const SampleDungeon* dungeon = findDungeon(id);
+        const SampleChapter* chapter = findChapter(id / 100000 * 100 + (id / 100) % 1000);
+        auto mode = m_modes.find(static_cast<uint8_t>(id / 100000));
+        if (!dungeon || !chapter || mode == m_modes.end())
+            continue;
+        m_dungeons[id] = DungeonProgress{dungeon->maxTimes, stars, m_player.dungeonResets};
+        advance(mode->second, *chapter, id);
+    }
+}
+
+const SampleDungeon* SampleCampaign::findDungeon(uint32_t id) const
+{
+    const SampleChapter* chapter = findChapter(id / 100000 * 100 + (id / 100) % 1000);
+    for (size_t i = 0; chapter && i < chapter->dungeons.size(); ++i)
+        if (chapter->dungeons[i].id == id)
+            return &chapter->dungeons[i];
+    return nullptr;
 }
 
 const SampleChapter* SampleCampaign::findChapter(uint32_t id) const
@@ -194,7 +219,10 @@ GameFrame SampleCampaign::fight(const GameFrame& request)
         m_energySpent += dungeon->costEnergy;
         DungeonProgress& state = m_dungeons[id];
         if (known == m_dungeons.end())
+        {
             state.leftTimes = dungeon->maxTimes;
+            state.resetTimes = m_player.dungeonResets;
+        }
         state.leftTimes = static_cast<uint16_t>(state.leftTimes - 1);
         state.bestScore = std::max(state.bestScore, stars);
         advance(mode->second, *chapter, id);
@@ -204,6 +232,11 @@ GameFrame SampleCampaign::fight(const GameFrame& request)
     // The battle reward block: coins, experience, no entries, unused, no items, no partners,
     // reputation.
     body.u16(1).u32(record.attackerWon ? 300 : 0).u32(record.attackerWon ? 60 : 0).u16(0).u32(0).u16(0).u16(0).u32(0);
+    if (record.attackerWon)
+    {
+        m_coinGained += 300;
+        m_expGained += 60;
+    }
     return body.u8(stars).u16(0).frame(kFightReply);
 }
 
@@ -235,9 +268,19 @@ GameFrame SampleCampaign::chest(const GameFrame& request)
     return BodyWriter().u8(result).frame(kChestReply);
 }
 
+const std::vector<uint16_t>& SampleCampaign::resetPrices()
+{
+    static const std::vector<uint16_t> prices = {20, 50, 100};
+    return prices;
+}
+
 GameFrame SampleCampaign::resetCosts()
 {
-    return BodyWriter().u16(3).u16(20).u16(50).u16(100).frame(kResetCostReply);
+    BodyWriter body;
+    body.u16(static_cast<uint16_t>(resetPrices().size()));
+    for (uint16_t price : resetPrices())
+        body.u16(price);
+    return body.frame(kResetCostReply);
 }
 
 uint32_t SampleCampaign::currentDungeon(uint8_t mode) const
@@ -274,6 +317,24 @@ uint32_t SampleCampaign::energySpent() const
     return m_energySpent;
 }
 
+uint32_t SampleCampaign::coinGained() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_coinGained;
+}
+
+uint32_t SampleCampaign::expGained() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_expGained;
+}
+
+uint32_t SampleCampaign::goldSpent() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_goldSpent;
+}
+
 uint32_t SampleCampaign::fights() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -287,5 +348,7 @@ void SampleCampaign::answer(GameServer& server, const std::function<std::shared_
     server.reply(kFight, [campaign](const GameFrame& r) { return std::vector<GameFrame>{campaign()->fight(r)}; });
     server.reply(kChest, [campaign](const GameFrame& r) { return std::vector<GameFrame>{campaign()->chest(r)}; });
     server.reply(kResetCost, [](const GameFrame&) { return std::vector<GameFrame>{resetCosts()}; });
+    server.reply(kSweep, [campaign](const GameFrame& r) { return campaign()->sweep(r); });
+    server.reply(kReset, [campaign](const GameFrame& r) { return std::vector<GameFrame>{campaign()->reset(r)}; });
 }
 } // namespace zrntest

@@ -23,7 +23,10 @@ struct SampleDungeon
     uint16_t costEnergy = 0;
     uint16_t maxTimes = 0;
     uint16_t level = 0;
+    uint32_t exp = 0;
+    uint32_t coin = 0;
     std::vector<uint16_t> monsters;
+    std::vector<uint16_t> drops;
 };
 
 // One chapter: its dungeons in file order and the star thresholds of its chests.
@@ -56,6 +59,11 @@ struct DungeonProgress
 //                   4 level, 5 beyond the current dungeon); 1: u16 1, record, u16 1, rewards,
 //                   u8 stars, u16 0
 //   10208 (u32 chapter, u8 stars) -> 10209 u8 result (1 claimed, 2 claimed before, 3 stars short)
+//   10214 (u32 dungeon, u16 count) -> 10114 energy push, 10215 u8 status (1 swept, 2 energy,
+//                   3 no attempts left, 4 not three stars, 5 not reached, 6 level, 7 VIP);
+//                   1: u8 rounds, u16 rounds, round reward blocks, u16 n, n bonus lists
+//   10221 (u32 dungeon) -> 10222 u8 result (1 reset, 2 no resets left, 3 attempts left,
+//                   4 never won, 6 gold short); 1: u32 dungeon, u16 left, u8 resets left
 //   10223 -> 10224  u16 n, n x u16 gold
 class SampleCampaign
 {
@@ -70,11 +78,19 @@ public:
     static constexpr uint16_t kChestReply = 10209;
     static constexpr uint16_t kResetCost = 10223;
     static constexpr uint16_t kResetCostReply = 10224;
+    static constexpr uint16_t kSweep = 10214;
+    static constexpr uint16_t kSweepReply = 10215;
+    static constexpr uint16_t kReset = 10221;
+    static constexpr uint16_t kResetReply = 10222;
+    static constexpr uint16_t kEnergyPush = 10114;
+    // The gold of the first, second, ... reset of a dungeon in a day; later resets cost the last.
+    static const std::vector<uint16_t>& resetPrices();
 
     // The chapters of "config/chapter/chapter_group.xml" below the directory and their files.
     static std::vector<SampleChapter> readChapters(const std::string& configDir);
 
-    // The player at the first dungeon of each mode's first chapter.
+    // The player at the first dungeon of each mode's first chapter, past the dungeons the
+    // player has cleared.
     SampleCampaign(std::vector<SampleChapter> chapters, SamplePlayer player);
 
     GameFrame progress() const;
@@ -82,6 +98,11 @@ public:
     GameFrame fight(const GameFrame& request);
     GameFrame chest(const GameFrame& request);
     static GameFrame resetCosts();
+    // The energy push and the sweep reply; rounds bounded by the request, the attempts left
+    // and the energy. Each round gives the dungeon's coins and experience and, every other
+    // round, one of the dungeon's drops; every fifth round adds a bonus list.
+    std::vector<GameFrame> sweep(const GameFrame& request);
+    GameFrame reset(const GameFrame& request);
 
     uint32_t currentDungeon(uint8_t mode) const;
     uint32_t currentChapter(uint8_t mode) const;
@@ -89,9 +110,13 @@ public:
     std::unique_ptr<DungeonProgress> dungeon(uint32_t id) const;
     uint8_t chestBits(uint32_t chapter) const;
     uint32_t energySpent() const;
+    uint32_t coinGained() const;
+    uint32_t expGained() const;
+    uint32_t goldSpent() const;
     uint32_t fights() const;
 
-    // Answers 10201, 10203, 10206, 10208 and 10223 from the campaign the function gives.
+    // Answers 10201, 10203, 10206, 10208, 10214, 10221 and 10223 from the campaign the function
+    // gives.
     static void answer(GameServer& server, const std::function<std::shared_ptr<SampleCampaign>()>& campaign);
 
 private:
@@ -103,6 +128,8 @@ private:
     };
     const SampleChapter* findChapter(uint32_t id) const;
     void advance(Mode& mode, const SampleChapter& chapter, uint32_t won);
+    const SampleDungeon* findDungeon(uint32_t id) const;
+    GameFrame energyPush() const;
 
     mutable std::mutex m_mutex;
     std::vector<SampleChapter> m_chapters;
@@ -111,7 +138,11 @@ private:
     std::map<uint32_t, DungeonProgress> m_dungeons;
     std::map<uint32_t, uint8_t> m_chests;
     uint32_t m_energySpent = 0;
+    uint32_t m_coinGained = 0;
+    uint32_t m_expGained = 0;
+    uint32_t m_goldSpent = 0;
     uint32_t m_fights = 0;
+    uint32_t m_sweeps = 0;
 };
 } // namespace zrntest
 

@@ -121,8 +121,12 @@ public:
         const uint8_t refused = ShopMessages::useSupplement(player(), item->templateId, count, frames);
         if (refused != 0)
             return {BodyWriter().u8(refused).u64(uid).frame(kUseReply)};
+        const uint16_t templateId = item->templateId;
         frames.insert(frames.begin(), take(*item, count));
         frames.push_back(BodyWriter().u8(1).u64(uid).u8(count).frame(kUseReply));
+        if (m_report)
+            m_report("used " + std::to_string(count) + " of " + std::to_string(templateId) + ", stamina " +
+                     std::to_string(player().discoveryTimes) + ", energy " + std::to_string(player().energy));
         return frames;
     }
 

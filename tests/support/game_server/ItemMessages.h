@@ -81,7 +81,8 @@ GameFrame equipList(const std::vector<SampleItem>& items);
 void answerItems(GameServer& server, const SamplePlayer& player);
 // The same on the items of a roster that other scripts share (the formation moves worn items
 // between partners). The report hears each partner composed from debris, as "debris 1701
-// composed into partner 880009".
+// composed into partner 880009", and each item used, as "used 1 of 3802, stamina 17, energy
+// 86".
 void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster,
                  const PartnerMessages::Report& report = {});
 }

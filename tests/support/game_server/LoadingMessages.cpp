@@ -71,7 +71,7 @@ std::shared_ptr<PartnerMessages::Roster> answerLoading(GameServer& server, const
     ComposeMessages::answerCompose(server, roster, prefixed("compose "));
     NoticeMessages::answerNotice(server, player);
     HandbookMessages::answerHandbook(server, roster);
-    ShopMessages::answerShops(server, roster);
+    ShopMessages::answerShops(server, roster, prefixed("shop "));
     const GainSinks sinks = sinksOf(roster);
     const auto explore = ExploreMessages::stateOn(roster);
     ExploreMessages::answerExplore(server, [explore] { return explore; }, sinks);

@@ -18,9 +18,9 @@ class GameServer;
 // its answer here.
 namespace LoadingMessages
 {
-// `report` hears each change the player makes: "formation ...", "partner ..."
-// and "compose ...". The explore and both daily challenges answer for the player too. The
-// roster that the answers share comes back.
+// `report` hears each change the player makes: "formation ...", "partner ...",
+// "compose ..." and "shop ...". The explore and both daily challenges answer for the player
+// too. The roster that the answers share comes back.
 std::shared_ptr<PartnerMessages::Roster> answerLoading(GameServer& server, const SamplePlayer& player,
                                                        const FormationMessages::Report& report = {});
 // Gains kept on the roster's player: coins (10109), experience (10108) and items added to the

@@ -93,7 +93,7 @@ SamplePlayer SamplePlayer::first()
     p.gates.speed3Level = 40;
     p.gates.chatVip = 3;
     p.gates.chatLevel = 20;
-    p.gates.sweepVip = 4;
+    p.gates.sweepVip = 3;
     p.gates.sweepLevel = 25;
     p.gates.hardDungeonLevel = 30;
     p.gates.goldDungeonLevel = 18;
@@ -145,6 +145,9 @@ SamplePlayer SamplePlayer::first()
         {990071, 20001, 1, 0, 8, 0, 0, 0, {}},
         {990072, 30010, 1, 0, 12, 0, 0, 0, {}},
     };
+    // The first dungeon won with three stars: it can be swept.
+    p.clearedDungeons = {{100101, 3}};
+    p.dungeonResets = 2;
     // One energy supplement bought today.
     p.shopBought = {{10001, 1, 1}};
     // Reputation shop: soul stones for reputation; black market: hammers and a recruit token
@@ -173,6 +176,7 @@ SamplePlayer SamplePlayer::second()
     p.gold = 12;
     p.goldBonus = 0;
     p.vipLevel = 0;
+    p.dungeonResets = 0;
     p.energyMax = 150;
     p.discoveryTimesMax = 25;
     p.head = 0;

@@ -169,6 +169,11 @@ struct SamplePlayer
     std::vector<SampleSlot> formation;
     // The inventory; the worn items agree with the formation's worn uids.
     std::vector<SampleItem> items;
+
+    // Campaign dungeons won before, with their best stars.
+    std::vector<std::pair<uint32_t, uint8_t>> clearedDungeons;
+    // Dungeon resets a day at the player's VIP level ("advanture_reset" of config/vip_limit.xml).
+    uint8_t dungeonResets = 0;
     // Today's purchases in the table shops.
     std::vector<SampleBought> shopBought;
     // The server-made shops: their slots and refreshes left today.

@@ -245,23 +245,35 @@ uint8_t useSupplement(SamplePlayer& player, uint16_t templateId, uint8_t count, 
     return 0;
 }
 
-void answerShops(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster)
+void answerShops(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster, const Report& report)
 {
+    // Tells of an answer that ends in a success.
+    const auto told = [report](std::vector<GameFrame> frames, const std::string& what) {
+        if (report && !frames.empty() && !frames.back().body.empty() && frames.back().body.front() == 1)
+            report(what);
+        return frames;
+    };
     server.reply(kBuyNum, [roster](const GameFrame&) {
         std::lock_guard<std::mutex> lock(roster->mutex);
         return std::vector<GameFrame>{boughtCounts(roster->player)};
     });
-    server.reply(kBuy, [roster](const GameFrame& request) {
+    server.reply(kBuy, [roster, told](const GameFrame& request) {
         std::lock_guard<std::mutex> lock(roster->mutex);
-        return buy(roster->player, request);
+        BodyReader in(request.body);
+        const uint16_t shopId = in.u16();
+        const uint16_t goodsId = in.u16();
+        const uint8_t count = in.u8();
+        return told(buy(roster->player, request), std::to_string(shopId) + " goods " + std::to_string(goodsId) +
+                                                      " bought " + std::to_string(count));
     });
     server.reply(kLists, [roster](const GameFrame&) {
         std::lock_guard<std::mutex> lock(roster->mutex);
         return std::vector<GameFrame>{shopLists(roster->player)};
     });
-    server.reply(kRefresh, [roster](const GameFrame& request) {
+    server.reply(kRefresh, [roster, told](const GameFrame& request) {
         std::lock_guard<std::mutex> lock(roster->mutex);
-        return refresh(roster->player, request);
+        BodyReader in(request.body);
+        return told(refresh(roster->player, request), std::to_string(in.u16()) + " refreshed");
     });
 }
 }

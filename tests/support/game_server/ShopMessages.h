@@ -6,7 +6,9 @@
 #include "SamplePlayer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zrntest
@@ -64,7 +66,10 @@ uint8_t useSupplement(SamplePlayer& player, uint16_t templateId, uint8_t count, 
 // purchases left today (or the slot already bought), 0 goods the shop does not sell. A refresh
 // answers 10721 (u8 result, then on success u16 1 and the shop's block): 2 gold short, 3 no
 // such shop, 4 no refresh left; it pays the refresh gold and marks every slot unbought.
-void answerShops(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster);
+// `report` hears each purchase and refresh made: "10001 goods 1 bought 2", "10003 refreshed".
+using Report = std::function<void(const std::string&)>;
+void answerShops(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster,
+                 const Report& report = {});
 }
 }
 

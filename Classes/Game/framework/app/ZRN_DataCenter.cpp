@@ -5,6 +5,7 @@
 #include "adventure/ZRN_AdvantureConfigure.h"
 #include "adventure/ZRN_TrainerRoadConfigure.h"
 #include "adventure/ZRN_BattleCoinSystem.h"
+#include "adventure/ZRN_BuyTimesManager.h"
 #include "base/Log.h"
 #include "battle/ZRN_ActionData.h"
 #include "battle/ZRN_AssetsManager.h"
@@ -133,6 +134,7 @@ const NativeTable kNativeTables[] = {
     {18, 17, loadTable<ZRN_ShopTemplateData>, destroySingleton<ZRN_ShopTemplateData>},
     {19, 18, loadTable<ZRN_TrainerRoadConfigure>, destroySingleton<ZRN_TrainerRoadConfigure>},
     {20, 19, loadTable<ZRN_LocalConfig>, destroySingleton<ZRN_LocalConfig>},
+    {21, 21, loadTable<ZRN_BuyTimesManager>, destroySingleton<ZRN_BuyTimesManager>},
     {22, 26, loadTable<ZRN_ItemCollection>, destroySingleton<ZRN_ItemCollection>},
     {23, 20, loadTable<ZRN_AdvantureConfigure>, destroySingleton<ZRN_AdvantureConfigure>},
     {25, 22, loadTable<ZRN_RoleSoundSystem>, destroySingleton<ZRN_RoleSoundSystem>},
