@@ -1,7 +1,6 @@
 #include "StandInServices.h"
 
 #include "BodyReader.h"
-#include "BodyWriter.h"
 #include "CampaignMessages.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
@@ -12,7 +11,6 @@
 #include "SamplePlayer.h"
 #include "TaskMessages.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -22,7 +20,6 @@
 using namespace zrntest;
 
 namespace {
-constexpr uint16_t kCoinPush = 10109;
 
 // The experience of each level, in level order, from the client's level table.
 std::vector<uint32_t> readExpNeeds(const std::string& path)
@@ -86,7 +83,9 @@ void StandInServices::startGame(const std::string& accountUrl)
         const auto found = m_connectionAccounts.find(connection);
         m_playing = found == m_connectionAccounts.end() ? 0 : found->second;
         m_guide.setPlaying(m_playing);
+        loadPurse();
     });
+    m_game->afterEachScript([this] { storePurse(); });
 
     LoginMessages::answerVersionCheck(*m_game, 1);
     m_game->reply(LoginMessages::kAccountLogin, [this](const GameFrame& request) {
@@ -94,6 +93,7 @@ void StandInServices::startGame(const std::string& accountUrl)
             m_connectionAccounts[m_game->requestConnection()] = account->accid;
             m_playing = account->accid;
             m_guide.setPlaying(account->accid);
+            loadPurse();
             // The sample account has played the guide through.
             if (account->accountName == kSampleAccount && m_guide.savedOf(account->accid) == 0)
                 m_guide.setSaved(account->accid, kGuideDone);
@@ -112,6 +112,7 @@ void StandInServices::startGame(const std::string& accountUrl)
         std::printf("zrnservices: %s\n", change.c_str());
         std::fflush(stdout);
     });
+    m_roster = roster;
     const GainSinks sinks = playingSinks(LoadingMessages::sinksOf(roster));
     // The explore shares the roster's player with the shops, whose stamina supplement fills it.
     m_explore = ExploreMessages::stateOn(roster);
@@ -130,21 +131,16 @@ void StandInServices::startGame(const std::string& accountUrl)
     m_game->reply(10003, [this](const GameFrame& request) { return m_gameAccounts->createRole(m_playing, request); });
     m_game->reply(RoleMessages::kRoleInfo, [this](const GameFrame&) {
         SamplePlayer player = playingPlayer();
-        // The level and experience the task claims gave.
+        RoleCentreMessages::applyTo(*playingRoleCentre(), player);
+        // Stamina recovered until now, then the purse as every feature left it.
+        ExploreMessages::applyTo(*m_explore, player, static_cast<uint32_t>(std::time(nullptr)));
+        storePurse();
+        loadPurse();
+        playingPurse()->values().applyTo(player);
+        // The level and experience the task claims gave, and the campaign's wins and sweeps.
         const std::shared_ptr<SampleTasks> tasks = playingTasks();
         player.level = tasks->level();
-        player.exp = tasks->exp();
-        RoleCentreMessages::applyTo(*playingRoleCentre(), player);
-        ExploreMessages::applyTo(*m_explore, player, static_cast<uint32_t>(std::time(nullptr)));
-        // The energy the campaign's fights spent.
-        const std::shared_ptr<SampleCampaign> campaign = playingCampaign();
-        player.energy = static_cast<uint16_t>(player.energy - std::min<uint32_t>(player.energy, campaign->energySpent()));
-        // The coins and experience of its wins and sweeps, the gold of its resets.
-        player.coin += campaign->coinGained();
-        player.exp += campaign->expGained();
-        const uint32_t gold = std::min(player.gold, campaign->goldSpent());
-        player.gold -= gold;
-        player.goldBonus -= std::min(player.goldBonus, campaign->goldSpent() - gold);
+        player.exp = tasks->exp() + playingCampaign()->expGained();
         return std::vector<GameFrame>{RoleMessages::roleInfo(player), RoleMessages::caps(player)};
     });
     m_game->reply(SampleTasks::kTaskLoading,
@@ -206,7 +202,7 @@ std::shared_ptr<SampleCampaign> StandInServices::playingCampaign()
     std::lock_guard<std::mutex> lock(m_campaignsMutex);
     std::shared_ptr<SampleCampaign>& campaign = m_campaigns[accid];
     if (!campaign)
-        campaign = std::make_shared<SampleCampaign>(m_chapters, playingPlayer());
+        campaign = std::make_shared<SampleCampaign>(m_chapters, playingPlayer(), playingPurse());
     return campaign;
 }
 
@@ -234,15 +230,41 @@ std::shared_ptr<SampleChallenges> StandInServices::playingChallenges()
                      [this] { return std::make_shared<SampleChallenges>(m_challengeLevels, playingPlayer()); });
 }
 
+std::shared_ptr<Purse> StandInServices::playingPurse()
+{
+    return ofPlaying(m_pursesMutex, m_purses, [this] { return std::make_shared<Purse>(playingPlayer()); });
+}
+
+void StandInServices::loadPurse()
+{
+    m_loaded = playingPurse()->values();
+    if (m_roster) {
+        std::lock_guard<std::mutex> lock(m_roster->mutex);
+        m_loaded.applyTo(m_roster->player);
+    }
+    m_loadedRoleCentre = playingRoleCentre();
+    std::lock_guard<std::mutex> lock(m_loadedRoleCentre->mutex);
+    m_loaded.applyTo(m_loadedRoleCentre->player);
+}
+
+void StandInServices::storePurse()
+{
+    PurseValues values = playingPurse()->values();
+    if (m_roster) {
+        std::lock_guard<std::mutex> lock(m_roster->mutex);
+        values.takeChanges(m_loaded, PurseValues::of(m_roster->player));
+    }
+    if (m_loadedRoleCentre) {
+        std::lock_guard<std::mutex> lock(m_loadedRoleCentre->mutex);
+        values.takeChanges(m_loaded, PurseValues::of(m_loadedRoleCentre->player));
+    }
+    playingPurse()->set(values);
+}
+
 GainSinks StandInServices::playingSinks(const GainSinks& bag)
 {
     GainSinks sinks;
-    sinks.coin = [this](uint32_t coins) {
-        const std::shared_ptr<RoleCentreMessages::State> state = playingRoleCentre();
-        std::lock_guard<std::mutex> lock(state->mutex);
-        state->player.coin += coins;
-        return std::vector<GameFrame>{BodyWriter().u32(state->player.coin).frame(kCoinPush)};
-    };
+    sinks.coin = [this](uint32_t coins) { return std::vector<GameFrame>{playingPurse()->addCoin(coins)}; };
     sinks.exp = [this](uint32_t exp) { return playingTasks()->addExp(exp); };
     sinks.item = bag.item;
     return sinks;

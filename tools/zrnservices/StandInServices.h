@@ -9,6 +9,8 @@
 #include "GameAccounts.h"
 #include "GameServer.h"
 #include "GuideMessages.h"
+#include "PartnerMessages.h"
+#include "Purse.h"
 #include "RoleCentreMessages.h"
 #include "UpdateService.h"
 
@@ -68,6 +70,8 @@ public:
     std::string accountBase() const { return m_account ? m_account->baseUrl() : std::string(); }
     // The update service's base address, ending with '/'.
     std::string updateBase() const { return m_update ? m_update->baseUrl() : std::string(); }
+    // The account service here (null without it): its book issues tickets and adds accounts.
+    zrntest::AccountService* accountService() { return m_account.get(); }
 
 private:
     void startAccount(uint16_t zonePort);
@@ -83,6 +87,13 @@ private:
     std::shared_ptr<zrntest::SampleChallenges> playingChallenges();
     // The trainer road of the account playing now.
     std::shared_ptr<zrntest::SampleTrainerRoad> playingTrainerRoad();
+    // The gold, coins, energy and stamina of the account playing now.
+    std::shared_ptr<zrntest::Purse> playingPurse();
+    // The features that change their own copy of the player (the shared roster's and the role
+    // centre's) see the purse of the account playing while they answer (loadPurse, before each
+    // script), and what they changed goes back into it (storePurse, after each script).
+    void loadPurse();
+    void storePurse();
     // The state of the account playing in the map, made by `make` on first use.
     template <class T, class Make>
     std::shared_ptr<T> ofPlaying(std::mutex& mutex, std::map<uint32_t, std::shared_ptr<T>>& states, Make make)
@@ -117,6 +128,12 @@ private:
     zrntest::SampleChallenges::Levels m_challengeLevels;
     // Set before the game server answers.
     std::shared_ptr<zrntest::ExploreMessages::State> m_explore;
+    std::shared_ptr<zrntest::PartnerMessages::Roster> m_roster;
+    std::mutex m_pursesMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::Purse>> m_purses;
+    // Server thread only: the purse's values as loadPurse put them on the copies.
+    zrntest::PurseValues m_loaded;
+    std::shared_ptr<zrntest::RoleCentreMessages::State> m_loadedRoleCentre;
     std::mutex m_challengesMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleChallenges>> m_challenges;
     std::vector<zrntest::RoadStage> m_roadStages;

@@ -82,9 +82,11 @@ std::vector<SampleChapter> SampleCampaign::readChapters(const std::string& confi
     return chapters;
 }
 
-SampleCampaign::SampleCampaign(std::vector<SampleChapter> chapters, SamplePlayer player)
-    : m_chapters(std::move(chapters)), m_player(std::move(player))
+SampleCampaign::SampleCampaign(std::vector<SampleChapter> chapters, SamplePlayer player, std::shared_ptr<Purse> purse)
+    : m_chapters(std::move(chapters)), m_player(std::move(player)), m_purse(std::move(purse))
 {
+    if (!m_purse)
+        m_purse = std::make_shared<Purse>(m_player);
     for (const SampleChapter& chapter : m_chapters)
     {
         const auto mode = static_cast<uint8_t>(chapter.id / 100);
@@ -201,7 +203,7 @@ GameFrame SampleCampaign::fight(const GameFrame& request)
     const auto known = m_dungeons.find(id);
     if (known != m_dungeons.end() && known->second.leftTimes == 0)
         return refuse(2);
-    if (m_player.energy < m_energySpent + dungeon->costEnergy)
+    if (m_purse->values().energy < dungeon->costEnergy)
         return refuse(3);
 
     std::vector<TeamMember> monsters;
@@ -216,6 +218,7 @@ GameFrame SampleCampaign::fight(const GameFrame& request)
     if (record.attackerWon)
     {
         stars = starsOf(record);
+        m_purse->spendEnergy(dungeon->costEnergy);
         m_energySpent += dungeon->costEnergy;
         DungeonProgress& state = m_dungeons[id];
         if (known == m_dungeons.end())
@@ -234,6 +237,7 @@ GameFrame SampleCampaign::fight(const GameFrame& request)
     body.u16(1).u32(record.attackerWon ? 300 : 0).u32(record.attackerWon ? 60 : 0).u16(0).u32(0).u16(0).u16(0).u32(0);
     if (record.attackerWon)
     {
+        m_purse->addCoin(300);
         m_coinGained += 300;
         m_expGained += 60;
     }

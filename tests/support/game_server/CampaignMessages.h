@@ -2,6 +2,7 @@
 #define ZRN_TESTS_GAME_SERVER_CAMPAIGNMESSAGES_H
 
 #include "GameFrame.h"
+#include "Purse.h"
 #include "SamplePlayer.h"
 
 #include <cstdint>
@@ -90,8 +91,9 @@ public:
     static std::vector<SampleChapter> readChapters(const std::string& configDir);
 
     // The player at the first dungeon of each mode's first chapter, past the dungeons the
-    // player has cleared.
-    SampleCampaign(std::vector<SampleChapter> chapters, SamplePlayer player);
+    // player has cleared. Energy, gold, coins and experience are the purse's (a purse of the
+    // player's own when none is given).
+    SampleCampaign(std::vector<SampleChapter> chapters, SamplePlayer player, std::shared_ptr<Purse> purse = nullptr);
 
     GameFrame progress() const;
     GameFrame chapter(const GameFrame& request) const;
@@ -109,6 +111,8 @@ public:
     // Null when the dungeon was never won.
     std::unique_ptr<DungeonProgress> dungeon(uint32_t id) const;
     uint8_t chestBits(uint32_t chapter) const;
+    const std::shared_ptr<Purse>& purse() const { return m_purse; }
+    // What the campaign's fights, sweeps and resets spent and gained so far.
     uint32_t energySpent() const;
     uint32_t coinGained() const;
     uint32_t expGained() const;
@@ -134,6 +138,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<SampleChapter> m_chapters;
     SamplePlayer m_player;
+    std::shared_ptr<Purse> m_purse;
     std::map<uint8_t, Mode> m_modes;
     std::map<uint32_t, DungeonProgress> m_dungeons;
     std::map<uint32_t, uint8_t> m_chests;

@@ -115,6 +115,12 @@ void GameServer::beforeEachScript(std::function<void(uint64_t connection)> hook)
     m_beforeScript = std::move(hook);
 }
 
+void GameServer::afterEachScript(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_afterScript = std::move(hook);
+}
+
 uint64_t GameServer::requestConnection() const
 {
     return m_requestConnection; // set and read on the server thread only
@@ -321,6 +327,7 @@ void GameServer::readClient(Client& client)
     {
         Script script;
         std::function<void(uint64_t)> before;
+        std::function<void()> after;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_frames.push_back(frame);
@@ -329,6 +336,7 @@ void GameServer::readClient(Client& client)
             if (!m_silent && found != m_scripts.end())
                 script = found->second;
             before = m_beforeScript;
+            after = m_afterScript;
         }
         if (script)
         {
@@ -336,6 +344,8 @@ void GameServer::readClient(Client& client)
             if (before)
                 before(client.id);
             const std::vector<GameFrame> answer = script(frame);
+            if (after)
+                after();
             m_requestConnection = 0;
             writeFrames(&client, answer);
         }

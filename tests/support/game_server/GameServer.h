@@ -63,6 +63,8 @@ public:
     uint64_t requestConnection() const;
     // Called on the server thread with that connection before each script answers its frame.
     void beforeEachScript(std::function<void(uint64_t connection)> hook);
+    // Called on the server thread after each script answered, before its frames are written.
+    void afterEachScript(std::function<void()> hook);
 
     // Writes to the current client; false when there is none or the write failed.
     bool push(const GameFrame& frame);
@@ -122,6 +124,7 @@ private:
     mutable std::condition_variable m_changed;
     std::map<uint16_t, Script> m_scripts;
     std::function<void(uint64_t)> m_beforeScript;
+    std::function<void()> m_afterScript;
     bool m_silent = false;
     std::map<uint16_t, Hostile> m_hostile;
     std::vector<GameFrame> m_frames;

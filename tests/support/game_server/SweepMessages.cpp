@@ -28,8 +28,7 @@ void writeBonus(BodyWriter& body, uint16_t item, uint16_t amount)
 
 GameFrame SampleCampaign::energyPush() const
 {
-    const auto energy = static_cast<uint16_t>(m_player.energy - std::min<uint32_t>(m_player.energy, m_energySpent));
-    return BodyWriter().u16(energy).u32(m_player.nextEnergyTime).frame(kEnergyPush);
+    return m_purse->energyPush();
 }
 
 std::vector<GameFrame> SampleCampaign::sweep(const GameFrame& request)
@@ -50,7 +49,7 @@ std::vector<GameFrame> SampleCampaign::sweep(const GameFrame& request)
         return refuse(4);
     if (state.leftTimes == 0 || count == 0)
         return refuse(3);
-    const uint32_t energy = m_player.energy - std::min<uint32_t>(m_player.energy, m_energySpent);
+    const uint32_t energy = m_purse->values().energy;
     if (energy < dungeon->costEnergy)
         return refuse(2);
     uint32_t rounds = std::min<uint32_t>(count, state.leftTimes);
@@ -74,6 +73,8 @@ std::vector<GameFrame> SampleCampaign::sweep(const GameFrame& request)
 
     m_sweeps += rounds;
     state.leftTimes = static_cast<uint16_t>(state.leftTimes - rounds);
+    m_purse->spendEnergy(rounds * dungeon->costEnergy);
+    m_purse->addCoin(rounds * dungeon->coin);
     m_energySpent += rounds * dungeon->costEnergy;
     m_coinGained += rounds * dungeon->coin;
     m_expGained += rounds * dungeon->exp;
@@ -98,8 +99,7 @@ GameFrame SampleCampaign::reset(const GameFrame& request)
     const std::vector<uint16_t>& prices = resetPrices();
     const size_t used = m_player.dungeonResets > state.resetTimes ? m_player.dungeonResets - state.resetTimes : 0;
     const uint16_t price = prices.empty() ? 0 : prices[std::min(used, prices.size() - 1)];
-    const uint64_t gold = static_cast<uint64_t>(m_player.gold) + m_player.goldBonus;
-    if (gold < static_cast<uint64_t>(m_goldSpent) + price)
+    if (!m_purse->spendGold(price))
         return refuse(6);
     m_goldSpent += price;
     state.leftTimes = dungeon->maxTimes;
