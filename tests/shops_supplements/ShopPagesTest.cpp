@@ -6,10 +6,18 @@
 #include "shops/ZRN_BadgeShopLayer.h"
 #include "shops/ZRN_ShopLayerMain.h"
 #include "shops/ZRN_ShopNodeGoods.h"
+#include "shops/ZRN_TreasureDataSource.h"
 #include "shops/ZRN_TreasureShopLayer.h"
+#include "base/RefArray.h"
+#include "items/ZRN_ItemData.h"
+#include "items/ZRN_ItemTemplate.h"
+#include "items/ZRN_NodeItemUnit.h"
+#include "ui/TableView.h"
+#include "ui/TableViewCell.h"
 #include "sprites/Sprite.h"
 #include "ui/ScrollView.h"
 
+#include <set>
 #include <vector>
 
 namespace
@@ -295,5 +303,42 @@ TEST_F(ShopPages, RefreshResultsAreToldFromEachPagesTable)
             EXPECT_EQ(floatingMessages().back(), c.market);
         }
     }
+}
+} // namespace
+
+namespace
+{
+using namespace shoptest;
+
+class TreasureRows : public ShopFixture
+{
+};
+
+TEST_F(TreasureRows, EveryTreasureIsAnItemRowWithTheActionOfItsType)
+{
+    engine::RefPtr<engine::RefArray> owned(engine::RefArray::create());
+    ZRN_ItemDataCenter::getInstance()->getTreasures(owned.get());
+    ASSERT_GT(owned->count(), 0u);
+    ZRN_TreasureDataSource source;
+    engine::RefPtr<engine::TableView> table(engine::TableView::create(&source, engine::Size(600, 800)));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(source.numberOfCellsInTableView(table.get()), static_cast<ssize_t>(owned->count()));
+    EXPECT_EQ(source.cellSizeForTable(table.get()).width, ZRN_NodeItemUnit::getNodeSize().width);
+    std::set<int> usages;
+    for (size_t i = 0; i < owned->count(); ++i)
+    {
+        engine::TableViewCell* cell = source.tableCellAtIndex(table.get(), static_cast<ssize_t>(i));
+        ASSERT_NE(cell, nullptr);
+        auto* unit = dynamic_cast<ZRN_NodeItemUnit*>(cell->getChildByTag(ZRN_TreasureDataSource::kUnitTag));
+        ASSERT_NE(unit, nullptr);
+        auto* item = static_cast<ZRN_ItemData*>(owned->objectAtIndex(i));
+        EXPECT_EQ(unit->getItemData(), item);
+        const uint8_t type = item->getItemTemplate()->getType();
+        const int expected = type == 38 ? 4 : type == 24 ? 16 : 0x8000;
+        EXPECT_EQ(unit->getUsage() & expected, expected) << item->getTypeID();
+        usages.insert(expected);
+    }
+    EXPECT_EQ(usages, (std::set<int>{4, 16, 0x8000})) << "the sample bag has boxes, supplements and props";
+    EXPECT_EQ(source.tableCellAtIndex(table.get(), static_cast<ssize_t>(owned->count())), nullptr);
 }
 } // namespace
