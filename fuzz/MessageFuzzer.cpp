@@ -22,6 +22,7 @@
 #include "shops/ZRN_FunctionBadgeShop.h"
 #include "shops/ZRN_FunctionShop.h"
 #include "shops/ZRN_FunctionTreasureShop.h"
+#include "social/ZRN_ChatDataCenter.h"
 #include "social/ZRN_NoticeData.h"
 
 #include <algorithm>
@@ -77,6 +78,7 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionBattleCoin>(),
     controllerOfType<ZRN_FunctionDiyuqingbing>(),
     store<ZRN_NoticeData>(),
+    store<ZRN_ChatDataCenter>(),
 };
 
 // Every number some store reads, in ascending order.

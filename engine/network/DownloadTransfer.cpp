@@ -1,6 +1,7 @@
 #include "network/DownloadTransfer.h"
 
 #include "network/Downloader.h"
+#include "platform/FileUtils.h"
 
 #include <cerrno>
 #include <cstring>
@@ -103,6 +104,7 @@ void DownloadTransfer::finish(CURLcode result, long status, const std::string& e
     if (!failure.empty()) {
         std::remove(m_partial.c_str());
     } else {
+        FileUtils::getInstance()->purgeCachedEntries();
         curl_off_t size = 0;
         curl_easy_getinfo(handle(), CURLINFO_SIZE_DOWNLOAD_T, &size);
         reportProgress(size, size);

@@ -1,4 +1,5 @@
 #include "network/ZipExtractor.h"
+#include "platform/FileUtils.h"
 
 #include <minizip/unzip.h>
 
@@ -154,6 +155,8 @@ std::string writeEntry(void* zip, const Entry& entry, const std::string& path)
         error = "cannot rename file";
     if (!error.empty())
         ::unlink(temp.c_str());
+    else
+        FileUtils::getInstance()->purgeCachedEntries();
     return error;
 }
 

@@ -118,21 +118,41 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const
         return std::string();
     if (isAbsolutePath(filename))
         return isRegularFile(filename) ? filename : std::string();
+    unsigned generation = 0;
     {
         std::lock_guard<std::mutex> lock(m_cacheMutex);
         auto it = m_fullPathCache.find(filename);
         if (it != m_fullPathCache.end())
             return it->second;
+        if (m_missingCache.count(filename) != 0)
+            return std::string();
+        generation = m_cacheGeneration;
     }
-    for (const std::string& dir : getSearchPaths()) {
-        std::string candidate = dir + filename;
-        if (isRegularFile(candidate)) {
-            std::lock_guard<std::mutex> lock(m_cacheMutex);
-            m_fullPathCache[filename] = candidate;
-            return candidate;
-        }
+    std::string candidate;
+    auto tryDirectory = [&](const std::string& dir) {
+        candidate.assign(dir).append(filename);
+        return isRegularFile(candidate);
+    };
+    bool found = false;
+    bool rootSearched = false;
+    for (const std::string& dir : m_searchPaths) {
+        rootSearched = rootSearched || dir == m_resourceRoot;
+        if ((found = tryDirectory(dir)))
+            break;
     }
-    return std::string();
+    if (!found && !rootSearched)
+        found = tryDirectory(m_resourceRoot);
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    // What was searched before a purge is not remembered after it.
+    const bool current = generation == m_cacheGeneration;
+    if (!found) {
+        if (current)
+            m_missingCache.insert(filename);
+        return std::string();
+    }
+    if (current)
+        m_fullPathCache[filename] = candidate;
+    return candidate;
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const
@@ -246,6 +266,8 @@ bool FileUtils::writeBytes(const char* data, std::size_t size, const std::string
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(name.data(), fullPath.c_str()) == 0;
+    if (ok)
+        purgeCachedEntries();
     if (!ok) {
         logf(LogLevel::Warning, "cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
         ::unlink(name.data());
@@ -274,6 +296,7 @@ bool FileUtils::createDirectory(const std::string& path) const
         return false;
     std::error_code ec;
     fs::create_directories(path, ec);
+    purgeCachedEntries();
     return fs::is_directory(path, ec);
 }
 
@@ -285,6 +308,7 @@ bool FileUtils::removeDirectory(const std::string& path) const
     if (!fs::is_directory(fs::symlink_status(path, ec)))
         return false;
     fs::remove_all(path, ec);
+    purgeCachedEntries();
     return !ec;
 }
 
@@ -314,6 +338,7 @@ bool FileUtils::renameFile(const std::string& directory, const std::string& oldN
 void FileUtils::setWritablePath(const std::string& path)
 {
     m_writablePath = path.empty() ? std::string() : withSlash(path);
+    purgeCachedEntries();
 }
 
 std::string FileUtils::getWritablePath() const
@@ -329,6 +354,8 @@ void FileUtils::purgeCachedEntries() const
 {
     std::lock_guard<std::mutex> lock(m_cacheMutex);
     m_fullPathCache.clear();
+    m_missingCache.clear();
+    ++m_cacheGeneration;
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -61,7 +62,10 @@ public:
     void setWritablePath(const std::string& path);
     std::string getWritablePath() const;
 
-    // Forgets cached lookups (after files were added or removed under the search paths).
+    // Look-ups of relative names are remembered, found or missing. Writing, removing or renaming
+    // a file, making or removing a directory, and changing a search path, the resource root or
+    // the writable path forget them; so does this (after files were added or removed under a
+    // search path by other means).
     void purgeCachedEntries() const;
     // Files read through getDataFromFile / getStringFromFile (for tests of caching).
     unsigned getReadCount() const { return m_readCount.load(); }
@@ -79,6 +83,10 @@ private:
     std::string m_writablePath;
     mutable std::mutex m_cacheMutex;
     mutable std::unordered_map<std::string, std::string> m_fullPathCache;
+    // Relative names found in no search path, so that asking again costs no system call.
+    mutable std::unordered_set<std::string> m_missingCache;
+    mutable unsigned m_cacheGeneration = 0; // counts purges
+
     mutable std::atomic<unsigned> m_readCount{0};
     std::function<void(const std::string&)> m_readObserver;
 };

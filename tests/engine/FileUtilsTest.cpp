@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 #include <unistd.h>
 
 using namespace engine;
@@ -140,4 +142,36 @@ TEST_F(FileUtilsTest, WritablePathEndsWithSlash)
     EXPECT_EQ(fu()->getWritablePath(), writablePath());
     fu()->setWritablePath("/tmp/somewhere");
     EXPECT_EQ(fu()->getWritablePath(), "/tmp/somewhere/");
+}
+
+// A name once found missing stays missing (no system call) until something that can make it
+// appear forgets the look-ups.
+TEST_F(FileUtilsTest, MissingNamesAreRememberedUntilAFileOrPathChanges)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"purge", [] { fu()->purgeCachedEntries(); }},
+        {"file written", [this] { fu()->writeStringToFile("x", root + "other.txt"); }},
+        {"file removed", [this] { write(root + "gone.txt", "g"); fu()->removeFile(root + "gone.txt"); }},
+        {"file renamed", [this] { write(root + "from.txt", "f"); fu()->renameFile(root + "from.txt", root + "to.txt"); }},
+        {"search path added", [] { fu()->addSearchPath("texture/"); }},
+        {"search paths set", [] { fu()->setSearchPaths({}); }},
+        {"resource root set", [this] { fu()->setDefaultResourceRootPath(root); }},
+        {"directory made", [this] { fu()->createDirectory(root + "made"); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "late" + std::to_string(n++) + ".cb";
+        EXPECT_EQ(fu()->fullPathForFilename(name), "");
+        write(root + name, "late"); // behind the file utilities' back
+        EXPECT_EQ(fu()->fullPathForFilename(name), "") << "the miss is remembered";
+        EXPECT_EQ(fu()->getStringFromFile(name), "");
+        c.change();
+        EXPECT_EQ(fu()->fullPathForFilename(name), root + name);
+        EXPECT_EQ(fu()->getStringFromFile(name), "late");
+    }
 }

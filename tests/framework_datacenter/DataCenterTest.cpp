@@ -1,5 +1,6 @@
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
+#include "ChatMessages.h"
 #include "ComposeMessages.h"
 #include "FormationMessages.h"
 #include "GateMessages.h"
@@ -100,7 +101,9 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     Role::kRoleInfo, Role::kInviteInfo, Role::kRoleSetting,
                                                     Role::kBuyCoinValue, zrntest::GateMessages::kRoleControl,
                                                     zrntest::GateMessages::kFeedbackOpen, zrntest::ItemMessages::kBag,
-                                                    zrntest::ItemMessages::kEquip,
+                                                    zrntest::ItemMessages::kEquip, zrntest::ChatMessages::kGagList,
+                                                    zrntest::ChatMessages::kRecentList, zrntest::ChatMessages::kRecentList,
+                                                    zrntest::ChatMessages::kOffline,
                                                     zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
                                                     zrntest::ShopMessages::kLists, zrntest::ShopMessages::kBuyNum,
                                                     zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,

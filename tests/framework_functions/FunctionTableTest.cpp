@@ -12,6 +12,7 @@
 #include "framework/windows/ZRN_RichText.h"
 #include "framework/tables/ZRN_XmlNode.h"
 #include "partners/ZRN_PartnerTemplateData.h"
+#include "platform/FileUtils.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
 
@@ -90,6 +91,35 @@ TEST_F(FunctionTableTest, SecondLoadDoublesTheRowsAndLookupsKeepTheFirst)
     EXPECT_EQ(table()->queryFunctionItemByType(9001), nullptr);
     // The rules are kept until the next rule load replaces them.
     EXPECT_NE(table()->queryRuleData(9001), nullptr);
+}
+
+// The second load of the same bytes reuses what the first one parsed; bytes that changed in
+// between are read afresh, rows and rules alike.
+TEST_F(FunctionTableTest, SecondLoadReadsTheFilesAgainWhenTheirBytesChanged)
+{
+    loadFunctionTable();
+    const ZRN_RuleData* firstRule = table()->queryRuleData(9001);
+    loadFunctionTable();
+    EXPECT_EQ(table()->queryRuleData(9001), firstRule) << "unchanged rules are kept as read";
+    EXPECT_EQ(table()->getRules().size(), 5u);
+
+    const std::string patch = writablePath() + "patch/";
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    ASSERT_TRUE(files->createDirectory(patch + "config"));
+    ASSERT_TRUE(files->writeStringToFile("<root><page><function type=\"9001\" level=\"33\" name=\"patched\"/></page>"
+                                         "<restricts><shop equip=\"44\"/></restricts></root>",
+                                         patch + "config/functions.xml"));
+    ASSERT_TRUE(files->writeStringToFile("<Rules><Rule functionType=\"9001\" content=\"patched rule\"/></Rules>",
+                                         patch + "config/rules.xml"));
+    files->addSearchPath(patch, true);
+    loadFunctionTable();
+    const auto& rows = table()->getFunctionItems();
+    ASSERT_EQ(rows.size(), 13u);
+    EXPECT_EQ(rows.at(12)->getFunctionName(), "patched");
+    EXPECT_EQ(rows.at(12)->getNeedLevel(), 33);
+    EXPECT_EQ(table()->getEquipShopLevel(), 44);
+    EXPECT_EQ(table()->getRules().size(), 1u);
+    EXPECT_EQ(table()->queryRuleData(9001)->getContent(), "patched rule");
 }
 
 struct LimitCase

@@ -1,10 +1,18 @@
 #include "HomeFixture.h"
 
+#include "ChatMessages.h"
+#include "PopUps.h"
+#include "RoleMessages.h"
+
 #include "account/ZRN_AndroidSdkProxy.h"
 #include "account/ZRN_RoleLayerBindGuest.h"
 #include "account/ZRN_SdkManager.h"
 #include "account/ZRN_ServerList.h"
+#include "framework/net/ZRN_MsgBuffer.h"
+#include "platform/FileUtils.h"
 #include "platform/Settings.h"
+#include "player/ZRN_RoleData.h"
+#include "social/ZRN_ChatDataCenter.h"
 #include "social/ZRN_FeedbackLayerMain.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_RoleLayerSetting.h"
@@ -15,6 +23,7 @@
 #include "ui/Label.h"
 #include "ui/MenuItemImage.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +53,7 @@ protected:
     {
         ZRN_SdkManager::destroyInstance();
         ZRN_ServerList::destroyInstance();
+        ZRN_ChatDataCenter::destroyInstance();
         HomeFixture::destroyExtraSingletons();
     }
 
@@ -71,6 +81,16 @@ protected:
         return nullptr;
     }
 
+    // A frame read by the receiver as the message client would pass it.
+    static void deliverFrame(ZRN_MsgDeliver* receiver, const zrntest::GameFrame& frame)
+    {
+        const zrntest::Bytes wire = frame.encode();
+        ZRN_MsgBuffer buffer;
+        ASSERT_TRUE(buffer.setReceivedFrame(wire.data(), wire.size()));
+        buffer.setReadPosition(ZRN_MsgBuffer::kHeaderSize);
+        receiver->onMsgDeliver(frame.number, &buffer);
+    }
+
     static std::vector<std::string> descriptions(const ZRN_RoleLayerSetting* window)
     {
         std::vector<std::string> out;
@@ -88,8 +108,9 @@ TEST_F(SettingsWindowTest, RowsDependOnTheAccountKind)
         bool guest;
         std::vector<std::string> rows;
     };
-    const std::vector<std::string> common = {"游戏音乐", "游戏音效", "注销登录", "意见反馈"};
-    const std::vector<std::string> withBinding = {"游戏音乐", "游戏音效", "注销登录", "游客账号绑定", "意见反馈"};
+    const std::vector<std::string> common = {"游戏音乐", "游戏音效", "注销登录", "意见反馈", "私人聊天记录"};
+    const std::vector<std::string> withBinding = {"游戏音乐", "游戏音效", "注销登录", "游客账号绑定", "意见反馈",
+                                                  "私人聊天记录"};
     const std::vector<Case> cases = {
         {true, true, withBinding},
         {true, false, common},
@@ -156,7 +177,7 @@ TEST_F(SettingsWindowTest, LogoutWaitsForTheNextFrameBindingAndFeedbackOpenTheir
     ZRN_RoleLayerSetting* window = openSettings();
     ASSERT_NE(window, nullptr);
     const std::vector<ZRN_RoleNodeSetting*>& rows = window->getRows();
-    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(rows.size(), 6u);
 
     rows[3]->getControl()->sendActionsForControlEvents(engine::ControlEvent::TouchUpInside);
     rows[4]->getControl()->sendActionsForControlEvents(engine::ControlEvent::TouchUpInside);
@@ -174,5 +195,32 @@ TEST_F(SettingsWindowTest, LogoutWaitsForTheNextFrameBindingAndFeedbackOpenTheir
     EXPECT_EQ(sdk->logouts, 0);
     runFrames(1);
     EXPECT_EQ(sdk->logouts, 1);
+}
+TEST_F(SettingsWindowTest, ThePrivateChatRowClearsTheHistoryAndSaysSo)
+{
+    useSdk(false, false);
+    ZRN_RoleLayerSetting* window = openSettings();
+    ASSERT_NE(window, nullptr);
+    ZRN_RoleNodeSetting* row = window->getRows().back();
+    ASSERT_EQ(row->getDescription()->getString(), "私人聊天记录");
+
+    // A history read at login and one more message, both in the cache file.
+    deliverFrame(ZRN_RoleData::getInstance(), zrntest::RoleMessages::roleInfo(zrntest::SamplePlayer::first()));
+    ZRN_ChatDataCenter* chat = ZRN_ChatDataCenter::getInstance();
+    deliverFrame(chat, zrntest::ChatMessages::offline({{"小龙女", "明天一起闯关", 200102, 100, 0, 0}}));
+    deliverFrame(chat, zrntest::ChatMessages::push(2, {"风清扬", "好", 200101, 200, 1, 0}));
+    ASSERT_EQ(chat->getChatListByType(2)->size(), 2u);
+    ASSERT_EQ(chat->getMsgFile()->getMsgList().size(), 2u);
+
+    row->getControl()->sendActionsForControlEvents(engine::ControlEvent::TouchUpInside);
+    EXPECT_EQ(chat->getChatListByType(2)->size(), 0u);
+    EXPECT_EQ(chat->getMsgFile()->getMsgList().size(), 0u);
+    std::string path;
+    ASSERT_TRUE(ZRN_ChatMsgFile<ZRN_ChatData>::filePath(ZRN_RoleData::getInstance()->getRoleID(), 0, path));
+    const std::string file = engine::FileUtils::getInstance()->getStringFromFile(path);
+    EXPECT_NE(file.find("<Msgs "), std::string::npos) << file;
+    EXPECT_EQ(file.find("<Msg "), std::string::npos) << file;
+    const std::vector<std::string> floating = PopUps::floatingMessages();
+    EXPECT_NE(std::find(floating.begin(), floating.end(), "已清除"), floating.end());
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "account/ZRN_PayTemplate.h"
 
+#include "framework/tables/ZRN_XmlRow.h"
+
 ZRN_PayTemplate::ZRN_PayTemplate()
     : m_nID(0)
     , m_nGold(0)
@@ -14,12 +16,13 @@ bool ZRN_PayTemplate::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (element == nullptr)
         return false;
-    m_nID = element->UnsignedAttribute("id", 0);
-    queryStringAttribute(element, "icon", m_strIcon);
-    m_nGold = element->UnsignedAttribute("gold", 0);
-    m_nExtreward = element->UnsignedAttribute("extreward", 0);
-    m_nBonus = element->UnsignedAttribute("bonus", 0);
-    m_nPrice = element->UnsignedAttribute("price", 0);
-    m_nType = element->UnsignedAttribute("type", 0);
+    const ZRN_XmlRow row(element);
+    m_nID = row.UnsignedAttribute("id", 0);
+    queryStringAttribute(row, "icon", m_strIcon);
+    m_nGold = row.UnsignedAttribute("gold", 0);
+    m_nExtreward = row.UnsignedAttribute("extreward", 0);
+    m_nBonus = row.UnsignedAttribute("bonus", 0);
+    m_nPrice = row.UnsignedAttribute("price", 0);
+    m_nType = row.UnsignedAttribute("type", 0);
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include "framework/tables/ZRN_XmlRow.h"
+
 ZRN_BattleCoinCfg::ZRN_BattleCoinCfg() = default;
 
 ZRN_BattleCoinCfg::~ZRN_BattleCoinCfg() = default;
@@ -10,13 +12,15 @@ bool ZRN_BattleCoinCfg::readXmlData(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nNeedLv = static_cast<uint16_t>(element->UnsignedAttribute("lv_need"));
-    queryStringAttribute(element, "icon", m_strIcon);
-    m_nFighting = element->UnsignedAttribute("fighting");
+    const ZRN_XmlRow row(element);
+    m_nNeedLv = static_cast<uint16_t>(row.UnsignedAttribute("lv_need"));
+    queryStringAttribute(row, "icon", m_strIcon);
+    m_nFighting = row.UnsignedAttribute("fighting");
     if (const tinyxml2::XMLElement* reward = element->FirstChildElement("reward"))
     {
-        m_nRewardId = static_cast<uint16_t>(reward->UnsignedAttribute("id"));
-        m_nRewardValue = reward->UnsignedAttribute("value");
+        const ZRN_XmlRow rewardRow(reward);
+        m_nRewardId = static_cast<uint16_t>(rewardRow.UnsignedAttribute("id"));
+        m_nRewardValue = rewardRow.UnsignedAttribute("value");
     }
     return true;
 }

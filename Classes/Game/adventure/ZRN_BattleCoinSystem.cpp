@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/RefPtr.h"
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
 
 #include <tinyxml2.h>
 
@@ -23,7 +24,7 @@ bool ZRN_BattleCoinSystem::load()
     for (const tinyxml2::XMLElement* chapter = root->FirstChildElement("chapter"); chapter;
          chapter = chapter->NextSiblingElement())
     {
-        const int type = chapter->IntAttribute("type");
+        const int type = ZRN_XmlRow(chapter).IntAttribute("type");
         engine::RefVector<ZRN_BattleCoinCfg>* list =
             type == 1 ? &m_vBattleCoin : type == 2 ? &m_vDiyuqingbing : nullptr;
         for (const tinyxml2::XMLElement* row = chapter->FirstChildElement("rewards"); row;

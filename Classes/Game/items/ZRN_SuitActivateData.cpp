@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include "framework/tables/ZRN_XmlRow.h"
 #include "items/ZRN_SuitAttribute.h"
 
 ZRN_SuitActivateData::~ZRN_SuitActivateData() = default;
@@ -10,7 +11,7 @@ bool ZRN_SuitActivateData::readXmlNode(const tinyxml2::XMLElement* element)
 {
     if (!element || !element->FirstChildElement("attr"))
         return false;
-    m_nNeedAmount = static_cast<uint16_t>(element->UnsignedAttribute("needAmount"));
+    m_nNeedAmount = static_cast<uint16_t>(ZRN_XmlRow(element).UnsignedAttribute("needAmount"));
     m_vAttributes.clear();
     for (const tinyxml2::XMLElement* attr = element->FirstChildElement("attr"); attr;
          attr = attr->NextSiblingElement("attr"))

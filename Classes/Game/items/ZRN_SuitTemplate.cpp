@@ -4,6 +4,7 @@
 
 #include <tinyxml2.h>
 
+#include "framework/tables/ZRN_XmlRow.h"
 #include "framework/windows/NSGameHelper.h"
 #include "items/ZRN_SuitActivateData.h"
 
@@ -13,12 +14,13 @@ bool ZRN_SuitTemplate::readXmlNode(const tinyxml2::XMLElement* element)
 {
     if (!element)
         return false;
-    m_nId = element->IntAttribute("id");
-    const char* name = element->Attribute("name");
+    const ZRN_XmlRow fields(element);
+    m_nId = fields.IntAttribute("id");
+    const char* name = fields.Attribute("name");
     m_sName = name ? name : "";
     int values[kMaxParts] = {};
     uint16_t count = 0;
-    const char* group = element->Attribute("group");
+    const char* group = fields.Attribute("group");
     NSGameHelper::resolvIntValueFromString(group ? group : "", values, count, kMaxParts);
     m_nGroupCount = std::min<uint16_t>(count, kMaxParts);
     for (int i = 0; i < kMaxParts; ++i)

@@ -13,6 +13,7 @@
 #include "player/ZRN_RoleSettingSwitch.h"
 #include "player/ZRN_SystemAudio.h"
 #include "scene/Director.h"
+#include "social/ZRN_ChatDataCenter.h"
 #include "social/ZRN_FeedbackLayerMain.h"
 #include "scene/Layer.h"
 #include "scene/Scheduler.h"
@@ -78,6 +79,7 @@ engine::Layer* ZRN_RoleLayerSetting::createSettingList()
     if (sdk->isAppStore() && sdk->getIsGuest())
         table.push_back({false, false, "游客账号绑定", "绑定", &ZRN_RoleLayerSetting::onGuestAccountBind});
     table.push_back({false, false, "意见反馈", "反馈", &ZRN_RoleLayerSetting::onFeedbackClicked});
+    table.push_back({false, false, "私人聊天记录", "清除", &ZRN_RoleLayerSetting::onClearMsgClicked});
 
     engine::Settings* settings = engine::Settings::getInstance();
     engine::Layer* list = engine::Layer::create();
@@ -193,6 +195,12 @@ void ZRN_RoleLayerSetting::onFeedbackClicked(ZRN_RoleNodeSetting*)
 {
     if (ZRN_FeedbackLayerMain* window = ZRN_FeedbackLayerMain::create())
         pushWindow(window);
+}
+
+void ZRN_RoleLayerSetting::onClearMsgClicked(ZRN_RoleNodeSetting*)
+{
+    ZRN_ChatDataCenter::getInstance()->clearChatCache();
+    showMessage("已清除");
 }
 
 void ZRN_RoleLayerSetting::onCloseClicked(engine::Ref*)

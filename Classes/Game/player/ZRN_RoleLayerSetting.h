@@ -15,7 +15,8 @@ class ZRN_RoleNodeSetting;
 
 // The settings window of the home screen: the role and server names and a scrolling list of
 // rows: music and sound switches (the settings "music" and "sound"), log out, the guest
-// binding for a guest of the game's own account service, and feedback.
+// binding for a guest of the game's own account service, feedback and clearing the private-chat
+// history.
 //
 // Layout "res/role_layer_setting.ccbi": m_pNodeContainer (the list area), m_pLabelRoleName,
 // m_pLabelServerName; handler "onCloseClicked" (menu item).
@@ -40,6 +41,8 @@ public:
     void onLoginOutClicked(ZRN_RoleNodeSetting* row);
     void onGuestAccountBind(ZRN_RoleNodeSetting* row);
     void onFeedbackClicked(ZRN_RoleNodeSetting* row);
+    // Clears the private-chat history and says so.
+    void onClearMsgClicked(ZRN_RoleNodeSetting* row);
     void onCloseClicked(engine::Ref* sender);
 
     engine::ScrollView* getScrollView() const { return m_pScrollView.get(); }

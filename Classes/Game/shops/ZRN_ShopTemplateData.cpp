@@ -4,6 +4,7 @@
 #include "base/RefPtr.h"
 #include "base/RefString.h"
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
 
 #include <tinyxml2.h>
 
@@ -23,9 +24,9 @@ void readRecords(const char* fileName, const char* path, engine::RefVector<T>& i
     }
 }
 
-std::string textOf(const tinyxml2::XMLElement* element, const char* name)
+std::string textOf(const ZRN_XmlRow& row, const char* name)
 {
-    const char* value = element->Attribute(name);
+    const char* value = row.Attribute(name);
     return value ? value : "";
 }
 } // namespace
@@ -70,8 +71,8 @@ bool ZRN_ShopTemplateData::initShopConfig()
     const tinyxml2::XMLElement* root = document ? document->FirstChildElement() : nullptr;
     if (!root)
         return false;
-    m_nRefreshItemId = static_cast<uint16_t>(root->IntAttribute("CostID"));
-    m_nRefreshGold = static_cast<uint16_t>(root->IntAttribute("costGold"));
+    m_nRefreshItemId = static_cast<uint16_t>(ZRN_XmlRow(root).IntAttribute("CostID"));
+    m_nRefreshGold = static_cast<uint16_t>(ZRN_XmlRow(root).IntAttribute("costGold"));
     ZRN_XmlFile::readNodes4Tinyxml2Data(root, "rechargeItems|item", [this](const tinyxml2::XMLElement* element) {
         auto item = engine::RefPtr<ZRN_SupplementItem>::adopt(new ZRN_SupplementItem());
         if (item->readXmlData(element))
@@ -88,22 +89,22 @@ void ZRN_ShopTemplateData::readTixmlElementItem(const tinyxml2::XMLElement* elem
     if (!element)
         return;
     auto shop = engine::RefPtr<ZRN_ShopTemplate>::adopt(new ZRN_ShopTemplate());
-    shop->setShopID(element->IntAttribute("ShopId"));
+    shop->setShopID(ZRN_XmlRow(element).IntAttribute("ShopId"));
     shop->setShopName(textOf(element, "ShopName"));
     for (const tinyxml2::XMLElement* entry = element->FirstChildElement("GoodsID"); entry;
          entry = entry->NextSiblingElement())
     {
         const ZRN_ShopGoodsTemplate* catalogue =
-            getShopGoodsTemplate(static_cast<uint16_t>(entry->IntAttribute("GoodsID")));
+            getShopGoodsTemplate(static_cast<uint16_t>(ZRN_XmlRow(entry).IntAttribute("GoodsID")));
         if (!catalogue)
             continue;
         auto goods = engine::RefPtr<ZRN_ShopGoodsTemplate>::adopt(catalogue->clone());
         ZRN_XmlFile::readNodes4Tinyxml2Data(entry, "vips|vip", [&goods](const tinyxml2::XMLElement* vip) {
-            goods->addVipLimit(vip->IntAttribute("vip"), vip->IntAttribute("limitNum"));
+            goods->addVipLimit(ZRN_XmlRow(vip).IntAttribute("vip"), ZRN_XmlRow(vip).IntAttribute("limitNum"));
             return true;
         });
         ZRN_XmlFile::readNodes4Tinyxml2Data(entry, "values|value", [&goods](const tinyxml2::XMLElement* value) {
-            goods->addPriceStep(value->IntAttribute("num"), value->IntAttribute("gold"));
+            goods->addPriceStep(ZRN_XmlRow(value).IntAttribute("num"), ZRN_XmlRow(value).IntAttribute("gold"));
             return true;
         });
         shop->getItemGoods().pushBack(goods.get());
@@ -116,11 +117,11 @@ void ZRN_ShopTemplateData::readTixmlElementReward(const tinyxml2::XMLElement* el
     if (!element)
         return;
     auto shop = engine::RefPtr<ZRN_ShopTemplate>::adopt(new ZRN_ShopTemplate());
-    shop->setShopID(element->IntAttribute("ShopId"));
+    shop->setShopID(ZRN_XmlRow(element).IntAttribute("ShopId"));
     shop->setShopName(textOf(element, "ShopName"));
     ZRN_XmlFile::readNodes4Tinyxml2Data(element, "Goods|GoodsID", [this, &shop](const tinyxml2::XMLElement* entry) {
         if (const ZRN_ShopGoodsTemplate* catalogue =
-                getShopGoodsTemplate(static_cast<uint16_t>(entry->IntAttribute("GoodsID"))))
+                getShopGoodsTemplate(static_cast<uint16_t>(ZRN_XmlRow(entry).IntAttribute("GoodsID"))))
         {
             auto goods = engine::RefPtr<ZRN_ShopGoodsTemplate>::adopt(catalogue->clone());
             shop->getGoods().pushBack(goods.get());

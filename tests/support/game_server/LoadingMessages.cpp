@@ -2,6 +2,7 @@
 
 #include "BodyWriter.h"
 #include "ChallengeMessages.h"
+#include "ChatMessages.h"
 #include "ComposeMessages.h"
 #include "ExploreMessages.h"
 #include "FormationMessages.h"
@@ -70,6 +71,7 @@ std::shared_ptr<PartnerMessages::Roster> answerLoading(GameServer& server, const
     FormationMessages::answerFormation(server, roster, prefixed("formation "));
     ComposeMessages::answerCompose(server, roster, prefixed("compose "));
     NoticeMessages::answerNotice(server, player);
+    ChatMessages::answerChatLoading(server, player);
     HandbookMessages::answerHandbook(server, roster);
     ShopMessages::answerShops(server, roster, prefixed("shop "));
     const GainSinks sinks = sinksOf(roster);

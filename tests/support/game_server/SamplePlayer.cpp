@@ -107,6 +107,11 @@ SamplePlayer SamplePlayer::first()
 
     p.noticePicture = 2;
     p.notices = {{901, "维护公告", "本次维护已结束"}, {902, "活动公告", "欢迎来到江湖，新服活动火热进行中"}};
+    p.worldMessages = {{"风清扬", "有人一起打副本吗", 200101, 1767000000, 1, 0},
+                       {"小龙女", "新服开张，大家好", 200102, 1767000060, 0, 0},
+                       {"令狐冲", "求组队挑战试炼", 200103, 1767000120, 1, 1005}};
+    p.mutedNames = {"刷屏侠"};
+    p.offlineMessages = {{"小龙女", "明天一起闯关", 200102, 1767000180, 0, 0}};
 
     // Two spare 1002s feed a rank-up; 1011 and 1004 wait outside the formation.
     p.partners = {

@@ -109,6 +109,17 @@ struct SampleNotice
 // One signed-in player as the stand-in game server describes it in every reply of the
 // loading burst: the record, the gates, the notice, the partners and the formation agree
 // with each other. first() and second() are two different accounts.
+// One chat message as the server lists it.
+struct SampleChatMessage
+{
+    std::string sender;
+    std::string text;
+    uint32_t senderId = 0;
+    uint64_t time = 0;
+    uint8_t isMale = 1;
+    uint32_t head = 0;
+};
+
 struct SamplePlayer
 {
     static SamplePlayer first();
@@ -162,6 +173,12 @@ struct SamplePlayer
 
     uint8_t noticePicture = 0;
     std::vector<SampleNotice> notices;
+
+    // The world channel's recent messages, the muted names and the private messages that
+    // arrived while the player was away.
+    std::vector<SampleChatMessage> worldMessages;
+    std::vector<std::string> mutedNames;
+    std::vector<SampleChatMessage> offlineMessages;
 
     std::vector<SamplePartner> partners;
     SamplePartner* partner(uint64_t uid);

@@ -43,6 +43,7 @@
 #include "scene/Director.h"
 #include "shops/ZRN_ShopTemplateData.h"
 #include "scene/Scheduler.h"
+#include "social/ZRN_ChatDataCenter.h"
 #include "social/ZRN_NoticeData.h"
 
 #include <algorithm>
@@ -167,6 +168,7 @@ const PlayerStore kPlayerStores[] = {
     {2, 3, 1, destroySingleton<ZRN_RoleData>, loadingOf<ZRN_RoleData>, forgetOf<ZRN_RoleData>},
     {3, 2, 2, destroySingleton<ZRN_PartnerDataCenter>, loadingOf<ZRN_PartnerDataCenter>, forgetOf<ZRN_PartnerDataCenter>},
     {4, 5, 3, destroySingleton<ZRN_ItemDataCenter>, loadingOf<ZRN_ItemDataCenter>, forgetOf<ZRN_ItemDataCenter>},
+    {5, 6, 4, destroySingleton<ZRN_ChatDataCenter>, loadingOf<ZRN_ChatDataCenter>, forgetOf<ZRN_ChatDataCenter>},
     {6, 4, 5, destroySingleton<ZRN_GameController>, loadingOf<ZRN_GameController>, forgetOf<ZRN_GameController>},
     {7, 8, 6, destroyFunctions, loadingOfFunctions, forgetOfFunctions},
     {8, 0, 0, destroySingleton<ZRN_NoticeData>, nullptr, nullptr},

@@ -1,6 +1,7 @@
 #include "framework/functions/ZRN_FunctionConfigure.h"
 
 #include "base/RefArray.h"
+#include "base/RefPtr.h"
 #include "framework/tables/NSTextFormat.h"
 #include "framework/windows/ZRN_Fonts.h"
 #include "framework/functions/ZRN_FunctionManager.h"
@@ -51,12 +52,23 @@ void ZRN_FunctionConfigure::destroy()
     m_vFunctionItems.clear();
     m_vRestricts.clear();
     m_vSheetNames.clear();
+    m_pFunctionsDocument.reset();
+    m_strFunctionsText.clear();
 }
 
 bool ZRN_FunctionConfigure::init()
 {
-    const std::shared_ptr<tinyxml2::XMLDocument> document = ZRN_XmlFile::readXml(kFunctionsFile);
-    const tinyxml2::XMLElement* root = document ? document->FirstChildElement() : nullptr;
+    std::string text;
+    std::string readName;
+    if (!ZRN_XmlFile::readText(kFunctionsFile, text, readName))
+        return false;
+    // The table is loaded twice in a row: the same bytes parse to the same document.
+    if (!m_pFunctionsDocument || text != m_strFunctionsText)
+    {
+        m_pFunctionsDocument = ZRN_XmlFile::parseText(text, readName);
+        m_strFunctionsText = std::move(text);
+    }
+    const tinyxml2::XMLElement* root = m_pFunctionsDocument->FirstChildElement();
     if (!root)
         return false;
     ZRN_XmlFile::readNodes4Tinyxml2Data(root, "page|function", [this](const tinyxml2::XMLElement* element) {
@@ -89,12 +101,19 @@ void ZRN_FunctionConfigure::readRestricts(const tinyxml2::XMLElement* restricts)
 
 bool ZRN_FunctionConfigure::loadRule()
 {
-    ZRN_XmlFile* file = ZRN_XmlFile::create(kRulesFile);
-    if (!file)
+    std::string text;
+    std::string readName;
+    if (!ZRN_XmlFile::readText(kRulesFile, text, readName))
         return false;
+    // The rules in hand were read from these very bytes: reading them again changes nothing.
+    if (!m_vRules.empty() && text == m_strRulesText)
+        return true;
+    auto file = engine::RefPtr<ZRN_XmlFile>::adopt(new ZRN_XmlFile());
+    file->readDocument(*ZRN_XmlFile::parseText(text, readName), kRulesFile);
     engine::RefArray* nodes = engine::RefArray::create();
     if (!file->queryNodesByName("Rules|Rule", nodes) || nodes->count() == 0)
         return false;
+    m_strRulesText = std::move(text);
     m_vRules.clear();
     for (engine::Ref* object : *nodes)
     {

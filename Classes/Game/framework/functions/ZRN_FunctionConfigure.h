@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,4 +101,9 @@ private:
     engine::RefVector<ZRN_ActivatyRestrict> m_vRestricts;
     engine::RefVector<ZRN_RuleData> m_vRules;
     std::vector<std::string> m_vSheetNames;
+    // The text of the function table last read and its document, and the text the rules in
+    // hand were read from: a second load of unchanged bytes skips the parse.
+    std::string m_strFunctionsText;
+    std::shared_ptr<tinyxml2::XMLDocument> m_pFunctionsDocument;
+    std::string m_strRulesText;
 };

@@ -51,6 +51,15 @@ ZRN_XmlFile::~ZRN_XmlFile() = default;
 
 std::shared_ptr<tinyxml2::XMLDocument> ZRN_XmlFile::readXml(const std::string& name)
 {
+    std::string text;
+    std::string readName;
+    if (!readText(name, text, readName))
+        return nullptr;
+    return parseText(text, readName);
+}
+
+bool ZRN_XmlFile::readText(const std::string& name, std::string& text, std::string& readName)
+{
     std::string variant;
     parseFileName(name, variant);
     // A name without an extension has no variant: it is a plain file. A name that already
@@ -61,15 +70,19 @@ std::shared_ptr<tinyxml2::XMLDocument> ZRN_XmlFile::readXml(const std::string& n
         const std::string scrambled = readFile(variant);
         if (!scrambled.empty())
         {
-            const std::string text =
-                decrypt_stream_cache(reinterpret_cast<const unsigned char*>(scrambled.data()), scrambled.size());
-            return parseDocument(text.data(), text.size(), variant);
+            text = decrypt_stream_cache(reinterpret_cast<const unsigned char*>(scrambled.data()), scrambled.size());
+            readName = variant;
+            return true;
         }
     }
-    const std::string plain = readFile(name);
-    if (plain.empty())
-        return nullptr;
-    return parseDocument(plain.data(), plain.size(), name);
+    text = readFile(name);
+    readName = name;
+    return !text.empty();
+}
+
+std::shared_ptr<tinyxml2::XMLDocument> ZRN_XmlFile::parseText(const std::string& text, const std::string& name)
+{
+    return parseDocument(text.data(), text.size(), name);
 }
 
 bool ZRN_XmlFile::readNodes4Tinyxml2Data(const tinyxml2::XMLNode* node, const std::string& path,
@@ -175,12 +188,17 @@ bool ZRN_XmlFile::readXmlData(const std::string& name)
     const std::shared_ptr<tinyxml2::XMLDocument> document = readXml(name);
     if (!document)
         return false;
+    readDocument(*document, name);
+    return true;
+}
+
+void ZRN_XmlFile::readDocument(const tinyxml2::XMLDocument& document, const std::string& name)
+{
     setName(name);
     m_pNodes->removeAllObjects();
-    for (const tinyxml2::XMLElement* element = document->FirstChildElement(); element;
+    for (const tinyxml2::XMLElement* element = document.FirstChildElement(); element;
          element = element->NextSiblingElement())
         ZRN_XmlNode::appendConverted(element, m_pNodes.get());
-    return true;
 }
 
 void ZRN_XmlFile::print()

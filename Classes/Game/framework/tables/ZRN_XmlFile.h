@@ -23,6 +23,11 @@ public:
     // The parsed document, or null when neither the variant nor the plain file can be read. A
     // name ending in ".cb" names the scrambled variant itself.
     static std::shared_ptr<tinyxml2::XMLDocument> readXml(const std::string& name);
+    // The two halves of readXml: the text of the variant or else the plain file (false when
+    // neither can be read), and the document parsed from a text (handed back even when it is
+    // not well-formed; the name is for the log).
+    static bool readText(const std::string& name, std::string& text, std::string& readName);
+    static std::shared_ptr<tinyxml2::XMLDocument> parseText(const std::string& text, const std::string& name);
 
     // Walks the path below a parser node and calls the callback on each element reached, until
     // it returns false. Only the first element of each intermediate step is entered; the last
@@ -64,6 +69,8 @@ public:
 
     // Reads the document into the tree; false when there is none.
     bool readXmlData(const std::string& name);
+    // Converts a parsed document into the tree, named as given.
+    void readDocument(const tinyxml2::XMLDocument& document, const std::string& name);
     // The top-level nodes.
     engine::RefArray* getChilden() override { return m_pNodes.get(); }
     void print() override;

@@ -1,0 +1,3 @@
+#include "social/ZRN_SaveMsgData.h"
+
+ZRN_SaveMsgData::~ZRN_SaveMsgData() = default;
