@@ -232,7 +232,11 @@ std::shared_ptr<SampleChallenges> StandInServices::playingChallenges()
 
 std::shared_ptr<Purse> StandInServices::playingPurse()
 {
-    return ofPlaying(m_pursesMutex, m_purses, [this] { return std::make_shared<Purse>(playingPlayer()); });
+    return ofPlaying(m_pursesMutex, m_purses, [this] {
+        SamplePlayer player = playingPlayer();
+        RoleMessages::settleEnergyRecovery(player, static_cast<uint32_t>(std::time(nullptr)));
+        return std::make_shared<Purse>(player);
+    });
 }
 
 void StandInServices::loadPurse()

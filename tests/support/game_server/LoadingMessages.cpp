@@ -14,6 +14,8 @@
 #include "RoleMessages.h"
 #include "ShopMessages.h"
 
+#include <ctime>
+
 namespace zrntest
 {
 namespace LoadingMessages
@@ -64,7 +66,8 @@ std::shared_ptr<PartnerMessages::Roster> answerLoading(GameServer& server, const
     };
     // One roster for the partners, the items and the formation, which change each other.
     const auto roster = PartnerMessages::answerPartners(server, player, prefixed("partner "));
-    RoleMessages::answerRoleLoading(server, player);
+    RoleMessages::settleEnergyRecovery(roster->player, static_cast<uint32_t>(std::time(nullptr)));
+    RoleMessages::answerRoleLoading(server, roster->player);
     GateMessages::answerGateLoading(server, player);
     GateMessages::answerFeedback(server, player.feedbackOpen);
     ItemMessages::answerItems(server, roster, prefixed("items "));

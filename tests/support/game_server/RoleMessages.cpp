@@ -23,6 +23,20 @@ GameFrame roleInfo(const SamplePlayer& p)
     return body.frame(kRoleInfoReply);
 }
 
+void settleEnergyRecovery(SamplePlayer& player, uint32_t now)
+{
+    if (player.energy < player.energyMax &&
+        (player.nextEnergyTime == 0 || player.nextEnergyTime > now + kEnergyRecoverSeconds))
+        player.nextEnergyTime = now + kEnergyRecoverSeconds;
+    while (player.energy < player.energyMax && now >= player.nextEnergyTime)
+    {
+        ++player.energy;
+        player.nextEnergyTime += kEnergyRecoverSeconds;
+    }
+    if (player.energy >= player.energyMax)
+        player.nextEnergyTime = 0;
+}
+
 GameFrame inviteInfo(const SamplePlayer& p)
 {
     return BodyWriter()

@@ -23,6 +23,12 @@ constexpr uint16_t kRoleSettingReply = 10125;
 constexpr uint16_t kBuyCoinValue = 10128;
 constexpr uint16_t kBuyCoinValueReply = 10129;
 constexpr uint16_t kCapsPush = 10186;
+// One energy point comes back per period while below the cap.
+constexpr uint32_t kEnergyRecoverSeconds = 360;
+
+// At sign-in: a recovery time further off than one period (or none) restarts at now + one
+// period, points due by now come back, and a full gauge has no recovery time.
+void settleEnergyRecovery(SamplePlayer& player, uint32_t now);
 
 // 10102, the full record. The fields the client skips carry non-zero filler, so a reader
 // that loses its place reads wrong values.
