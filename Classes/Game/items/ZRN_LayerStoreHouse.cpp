@@ -5,10 +5,10 @@
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/tables/ZRN_DataConfigure.h"
-#include "framework/tables/ZRN_RewardData.h"
 #include "framework/tables/ZRN_RewardInfo.h"
 #include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "items/ZRN_DebrisComposeReply.h"
 #include "items/ZRN_DebrisLayerCollect.h"
 #include "items/ZRN_DebrisNodeNone.h"
 #include "items/ZRN_EquipLayerUpdate.h"
@@ -17,7 +17,6 @@
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemSelector.h"
 #include "items/ZRN_ItemTemplate.h"
-#include "items/ZRN_ItemTemplateData.h"
 #include "items/ZRN_LayerItemUse.h"
 #include "items/ZRN_NodeDebrisUnit.h"
 #include "items/ZRN_NodeItemUnit.h"
@@ -563,24 +562,8 @@ void ZRN_LayerStoreHouse::recvBoxes(ZRN_MsgBuffer& body)
 void ZRN_LayerStoreHouse::recvCombine(ZRN_MsgBuffer& body)
 {
     removeLoading();
-    uint8_t result = 0;
-    body.readU8(result);
-    if (result != 1)
-        showMessage("材料不足");
-    else
+    if (ZRN_DebrisComposeReply::show(body, this, 1))
     {
-        uint16_t debrisId = 0;
-        body.readU16(debrisId);
-        const ZRN_ItemTemplate* debris = ZRN_ItemTemplateData::hasInstance()
-                                             ? ZRN_ItemTemplateData::getInstance()->getItemTemplate(debrisId)
-                                             : nullptr;
-        if (debris)
-        {
-            RefArray* rewards = RefArray::create();
-            rewards->addObject(ZRN_RewardData::create(1, debris->getComposeID(), 1));
-            if (ZRN_LayerIconRewardMore* popup = ZRN_LayerIconRewardMore::create(rewards))
-                pushWindow(popup);
-        }
         refreshDebris();
         refreshEquip();
         reloadInPlace();

@@ -1,18 +1,14 @@
 #include "partners/ZRN_CardLayerStore.h"
 
-#include "base/RefArray.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_MsgBuffer.h"
-#include "framework/tables/ZRN_RewardData.h"
 #include "framework/windows/NSGameHelper.h"
-#include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "items/ZRN_DebrisComposeReply.h"
 #include "items/ZRN_DebrisLayerCollect.h"
 #include "items/ZRN_DebrisNodeNone.h"
 #include "items/ZRN_ItemCollection.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
-#include "items/ZRN_ItemTemplate.h"
-#include "items/ZRN_ItemTemplateData.h"
 #include "partners/ZRN_CardDebrisDataSource.h"
 #include "partners/ZRN_CardLayerCulture.h"
 #include "partners/ZRN_PartnerData.h"
@@ -282,27 +278,11 @@ void ZRN_CardLayerStore::onCloseClicked(Ref*)
     ZRN_FunctionManager::getInstance()->enterFunction(kHomeFunction, this, nullptr, nullptr, true);
 }
 
-// 10632: u8 result; for 1, u16 debris template id. The inventory and the partner store have
-// applied the compose before this window reads it.
+// 10632, after the inventory and the partner store applied the compose.
 void ZRN_CardLayerStore::recvCompose(ZRN_MsgBuffer& body)
 {
-    uint8_t result = 0;
-    body.readU8(result);
-    if (result != 1)
-        showMessage("材料不足");
-    else
+    if (ZRN_DebrisComposeReply::show(body, this, kPartnerReward))
     {
-        uint16_t debrisId = 0;
-        body.readU16(debrisId);
-        const ZRN_ItemTemplate* debris = ZRN_ItemTemplateData::hasInstance()
-                                             ? ZRN_ItemTemplateData::getInstance()->getItemTemplate(debrisId)
-                                             : nullptr;
-        if (!debris)
-            return;
-        RefArray* rewards = RefArray::create();
-        rewards->addObject(ZRN_RewardData::create(kPartnerReward, debris->getComposeID(), 1));
-        if (ZRN_LayerIconRewardMore* popup = ZRN_LayerIconRewardMore::create(rewards))
-            pushWindow(popup);
         if (m_pPartnerSource)
             m_pPartnerSource->refresh();
         if (m_pDebrisSource)

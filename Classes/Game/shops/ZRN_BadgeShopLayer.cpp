@@ -58,18 +58,12 @@ ZRN_BadgeShopLayer* ZRN_BadgeShopLayer::create(ZRN_FunctionBadgeShop* controller
 
 bool ZRN_BadgeShopLayer::setFunctionInterface(ZRN_Function* function)
 {
-    auto* controller = dynamic_cast<ZRN_FunctionBadgeShop*>(function);
-    if (!controller)
-        return false;
-    ZRN_FunctionWindow::setFunctionInterface(function);
-    m_pController = controller;
-    return true;
+    return bindController(function, m_pController);
 }
 
 ZRN_FunctionBadgeShop* ZRN_BadgeShopLayer::controller() const
 {
-    // The page may outlive the controllers at logout.
-    return m_pController && m_pController == ZRN_FunctionBadgeShop::getInstance() ? m_pController : nullptr;
+    return liveController(m_pController);
 }
 
 ZRN_BadgeShopData* ZRN_BadgeShopLayer::shopData() const

@@ -96,6 +96,22 @@ protected:
     ZRN_ShopInfoData* shopInfo() const;
     const Settings& settings() const { return m_settings; }
 
+    // Keeps the function when it is a C; false (and nothing kept) for any other.
+    template <class C> bool bindController(ZRN_Function* function, C*& slot)
+    {
+        auto* typed = dynamic_cast<C*>(function);
+        if (!typed)
+            return false;
+        ZRN_FunctionWindow::setFunctionInterface(function);
+        slot = typed;
+        return true;
+    }
+    // The kept controller while it is the live one: the page may outlive it at logout.
+    template <class C> static C* liveController(C* kept)
+    {
+        return kept && kept == C::getInstance() ? kept : nullptr;
+    }
+
 private:
     // The controller while it lives; null after logout destroyed it.
     ZRN_FunctionBadgeShop* controller() const;

@@ -37,18 +37,12 @@ ZRN_TreasureShopLayer* ZRN_TreasureShopLayer::create(ZRN_FunctionTreasureShop* c
 
 bool ZRN_TreasureShopLayer::setFunctionInterface(ZRN_Function* function)
 {
-    auto* market = dynamic_cast<ZRN_FunctionTreasureShop*>(function);
-    if (!market)
-        return false;
-    ZRN_FunctionWindow::setFunctionInterface(function);
-    m_pMarket = market;
-    return true;
+    return bindController(function, m_pMarket);
 }
 
 ZRN_FunctionTreasureShop* ZRN_TreasureShopLayer::market() const
 {
-    // The page may outlive the controllers at logout.
-    return m_pMarket && m_pMarket == ZRN_FunctionTreasureShop::getInstance() ? m_pMarket : nullptr;
+    return liveController(m_pMarket);
 }
 
 ZRN_BadgeShopData* ZRN_TreasureShopLayer::shopData() const
