@@ -640,7 +640,7 @@ protected:
 
 // A pixel of the panel right of the first rows: the role centre's panel, the settings' first row.
 constexpr int kProbeX = 580;
-constexpr int kProbeY = 370;
+constexpr int kProbeY = 476;
 const Color4B kPanel(43, 33, 24, 255);
 const Color4B kSettingRow(61, 47, 34, 255);
 } // namespace
