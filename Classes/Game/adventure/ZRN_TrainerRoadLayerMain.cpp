@@ -46,6 +46,18 @@ void showResultText(const char* const (&texts)[kResultTexts], uint8_t result)
     if (result < kResultTexts && texts[result])
         ZRN_ResWindow::showMessage(texts[result]);
 }
+
+// A fight reply's leading result: true for a success whose reward follows; a refusal shows
+// its text, a cut-short reply nothing.
+bool readFightResult(ZRN_MsgFieldReader& reader, const char* const (&texts)[kResultTexts])
+{
+    const uint8_t result = reader.u8();
+    if (!reader.isComplete())
+        return false;
+    if (result != 0)
+        showResultText(texts, result);
+    return result == 0;
+}
 } // namespace
 
 ZRN_TrainerRoadLayerMain::ZRN_TrainerRoadLayerMain()
@@ -314,14 +326,8 @@ void ZRN_TrainerRoadLayerMain::recv_road_fight(ZRN_MsgBuffer& body)
 {
     onResetWnd();
     ZRN_MsgFieldReader reader(body);
-    const uint8_t result = reader.u8();
-    if (!reader.isComplete())
+    if (!readFightResult(reader, szRoadFight))
         return;
-    if (result != 0)
-    {
-        showResultText(szRoadFight, result);
-        return;
-    }
     // The won byte and the mysterious stage: the controller has kept them.
     reader.skip(2);
     recv_fight_reward(body);
@@ -334,14 +340,9 @@ void ZRN_TrainerRoadLayerMain::recv_road_fight_ext(ZRN_MsgBuffer& body)
 {
     onResetWnd();
     ZRN_MsgFieldReader reader(body);
-    const uint8_t result = reader.u8();
-    if (!reader.isComplete())
+    if (!readFightResult(reader, szRoadFightExt))
         return;
-    if (result != 0)
-    {
-        showResultText(szRoadFightExt, result);
-        return;
-    }
+    // The won byte.
     reader.skip(1);
     recv_fight_reward(body);
 }
