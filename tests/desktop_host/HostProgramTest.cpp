@@ -762,7 +762,8 @@ TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
     EXPECT_EQ(again.stop(SIGTERM, 30s), 0) << again.output();
     std::unique_ptr<SdlImage> list = image("list.png");
     ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(near(list->pixel(200, 300), Color4B(74, 52, 36, 255), 8)) << "the list's title bar";
+    // Left of the tabs, which stand on the title bar.
+    EXPECT_TRUE(near(list->pixel(150, 300), Color4B(74, 52, 36, 255), 8)) << "the list's title bar";
     EXPECT_TRUE(near(list->pixel(520, 360), Color4B(59, 44, 32, 255), 8)) << "the top row";
     EXPECT_FALSE(near(list->pixel(74, 266), frame, 40)) << "the detail window is closed";
 }
