@@ -11,13 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 using zrntest::BodyReader;
@@ -234,7 +232,7 @@ const Change kSampleChanges[] = {
     {"the debris spent", [](const Burst& before, const Burst& after) {
          return after.bag.at(kPartnerDebris) + 30 == before.bag.at(kPartnerDebris);
      }},
-    {"the item shop's goods in the bag and counted", [](const Burst& before, const Burst& after) {
+    {"the goods of both shops in the bag, the item shop's counted", [](const Burst& before, const Burst& after) {
          const auto was = before.bag.find(1002);
          return after.bag.count(1002) == 1 && after.bag.at(1002) == (was == before.bag.end() ? 0 : was->second) + 1 + 2 &&
                 after.bought.count({Shops::kItemShop, kGoodsOf1002}) == 1 &&
@@ -280,7 +278,7 @@ TEST(StandInRoster, WhatOneAccountComposesAndBuysIsInItsOwnNextLoadingAlone)
     ASSERT_GT(start->bag.count(kPartnerDebris), 0u);
     ASSERT_EQ(start->slots.count({Shops::kReputationShop, kReputationSlot}), 1u);
 
-    changeSample(*sample);
+    ASSERT_NO_FATAL_FAILURE(changeSample(*sample));
     // The second account started as the sample did and sees nothing of its purchases.
     const std::optional<Burst> secondStart = second.burst();
     ASSERT_TRUE(secondStart);
@@ -335,7 +333,7 @@ TEST(StandInRoster, ARoleCreatedThroughTheGuideLoadsAsANewPlayerOfItsOwn)
     ASSERT_TRUE(sampleStart);
     EXPECT_GT(sampleStart->partners.size(), 1u);
     EXPECT_GT(sampleStart->bag.size(), 1u);
-    changeSample(sample);
+    ASSERT_NO_FATAL_FAILURE(changeSample(sample));
     EXPECT_EQ(newcomer->combine(kPartnerDebris), 0) << "no debris of its own";
 
     // The newcomer's purchase is its own too, in its next login.

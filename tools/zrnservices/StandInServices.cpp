@@ -65,7 +65,7 @@ void StandInServices::startAccount(uint16_t zonePort)
     m_account->setServerList("2," + std::string(kZoneName) + ",1,127.0.0.1," + std::to_string(zonePort) + "\n");
     m_account->book().addAccount(kSampleAccount, kSamplePassword, true);
     // New guests and accounts have no role: the guide leads them through its creation (10003),
-    // after which they play the sample player under their own name.
+    // after which they play a new player under their own name.
     m_account->book().setNewAccountsHaveRole(false);
     m_localAccounts = std::make_unique<LocalGameAccounts>(m_account->book());
     GameAccountPaths::add(*m_account, *m_localAccounts);

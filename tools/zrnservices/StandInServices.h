@@ -45,10 +45,12 @@ struct StandInOptions {
 // heartbeat, and keeping each account's guide progress; and the update service, with nothing
 // newer than the client to offer. A sample account, which has played the guide through, is
 // there from the start; guests and new accounts are issued on request and see the guide. An
-// account without a role creates one with 10003 and then plays a level 1 role of that name.
-// Each account has its own task lists, whose claims give experience and level the role up,
-// its own role-centre state: gift codes used, name and head changed, month cards, and its
-// own campaign progress, whose fights spend its energy, and its own trainer road.
+// account without a role creates one with 10003 and then plays a new level 1 role of that
+// name: one starting partner in the formation, an empty bag, nothing bought.
+// Each account has its own roster (partners, formation, bag, shop purchases and slots) and
+// explore, its own task lists, whose claims give experience and level the role up, its own
+// role-centre state: gift codes used, name and head changed, month cards, and its own
+// campaign progress, whose fights spend its energy, and its own trainer road.
 // The game server serves several clients at once, each as the account it signed in with.
 // Each service can run alone (StandInOptions), told where the others are.
 class StandInServices {
