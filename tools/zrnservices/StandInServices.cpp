@@ -116,7 +116,10 @@ void StandInServices::startGame(const std::string& accountUrl)
         std::printf("zrnservices: %s\n", done.c_str());
         std::fflush(stdout);
     });
-    SampleChallenges::answer(*m_game, [this] { return playingChallenges(); }, sinks);
+    SampleChallenges::answer(*m_game, [this] { return playingChallenges(); }, sinks, [](const std::string& fight) {
+        std::printf("zrnservices: %s\n", fight.c_str());
+        std::fflush(stdout);
+    });
     SampleTrainerRoad::answer(
         *m_game, [this] { return playingTrainerRoad(); },
         [](const std::string& fight) {
