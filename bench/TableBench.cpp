@@ -3,6 +3,7 @@
 #include "Benchmarks.h"
 
 #include "account/ZRN_SdkManager.h"
+#include "base/AutoreleasePool.h"
 #include "framework/app/ZRN_DataCenter.h"
 #include "framework/tables/ZRN_CbCodec.h"
 #include "framework/tables/ZRN_Singleton.h"
@@ -57,8 +58,12 @@ void BM_TablesLoad(benchmark::State& state)
 {
     engine::FileUtils::getInstance()->setDefaultResourceRootPath(ZRN_RESOURCES_DIR);
     ZRN_DataCenter* center = ZRN_Singleton<ZRN_DataCenter>::getInstance();
-    for (auto _ : state)
+    // Each load also frees what it autoreleased, as the end of the frame it ran in would; the
+    // bare parse pays for freeing its documents the same way.
+    for (auto _ : state) {
         center->loadNativeData();
+        engine::AutoreleasePool::current()->clear();
+    }
     center->destroyAllNativateData();
     ZRN_Singleton<ZRN_DataCenter>::destroyInstance();
     ZRN_SdkManager::destroyInstance();
