@@ -4,10 +4,7 @@
 
 #include "framework/tables/ZRN_XmlAttribute.h"
 
-ZRN_XmlNode::ZRN_XmlNode()
-    : m_pChildren(engine::RefArray::create())
-{
-}
+ZRN_XmlNode::ZRN_XmlNode() = default;
 
 ZRN_XmlNode::~ZRN_XmlNode() = default;
 
@@ -28,7 +25,7 @@ bool ZRN_XmlNode::init(const tinyxml2::XMLNode* node)
         return false;
     setName(element->Name());
     for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
-        appendConverted(child, m_pChildren.get());
+        appendConverted(child, children());
     m_attributes.clear();
     size_t count = 0;
     for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next())
@@ -64,6 +61,13 @@ engine::RefString* ZRN_XmlNode::queryAttributeByName(const std::string& name) co
     return engine::RefString::create();
 }
 
+engine::RefArray* ZRN_XmlNode::children() const
+{
+    if (!m_pChildren)
+        m_pChildren = engine::RefArray::create();
+    return m_pChildren.get();
+}
+
 engine::RefString* ZRN_XmlNode::getText() const
 {
     if (!m_pText)
@@ -90,10 +94,12 @@ const ZRN_XmlNode& ZRN_XmlNode::operator[](const std::string& name) const
 {
     if (m_attributes.empty() || name.empty())
         return *this;
+    if (!m_pChildren)
+        return *this;
     for (engine::Ref* object : *m_pChildren)
     {
         auto* child = static_cast<const ZRN_XmlNode*>(object);
-        if (name == child->getName()->getCString())
+        if (name == child->nameText())
             return *child;
     }
     return *this;
@@ -106,12 +112,13 @@ ZRN_XmlNode& ZRN_XmlNode::operator[](const std::string& name)
 
 void ZRN_XmlNode::print()
 {
-    std::cout << '<' << getName()->getCString() << ' ';
+    std::cout << '<' << nameText() << ' ';
     for (const auto& [name, value] : m_attributes)
         std::cout << name << "=\"" << value << "\" ";
     std::cout << "/>" << std::endl;
-    for (engine::Ref* object : *m_pChildren)
-        static_cast<ZRN_XmlNode*>(object)->print();
+    if (m_pChildren)
+        for (engine::Ref* object : *m_pChildren)
+            static_cast<ZRN_XmlNode*>(object)->print();
 }
 
 bool ZRN_XmlNode::queryNodesByName(const std::string& path, engine::RefArray* array)
@@ -135,7 +142,7 @@ void ZRN_XmlNode::visitNodesByPath(const engine::RefArray* nodes, const std::str
     for (engine::Ref* object : *nodes)
     {
         auto* node = static_cast<ZRN_XmlNode*>(object);
-        if (step != node->getName()->getCString())
+        if (step != node->nameText())
             continue;
         if (bar == std::string::npos)
             visit(node);

@@ -34,8 +34,9 @@ public:
     engine::RefString* getText() const;
     // The attributes as ZRN_XmlAttribute objects, in document order.
     engine::RefArray* getAttributes() const;
-    engine::RefArray* getChilden() override { return m_pChildren.get(); }
-    engine::RefArray* getChilden() const { return m_pChildren.get(); }
+    // Made on first use, so that a leaf holds no array.
+    engine::RefArray* getChilden() override { return children(); }
+    engine::RefArray* getChilden() const { return children(); }
 
     // Writes "<name a=\"v\" />" and a line end, then every child the same way.
     void print() override;
@@ -77,9 +78,10 @@ private:
     std::vector<std::pair<std::string, std::string>> m_attributes;
     mutable std::vector<engine::RefPtr<engine::RefString>> m_values;
     mutable engine::RefPtr<engine::RefArray> m_pAttributes;
-    engine::RefPtr<engine::RefArray> m_pChildren;
+    mutable engine::RefPtr<engine::RefArray> m_pChildren;
     std::string m_strText;
     mutable engine::RefPtr<engine::RefString> m_pText;
 
     engine::RefString* valueAt(size_t index) const;
+    engine::RefArray* children() const;
 };
