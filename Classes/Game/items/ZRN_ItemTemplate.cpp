@@ -78,8 +78,8 @@ bool ZRN_ItemTemplate::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    auto text = [node](const char* name) { return node->queryAttributeByName(name)->getString(); };
-    auto number = [node](const char* name) { return node->queryAttributeByName(name)->intValue(); };
+    auto text = [node](const char* name) { return node->attributeText(name); };
+    auto number = [node](const char* name) { return node->intAttribute(name); };
     m_nTypeId = static_cast<uint16_t>(number("Id"));
     m_nType = static_cast<uint8_t>(number("Type"));
     m_strName = text("Name");
@@ -106,7 +106,7 @@ bool ZRN_ItemTemplate::readXmlNode(const ZRN_XmlNode* node)
         }
         else if (name == "Suit" && !suitRead)
         {
-            m_nSuitId = static_cast<uint16_t>(child->queryAttributeByName("id")->intValue());
+            m_nSuitId = static_cast<uint16_t>(child->intAttribute("id"));
             suitRead = true;
         }
     }

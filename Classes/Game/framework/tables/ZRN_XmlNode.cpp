@@ -51,14 +51,20 @@ engine::RefString* ZRN_XmlNode::valueAt(size_t index) const
     return m_values[index].get();
 }
 
-engine::RefString* ZRN_XmlNode::queryAttributeByName(const std::string& name) const
+size_t ZRN_XmlNode::indexOf(std::string_view name) const
 {
     for (size_t i = 0; i < m_attributes.size(); ++i)
     {
         if (m_attributes[i].first == name)
-            return valueAt(i);
+            return i;
     }
-    return engine::RefString::create();
+    return m_attributes.size();
+}
+
+engine::RefString* ZRN_XmlNode::queryAttributeByName(const std::string& name) const
+{
+    const size_t index = indexOf(name);
+    return index < m_attributes.size() ? valueAt(index) : engine::RefString::create();
 }
 
 engine::RefArray* ZRN_XmlNode::children() const
@@ -66,6 +72,33 @@ engine::RefArray* ZRN_XmlNode::children() const
     if (!m_pChildren)
         m_pChildren = engine::RefArray::create();
     return m_pChildren.get();
+}
+
+const std::string& ZRN_XmlNode::attributeText(std::string_view name) const
+{
+    static const std::string kNone;
+    const size_t index = indexOf(name);
+    return index < m_attributes.size() ? m_attributes[index].second : kNone;
+}
+
+int ZRN_XmlNode::intAttribute(std::string_view name) const
+{
+    return engine::RefString::toInt(attributeText(name));
+}
+
+unsigned ZRN_XmlNode::uintAttribute(std::string_view name) const
+{
+    return engine::RefString::toUnsigned(attributeText(name));
+}
+
+float ZRN_XmlNode::floatAttribute(std::string_view name) const
+{
+    return engine::RefString::toFloat(attributeText(name));
+}
+
+bool ZRN_XmlNode::boolAttribute(std::string_view name) const
+{
+    return engine::RefString::toBool(attributeText(name));
 }
 
 engine::RefString* ZRN_XmlNode::getText() const

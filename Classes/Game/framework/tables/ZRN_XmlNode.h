@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,13 @@ public:
 
     // The attribute's value; a new empty engine string when there is none.
     engine::RefString* queryAttributeByName(const std::string& name) const;
+    // The value as read, without making an engine string; empty when there is none.
+    const std::string& attributeText(std::string_view name) const;
+    // The value read as the engine string's intValue, uintValue, floatValue and boolValue read it.
+    int intAttribute(std::string_view name) const;
+    unsigned uintAttribute(std::string_view name) const;
+    float floatAttribute(std::string_view name) const;
+    bool boolAttribute(std::string_view name) const;
 
     // With at least one attribute and a name given, the first child with that name; otherwise,
     // or when none matches, this node.
@@ -83,5 +91,7 @@ private:
     mutable engine::RefPtr<engine::RefString> m_pText;
 
     engine::RefString* valueAt(size_t index) const;
+    // The index of the first attribute of that name; the attribute count when there is none.
+    size_t indexOf(std::string_view name) const;
     engine::RefArray* children() const;
 };
