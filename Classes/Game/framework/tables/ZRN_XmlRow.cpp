@@ -41,6 +41,12 @@ const char* ZRN_XmlRow::Attribute(const char* name) const
     return attribute ? attribute->Value() : nullptr;
 }
 
+std::string ZRN_XmlRow::TextAttribute(const char* name) const
+{
+    const char* value = Attribute(name);
+    return value ? value : "";
+}
+
 template <class T>
 T ZRN_XmlRow::number(const char* name, T defaultValue, bool (*convert)(const char*, T*)) const
 {
