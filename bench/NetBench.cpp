@@ -140,8 +140,9 @@ std::vector<unsigned char> burst()
     for (int i = 0; i < 100; ++i)
         frame.writeU32(i);
     frame.writeEnd();
+    const std::vector<unsigned char> one = frame.getBytes();
     while (bytes.size() < (1u << 20))
-        bytes.insert(bytes.end(), frame.getBytes().begin(), frame.getBytes().end());
+        bytes.insert(bytes.end(), one.begin(), one.end());
     return bytes;
 }
 

@@ -450,6 +450,40 @@ TEST_F(HostProgram, SampleAccountFightsTheFirstStageOfTheTrainerRoad)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// Each daily challenge from the challenge hall: its first difficulty fought and won at double
+// speed, its result left, and the challenge window back with the cool-down counting in its
+// running colour (the idle "00:00:00" is white).
+TEST_F(HostProgram, SampleAccountFightsEachDailyChallengeOnceFromTheHall)
+{
+    struct Case
+    {
+        const char* walk;
+        const char* line;
+    } cases[] = {
+        {"daily-gold.txt", "zrnservices: daily challenge 1 difficulty 1 won"},
+        {"daily-second.txt", "zrnservices: daily challenge 2 difficulty 1 won"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.walk);
+        ChildProcess services;
+        ChildProcess::Result run;
+        ASSERT_NO_FATAL_FAILURE(walk(services, c.walk, 2650, "daily.png", run));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(services.waitForOutput(c.line, 5s)) << services.output();
+        EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+
+        std::unique_ptr<SdlImage> shot = image("daily.png");
+        ASSERT_NE(shot, nullptr);
+        // The cool-down's digits right of its caption, on the panel's row at (310, 300).
+        int counting = 0;
+        for (int x = 330; x < 430; ++x)
+            for (int y = 690; y < 722; ++y)
+                counting += near(shot->pixel(x, y), Color4B(220, 130, 255, 255), 12) ? 1 : 0;
+        EXPECT_GT(counting, 100) << "the cool-down counting on the challenge window";
+    }
+}
+
 // A guest led through the guide and the sample account claiming a task, at the same time on one
 // stand-in game server: each plays as its own account.
 TEST_F(HostProgram, TwoPlayersAtOnceEachPlayTheirOwnAccount)
@@ -728,7 +762,8 @@ TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
     EXPECT_EQ(again.stop(SIGTERM, 30s), 0) << again.output();
     std::unique_ptr<SdlImage> list = image("list.png");
     ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(near(list->pixel(200, 300), Color4B(74, 52, 36, 255), 8)) << "the list's title bar";
+    // Left of the tabs, which stand on the title bar.
+    EXPECT_TRUE(near(list->pixel(150, 300), Color4B(74, 52, 36, 255), 8)) << "the list's title bar";
     EXPECT_TRUE(near(list->pixel(520, 360), Color4B(59, 44, 32, 255), 8)) << "the top row";
     EXPECT_FALSE(near(list->pixel(74, 266), frame, 40)) << "the detail window is closed";
 }

@@ -2,7 +2,7 @@
 #include "AccountService.h"
 #include "BodyReader.h"
 #include "BodyWriter.h"
-#include "GameConnection.h"
+#include "StandInClient.h"
 #include "StandInServices.h"
 
 #include <gtest/gtest.h>
@@ -28,43 +28,10 @@ struct Purse {
     uint16_t energy = 0;
 };
 
-// A client signed in as one account of the services.
-class Client {
+// A client that reads its purse and spends it.
+class Client : public StandInClient {
 public:
-    Client(StandInServices& services, const std::string& account) : m_connection(services.gamePort())
-    {
-        const zrntest::StandInTicket ticket = services.accountService()->book().issueTicket(account);
-        m_connection.send(BodyWriter()
-                              .u32(ticket.accid)
-                              .u32(ticket.validTime)
-                              .str(account)
-                              .str(ticket.ticket)
-                              .str("")
-                              .u16(1)
-                              .str("dev")
-                              .u16(0)
-                              .frame(10001));
-        const std::optional<GameFrame> reply = answer(10002);
-        m_signedIn = reply && reply->body.size() >= 2 && reply->body[1] == 1;
-    }
-
-    bool signedIn() const { return m_signedIn; }
-
-    // Sends the request and gathers what comes back until the reply of that number.
-    std::optional<GameFrame> ask(const GameFrame& request, uint16_t replyNumber)
-    {
-        m_connection.send(request);
-        return answer(replyNumber);
-    }
-    // The last push of that number among the frames the last ask gathered.
-    std::optional<GameFrame> pushed(uint16_t number) const
-    {
-        std::optional<GameFrame> last;
-        for (const GameFrame& frame : m_gathered)
-            if (frame.number == number)
-                last = frame;
-        return last;
-    }
+    using StandInClient::StandInClient;
 
     std::optional<Purse> roleInfo()
     {
@@ -104,29 +71,6 @@ public:
     {
         return first(ask(BodyWriter().u16(10001).u16(goods).u8(count).frame(10704), 10705));
     }
-
-    // Gathers what comes until the frame of that number.
-    std::optional<GameFrame> answer(uint16_t number)
-    {
-        m_gathered.clear();
-        GameFrame frame;
-        while (m_connection.receive(frame, 10s)) {
-            m_gathered.push_back(frame);
-            if (frame.number == number)
-                return frame;
-        }
-        return std::nullopt;
-    }
-
-private:
-    static int first(const std::optional<GameFrame>& frame)
-    {
-        return frame && !frame->body.empty() ? frame->body[0] : -1;
-    }
-
-    GameConnection m_connection;
-    bool m_signedIn = false;
-    std::vector<GameFrame> m_gathered;
 };
 
 uint32_t u32Of(const std::optional<GameFrame>& frame)

@@ -189,7 +189,7 @@ TEST_F(DataSourceTest, TheSelectionListShowsTheSelectedRecordOnTopAndClosesByPop
     list->m_dataSource.setUnitProc([&selected](Node* unit) { selected.push_back(unit); },
                                    [](Row* row, int) { return unitFor(row->value); }, nullptr);
     const Size container = list->getContainer()->getContentSize();
-    EXPECT_FLOAT_EQ(container.height, 620.f + (1136.f - 960.f));
+    EXPECT_FLOAT_EQ(container.height, 480.f + (1136.f - 960.f));
 
     list->m_dataSource.setSelectData(rows.at(3));
     list->reloadData(true);

@@ -268,6 +268,35 @@ TEST(MsgBufferTest, NothingOver65535BytesIsEverWritten)
     EXPECT_FALSE(nearly.writeEnd());
 }
 
+TEST(MsgBufferTest, ALongMessageKeepsEveryByteAsItGrowsAndIsLookedAt)
+{
+    // 5 header bytes, then 6000 fields of 6 bytes: past every step the storage grows by,
+    // with the bytes taken (which trims the spare room) now and then on the way.
+    ZRN_MsgBuffer message = started(4);
+    Bytes expected = message.getBytes();
+    for (uint32_t i = 0; i < 6000; ++i)
+    {
+        ASSERT_TRUE(message.writeU32(i * 2654435761u));
+        ASSERT_TRUE(message.write(std::string(i % 7 == 0 ? 0 : 1, static_cast<char>('a' + i % 26))));
+        const uint32_t value = i * 2654435761u;
+        expected.insert(expected.end(), {static_cast<unsigned char>(value >> 24), static_cast<unsigned char>(value >> 16),
+                                         static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)});
+        const size_t n = i % 7 == 0 ? 0 : 1;
+        expected.insert(expected.end(), {0x00, static_cast<unsigned char>(n)});
+        if (n)
+            expected.push_back(static_cast<unsigned char>('a' + i % 26));
+        if (i % 1000 == 999)
+        {
+            ASSERT_EQ(message.getBytes(), expected) << "after field " << i;
+        }
+    }
+    ASSERT_TRUE(message.writeEnd());
+    expected[0] = static_cast<unsigned char>(expected.size() >> 8);
+    expected[1] = static_cast<unsigned char>(expected.size());
+    EXPECT_EQ(message.getBytes(), expected);
+    EXPECT_TRUE(message.isSendable());
+}
+
 TEST(MsgBufferTest, ByteOrderSwaps)
 {
     EXPECT_EQ(ByteOrder::SwapInt16(0x1234), 0x3412);

@@ -116,7 +116,8 @@ TEST_F(SampleTables, LevelAndFateRowsAgreeWithTheStandInServer)
 
 TEST_F(SampleTables, SampleRostersStandWithinTheTables)
 {
-    for (const zrntest::SamplePlayer& player : {zrntest::SamplePlayer::first(), zrntest::SamplePlayer::second()})
+    for (const zrntest::SamplePlayer& player : {zrntest::SamplePlayer::first(), zrntest::SamplePlayer::second(),
+                                                zrntest::SamplePlayer::newRole("新人", 1)})
         for (const zrntest::SamplePartner& p : player.partners)
         {
             const ZRN_PartnerTemplate* partner = templates()->getPartnerTemplate(p.typeId);

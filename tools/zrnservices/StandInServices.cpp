@@ -65,7 +65,7 @@ void StandInServices::startAccount(uint16_t zonePort)
     m_account->setServerList("2," + std::string(kZoneName) + ",1,127.0.0.1," + std::to_string(zonePort) + "\n");
     m_account->book().addAccount(kSampleAccount, kSamplePassword, true);
     // New guests and accounts have no role: the guide leads them through its creation (10003),
-    // after which they play the sample player under their own name.
+    // after which they play a new player under their own name.
     m_account->book().setNewAccountsHaveRole(false);
     m_localAccounts = std::make_unique<LocalGameAccounts>(m_account->book());
     GameAccountPaths::add(*m_account, *m_localAccounts);
@@ -104,23 +104,22 @@ void StandInServices::startGame(const std::string& accountUrl)
         std::printf("zrnservices: guide step %u saved\n", static_cast<unsigned>(step));
         std::fflush(stdout);
     });
-    SamplePlayer player = SamplePlayer::first();
-    // Three more unworn 2-star pieces: with the bag's two, enough for one equipment compose.
-    for (uint64_t uid : {990015, 990016, 990017})
-        player.items.push_back(SampleItem{uid, 101, 1, 0, 1, 0, 0, 0, {}});
-    const auto roster = LoadingMessages::answerLoading(*m_game, player, [](const std::string& change) {
+    // Each account has its own roster; the invite data, settings, gates, notice and chat are
+    // the sample's for all.
+    const PartnerMessages::RosterOf playing([this] { return playingRoster(); });
+    LoadingMessages::answerLoading(*m_game, SamplePlayer::first(), playing, [](const std::string& change) {
         std::printf("zrnservices: %s\n", change.c_str());
         std::fflush(stdout);
     });
-    m_roster = roster;
-    const GainSinks sinks = playingSinks(LoadingMessages::sinksOf(roster));
-    // The explore shares the roster's player with the shops, whose stamina supplement fills it.
-    m_explore = ExploreMessages::stateOn(roster);
-    ExploreMessages::answerExplore(*m_game, [explore = m_explore] { return explore; }, sinks, {}, [](const std::string& done) {
+    const GainSinks sinks = playingSinks(LoadingMessages::sinksOf(playing));
+    ExploreMessages::answerExplore(*m_game, [this] { return playingExplore(); }, sinks, {}, [](const std::string& done) {
         std::printf("zrnservices: %s\n", done.c_str());
         std::fflush(stdout);
     });
-    SampleChallenges::answer(*m_game, [this] { return playingChallenges(); }, sinks);
+    SampleChallenges::answer(*m_game, [this] { return playingChallenges(); }, sinks, [](const std::string& fight) {
+        std::printf("zrnservices: %s\n", fight.c_str());
+        std::fflush(stdout);
+    });
     SampleTrainerRoad::answer(
         *m_game, [this] { return playingTrainerRoad(); },
         [](const std::string& fight) {
@@ -128,12 +127,20 @@ void StandInServices::startGame(const std::string& accountUrl)
             std::fflush(stdout);
         },
         sinks);
-    m_game->reply(10003, [this](const GameFrame& request) { return m_gameAccounts->createRole(m_playing, request); });
+    m_game->reply(10003, [this](const GameFrame& request) {
+        std::vector<GameFrame> frames = m_gameAccounts->createRole(m_playing, request);
+        // 10004: u8 result, 1 created.
+        if (!frames.empty() && !frames.back().body.empty() && frames.back().body[0] == 1) {
+            forgetPlaying();
+            loadPurse();
+        }
+        return frames;
+    });
     m_game->reply(RoleMessages::kRoleInfo, [this](const GameFrame&) {
         SamplePlayer player = playingPlayer();
         RoleCentreMessages::applyTo(*playingRoleCentre(), player);
         // Stamina recovered until now, then the purse as every feature left it.
-        ExploreMessages::applyTo(*m_explore, player, static_cast<uint32_t>(std::time(nullptr)));
+        ExploreMessages::applyTo(*playingExplore(), player, static_cast<uint32_t>(std::time(nullptr)));
         storePurse();
         loadPurse();
         playingPurse()->values().applyTo(player);
@@ -172,16 +179,30 @@ uint32_t StandInServices::playingAccid() const
 
 SamplePlayer StandInServices::playingPlayer()
 {
-    SamplePlayer player = SamplePlayer::first();
     const std::optional<StandInAccount> account = m_gameAccounts->account(playingAccid());
-    if (account && !account->roleName.empty()) {
-        // A role created here starts at the beginning.
-        player.roleName = account->roleName;
-        player.isMale = account->roleSex == 1 ? 1 : 0;
-        player.level = 1;
-        player.exp = 0;
-    }
+    // A role created here starts at the beginning.
+    if (account && !account->roleName.empty())
+        return SamplePlayer::newRole(account->roleName, account->roleSex == 1 ? 1 : 0);
+    SamplePlayer player = SamplePlayer::first();
+    // Three more unworn 2-star pieces: with the bag's two, enough for one equipment compose.
+    for (uint64_t uid : {990015, 990016, 990017})
+        player.items.push_back(SampleItem{uid, 101, 1, 0, 1, 0, 0, 0, {}});
     return player;
+}
+
+std::shared_ptr<PartnerMessages::Roster> StandInServices::playingRoster()
+{
+    return ofPlaying(m_rostersMutex, m_rosters, [this] {
+        auto roster = std::make_shared<PartnerMessages::Roster>();
+        roster->player = playingPlayer();
+        RoleMessages::settleEnergyRecovery(roster->player, static_cast<uint32_t>(std::time(nullptr)));
+        return roster;
+    });
+}
+
+std::shared_ptr<ExploreMessages::State> StandInServices::playingExplore()
+{
+    return ofPlaying(m_exploresMutex, m_explores, [this] { return ExploreMessages::stateOn(playingRoster()); });
 }
 
 std::shared_ptr<SampleTasks> StandInServices::playingTasks()
@@ -239,30 +260,45 @@ std::shared_ptr<Purse> StandInServices::playingPurse()
     });
 }
 
+void StandInServices::forgetPlaying()
+{
+    forget(m_rostersMutex, m_rosters);
+    forget(m_exploresMutex, m_explores);
+    forget(m_pursesMutex, m_purses);
+    forget(m_roleCentreMutex, m_roleCentre);
+    forget(m_tasksMutex, m_tasks);
+    forget(m_campaignsMutex, m_campaigns);
+    forget(m_challengesMutex, m_challenges);
+    forget(m_trainerRoadsMutex, m_trainerRoads);
+}
+
 void StandInServices::loadPurse()
 {
-    m_loaded = playingPurse()->values();
-    if (m_roster) {
-        std::lock_guard<std::mutex> lock(m_roster->mutex);
-        m_loaded.applyTo(m_roster->player);
-    }
+    m_loadedPurse = playingPurse();
+    m_loaded = m_loadedPurse->values();
+    m_loadedRoster = playingRoster();
     m_loadedRoleCentre = playingRoleCentre();
-    std::lock_guard<std::mutex> lock(m_loadedRoleCentre->mutex);
-    m_loaded.applyTo(m_loadedRoleCentre->player);
+    onLoadedCopies([this](SamplePlayer& copy) { m_loaded.applyTo(copy); });
 }
 
 void StandInServices::storePurse()
 {
-    PurseValues values = playingPurse()->values();
-    if (m_roster) {
-        std::lock_guard<std::mutex> lock(m_roster->mutex);
-        values.takeChanges(m_loaded, PurseValues::of(m_roster->player));
+    if (!m_loadedPurse)
+        return;
+    PurseValues values = m_loadedPurse->values();
+    onLoadedCopies([&](const SamplePlayer& copy) { values.takeChanges(m_loaded, PurseValues::of(copy)); });
+    m_loadedPurse->set(values);
+}
+
+template <class Visit>
+void StandInServices::onLoadedCopies(Visit visit)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_loadedRoster->mutex);
+        visit(m_loadedRoster->player);
     }
-    if (m_loadedRoleCentre) {
-        std::lock_guard<std::mutex> lock(m_loadedRoleCentre->mutex);
-        values.takeChanges(m_loaded, PurseValues::of(m_loadedRoleCentre->player));
-    }
-    playingPurse()->set(values);
+    std::lock_guard<std::mutex> lock(m_loadedRoleCentre->mutex);
+    visit(m_loadedRoleCentre->player);
 }
 
 GainSinks StandInServices::playingSinks(const GainSinks& bag)

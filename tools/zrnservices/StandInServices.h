@@ -45,10 +45,12 @@ struct StandInOptions {
 // heartbeat, and keeping each account's guide progress; and the update service, with nothing
 // newer than the client to offer. A sample account, which has played the guide through, is
 // there from the start; guests and new accounts are issued on request and see the guide. An
-// account without a role creates one with 10003 and then plays a level 1 role of that name.
-// Each account has its own task lists, whose claims give experience and level the role up,
-// its own role-centre state: gift codes used, name and head changed, month cards, and its
-// own campaign progress, whose fights spend its energy, and its own trainer road.
+// account without a role creates one with 10003 and then plays a new level 1 role of that
+// name: one starting partner in the formation, an empty bag, nothing bought.
+// Each account has its own roster (partners, formation, bag, shop purchases and slots) and
+// explore, its own task lists, whose claims give experience and level the role up, its own
+// role-centre state: gift codes used, name and head changed, month cards, and its own
+// campaign progress, whose fights spend its energy, and its own trainer road.
 // The game server serves several clients at once, each as the account it signed in with.
 // Each service can run alone (StandInOptions), told where the others are.
 class StandInServices {
@@ -87,13 +89,21 @@ private:
     std::shared_ptr<zrntest::SampleChallenges> playingChallenges();
     // The trainer road of the account playing now.
     std::shared_ptr<zrntest::SampleTrainerRoad> playingTrainerRoad();
+    // The partners, formation, items and shops of the account playing now, which the features
+    // of the loading burst answer from.
+    std::shared_ptr<zrntest::PartnerMessages::Roster> playingRoster();
+    // Its explore, on that roster's player.
+    std::shared_ptr<zrntest::ExploreMessages::State> playingExplore();
     // The gold, coins, energy and stamina of the account playing now.
     std::shared_ptr<zrntest::Purse> playingPurse();
-    // The features that change their own copy of the player (the shared roster's and the role
-    // centre's) see the purse of the account playing while they answer (loadPurse, before each
-    // script), and what they changed goes back into it (storePurse, after each script).
+    // The features that change their own copy of the player (the account's roster and its
+    // role centre) see the account's purse while they answer (loadPurse, before each script),
+    // and what they changed goes back into it (storePurse, after each script).
     void loadPurse();
     void storePurse();
+    // Visits the loaded copies, each under its lock.
+    template <class Visit>
+    void onLoadedCopies(Visit visit);
     // The state of the account playing in the map, made by `make` on first use.
     template <class T, class Make>
     std::shared_ptr<T> ofPlaying(std::mutex& mutex, std::map<uint32_t, std::shared_ptr<T>>& states, Make make)
@@ -105,8 +115,18 @@ private:
             state = make();
         return state;
     }
-    // Coins into the role centre's record (10109), experience into the task book's level,
-    // items into the shared bag.
+    // Drops the states of the account playing, made before it had its role: the role's own
+    // are made on their first use.
+    void forgetPlaying();
+    template <class T>
+    void forget(std::mutex& mutex, std::map<uint32_t, std::shared_ptr<T>>& states)
+    {
+        const uint32_t accid = playingAccid();
+        std::lock_guard<std::mutex> lock(mutex);
+        states.erase(accid);
+    }
+    // Coins into the purse (10109), experience into the task book's level, items into the bag
+    // of the account playing.
     zrntest::GainSinks playingSinks(const zrntest::GainSinks& bag);
 
     std::unique_ptr<zrntest::AccountService> m_account;
@@ -126,13 +146,17 @@ private:
     std::mutex m_roleCentreMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::RoleCentreMessages::State>> m_roleCentre;
     zrntest::SampleChallenges::Levels m_challengeLevels;
-    // Set before the game server answers.
-    std::shared_ptr<zrntest::ExploreMessages::State> m_explore;
-    std::shared_ptr<zrntest::PartnerMessages::Roster> m_roster;
+    std::mutex m_rostersMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::PartnerMessages::Roster>> m_rosters;
+    std::mutex m_exploresMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::ExploreMessages::State>> m_explores;
     std::mutex m_pursesMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::Purse>> m_purses;
-    // Server thread only: the purse's values as loadPurse put them on the copies.
+    // Server thread only: the purse loadPurse read, its values as loadPurse put them on the
+    // copies, and the copies.
+    std::shared_ptr<zrntest::Purse> m_loadedPurse;
     zrntest::PurseValues m_loaded;
+    std::shared_ptr<zrntest::PartnerMessages::Roster> m_loadedRoster;
     std::shared_ptr<zrntest::RoleCentreMessages::State> m_loadedRoleCentre;
     std::mutex m_challengesMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleChallenges>> m_challenges;

@@ -186,9 +186,27 @@ uint32_t SampleChallenges::fights() const
     return m_fights;
 }
 
-void SampleChallenges::answer(GameServer& server, const StateOf& playing, const GainSinks& sinks)
+void SampleChallenges::answer(GameServer& server, const StateOf& playing, const GainSinks& sinks,
+                              const Report& report)
 {
     server.reply(kInfo, [playing](const GameFrame& request) { return std::vector<GameFrame>{playing()->info(request)}; });
-    server.reply(kFight, [playing, sinks](const GameFrame& request) { return playing()->fight(request, sinks); });
+    server.reply(kFight, [playing, sinks, report](const GameFrame& request) {
+        std::vector<GameFrame> frames = playing()->fight(request, sinks);
+        // The reply comes last; a fight played pays coins only when won.
+        BodyReader reply(frames.back().body);
+        const uint8_t mode = reply.u8();
+        const uint8_t result = reply.u8();
+        reply.u32();
+        reply.u8();
+        const uint32_t coins = reply.u32();
+        if (report && reply.ok() && result == 0)
+        {
+            BodyReader asked(request.body);
+            asked.u8();
+            report("daily challenge " + std::to_string(mode) + " difficulty " + std::to_string(asked.u8()) +
+                   (coins != 0 ? " won" : " lost"));
+        }
+        return frames;
+    });
 }
 }

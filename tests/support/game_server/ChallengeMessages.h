@@ -68,8 +68,11 @@ public:
     uint32_t fights() const;
 
     using StateOf = std::function<std::shared_ptr<SampleChallenges>()>;
+    // Told of every fight played, as "daily challenge 1 difficulty 2 won" or "... lost".
+    using Report = std::function<void(const std::string&)>;
     // Answers 10217 and 10219 from the challenges of the account playing.
-    static void answer(GameServer& server, const StateOf& playing, const GainSinks& sinks = {});
+    static void answer(GameServer& server, const StateOf& playing, const GainSinks& sinks = {},
+                       const Report& report = {});
 
 private:
     struct Mode

@@ -292,13 +292,16 @@ GameFrame rates()
     return body.frame(kPropReply);
 }
 
-void answerCompose(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster, const Report& report,
-                   uint32_t seed)
+void answerCompose(GameServer& server, const PartnerMessages::RosterOf& rosterOf, const Report& report, uint32_t seed)
 {
     server.reply(kInfo, std::vector<GameFrame>{luckyInfo()});
     server.reply(kProp, std::vector<GameFrame>{rates()});
-    auto furnace = std::make_shared<Furnace>(roster, report, seed);
-    server.reply(kCompose, [furnace](const GameFrame& request) {
+    auto furnaces = std::make_shared<PartnerMessages::PerRoster<Furnace>>(
+        rosterOf, [report, seed](const std::shared_ptr<PartnerMessages::Roster>& roster) {
+            return std::make_shared<Furnace>(roster, report, seed);
+        });
+    server.reply(kCompose, [furnaces](const GameFrame& request) {
+        const std::shared_ptr<Furnace> furnace = furnaces->playing();
         std::lock_guard<std::mutex> lock(furnace->mutex());
         return furnace->compose(request);
     });

@@ -48,9 +48,9 @@ GameFrame rates();
 // failed".
 using Report = std::function<void(const std::string&)>;
 
-// Answers 13207, 13209 and 13201 on the roster's partners, items and gold. The generator
-// starts from the seed.
-void answerCompose(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster,
+// Answers 13207, 13209 and 13201 on the roster's partners, items and gold. Each roster the
+// RosterOf gives has its own generator, which starts from the seed.
+void answerCompose(GameServer& server, const PartnerMessages::RosterOf& rosterOf,
                    const Report& report = {}, uint32_t seed = 20150101);
 }
 }

@@ -164,7 +164,7 @@ GameFrame standUpReply(uint8_t code, uint8_t position, uint64_t uid)
     return body.frame(kStandUpReply);
 }
 
-void answerFormation(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster, const Report& report)
+void answerFormation(GameServer& server, const PartnerMessages::RosterOf& rosterOf, const Report& report)
 {
     const std::pair<uint16_t, Handler> handlers[] = {
         {kSlotList, [](PartnerMessages::Roster& r, const GameFrame&) { return std::vector<GameFrame>{slotList(r.player)}; }},
@@ -173,7 +173,8 @@ void answerFormation(GameServer& server, const std::shared_ptr<PartnerMessages::
         {kOnekeyEquip, onekeyEquip},
     };
     for (const auto& [number, handler] : handlers)
-        server.reply(number, [roster, report, handler = handler](const GameFrame& request) {
+        server.reply(number, [rosterOf, report, handler = handler](const GameFrame& request) {
+            const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
             std::lock_guard<std::mutex> lock(roster->mutex);
             std::vector<GameFrame> frames = handler(*roster, request);
             if (report && !frames.empty() && !frames.back().body.empty() && frames.back().body[0] == 1)

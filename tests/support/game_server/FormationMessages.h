@@ -42,7 +42,7 @@ GameFrame standUpReply(uint8_t result, uint8_t position = 0, uint64_t uid = 0);
 using Report = std::function<void(const std::string&)>;
 
 // Answers 10411, 10407, 10409 and 10640 from the roster, changing it.
-void answerFormation(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster,
+void answerFormation(GameServer& server, const PartnerMessages::RosterOf& rosterOf,
                      const Report& report = {});
 }
 }

@@ -42,11 +42,12 @@ std::vector<uint16_t> collected(const SamplePlayer& player, uint8_t kind)
     return ids;
 }
 
-void answerHandbook(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster)
+void answerHandbook(GameServer& server, const PartnerMessages::RosterOf& rosterOf)
 {
-    server.reply(kGatherList, [roster](const GameFrame& request) {
+    server.reply(kGatherList, [rosterOf](const GameFrame& request) {
         BodyReader in(request.body);
         const uint8_t kind = in.u8();
+        const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
         std::lock_guard<std::mutex> lock(roster->mutex);
         return std::vector<GameFrame>{gatherList(kind, collected(roster->player, kind))};
     });

@@ -28,7 +28,7 @@ GameFrame gatherList(uint8_t kind, const std::vector<uint16_t>& ids, uint16_t nu
 // another kind.
 std::vector<uint16_t> collected(const SamplePlayer& player, uint8_t kind);
 // Answers 11601 from the roster.
-void answerHandbook(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster);
+void answerHandbook(GameServer& server, const PartnerMessages::RosterOf& rosterOf);
 }
 }
 

@@ -103,8 +103,8 @@ public:
     SamplePlayer& player() { return m_roster->player; }
     const SamplePlayer& player() const { return m_roster->player; }
 
-    std::vector<GameFrame> bag() const { return {bagList(m_items)}; }
-    std::vector<GameFrame> equip() const { return {equipList(m_items)}; }
+    std::vector<GameFrame> bag(const GameFrame&) { return {bagList(m_items)}; }
+    std::vector<GameFrame> equip(const GameFrame&) { return {equipList(m_items)}; }
 
     // 10617: u64 item uid, u8 count.
     std::vector<GameFrame> use(const GameFrame& request)
@@ -603,12 +603,16 @@ void answerItems(GameServer& server, const SamplePlayer& player)
     answerItems(server, roster);
 }
 
-void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster,
-                 const PartnerMessages::Report& report)
+void answerItems(GameServer& server, const PartnerMessages::RosterOf& rosterOf, const PartnerMessages::Report& report)
 {
-    auto inventory = std::make_shared<Inventory>(roster, report);
+    auto inventories = std::make_shared<PartnerMessages::PerRoster<Inventory>>(
+        rosterOf, [report](const std::shared_ptr<PartnerMessages::Roster>& roster) {
+            return std::make_shared<Inventory>(roster, report);
+        });
     using Handler = std::vector<GameFrame> (Inventory::*)(const GameFrame&);
     const std::pair<uint16_t, Handler> handlers[] = {
+        {kBag, &Inventory::bag},
+        {kEquip, &Inventory::equip},
         {kUse, &Inventory::use},
         {kOpenBox, &Inventory::openBox},
         {kCombine, &Inventory::combine},
@@ -621,16 +625,9 @@ void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Rost
         {kOnekeyRefine, &Inventory::onekeyRefine},
         {kOnekeyStrengthen, &Inventory::onekeyStrengthen},
     };
-    server.reply(kBag, [inventory](const GameFrame&) {
-        std::lock_guard<std::mutex> lock(inventory->mutex());
-        return inventory->bag();
-    });
-    server.reply(kEquip, [inventory](const GameFrame&) {
-        std::lock_guard<std::mutex> lock(inventory->mutex());
-        return inventory->equip();
-    });
     for (const auto& [number, handler] : handlers)
-        server.reply(number, [inventory, handler = handler](const GameFrame& f) {
+        server.reply(number, [inventories, handler = handler](const GameFrame& f) {
+            const std::shared_ptr<Inventory> inventory = inventories->playing();
             std::lock_guard<std::mutex> lock(inventory->mutex());
             return ((*inventory).*handler)(f);
         });

@@ -82,8 +82,8 @@ void answerItems(GameServer& server, const SamplePlayer& player);
 // The same on the items of a roster that other scripts share (the formation moves worn items
 // between partners). The report hears each partner composed from debris, as "debris 1701
 // composed into partner 880009", and each item used, as "used 1 of 3802, stamina 17, energy
-// 86".
-void answerItems(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster,
+// 86". Each roster the RosterOf gives has its own pending refine.
+void answerItems(GameServer& server, const PartnerMessages::RosterOf& rosterOf,
                  const PartnerMessages::Report& report = {});
 }
 }

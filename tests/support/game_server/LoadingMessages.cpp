@@ -28,21 +28,24 @@ constexpr uint16_t kExpPush = 10108;
 constexpr uint64_t kFirstGainUid = 997001;
 } // namespace
 
-GainSinks sinksOf(const std::shared_ptr<PartnerMessages::Roster>& roster)
+GainSinks sinksOf(const PartnerMessages::RosterOf& rosterOf)
 {
     GainSinks sinks;
-    sinks.coin = [roster](uint32_t coins) {
+    sinks.coin = [rosterOf](uint32_t coins) {
+        const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
         std::lock_guard<std::mutex> lock(roster->mutex);
         roster->player.coin += coins;
         return std::vector<GameFrame>{BodyWriter().u32(roster->player.coin).frame(kCoinPush)};
     };
-    sinks.exp = [roster](uint32_t exp) {
+    sinks.exp = [rosterOf](uint32_t exp) {
+        const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
         std::lock_guard<std::mutex> lock(roster->mutex);
         roster->player.exp += exp;
         return std::vector<GameFrame>{BodyWriter().u64(roster->player.exp).frame(kExpPush)};
     };
     auto nextUid = std::make_shared<uint64_t>(kFirstGainUid);
-    sinks.item = [roster, nextUid](uint16_t templateId, uint32_t amount) {
+    sinks.item = [rosterOf, nextUid](uint16_t templateId, uint32_t amount) {
+        const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
         std::lock_guard<std::mutex> lock(roster->mutex);
         SampleItem item;
         item.uid = (*nextUid)++;
@@ -59,30 +62,39 @@ GainSinks sinksOf(const std::shared_ptr<PartnerMessages::Roster>& roster)
 std::shared_ptr<PartnerMessages::Roster> answerLoading(GameServer& server, const SamplePlayer& player,
                                                        const FormationMessages::Report& report)
 {
+    auto roster = std::make_shared<PartnerMessages::Roster>();
+    roster->player = player;
+    RoleMessages::settleEnergyRecovery(roster->player, static_cast<uint32_t>(std::time(nullptr)));
+    answerLoading(server, roster->player, roster, report);
+    return roster;
+}
+
+void answerLoading(GameServer& server, const SamplePlayer& player, const PartnerMessages::RosterOf& rosterOf,
+                   const FormationMessages::Report& report)
+{
     const auto prefixed = [report](const char* prefix) -> FormationMessages::Report {
         if (!report)
             return {};
         return [report, prefix](const std::string& change) { report(prefix + change); };
     };
-    // One roster for the partners, the items and the formation, which change each other.
-    const auto roster = PartnerMessages::answerPartners(server, player, prefixed("partner "));
-    RoleMessages::settleEnergyRecovery(roster->player, static_cast<uint32_t>(std::time(nullptr)));
-    RoleMessages::answerRoleLoading(server, roster->player);
+    // The partners, the items and the formation change each other: one roster for all.
+    PartnerMessages::answerPartners(server, rosterOf, prefixed("partner "));
+    RoleMessages::answerRoleLoading(server, player);
     GateMessages::answerGateLoading(server, player);
     GateMessages::answerFeedback(server, player.feedbackOpen);
-    ItemMessages::answerItems(server, roster, prefixed("items "));
-    FormationMessages::answerFormation(server, roster, prefixed("formation "));
-    ComposeMessages::answerCompose(server, roster, prefixed("compose "));
+    ItemMessages::answerItems(server, rosterOf, prefixed("items "));
+    FormationMessages::answerFormation(server, rosterOf, prefixed("formation "));
+    ComposeMessages::answerCompose(server, rosterOf, prefixed("compose "));
     NoticeMessages::answerNotice(server, player);
     ChatMessages::answerChatLoading(server, player);
-    HandbookMessages::answerHandbook(server, roster);
-    ShopMessages::answerShops(server, roster, prefixed("shop "));
-    const GainSinks sinks = sinksOf(roster);
-    const auto explore = ExploreMessages::stateOn(roster);
-    ExploreMessages::answerExplore(server, [explore] { return explore; }, sinks);
+    HandbookMessages::answerHandbook(server, rosterOf);
+    ShopMessages::answerShops(server, rosterOf, prefixed("shop "));
+    const GainSinks sinks = sinksOf(rosterOf);
+    const auto explores =
+        std::make_shared<PartnerMessages::PerRoster<ExploreMessages::State>>(rosterOf, ExploreMessages::stateOn);
+    ExploreMessages::answerExplore(server, [explores] { return explores->playing(); }, sinks);
     auto challenges = std::make_shared<SampleChallenges>(SampleChallenges::readLevels(ZRN_RESOURCES_DIR "/config"), player);
     SampleChallenges::answer(server, [challenges] { return challenges; }, sinks);
-    return roster;
 }
 }
 }

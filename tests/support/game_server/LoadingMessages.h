@@ -23,9 +23,15 @@ namespace LoadingMessages
 // too. The roster that the answers share comes back.
 std::shared_ptr<PartnerMessages::Roster> answerLoading(GameServer& server, const SamplePlayer& player,
                                                        const FormationMessages::Report& report = {});
-// Gains kept on the roster's player: coins (10109), experience (10108) and items added to the
-// bag (10613).
-GainSinks sinksOf(const std::shared_ptr<PartnerMessages::Roster>& roster);
+// The same burst for several players: the partners, items, formation, compose, handbook,
+// shops and explore answer from the roster each request finds (each roster with its own
+// explore), the rest (the role's record, the gates, the notice, the chat and the challenges)
+// for `player`.
+void answerLoading(GameServer& server, const SamplePlayer& player, const PartnerMessages::RosterOf& rosterOf,
+                   const FormationMessages::Report& report = {});
+// Gains kept on the player of the roster the RosterOf gives: coins (10109), experience
+// (10108) and items added to the bag (10613).
+GainSinks sinksOf(const PartnerMessages::RosterOf& rosterOf);
 }
 }
 

@@ -289,9 +289,10 @@ std::vector<GameFrame> onekeyFate(Roster& roster, const GameFrame& request)
 
 using Handler = std::vector<GameFrame> (*)(Roster&, const GameFrame&);
 
-void answer(GameServer& server, uint16_t number, const std::shared_ptr<Roster>& roster, Handler handler)
+void answer(GameServer& server, uint16_t number, const RosterOf& rosterOf, Handler handler)
 {
-    server.reply(number, [roster, handler](const GameFrame& request) {
+    server.reply(number, [rosterOf, handler](const GameFrame& request) {
+        const std::shared_ptr<Roster> roster = rosterOf();
         std::lock_guard<std::mutex> lock(roster->mutex);
         return handler(*roster, request);
     });
@@ -357,14 +358,21 @@ std::shared_ptr<Roster> answerPartners(GameServer& server, const SamplePlayer& p
 {
     auto roster = std::make_shared<Roster>();
     roster->player = player;
-    answer(server, kPartnerList, roster, [](Roster& r, const GameFrame&) {
+    answerPartners(server, roster, report);
+    return roster;
+}
+
+void answerPartners(GameServer& server, const RosterOf& rosterOf, const Report& report)
+{
+    answer(server, kPartnerList, rosterOf, [](Roster& r, const GameFrame&) {
         return std::vector<GameFrame>{partnerList(r.player)};
     });
-    answer(server, kDetail, roster, [](Roster& r, const GameFrame& request) {
+    answer(server, kDetail, rosterOf, [](Roster& r, const GameFrame& request) {
         const SamplePartner* partner = r.player.partner(uidOf(request));
         return partner ? std::vector<GameFrame>{detail(*partner)} : std::vector<GameFrame>{};
     });
-    server.reply(kLevelUp, [roster, report](const GameFrame& request) {
+    server.reply(kLevelUp, [rosterOf, report](const GameFrame& request) {
+        const std::shared_ptr<Roster> roster = rosterOf();
         std::lock_guard<std::mutex> lock(roster->mutex);
         std::vector<GameFrame> frames = levelUp(*roster, request);
         const uint64_t uid = uidOf(request);
@@ -373,11 +381,10 @@ std::shared_ptr<Roster> answerPartners(GameServer& server, const SamplePlayer& p
             report(std::to_string(uid) + " levelled up to " + std::to_string(roster->player.partner(uid)->level));
         return frames;
     });
-    answer(server, kRankUp, roster, rankUp);
-    answer(server, kRankDown, roster, rankDown);
-    answer(server, kFate, roster, fate);
-    answer(server, kOnekeyFate, roster, onekeyFate);
-    return roster;
+    answer(server, kRankUp, rosterOf, rankUp);
+    answer(server, kRankDown, rosterOf, rankDown);
+    answer(server, kFate, rosterOf, fate);
+    answer(server, kOnekeyFate, rosterOf, onekeyFate);
 }
 
 void answerPartnerList(GameServer& server, const SamplePlayer& player)

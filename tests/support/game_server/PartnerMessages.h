@@ -6,9 +6,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 namespace zrntest
 {
@@ -54,6 +57,61 @@ struct Roster
     std::vector<std::pair<uint64_t, uint32_t>> fates;
 };
 
+// The roster a script answers from, asked at each request: one roster for every request, or
+// the roster of the account playing.
+class RosterOf
+{
+public:
+    RosterOf(std::shared_ptr<Roster> roster)
+        : m_playing([roster = std::move(roster)] { return roster; })
+    {
+    }
+    template <class Playing,
+              class = std::enable_if_t<!std::is_same_v<std::decay_t<Playing>, RosterOf> &&
+                                       std::is_invocable_r_v<std::shared_ptr<Roster>, Playing&>>>
+    RosterOf(Playing playing)
+        : m_playing(std::move(playing))
+    {
+    }
+
+    std::shared_ptr<Roster> operator()() const { return m_playing(); }
+
+private:
+    std::function<std::shared_ptr<Roster>()> m_playing;
+};
+
+// A feature's own state of each roster the RosterOf gives (a pending refine, a generator),
+// made by `make` on the roster's first request.
+template <class T>
+class PerRoster
+{
+public:
+    using Make = std::function<std::shared_ptr<T>(const std::shared_ptr<Roster>&)>;
+
+    PerRoster(RosterOf rosterOf, Make make)
+        : m_rosterOf(std::move(rosterOf))
+        , m_make(std::move(make))
+    {
+    }
+
+    std::shared_ptr<T> playing()
+    {
+        std::shared_ptr<Roster> roster = m_rosterOf();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto& made = m_made[roster.get()];
+        if (!made.second)
+            made = {roster, m_make(roster)};
+        return made.second;
+    }
+
+private:
+    RosterOf m_rosterOf;
+    Make m_make;
+    std::mutex m_mutex;
+    // The roster is kept with its state, so no other roster takes its address.
+    std::map<const Roster*, std::pair<std::shared_ptr<Roster>, std::shared_ptr<T>>> m_made;
+};
+
 // 10402: u16 n, n partner records.
 GameFrame partnerList(const SamplePlayer& player);
 GameFrame partnerList(const std::vector<SamplePartner>& partners, uint16_t number = kPartnerListReply);
@@ -69,8 +127,10 @@ GameFrame detail(const SamplePartner& partner);
 // What a successful request changed, e.g. "880002 levelled up to 21".
 using Report = std::function<void(const std::string&)>;
 
-// Answers 10401, 10416, 10422, 10424, 10475, 10480 and 10482 from the roster.
+// Answers 10401, 10416, 10422, 10424, 10475, 10480 and 10482 from a roster of the player.
 std::shared_ptr<Roster> answerPartners(GameServer& server, const SamplePlayer& player, const Report& report = {});
+// The same from the roster each request finds.
+void answerPartners(GameServer& server, const RosterOf& rosterOf, const Report& report = {});
 // The answer to 10401 alone.
 void answerPartnerList(GameServer& server, const SamplePlayer& player);
 }

@@ -191,4 +191,20 @@ SamplePlayer SamplePlayer::second()
     p.notices = {};
     return p;
 }
+
+SamplePlayer SamplePlayer::newRole(const std::string& roleName, uint8_t isMale)
+{
+    SamplePlayer p = first();
+    p.roleName = roleName;
+    p.isMale = isMale;
+    p.level = 1;
+    p.exp = 0;
+    p.partners = {SamplePartner::of(880001, 1002, 0, 1, 0, 0)};
+    p.formation = {{1, 1, 880001, {}}};
+    p.items = {};
+    p.shopBought = {};
+    for (SampleShopSlot& slot : p.shopSlots)
+        slot.bought = false;
+    return p;
+}
 }

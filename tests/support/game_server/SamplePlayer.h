@@ -124,6 +124,10 @@ struct SamplePlayer
 {
     static SamplePlayer first();
     static SamplePlayer second();
+    // A role just created with that name and sex: first()'s record at level 1, one starting
+    // partner in the formation, an empty bag, nothing bought today and the server-made shops'
+    // slots all for sale.
+    static SamplePlayer newRole(const std::string& roleName, uint8_t isMale);
 
     // The player record.
     uint32_t roleId = 0;

@@ -258,7 +258,7 @@ uint8_t useSupplement(SamplePlayer& player, uint16_t templateId, uint8_t count, 
     return 0;
 }
 
-void answerShops(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster, const Report& report)
+void answerShops(GameServer& server, const PartnerMessages::RosterOf& rosterOf, const Report& report)
 {
     // Tells of an answer that ends in a success.
     const auto told = [report](std::vector<GameFrame> frames, const std::string& what) {
@@ -266,11 +266,13 @@ void answerShops(GameServer& server, const std::shared_ptr<PartnerMessages::Rost
             report(what);
         return frames;
     };
-    server.reply(kBuyNum, [roster](const GameFrame&) {
+    server.reply(kBuyNum, [rosterOf](const GameFrame&) {
+        const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
         std::lock_guard<std::mutex> lock(roster->mutex);
         return std::vector<GameFrame>{boughtCounts(roster->player)};
     });
-    server.reply(kBuy, [roster, told](const GameFrame& request) {
+    server.reply(kBuy, [rosterOf, told](const GameFrame& request) {
+        const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
         std::lock_guard<std::mutex> lock(roster->mutex);
         BodyReader in(request.body);
         const uint16_t shopId = in.u16();
@@ -279,11 +281,13 @@ void answerShops(GameServer& server, const std::shared_ptr<PartnerMessages::Rost
         return told(buy(roster->player, request), std::to_string(shopId) + " goods " + std::to_string(goodsId) +
                                                       " bought " + std::to_string(count));
     });
-    server.reply(kLists, [roster](const GameFrame&) {
+    server.reply(kLists, [rosterOf](const GameFrame&) {
+        const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
         std::lock_guard<std::mutex> lock(roster->mutex);
         return std::vector<GameFrame>{shopLists(roster->player)};
     });
-    server.reply(kRefresh, [roster, told](const GameFrame& request) {
+    server.reply(kRefresh, [rosterOf, told](const GameFrame& request) {
+        const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
         std::lock_guard<std::mutex> lock(roster->mutex);
         BodyReader in(request.body);
         return told(refresh(roster->player, request), std::to_string(in.u16()) + " refreshed");

@@ -76,7 +76,7 @@ uint8_t useSupplement(SamplePlayer& player, uint16_t templateId, uint8_t count, 
 // the refresh gold, uses one of the refreshes left and marks every slot unbought.
 // `report` hears each purchase and refresh made: "10001 goods 1 bought 2", "10003 refreshed".
 using Report = std::function<void(const std::string&)>;
-void answerShops(GameServer& server, const std::shared_ptr<PartnerMessages::Roster>& roster,
+void answerShops(GameServer& server, const PartnerMessages::RosterOf& rosterOf,
                  const Report& report = {});
 }
 }

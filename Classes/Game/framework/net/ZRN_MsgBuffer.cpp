@@ -16,21 +16,32 @@ ZRN_MsgBuffer::ZRN_MsgBuffer()
 
 bool ZRN_MsgBuffer::writeBegin()
 {
-    if (!reserveForWrite(2))
-        return false;
     unsigned char* start = grow(2);
+    if (!start)
+        return false;
     start[0] = 0x01;
     start[1] = 0x00;
     return true;
 }
 
-void ZRN_MsgBuffer::growStorage(size_t needed)
+unsigned char* ZRN_MsgBuffer::growSlow(size_t n)
 {
-    // Most requests fit the first kilobyte; a larger one doubles its room a few times.
-    size_t room = m_vBytes.size() < 1024 ? 1024 : m_vBytes.size() * 2;
-    while (room < needed)
-        room *= 2;
-    m_vBytes.resize(room);
+    const size_t needed = m_nSize + n;
+    if (m_bOverflow || needed > kMaxFrameSize)
+    {
+        markOverflow();
+        return nullptr;
+    }
+    if (m_vBytes.size() < needed)
+    {
+        // Most requests fit the first kilobyte; a larger one quadruples its room once or twice.
+        size_t room = m_vBytes.size() < 1024 ? 1024 : m_vBytes.size() * 4;
+        while (room < needed)
+            room *= 4;
+        m_vBytes.resize(room);
+    }
+    m_nRoom = std::min(m_vBytes.size(), kMaxFrameSize);
+    return grow(n);
 }
 
 bool ZRN_MsgBuffer::writeEnd()
@@ -47,16 +58,6 @@ bool ZRN_MsgBuffer::read(void* dst, size_t n)
     if (n > 0 && dst == nullptr)
         return false;
     return readRaw(dst, n);
-}
-
-bool ZRN_MsgBuffer::readString(std::string& text)
-{
-    uint16_t count;
-    if (!readU16(count) || count == 0 || getRemaining() < count)
-        return false;
-    text.assign(reinterpret_cast<const char*>(m_vBytes.data() + m_nReadPos), count);
-    m_nReadPos += count;
-    return true;
 }
 
 std::unique_ptr<char[]> ZRN_MsgBuffer::readString()
@@ -125,6 +126,7 @@ bool ZRN_MsgBuffer::setReceivedFrame(const unsigned char* frame, size_t n)
     if (frame == nullptr || n < kHeaderSize || n > kMaxFrameSize)
         return false;
     m_vBytes.resize(n);
+    m_nRoom = n;
     m_nSize = 0;
     m_nProtocolNumber = 0;
     m_nReadPos = 0;

@@ -1,6 +1,7 @@
 #ifndef ZRN_FRAMEWORK_ZRN_MSGBUFFER_H
 #define ZRN_FRAMEWORK_ZRN_MSGBUFFER_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -41,12 +42,14 @@ public:
     bool writeU64(uint64_t value) { return writeBig(value); }
     bool write(const void* bytes, size_t n)
     {
-        if (n > kMaxFieldSize || (n > 0 && bytes == nullptr) || !reserveForWrite(2 + n))
+        if (n > kMaxFieldSize || (n > 0 && bytes == nullptr))
         {
-            m_bOverflow = true;
+            markOverflow();
             return false;
         }
         unsigned char* at = grow(2 + n);
+        if (!at)
+            return false;
         at[0] = static_cast<unsigned char>(n >> 8);
         at[1] = static_cast<unsigned char>(n);
         if (n > 0)
@@ -67,7 +70,18 @@ public:
     // A raw run of n bytes, with no count before it.
     bool read(void* dst, size_t n);
     // False on a zero count (the count stays consumed) or a count beyond the bytes left.
-    bool readString(std::string& text);
+    bool readString(std::string& text)
+    {
+        uint16_t count;
+        if (!readU16(count) || count == 0 || getRemaining() < count)
+            return false;
+        const char* at = reinterpret_cast<const char*>(m_vBytes.data() + m_nReadPos);
+        m_nReadPos += count;
+        // clear() and append() copy without assign's handling of overlapping sources.
+        text.clear();
+        text.append(at, count);
+        return true;
+    }
     // The same rules; a zero-terminated copy, or null.
     std::unique_ptr<char[]> readString();
 
@@ -92,7 +106,9 @@ public:
 
     const std::vector<unsigned char>& getBytes() const
     {
-        m_vBytes.resize(m_nSize); // drops the spare room writers keep; never reallocates
+        // Drops the spare room writers keep (never reallocates); a later write grows it again.
+        m_vBytes.resize(m_nSize);
+        m_nRoom = std::min(m_nRoom, m_nSize);
         return m_vBytes;
     }
     size_t getSize() const { return m_nSize; }
@@ -107,26 +123,24 @@ public:
 
 private:
     // The fixed-width fields are inline: messages are read and written a field at a time.
-    bool reserveForWrite(size_t n)
-    {
-        if (m_bOverflow || n > kMaxFrameSize - m_nSize)
-        {
-            m_bOverflow = true;
-            return false;
-        }
-        return true;
-    }
-    // Appends n bytes and answers where they start. The vector is kept longer than the
-    // message, so a field costs one comparison and a copy.
+    // Appends n bytes and answers where they start, or null (the buffer then overflowed) when
+    // the frame would pass kMaxFrameSize. The vector is kept longer than the message and
+    // m_nRoom is how much of it a writer may fill, 0 once overflowed, so a field costs one
+    // comparison and a copy.
     unsigned char* grow(size_t n)
     {
         const size_t at = m_nSize;
-        if (m_vBytes.size() < at + n)
-            growStorage(at + n);
+        if (at + n > m_nRoom)
+            return growSlow(n);
         m_nSize = at + n;
         return m_vBytes.data() + at;
     }
-    void growStorage(size_t needed);
+    unsigned char* growSlow(size_t n);
+    void markOverflow()
+    {
+        m_bOverflow = true;
+        m_nRoom = 0;
+    }
     bool readRaw(void* dst, size_t n)
     {
         if (getRemaining() < n)
@@ -144,10 +158,11 @@ private:
     static uint64_t toWire(uint64_t value) { return kLittleEndianHost ? __builtin_bswap64(value) : value; }
     template <class T> bool writeBig(T value)
     {
-        if (!reserveForWrite(sizeof value))
-            return false;
         const auto wire = toWire(static_cast<std::make_unsigned_t<T>>(value));
-        std::memcpy(grow(sizeof wire), &wire, sizeof wire);
+        unsigned char* at = grow(sizeof wire);
+        if (!at)
+            return false;
+        std::memcpy(at, &wire, sizeof wire);
         return true;
     }
     template <class T> bool readBig(T& out)
@@ -163,6 +178,8 @@ private:
     // The message is the first m_nSize bytes.
     mutable std::vector<unsigned char> m_vBytes;
     size_t m_nSize = 0;
+    // How far writers may fill m_vBytes: its size up to kMaxFrameSize; 0 once overflowed.
+    mutable size_t m_nRoom = 0;
     uint32_t m_nReadPos;
     bool m_bOverflow;
 };
