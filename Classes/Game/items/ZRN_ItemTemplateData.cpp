@@ -1,6 +1,5 @@
 #include "items/ZRN_ItemTemplateData.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -83,7 +82,8 @@ bool ZRN_ItemTemplateData::loadExpItems()
 
 bool ZRN_ItemTemplateData::loadCosts()
 {
-    m_vCosts.clear();
+    m_mCostsFirst.clear();
+    m_mCostsSecond.clear();
     const std::shared_ptr<tinyxml2::XMLDocument> document = ZRN_XmlFile::readXml(kCostFile);
     const tinyxml2::XMLElement* root = document ? document->RootElement() : nullptr;
     if (!root)
@@ -91,11 +91,6 @@ bool ZRN_ItemTemplateData::loadCosts()
     for (const tinyxml2::XMLElement* row = root->FirstChildElement("lv_cost"); row;
          row = row->NextSiblingElement("lv_cost"))
         readCostRow(row);
-    const auto byKey = [](const StrengthenCost& a, const StrengthenCost& b) { return a.key < b.key; };
-    std::stable_sort(m_vCosts.begin(), m_vCosts.end(), byKey);
-    m_vCosts.erase(std::unique(m_vCosts.begin(), m_vCosts.end(),
-                               [](const StrengthenCost& a, const StrengthenCost& b) { return a.key == b.key; }),
-                   m_vCosts.end());
     m_pEnhanceData = std::make_shared<ZRN_EquipEnhanceData>();
     m_pEnhanceData->readXmlData(root->FirstChildElement("enhance"));
     return true;
@@ -120,8 +115,8 @@ void ZRN_ItemTemplateData::readCostRow(const tinyxml2::XMLElement* row)
         if (!two)
             continue;
         const auto key = static_cast<uint16_t>(level + 256 * star);
-        m_vCosts.push_back({key, static_cast<uint32_t>(ZRN_XmlValue::leadingUnsigned(text)),
-                            static_cast<uint32_t>(ZRN_XmlValue::leadingUnsigned(first + 1))});
+        m_mCostsFirst.emplace(key, static_cast<uint32_t>(ZRN_XmlValue::leadingUnsigned(text)));
+        m_mCostsSecond.emplace(key, static_cast<uint32_t>(ZRN_XmlValue::leadingUnsigned(first + 1)));
     }
 }
 
@@ -158,11 +153,9 @@ uint32_t ZRN_ItemTemplateData::getExpByTid(uint16_t id) const
 uint32_t ZRN_ItemTemplateData::getEquipUpdateCost(uint8_t type, uint16_t level, uint16_t star) const
 {
     const auto key = static_cast<uint16_t>(star * 256 + level);
-    auto found = std::lower_bound(m_vCosts.begin(), m_vCosts.end(), key,
-                                  [](const StrengthenCost& cost, uint16_t k) { return cost.key < k; });
-    if (found == m_vCosts.end() || found->key != key)
-        return 0;
-    return type == 35 || type == 36 ? found->first : found->second;
+    const auto& costs = type == 35 || type == 36 ? m_mCostsFirst : m_mCostsSecond;
+    auto found = costs.find(key);
+    return found == costs.end() ? 0 : found->second;
 }
 
 bool ZRN_ItemTemplateData::queryRewardName(uint16_t id, std::string& name) const

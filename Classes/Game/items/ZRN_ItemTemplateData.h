@@ -65,14 +65,8 @@ private:
     std::unordered_map<uint16_t, engine::RefPtr<ZRN_ItemTemplate>> m_mTemplates;
     std::unordered_map<uint16_t, std::string> m_mTypeIcons;
     // Strengthen costs by (star << 8 | level) mod 65536: types 35 and 36, and every other type.
-    struct StrengthenCost
-    {
-        uint16_t key;
-        uint32_t first;
-        uint32_t second;
-    };
-    // Sorted by key, the first row of a key kept.
-    std::vector<StrengthenCost> m_vCosts;
+    std::unordered_map<uint16_t, uint32_t> m_mCostsFirst;
+    std::unordered_map<uint16_t, uint32_t> m_mCostsSecond;
     engine::RefPtr<engine::RefArray> m_pExpItems;
     std::shared_ptr<ZRN_EquipEnhanceData> m_pEnhanceData;
 };
