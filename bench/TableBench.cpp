@@ -2,7 +2,9 @@
 // table files alone.
 #include "Benchmarks.h"
 
+#include "Allocations.h"
 #include "account/ZRN_SdkManager.h"
+#include "base/AutoreleasePool.h"
 #include "framework/app/ZRN_DataCenter.h"
 #include "framework/tables/ZRN_CbCodec.h"
 #include "framework/tables/ZRN_Singleton.h"
@@ -40,9 +42,17 @@ std::vector<std::string> tableTexts()
     return texts;
 }
 
+// Heap allocations per iteration, where they are counted.
+void perLoad(benchmark::State& state, const char* name, uint64_t allocations)
+{
+    if (Allocations::available() && state.iterations() > 0)
+        state.counters[name] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+
 void BM_TablesBareParse(benchmark::State& state)
 {
     const std::vector<std::string> texts = tableTexts();
+    const uint64_t before = Allocations::count();
     for (auto _ : state) {
         for (const std::string& text : texts) {
             tinyxml2::XMLDocument doc;
@@ -51,14 +61,21 @@ void BM_TablesBareParse(benchmark::State& state)
         }
     }
     state.counters["files"] = static_cast<double>(texts.size());
+    perLoad(state, "allocs", Allocations::count() - before);
 }
 
 void BM_TablesLoad(benchmark::State& state)
 {
     engine::FileUtils::getInstance()->setDefaultResourceRootPath(ZRN_RESOURCES_DIR);
     ZRN_DataCenter* center = ZRN_Singleton<ZRN_DataCenter>::getInstance();
-    for (auto _ : state)
+    // Each load also frees what it autoreleased, as the end of the frame it ran in would; the
+    // bare parse pays for freeing its documents the same way.
+    const uint64_t before = Allocations::count();
+    for (auto _ : state) {
         center->loadNativeData();
+        engine::AutoreleasePool::current()->clear();
+    }
+    perLoad(state, "allocs", Allocations::count() - before);
     center->destroyAllNativateData();
     ZRN_Singleton<ZRN_DataCenter>::destroyInstance();
     ZRN_SdkManager::destroyInstance();

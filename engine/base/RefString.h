@@ -27,6 +27,13 @@ public:
     // False for "", "0", "false" (any case) and "no"; true otherwise.
     bool boolValue() const;
 
+    // The same readings of any text.
+    static int toInt(const std::string& text);
+    static unsigned toUnsigned(const std::string& text);
+    static float toFloat(const std::string& text);
+    static double toDouble(const std::string& text);
+    static bool toBool(const std::string& text);
+
 private:
     explicit RefString(const std::string& text) : m_text(text) {}
     std::string m_text;

@@ -112,47 +112,56 @@ std::vector<std::string> FileUtils::getSearchPaths() const
     return result;
 }
 
+bool FileUtils::lookUp(const std::string& filename, std::string& full, unsigned& generation) const
+{
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    generation = m_cacheGeneration;
+    auto it = m_fullPathCache.find(filename);
+    if (it != m_fullPathCache.end()) {
+        full = it->second;
+        return true;
+    }
+    full.clear();
+    return m_missingCache.count(filename) != 0;
+}
+
+bool FileUtils::search(const std::string& filename, unsigned generation, std::string& full,
+                       const std::function<bool(const std::string&)>& probe) const
+{
+    bool found = false;
+    bool rootSearched = false;
+    for (const std::string& dir : m_searchPaths) {
+        rootSearched = rootSearched || dir == m_resourceRoot;
+        if ((found = probe(full.assign(dir).append(filename))))
+            break;
+    }
+    if (!found && !rootSearched)
+        found = probe(full.assign(m_resourceRoot).append(filename));
+    std::lock_guard<std::mutex> lock(m_cacheMutex);
+    // What was searched before a purge is not remembered after it.
+    const bool current = generation == m_cacheGeneration;
+    if (!found) {
+        full.clear();
+        if (current)
+            m_missingCache.insert(filename);
+        return false;
+    }
+    if (current)
+        m_fullPathCache[filename] = full;
+    return true;
+}
+
 std::string FileUtils::fullPathForFilename(const std::string& filename) const
 {
     if (filename.empty())
         return std::string();
     if (isAbsolutePath(filename))
         return isRegularFile(filename) ? filename : std::string();
+    std::string full;
     unsigned generation = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_cacheMutex);
-        auto it = m_fullPathCache.find(filename);
-        if (it != m_fullPathCache.end())
-            return it->second;
-        if (m_missingCache.count(filename) != 0)
-            return std::string();
-        generation = m_cacheGeneration;
-    }
-    std::string candidate;
-    auto tryDirectory = [&](const std::string& dir) {
-        candidate.assign(dir).append(filename);
-        return isRegularFile(candidate);
-    };
-    bool found = false;
-    bool rootSearched = false;
-    for (const std::string& dir : m_searchPaths) {
-        rootSearched = rootSearched || dir == m_resourceRoot;
-        if ((found = tryDirectory(dir)))
-            break;
-    }
-    if (!found && !rootSearched)
-        found = tryDirectory(m_resourceRoot);
-    std::lock_guard<std::mutex> lock(m_cacheMutex);
-    // What was searched before a purge is not remembered after it.
-    const bool current = generation == m_cacheGeneration;
-    if (!found) {
-        if (current)
-            m_missingCache.insert(filename);
-        return std::string();
-    }
-    if (current)
-        m_fullPathCache[filename] = candidate;
-    return candidate;
+    if (!lookUp(filename, full, generation))
+        search(filename, generation, full, isRegularFile);
+    return full;
 }
 
 bool FileUtils::isFileExist(const std::string& filename) const
@@ -184,23 +193,55 @@ long FileUtils::getFileSize(const std::string& filename) const
     return static_cast<long>(st.st_size);
 }
 
+namespace {
+
+// Opens a regular file for reading; -1 otherwise (the file's status is in st).
+int openRegular(const std::string& path, struct stat& st)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        fd = -1;
+    }
+    return fd;
+}
+
+} // namespace
+
 bool FileUtils::readBytes(const std::string& filename, std::string& out) const
 {
     out.clear();
-    std::string full = fullPathForFilename(filename);
-    if (full.empty())
+    if (filename.empty())
         return false;
-    int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string full;
+    struct stat st;
+    int fd = -1;
+    unsigned generation = 0;
+    if (isAbsolutePath(filename)) {
+        full = filename;
+        fd = openRegular(full, st);
+    } else if (lookUp(filename, full, generation)) {
+        if (!full.empty())
+            fd = openRegular(full, st);
+    } else {
+        // Each search path is tried by opening the file there: a name that is missing moves on
+        // at once, one that is there is read without being looked up a second time. A file that
+        // is there but cannot be opened ends the search, as a look-up would find it.
+        search(filename, generation, full, [&](const std::string& candidate) {
+            fd = openRegular(candidate, st);
+            return fd >= 0 || (errno != ENOENT && errno != ENOTDIR && isRegularFile(candidate));
+        });
+    }
     if (fd < 0)
         return false;
     ++m_readCount;
     if (m_readObserver)
         m_readObserver(full);
-    // Straight into the string, sized by the file plus one byte so that the read that finds the
-    // end comes next; the file is read to its end whatever its size said.
-    struct stat st;
-    const bool sized = ::fstat(fd, &st) == 0 && st.st_size > 0;
-    out.resize(sized ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
+    // Straight into the string, sized by the file plus one byte: a read that fills the file's
+    // size ends it, one that finds more (the file grew) goes on to the end. A file that tells
+    // no size is read to its end.
+    const std::size_t size = static_cast<std::size_t>(st.st_size);
+    out.resize(size > 0 ? size + 1 : 65536);
     std::size_t used = 0;
     bool ok = true;
     while (true) {
@@ -214,6 +255,8 @@ bool FileUtils::readBytes(const std::string& filename, std::string& out) const
             break;
         }
         used += static_cast<std::size_t>(n);
+        if (size > 0 && used == size)
+            break;
     }
     ::close(fd);
     out.resize(ok ? used : 0);

@@ -77,6 +77,13 @@ private:
     std::string resolveDirectory(const std::string& path) const;
     bool writeBytes(const char* data, std::size_t size, const std::string& fullPath, bool ownerOnly = false) const;
     bool readBytes(const std::string& filename, std::string& out) const;
+    // The remembered look-up of a relative name: true with its full path (empty when it is
+    // missing) when there is one; the cache's generation either way.
+    bool lookUp(const std::string& filename, std::string& full, unsigned& generation) const;
+    // Tries the name in the search order until the probe accepts a full path, and remembers the
+    // result unless the cache was purged since the generation; the path is left in full.
+    bool search(const std::string& filename, unsigned generation, std::string& full,
+                const std::function<bool(const std::string&)>& probe) const;
 
     std::string m_resourceRoot;
     std::vector<std::string> m_searchPaths; // resolved, with trailing '/'

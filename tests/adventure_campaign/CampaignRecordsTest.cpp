@@ -161,7 +161,8 @@ TEST_F(CampaignRecords, ShippedChaptersAndTheirLookups)
         const char* text;
         engine::Vec2 expected;
     };
-    for (const Case& c : {Case{"12.5,30", {12.5f, 30.f}}, Case{"1,2,3", {}}, Case{"7", {}}, Case{"", {}}})
+    for (const Case& c : {Case{"12.5,30", {12.5f, 30.f}}, Case{"1,2,3", {}}, Case{"7", {}}, Case{"", {}},
+                          Case{"3,", {3.f, 0.f}}, Case{",5", {0.f, 5.f}}, Case{" 4.5 , 6", {4.5f, 6.f}}})
         EXPECT_EQ(ZRN_DungeonData::readPosition(c.text), c.expected) << c.text;
     EXPECT_EQ(ZRN_DungeonData::readPosition(nullptr), engine::Vec2());
 }

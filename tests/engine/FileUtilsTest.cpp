@@ -175,3 +175,54 @@ TEST_F(FileUtilsTest, MissingNamesAreRememberedUntilAFileOrPathChanges)
         EXPECT_EQ(fu()->getStringFromFile(name), "late");
     }
 }
+
+// Reading a relative name opens it in each search path in turn: what is missing there, or is a
+// directory, moves on; the first regular file is read whole, even when empty, and its path is
+// remembered as a look-up would remember it.
+TEST_F(FileUtilsTest, ReadsTakeTheFirstRegularFileInSearchOrder)
+{
+    fu()->createDirectory(patch + "dir.txt");
+    write(root + "texture/dir.txt", "texture-dir");
+    write(patch + "empty.txt", "");
+    fu()->setSearchPaths({patch, "texture/"});
+    struct Case {
+        const char* name;
+        const char* text;
+        bool read;          // counted as a file read
+        std::string found;  // full path remembered afterwards
+    };
+    const std::vector<Case> cases = {
+        {"a.txt", "patch-a", true, patch + "a.txt"},
+        {"only.txt", "texture-only", true, root + "texture/only.txt"},
+        {"dir.txt", "texture-dir", true, root + "texture/dir.txt"},
+        {"empty.txt", "", true, patch + "empty.txt"},
+        {"missing.txt", "", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const unsigned reads = fu()->getReadCount();
+        EXPECT_EQ(fu()->getStringFromFile(c.name), c.text);
+        EXPECT_EQ(fu()->getReadCount(), reads + (c.read ? 1 : 0));
+        EXPECT_EQ(fu()->fullPathForFilename(c.name), c.found);
+        EXPECT_EQ(fu()->getStringFromFile(c.name), c.text) << "read again from the remembered path";
+    }
+    // The miss found by reading is remembered like one found by a look-up.
+    write(patch + "missing.txt", "late");
+    EXPECT_EQ(fu()->getStringFromFile("missing.txt"), "");
+    fu()->purgeCachedEntries();
+    EXPECT_EQ(fu()->getStringFromFile("missing.txt"), "late");
+}
+
+// Sizes only guide the read: a large file is read whole, and one that tells no size (as the
+// kernel's own files do) is read to its end.
+TEST_F(FileUtilsTest, ReadsGoToTheEndWhateverTheSizeSaid)
+{
+    const std::string large(200000, 'x');
+    write(root + "large.txt", large);
+    EXPECT_EQ(fu()->getStringFromFile("large.txt"), large);
+    ASSERT_EQ(fu()->getFileSize("/proc/self/status"), 0);
+    const std::string status = fu()->getStringFromFile("/proc/self/status");
+    EXPECT_EQ(status.compare(0, 5, "Name:"), 0) << status.substr(0, 20);
+    EXPECT_NE(status.find("\nPid:"), std::string::npos);
+    EXPECT_EQ(fu()->getStringFromFile(root + "texture"), "") << "a directory by its full path is not read";
+}

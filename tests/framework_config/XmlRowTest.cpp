@@ -112,6 +112,8 @@ TEST(XmlRow, LookupsInAnyOrderFindTheElementsAttributes)
         {
             EXPECT_EQ(row.FindAttribute(name), element->FindAttribute(name)) << name;
             EXPECT_EQ(row.IntAttribute(name, -99), element->IntAttribute(name, -99)) << name;
+            const char* text = element->Attribute(name);
+            EXPECT_EQ(row.TextAttribute(name), text ? text : "") << name;
         }
     }
     const ZRN_XmlRow empty(nullptr);

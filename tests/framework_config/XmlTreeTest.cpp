@@ -211,3 +211,33 @@ TEST_F(XmlItemHelpers, WorkOnParserNodes)
     EXPECT_STREQ(static_cast<engine::RefString*>(parts->objectAtIndex(1))->getCString(), "");
     EXPECT_STREQ(static_cast<engine::RefString*>(parts->objectAtIndex(2))->getCString(), "3");
 }
+
+// Values read without engine strings read as the engine strings of queryAttributeByName do:
+// the attribute of the exact name, empty and zero when there is none.
+TEST_F(XmlTree, AttributeReadingsWithoutEngineStringsMatchTheEngineStrings)
+{
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse("<row idx=\"9\" id=\"42\" id2=\"x\" neg=\" -7x\" half=\"3.5\" no=\"No\" off=\"FALSE\""
+                             " on=\"yes\" zero=\"0\" empty=\"\" amp=\"a&amp;b\"/>"),
+              tinyxml2::XML_SUCCESS);
+    ZRN_XmlFile* file = new ZRN_XmlFile();
+    file->autorelease();
+    file->readDocument(document, "row.xml");
+    ASSERT_EQ(file->getChilden()->count(), 1u);
+    const auto* row = static_cast<const ZRN_XmlNode*>(file->getChilden()->objectAtIndex(0));
+    for (const char* name : {"id", "idx", "i", "id2", "neg", "half", "no", "off", "on", "zero", "empty", "amp",
+                             "missing", ""})
+    {
+        SCOPED_TRACE(name);
+        const engine::RefString* value = row->queryAttributeByName(name);
+        EXPECT_EQ(row->attributeText(name), value->getString());
+        EXPECT_EQ(row->intAttribute(name), value->intValue());
+        EXPECT_EQ(row->uintAttribute(name), value->uintValue());
+        EXPECT_EQ(row->floatAttribute(name), value->floatValue());
+        EXPECT_EQ(row->boolAttribute(name), value->boolValue());
+    }
+    EXPECT_EQ(row->attributeText("id"), "42");
+    EXPECT_EQ(row->attributeText("amp"), "a&b");
+    EXPECT_EQ(row->intAttribute("neg"), -7);
+    EXPECT_EQ(row->attributeText("i"), "");
+}

@@ -33,13 +33,13 @@ bool ZRN_TrainerRoadDungeon::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    m_nId = static_cast<uint16_t>(node->queryAttributeByName("id")->uintValue());
-    m_strHid = node->queryAttributeByName("hid")->getString();
-    m_strName = node->queryAttributeByName("name")->getString();
+    m_nId = static_cast<uint16_t>(node->uintAttribute("id"));
+    m_strHid = node->attributeText("hid");
+    m_strName = node->attributeText("name");
     for (int i = 0; i < kMonsters; ++i)
         m_nMonsters[i] =
-            static_cast<uint16_t>(node->queryAttributeByName("monster" + std::to_string(i + 1))->uintValue());
-    m_location = readLocation(node->queryAttributeByName("location")->getString());
+            static_cast<uint16_t>(node->uintAttribute("monster" + std::to_string(i + 1)));
+    m_location = readLocation(node->attributeText("location"));
     return true;
 }
 

@@ -11,8 +11,8 @@ bool ZRN_TrainerRoadRewardBox::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    m_nId = static_cast<uint16_t>(node->queryAttributeByName("id")->uintValue());
-    m_nOpenId = static_cast<uint16_t>(node->queryAttributeByName("openid")->uintValue());
-    m_strName = node->queryAttributeByName("name")->getString();
+    m_nId = static_cast<uint16_t>(node->uintAttribute("id"));
+    m_nOpenId = static_cast<uint16_t>(node->uintAttribute("openid"));
+    m_strName = node->attributeText("name");
     return true;
 }

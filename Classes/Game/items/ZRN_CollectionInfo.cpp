@@ -4,22 +4,14 @@
 
 #include "framework/tables/ZRN_XmlRow.h"
 
-namespace
-{
-std::string textOf(const tinyxml2::XMLElement* row, const char* name)
-{
-    const char* text = row->Attribute(name);
-    return text ? text : "";
-}
-} // namespace
-
 void ZRN_CollectionInfo::readXmlData(const tinyxml2::XMLElement* row)
 {
     if (!row)
         return;
-    m_nWayId = static_cast<uint16_t>(ZRN_XmlRow(row).UnsignedAttribute("id"));
-    m_nFunctionId = static_cast<uint16_t>(ZRN_XmlRow(row).UnsignedAttribute("func_id"));
-    m_sName = textOf(row, "name");
-    m_sDes = textOf(row, "des");
-    m_nDungeonId = ZRN_XmlRow(row).UnsignedAttribute("chapter_id");
+    const ZRN_XmlRow fields(row);
+    m_nWayId = static_cast<uint16_t>(fields.UnsignedAttribute("id"));
+    m_nFunctionId = static_cast<uint16_t>(fields.UnsignedAttribute("func_id"));
+    m_sName = fields.TextAttribute("name");
+    m_sDes = fields.TextAttribute("des");
+    m_nDungeonId = fields.UnsignedAttribute("chapter_id");
 }

@@ -15,7 +15,7 @@ bool ZRN_ExpCardData::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    m_nTid = static_cast<uint16_t>(node->queryAttributeByName("id")->uintValue());
-    m_nExp = node->queryAttributeByName("exp_add")->uintValue();
+    m_nTid = static_cast<uint16_t>(node->uintAttribute("id"));
+    m_nExp = node->uintAttribute("exp_add");
     return true;
 }

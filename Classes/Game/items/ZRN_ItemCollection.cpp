@@ -18,12 +18,6 @@
 
 namespace
 {
-std::string textOf(const tinyxml2::XMLElement* row, const char* name)
-{
-    const char* text = row->Attribute(name);
-    return text ? text : "";
-}
-
 // Calls visit on every element of the two-step path below the root.
 template <class Visit>
 void eachRow(const tinyxml2::XMLElement* root, const char* group, const char* name, Visit visit)
@@ -50,13 +44,13 @@ bool ZRN_ItemCollection::load()
     if (!root)
         return false;
     eachRow(root, "items", "item", [this](const tinyxml2::XMLElement* row) {
-        m_mItemWays.emplace(static_cast<uint16_t>(ZRN_XmlRow(row).UnsignedAttribute("id")), textOf(row, "pro"));
+        m_mItemWays.emplace(static_cast<uint16_t>(ZRN_XmlRow(row).UnsignedAttribute("id")), ZRN_XmlRow(row).TextAttribute("pro"));
     });
     eachRow(root, "default", "item", [this](const tinyxml2::XMLElement* row) {
-        m_mDefaultWays.emplace(static_cast<uint16_t>(ZRN_XmlRow(row).UnsignedAttribute("id")), textOf(row, "pro"));
+        m_mDefaultWays.emplace(static_cast<uint16_t>(ZRN_XmlRow(row).UnsignedAttribute("id")), ZRN_XmlRow(row).TextAttribute("pro"));
     });
     eachRow(root, "res", "product", [this](const tinyxml2::XMLElement* row) {
-        m_mIcons.emplace(ZRN_XmlRow(row).IntAttribute("id"), textOf(row, "res"));
+        m_mIcons.emplace(ZRN_XmlRow(row).IntAttribute("id"), ZRN_XmlRow(row).TextAttribute("res"));
     });
     eachRow(root, "ways", "way", [this](const tinyxml2::XMLElement* row) {
         auto way = std::make_shared<ZRN_CollectionInfo>();
@@ -64,7 +58,7 @@ bool ZRN_ItemCollection::load()
         m_vWays.push_back(way);
     });
     eachRow(root, "debris", "item",
-            [this](const tinyxml2::XMLElement* row) { m_vDebrisProducts.push_back(textOf(row, "pro")); });
+            [this](const tinyxml2::XMLElement* row) { m_vDebrisProducts.push_back(ZRN_XmlRow(row).TextAttribute("pro")); });
     return true;
 }
 

@@ -16,8 +16,8 @@ bool ZRN_ItemRankCostCoinData::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    m_nStar = static_cast<uint8_t>(node->queryAttributeByName("star")->intValue());
-    m_nQuality = static_cast<uint16_t>(node->queryAttributeByName("quality")->intValue());
-    m_nCoin = node->queryAttributeByName("coin")->intValue();
+    m_nStar = static_cast<uint8_t>(node->intAttribute("star"));
+    m_nQuality = static_cast<uint16_t>(node->intAttribute("quality"));
+    m_nCoin = node->intAttribute("coin");
     return true;
 }

@@ -11,12 +11,6 @@ namespace
 {
 constexpr int kEquipTypes[] = {1, 34, 2, 33, 36, 35};
 
-std::string textAttribute(const tinyxml2::XMLElement* element, const char* name)
-{
-    const char* value = element->Attribute(name);
-    return value ? value : "";
-}
-
 // A percent type is shown with two decimals and a percent sign.
 bool isPercentType(int type)
 {
@@ -48,10 +42,10 @@ bool ZRN_ItemTemplate::readTinyXmlElement(const tinyxml2::XMLElement* element)
     const ZRN_XmlRow row(element);
     m_nTypeId = static_cast<uint16_t>(row.IntAttribute("Id"));
     m_nType = static_cast<uint8_t>(row.IntAttribute("Type"));
-    m_strName = textAttribute(element, "Name");
-    m_strDesc = textAttribute(element, "Desc");
-    m_strIcon = textAttribute(element, "Icon");
-    m_strCard = textAttribute(element, "Card");
+    m_strName = row.TextAttribute("Name");
+    m_strDesc = row.TextAttribute("Desc");
+    m_strIcon = row.TextAttribute("Icon");
+    m_strCard = row.TextAttribute("Card");
     m_nStar = static_cast<uint8_t>(row.IntAttribute("Star"));
     m_nMaxRank = static_cast<uint8_t>(row.IntAttribute("Cost"));
     m_bStack = row.BoolAttribute("Stack", false);
@@ -78,8 +72,8 @@ bool ZRN_ItemTemplate::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    auto text = [node](const char* name) { return node->queryAttributeByName(name)->getString(); };
-    auto number = [node](const char* name) { return node->queryAttributeByName(name)->intValue(); };
+    auto text = [node](const char* name) { return node->attributeText(name); };
+    auto number = [node](const char* name) { return node->intAttribute(name); };
     m_nTypeId = static_cast<uint16_t>(number("Id"));
     m_nType = static_cast<uint8_t>(number("Type"));
     m_strName = text("Name");
@@ -106,7 +100,7 @@ bool ZRN_ItemTemplate::readXmlNode(const ZRN_XmlNode* node)
         }
         else if (name == "Suit" && !suitRead)
         {
-            m_nSuitId = static_cast<uint16_t>(child->queryAttributeByName("id")->intValue());
+            m_nSuitId = static_cast<uint16_t>(child->intAttribute("id"));
             suitRead = true;
         }
     }

@@ -101,10 +101,10 @@ void ZRN_ItemTemplateData::readCostRow(const tinyxml2::XMLElement* row)
 {
     const ZRN_XmlRow fields(row);
     const auto level = static_cast<uint16_t>(fields.UnsignedAttribute("lv"));
+    static const char* const kNames[kStars] = {"cost1", "cost2", "cost3", "cost4", "cost5", "cost6"};
     for (int star = 1; star <= kStars; ++star)
     {
-        const std::string name = "cost" + std::to_string(star);
-        const char* text = fields.Attribute(name.c_str());
+        const char* text = fields.Attribute(kNames[star - 1]);
         if (!text)
             continue;
         // Two parts between commas, a comma at the very end closing the last one; a number is read

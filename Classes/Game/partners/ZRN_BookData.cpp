@@ -12,11 +12,11 @@ ZRN_BookData::~ZRN_BookData() = default;
 
 bool ZRN_BookData::readXmlNode(const ZRN_XmlNode* node)
 {
-    if (!node || node->queryAttributeByName("id")->length() == 0)
+    if (!node || node->attributeText("id").size() == 0)
         return false;
-    m_nTid = static_cast<uint16_t>(node->queryAttributeByName("id")->uintValue());
-    m_nStatus = static_cast<uint8_t>(node->queryAttributeByName("Activata")->uintValue());
-    const engine::RefString* isNew = node->queryAttributeByName("isnew");
-    m_bNew = isNew->boolValue() || isNew->intValue() != 0;
+    m_nTid = static_cast<uint16_t>(node->uintAttribute("id"));
+    m_nStatus = static_cast<uint8_t>(node->uintAttribute("Activata"));
+    const std::string& isNew = node->attributeText("isnew");
+    m_bNew = engine::RefString::toBool(isNew) || engine::RefString::toInt(isNew) != 0;
     return true;
 }

@@ -48,13 +48,13 @@ bool ZRN_PartnerDestiny::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    auto number = [node](const std::string& name) { return node->queryAttributeByName(name)->uintValue(); };
+    auto number = [node](const std::string& name) { return node->uintAttribute(name); };
     m_nID = static_cast<uint16_t>(number("destinyID"));
     m_nType = static_cast<uint8_t>(number("destinyType"));
-    m_strName = node->queryAttributeByName("destinyName")->getString();
+    m_strName = node->attributeText("destinyName");
     for (int i = 0; i < kNeeds; ++i)
         m_nNeeds[i] = static_cast<uint16_t>(number(needName(i)));
-    m_strDescription = node->queryAttributeByName("description")->getString();
+    m_strDescription = node->attributeText("description");
     m_vAttributes.clear();
     bool failed = false;
     ZRN_XmlNode::visitNodesByPath(node->getChilden(), "Attribute", [&](ZRN_XmlNode* item) {

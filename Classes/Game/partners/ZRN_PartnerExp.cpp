@@ -25,12 +25,13 @@ bool ZRN_PartnerExp::readXmlData(const tinyxml2::XMLElement* element)
         return false;
     const ZRN_XmlRow row(element);
     m_nLevel = static_cast<uint16_t>(row.UnsignedAttribute("lv", 0));
+    static const char* const kNames[] = {"cost1", "cost2", "cost3", "cost4", "cost5", "cost6"};
+    static_assert(sizeof kNames / sizeof kNames[0] == kStars, "one name per star");
     for (int star = 0; star < kStars; ++star)
     {
         m_nExp[star] = 0;
         m_nCoin[star] = 0;
-        const std::string name = "cost" + std::to_string(star + 1);
-        const char* value = row.Attribute(name.c_str());
+        const char* value = row.Attribute(kNames[star]);
         const char* comma = value ? std::strchr(value, ',') : nullptr;
         if (!comma || std::strchr(comma + 1, ','))
             continue;

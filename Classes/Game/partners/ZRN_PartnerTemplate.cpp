@@ -181,8 +181,8 @@ bool ZRN_PartnerTemplate::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    auto text = [node](const char* name) { return node->queryAttributeByName(name)->getString(); };
-    auto number = [node](const char* name) { return node->queryAttributeByName(name)->uintValue(); };
+    auto text = [node](const char* name) { return node->attributeText(name); };
+    auto number = [node](const char* name) { return node->uintAttribute(name); };
     m_nTypeID = static_cast<uint16_t>(number("pettypeid"));
     m_nStar = static_cast<uint8_t>(number("gestar"));
     m_nKingdom = static_cast<uint8_t>(number("petkingdom"));
@@ -210,7 +210,7 @@ bool ZRN_PartnerTemplate::readXmlNode(const ZRN_XmlNode* node)
         int n = 0;
         ZRN_XmlNode::visitNodesByPath(node->getChilden(), path, [&](ZRN_XmlNode* item) {
             if (n < slots)
-                ids[n++] = static_cast<uint16_t>(item->queryAttributeByName(key)->uintValue());
+                ids[n++] = static_cast<uint16_t>(item->uintAttribute(key));
         });
     };
     fillIds("skills|skill", "skillID", m_nSkillIDs, kSkillSlots);

@@ -13,8 +13,8 @@ bool ZRN_RankCoinData::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    m_nStar = static_cast<uint8_t>(node->queryAttributeByName("star")->uintValue());
-    m_nRank = static_cast<uint16_t>(node->queryAttributeByName("quality")->uintValue());
-    m_nCoin = node->queryAttributeByName("coin")->intValue();
+    m_nStar = static_cast<uint8_t>(node->uintAttribute("star"));
+    m_nRank = static_cast<uint16_t>(node->uintAttribute("quality"));
+    m_nCoin = node->intAttribute("coin");
     return true;
 }

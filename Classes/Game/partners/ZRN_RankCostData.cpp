@@ -27,7 +27,7 @@ bool ZRN_RankCostData::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    auto number = [node](const char* name) { return node->queryAttributeByName(name)->uintValue(); };
+    auto number = [node](const char* name) { return node->uintAttribute(name); };
     m_nRankLevel = static_cast<uint16_t>(number("rank_lv"));
     m_nNeedLevel = static_cast<uint16_t>(number("need_lv"));
     m_nCostCoin = number("cost");

@@ -14,7 +14,7 @@ bool ZRN_RankUpCostCfg::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    m_nID = static_cast<uint16_t>(node->queryAttributeByName("id")->uintValue());
+    m_nID = static_cast<uint16_t>(node->uintAttribute("id"));
     m_vCosts.clear();
     ZRN_XmlNode::visitNodesByPath(node->getChilden(), "item", [this](ZRN_XmlNode* item) {
         auto cost = engine::RefPtr<ZRN_RankUpCostData>::adopt(new ZRN_RankUpCostData());

@@ -13,7 +13,7 @@ bool ZRN_RankUpCostData::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    m_nItemTypeID = static_cast<uint16_t>(node->queryAttributeByName("typeid")->uintValue());
-    m_nNum = node->queryAttributeByName("num")->uintValue();
+    m_nItemTypeID = static_cast<uint16_t>(node->uintAttribute("typeid"));
+    m_nNum = node->uintAttribute("num");
     return true;
 }

@@ -7,8 +7,8 @@ bool ZRN_FirstPayTemplete::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    m_nId = node->queryAttributeByName("id")->uintValue();
-    m_nNum = node->queryAttributeByName("num")->intValue();
-    m_nType = node->queryAttributeByName("rewardtype")->intValue();
+    m_nId = node->uintAttribute("id");
+    m_nNum = node->intAttribute("num");
+    m_nType = node->intAttribute("rewardtype");
     return true;
 }

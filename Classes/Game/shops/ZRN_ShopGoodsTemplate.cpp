@@ -22,8 +22,8 @@ bool ZRN_ShopGoodsTemplate::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    auto text = [node](const char* name) { return node->queryAttributeByName(name)->getString(); };
-    auto number = [node](const char* name) { return node->queryAttributeByName(name)->intValue(); };
+    auto text = [node](const char* name) { return node->attributeText(name); };
+    auto number = [node](const char* name) { return node->intAttribute(name); };
     m_nGoodsId = static_cast<uint16_t>(number("GoodsID"));
     m_nBuyNum = number("BuyNum");
     m_nPrice = static_cast<uint32_t>(number("Price"));

@@ -147,7 +147,7 @@ bool ZRN_ShopTemplateData::initVipConfig()
     engine::RefArray* nodes = engine::RefArray::create();
     file->queryNodesByName("helps|help", nodes);
     for (engine::Ref* object : *nodes)
-        m_vVipTexts.push_back(static_cast<ZRN_XmlNode*>(object)->queryAttributeByName("vip")->getString());
+        m_vVipTexts.push_back(static_cast<ZRN_XmlNode*>(object)->attributeText("vip"));
     return true;
 }
 

@@ -16,7 +16,7 @@ namespace
 {
 const std::string& textOf(const ZRN_XmlNode* node, const char* name)
 {
-    return node->queryAttributeByName(name)->getString();
+    return node->attributeText(name);
 }
 
 uint32_t numberOf(const ZRN_XmlNode* node, const char* name)

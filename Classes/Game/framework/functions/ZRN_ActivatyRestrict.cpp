@@ -24,9 +24,9 @@ bool ZRN_ActivatyRestrict::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    m_nType = node->queryAttributeByName("type")->intValue();
-    m_nRoleLevel = static_cast<uint16_t>(node->queryAttributeByName("level")->uintValue());
-    m_nVipLevel = static_cast<uint8_t>(node->queryAttributeByName("vip")->uintValue());
+    m_nType = node->intAttribute("type");
+    m_nRoleLevel = static_cast<uint16_t>(node->uintAttribute("level"));
+    m_nVipLevel = static_cast<uint8_t>(node->uintAttribute("vip"));
     return true;
 }
 

@@ -11,8 +11,8 @@ bool ZRN_RuleData::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    m_nType = node->queryAttributeByName("functionType")->intValue();
-    m_bRichText = node->queryAttributeByName("richText")->boolValue();
-    m_strContent = node->queryAttributeByName("content")->getString();
+    m_nType = node->intAttribute("functionType");
+    m_bRichText = node->boolAttribute("richText");
+    m_strContent = node->attributeText("content");
     return true;
 }

@@ -53,11 +53,11 @@ void ZRN_Attribute::load()
     for (engine::Ref* object : *nodes)
     {
         const auto* node = static_cast<const ZRN_XmlNode*>(object);
-        const int type = node->queryAttributeByName("Type")->intValue();
+        const int type = node->intAttribute("Type");
         if (type < 0 || type >= kTypeCount)
             continue;
-        m_szAttributeName[type] = node->queryAttributeByName("Name")->getString();
-        m_szAttributeIcon[type] = node->queryAttributeByName("Icon")->getString();
+        m_szAttributeName[type] = node->attributeText("Name");
+        m_szAttributeIcon[type] = node->attributeText("Icon");
     }
 }
 
@@ -65,9 +65,9 @@ bool ZRN_Attribute::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    m_nType = static_cast<uint8_t>(node->queryAttributeByName("Type")->intValue());
-    m_nValue = node->queryAttributeByName("Value")->floatValue();
-    m_bPercent = node->queryAttributeByName("percent")->boolValue();
+    m_nType = static_cast<uint8_t>(node->intAttribute("Type"));
+    m_nValue = node->floatAttribute("Value");
+    m_bPercent = node->boolAttribute("percent");
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/tables/ZRN_CbCodec.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -25,15 +26,13 @@ unsigned char ZRN_CbCodec::decodeByte(unsigned char scrambled)
 
 std::string ZRN_CbCodec::decode(const unsigned char* bytes, size_t size)
 {
-    std::string text;
-    text.reserve(size);
-    for (size_t i = 0; i < size; ++i)
-    {
-        const unsigned char b = decodeByte(bytes[i]);
-        if (b == kEndMarker)
-            break;
-        text.push_back(static_cast<char>(b));
-    }
+    // Each byte decodes to one byte, so the end marker is found in its scrambled form first and
+    // the text before it is decoded in one pass.
+    const void* marker = size ? std::memchr(bytes, encodeByte(kEndMarker), size) : nullptr;
+    const size_t length = marker ? static_cast<size_t>(static_cast<const unsigned char*>(marker) - bytes) : size;
+    std::string text(length, '\0');
+    std::transform(bytes, bytes + length, text.begin(),
+                   [](unsigned char b) { return static_cast<char>(decodeByte(b)); });
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/tables/ZRN_XmlFile.h"
+#include "framework/tables/ZRN_XmlRow.h"
 
 namespace
 {
@@ -17,10 +18,11 @@ ZRN_DataConfigure::ZRN_DataConfigure()
         return;
     for (const tinyxml2::XMLElement* row = root->FirstChildElement(); row; row = row->NextSiblingElement())
     {
-        const char* name = row->Attribute("name");
+        const ZRN_XmlRow fields(row);
+        const char* name = fields.Attribute("name");
         if (!name)
             continue;
-        const char* value = row->Attribute("value");
+        const char* value = fields.Attribute("value");
         m_mapValues.emplace(name, value ? value : "");
     }
 }

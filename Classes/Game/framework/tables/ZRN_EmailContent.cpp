@@ -13,8 +13,8 @@ bool ZRN_EmailContent::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    m_nTid = static_cast<uint16_t>(node->queryAttributeByName("tid")->uintValue());
-    m_strDesc = node->queryAttributeByName("des")->getString();
+    m_nTid = static_cast<uint16_t>(node->uintAttribute("tid"));
+    m_strDesc = node->attributeText("des");
     return true;
 }
 

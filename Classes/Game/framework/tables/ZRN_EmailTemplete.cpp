@@ -13,8 +13,8 @@ bool ZRN_EmailTemplete::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    m_nTid = static_cast<uint16_t>(node->queryAttributeByName("tid")->uintValue());
-    m_strTitle = node->queryAttributeByName("des")->getString();
+    m_nTid = static_cast<uint16_t>(node->uintAttribute("tid"));
+    m_strTitle = node->attributeText("des");
     m_strContent = m_strTitle;
     return true;
 }

@@ -14,8 +14,8 @@ bool ZRN_RoleLevelExp::readXmlNode(const ZRN_XmlNode* node)
 {
     if (!node)
         return false;
-    m_nLevel = static_cast<uint16_t>(node->queryAttributeByName("value")->uintValue());
-    m_nExp = static_cast<uint32_t>(node->queryAttributeByName("exp")->uintValue());
+    m_nLevel = static_cast<uint16_t>(node->uintAttribute("value"));
+    m_nExp = static_cast<uint32_t>(node->uintAttribute("exp"));
     return true;
 }
 

@@ -159,7 +159,7 @@ void ZRN_XmlFile::parseFileName(const std::string& name, std::string& out)
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         out = name;
     else
-        out = name.substr(0, dot + 1) + "cb";
+        out.assign(name, 0, dot + 1).append("cb");
 }
 
 std::string ZRN_XmlFile::decrypt_stream(std::istream& file)

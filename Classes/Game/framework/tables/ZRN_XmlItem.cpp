@@ -1,15 +1,30 @@
 #include "framework/tables/ZRN_XmlItem.h"
 
-ZRN_XmlItem::ZRN_XmlItem()
-    : m_pName(engine::RefString::create())
-{
-}
+ZRN_XmlItem::ZRN_XmlItem() = default;
 
 ZRN_XmlItem::~ZRN_XmlItem() = default;
 
+engine::RefString* ZRN_XmlItem::getName() const
+{
+    if (!m_pName)
+        m_pName = engine::RefString::create(m_strName);
+    return m_pName.get();
+}
+
 void ZRN_XmlItem::setName(const std::string& name)
 {
-    m_pName->setString(name);
+    if (m_pName)
+        m_pName->setString(name);
+    else
+        m_strName = name;
+}
+
+void ZRN_XmlItem::setName(const char* name)
+{
+    if (m_pName)
+        m_pName->setString(name);
+    else
+        m_strName = name;
 }
 
 bool ZRN_XmlItem::isNodeNameCompare(const tinyxml2::XMLNode* node, const std::string& name)

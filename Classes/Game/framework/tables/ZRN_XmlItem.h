@@ -25,8 +25,12 @@ public:
     // array is non-empty afterwards.
     virtual bool queryNodesByName(const std::string& path, engine::RefArray* array) = 0;
 
-    engine::RefString* getName() const { return m_pName.get(); }
+    // The same string for the item's whole life, made on first use.
+    engine::RefString* getName() const;
     void setName(const std::string& name);
+    void setName(const char* name);
+    // The name as it stands, without making the engine string.
+    const std::string& nameText() const { return m_pName ? m_pName->getString() : m_strName; }
 
     // True when the parser node is an element with that name.
     static bool isNodeNameCompare(const tinyxml2::XMLNode* node, const std::string& name);
@@ -37,5 +41,7 @@ public:
     static void splitStringByChar(char separator, const std::string& text, engine::RefArray* array);
 
 private:
-    engine::RefPtr<engine::RefString> m_pName;
+    // Converted trees hold many items whose names only the tree itself reads.
+    std::string m_strName;
+    mutable engine::RefPtr<engine::RefString> m_pName;
 };

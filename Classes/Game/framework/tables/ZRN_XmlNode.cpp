@@ -4,10 +4,7 @@
 
 #include "framework/tables/ZRN_XmlAttribute.h"
 
-ZRN_XmlNode::ZRN_XmlNode()
-    : m_pChildren(engine::RefArray::create())
-{
-}
+ZRN_XmlNode::ZRN_XmlNode() = default;
 
 ZRN_XmlNode::~ZRN_XmlNode() = default;
 
@@ -28,7 +25,7 @@ bool ZRN_XmlNode::init(const tinyxml2::XMLNode* node)
         return false;
     setName(element->Name());
     for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
-        appendConverted(child, m_pChildren.get());
+        appendConverted(child, children());
     m_attributes.clear();
     size_t count = 0;
     for (const tinyxml2::XMLAttribute* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next())
@@ -54,14 +51,54 @@ engine::RefString* ZRN_XmlNode::valueAt(size_t index) const
     return m_values[index].get();
 }
 
-engine::RefString* ZRN_XmlNode::queryAttributeByName(const std::string& name) const
+size_t ZRN_XmlNode::indexOf(std::string_view name) const
 {
     for (size_t i = 0; i < m_attributes.size(); ++i)
     {
         if (m_attributes[i].first == name)
-            return valueAt(i);
+            return i;
     }
-    return engine::RefString::create();
+    return m_attributes.size();
+}
+
+engine::RefString* ZRN_XmlNode::queryAttributeByName(const std::string& name) const
+{
+    const size_t index = indexOf(name);
+    return index < m_attributes.size() ? valueAt(index) : engine::RefString::create();
+}
+
+engine::RefArray* ZRN_XmlNode::children() const
+{
+    if (!m_pChildren)
+        m_pChildren = engine::RefArray::create();
+    return m_pChildren.get();
+}
+
+const std::string& ZRN_XmlNode::attributeText(std::string_view name) const
+{
+    static const std::string kNone;
+    const size_t index = indexOf(name);
+    return index < m_attributes.size() ? m_attributes[index].second : kNone;
+}
+
+int ZRN_XmlNode::intAttribute(std::string_view name) const
+{
+    return engine::RefString::toInt(attributeText(name));
+}
+
+unsigned ZRN_XmlNode::uintAttribute(std::string_view name) const
+{
+    return engine::RefString::toUnsigned(attributeText(name));
+}
+
+float ZRN_XmlNode::floatAttribute(std::string_view name) const
+{
+    return engine::RefString::toFloat(attributeText(name));
+}
+
+bool ZRN_XmlNode::boolAttribute(std::string_view name) const
+{
+    return engine::RefString::toBool(attributeText(name));
 }
 
 engine::RefString* ZRN_XmlNode::getText() const
@@ -90,10 +127,12 @@ const ZRN_XmlNode& ZRN_XmlNode::operator[](const std::string& name) const
 {
     if (m_attributes.empty() || name.empty())
         return *this;
+    if (!m_pChildren)
+        return *this;
     for (engine::Ref* object : *m_pChildren)
     {
         auto* child = static_cast<const ZRN_XmlNode*>(object);
-        if (name == child->getName()->getCString())
+        if (name == child->nameText())
             return *child;
     }
     return *this;
@@ -106,12 +145,13 @@ ZRN_XmlNode& ZRN_XmlNode::operator[](const std::string& name)
 
 void ZRN_XmlNode::print()
 {
-    std::cout << '<' << getName()->getCString() << ' ';
+    std::cout << '<' << nameText() << ' ';
     for (const auto& [name, value] : m_attributes)
         std::cout << name << "=\"" << value << "\" ";
     std::cout << "/>" << std::endl;
-    for (engine::Ref* object : *m_pChildren)
-        static_cast<ZRN_XmlNode*>(object)->print();
+    if (m_pChildren)
+        for (engine::Ref* object : *m_pChildren)
+            static_cast<ZRN_XmlNode*>(object)->print();
 }
 
 bool ZRN_XmlNode::queryNodesByName(const std::string& path, engine::RefArray* array)
@@ -135,7 +175,7 @@ void ZRN_XmlNode::visitNodesByPath(const engine::RefArray* nodes, const std::str
     for (engine::Ref* object : *nodes)
     {
         auto* node = static_cast<ZRN_XmlNode*>(object);
-        if (step != node->getName()->getCString())
+        if (step != node->nameText())
             continue;
         if (bar == std::string::npos)
             visit(node);

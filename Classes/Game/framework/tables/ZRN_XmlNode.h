@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,13 @@ public:
 
     // The attribute's value; a new empty engine string when there is none.
     engine::RefString* queryAttributeByName(const std::string& name) const;
+    // The value as read, without making an engine string; empty when there is none.
+    const std::string& attributeText(std::string_view name) const;
+    // The value read as the engine string's intValue, uintValue, floatValue and boolValue read it.
+    int intAttribute(std::string_view name) const;
+    unsigned uintAttribute(std::string_view name) const;
+    float floatAttribute(std::string_view name) const;
+    bool boolAttribute(std::string_view name) const;
 
     // With at least one attribute and a name given, the first child with that name; otherwise,
     // or when none matches, this node.
@@ -34,8 +42,9 @@ public:
     engine::RefString* getText() const;
     // The attributes as ZRN_XmlAttribute objects, in document order.
     engine::RefArray* getAttributes() const;
-    engine::RefArray* getChilden() override { return m_pChildren.get(); }
-    engine::RefArray* getChilden() const { return m_pChildren.get(); }
+    // Made on first use, so that a leaf holds no array.
+    engine::RefArray* getChilden() override { return children(); }
+    engine::RefArray* getChilden() const { return children(); }
 
     // Writes "<name a=\"v\" />" and a line end, then every child the same way.
     void print() override;
@@ -77,9 +86,12 @@ private:
     std::vector<std::pair<std::string, std::string>> m_attributes;
     mutable std::vector<engine::RefPtr<engine::RefString>> m_values;
     mutable engine::RefPtr<engine::RefArray> m_pAttributes;
-    engine::RefPtr<engine::RefArray> m_pChildren;
+    mutable engine::RefPtr<engine::RefArray> m_pChildren;
     std::string m_strText;
     mutable engine::RefPtr<engine::RefString> m_pText;
 
     engine::RefString* valueAt(size_t index) const;
+    // The index of the first attribute of that name; the attribute count when there is none.
+    size_t indexOf(std::string_view name) const;
+    engine::RefArray* children() const;
 };

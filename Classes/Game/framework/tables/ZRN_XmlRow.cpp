@@ -1,8 +1,20 @@
 #include "framework/tables/ZRN_XmlRow.h"
 
-#include <cstring>
-
 #include "framework/tables/ZRN_XmlValue.h"
+
+namespace
+{
+// Names are short: compared in place rather than through a library call.
+bool sameName(const char* a, const char* b)
+{
+    while (*a && *a == *b)
+    {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+} // namespace
 
 ZRN_XmlRow::ZRN_XmlRow(const tinyxml2::XMLElement* element)
     : m_pElement(element)
@@ -22,8 +34,7 @@ const tinyxml2::XMLAttribute* ZRN_XmlRow::FindAttribute(const char* name) const
         const tinyxml2::XMLAttribute* stop = pass == 0 ? nullptr : start;
         for (const tinyxml2::XMLAttribute* a = pass == 0 ? start : first; a != stop; a = a->Next())
         {
-            const char* candidate = a->Name();
-            if (candidate[0] == name[0] && std::strcmp(candidate, name) == 0)
+            if (sameName(a->Name(), name))
             {
                 m_pNext = a->Next();
                 return a;
@@ -39,6 +50,12 @@ const char* ZRN_XmlRow::Attribute(const char* name) const
 {
     const tinyxml2::XMLAttribute* attribute = FindAttribute(name);
     return attribute ? attribute->Value() : nullptr;
+}
+
+std::string ZRN_XmlRow::TextAttribute(const char* name) const
+{
+    const char* value = Attribute(name);
+    return value ? value : "";
 }
 
 template <class T>

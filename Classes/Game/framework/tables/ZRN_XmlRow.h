@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <tinyxml2.h>
 
@@ -19,6 +20,8 @@ public:
     const tinyxml2::XMLAttribute* FindAttribute(const char* name) const;
     // The value; null when there is none.
     const char* Attribute(const char* name) const;
+    // The value, or an empty text when there is none.
+    std::string TextAttribute(const char* name) const;
     // The value converted, or the default when the attribute is missing or holds no number.
     int IntAttribute(const char* name, int defaultValue = 0) const;
     unsigned UnsignedAttribute(const char* name, unsigned defaultValue = 0) const;

@@ -14,24 +14,25 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// True when the whole text is [-]digits, or with a fraction [-]digits[.digits] / [-].digits.
-bool isPlainNumber(const char* text, const char* end, bool minus, bool fraction)
+// The end of the text when the whole of it is [-]digits, or with a fraction [-]digits[.digits] /
+// [-].digits; null otherwise. One pass finds both.
+const char* plainNumberEnd(const char* text, bool minus, bool fraction)
 {
     const char* p = text;
-    if (minus && p < end && *p == '-')
+    if (minus && *p == '-')
         ++p;
     bool digits = false;
     bool point = false;
-    for (; p < end; ++p)
+    for (; *p; ++p)
     {
         if (isDigit(*p))
             digits = true;
         else if (fraction && *p == '.' && !point)
             point = true;
         else
-            return false;
+            return nullptr;
     }
-    return digits;
+    return digits ? p : nullptr;
 }
 
 // The plain form converted by from_chars; false (the caller asks tinyxml2) for any other text or
@@ -39,10 +40,8 @@ bool isPlainNumber(const char* text, const char* end, bool minus, bool fraction)
 template <class T>
 bool fromPlain(const char* text, T* value, bool minus, bool fraction)
 {
-    if (!text)
-        return false;
-    const char* end = text + std::strlen(text);
-    if (!isPlainNumber(text, end, minus, fraction))
+    const char* end = text ? plainNumberEnd(text, minus, fraction) : nullptr;
+    if (!end)
         return false;
     T converted{};
     const std::from_chars_result result = std::from_chars(text, end, converted);
