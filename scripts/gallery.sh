@@ -27,8 +27,15 @@ walk() {
   [[ -n "$frames" ]] || { echo "$name: no \"(N frames\" in its comment" >"$log.result"; return; }
   "$services" >"$log.services.txt" 2>&1 &
   pid=$!
-  for _ in $(seq 300); do
-    grep -q "zrnservices: ready" "$log.services.txt" && break
+  # The background job opens its log only once it runs: wait for the file and the ready line.
+  local deadline=$((SECONDS + 60))
+  until [[ -f "$log.services.txt" ]] && grep -q "zrnservices: ready" "$log.services.txt"; do
+    if ((SECONDS >= deadline)); then
+      echo "walk $name: the stand-in services were not ready within 60 s; see logs/walk-$name.services.txt" >"$log.result"
+      kill "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+      return
+    fi
     sleep 0.1
   done
   account="$(sed -n 's/^zrnservices: account service //p' "$log.services.txt")"

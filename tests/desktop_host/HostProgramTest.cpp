@@ -400,9 +400,10 @@ TEST_F(HostProgram, SampleAccountFightsTheFirstDungeonOfTheCampaignAndSeesItsSta
 
     std::unique_ptr<SdlImage> shot = image("campaign.png");
     ASSERT_NE(shot, nullptr);
-    // The chapter map's green-black ground where the home screen has its grass.
-    const Color4B ground = shot->pixel(560, 620);
-    EXPECT_LT(ground.g, 60) << "the chapter map";
+    // The chapter map's stream along its right edge, where the home screen has its grass.
+    const Color4B stream = shot->pixel(610, 700);
+    EXPECT_GT(stream.b, 180) << "the chapter map";
+    EXPECT_GT(stream.b, stream.r + 60) << "the chapter map";
     // A gold star over the first dungeon (node at (160, 120) of the map at y 130).
     bool star = false;
     for (int x = 150; x < 182 && !star; ++x)

@@ -82,6 +82,16 @@ TEST_F(EquipDetail, SixPositionsPageThroughTheWornPieces)
     EXPECT_TRUE(window->getRightArrow()->isVisible());
     const float page = window->getPictureStrip()->getViewSize().width;
     EXPECT_FLOAT_EQ(stripOffset(window), -2 * page);
+    // Each picture stands in the middle of its own page, not at the corner where two pages meet.
+    const float height = window->getPictureStrip()->getViewSize().height;
+    float middle = page / 2;
+    for (const engine::Node* picture : window->getPictureStrip()->getContainer()->getChildren())
+    {
+        const engine::Rect box = picture->getBoundingBox();
+        EXPECT_FLOAT_EQ(box.origin.x + box.size.width / 2, middle) << "tag " << picture->getTag();
+        EXPECT_FLOAT_EQ(box.origin.y + box.size.height / 2, height / 2) << "tag " << picture->getTag();
+        middle += page;
+    }
     EXPECT_TRUE(window->getOperatNode()->isVisible());
 
     window->onRightEquipClick(nullptr);

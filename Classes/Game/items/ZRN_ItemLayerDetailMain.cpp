@@ -219,6 +219,9 @@ void ZRN_ItemLayerDetailMain::rebuildStrip()
         if (pictures[i].kind)
             icon->setIcon(pictures[i].kind->getIcon());
         icon->setTag(pictures[i].tag);
+        // Placed by its centre, so each picture fills its own page of the strip.
+        icon->ignoreAnchorPointForPosition(false);
+        icon->setAnchorPoint(Vec2(0.5f, 0.5f));
         icon->setPosition(Vec2(page.width * static_cast<float>(i) + page.width / 2, page.height / 2));
         strip->addChild(icon);
     }

@@ -1,0 +1,83 @@
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+bool isPicturePath(const std::string& value)
+{
+    // A frame name ("name.png") lives in a loaded sheet; a path with a folder is a file.
+    if (value.find('/') == std::string::npos)
+        return false;
+    const std::string extension = fs::path(value).extension().string();
+    return extension == ".png" || extension == ".jpg";
+}
+
+struct Scan
+{
+    std::vector<std::string> missing;  // "config/file.xml: attribute=value"
+    size_t checked = 0;
+};
+
+void scanElement(const tinyxml2::XMLElement* element, const std::string& table, const fs::path& root, Scan& scan)
+{
+    for (; element; element = element->NextSiblingElement())
+    {
+        for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a; a = a->Next())
+        {
+            if (!isPicturePath(a->Value()))
+                continue;
+            ++scan.checked;
+            if (!fs::is_regular_file(root / a->Value()))
+                scan.missing.push_back(table + ": " + a->Name() + "=" + a->Value());
+        }
+        scanElement(element->FirstChildElement(), table, root, scan);
+    }
+}
+
+// Every picture path named in the XML tables under root/config, checked against the files
+// under root.
+Scan scanTables(const fs::path& root)
+{
+    Scan scan;
+    std::vector<fs::path> tables;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "config"))
+        if (entry.is_regular_file() && entry.path().extension() == ".xml")
+            tables.push_back(entry.path());
+    std::sort(tables.begin(), tables.end());
+    for (const fs::path& path : tables)
+    {
+        tinyxml2::XMLDocument document;
+        const std::string table = fs::relative(path, root).generic_string();
+        if (document.LoadFile(path.string().c_str()) != tinyxml2::XML_SUCCESS)
+        {
+            scan.missing.push_back(table + ": unreadable");
+            continue;
+        }
+        scanElement(document.RootElement(), table, root, scan);
+    }
+    return scan;
+}
+}  // namespace
+
+TEST(TablePictures, ReportsMissingFilesAndLeavesFrameNamesToTheSheets)
+{
+    const Scan scan = scanTables(ZRN_TESTS_DIR "/framework_config/fixtures/pictures");
+    EXPECT_EQ(scan.missing, (std::vector<std::string>{"config/nested/more.xml: bg=map/absent.jpg",
+                                                       "config/table.xml: res=ui/gone.png"}));
+    EXPECT_EQ(scan.checked, 4u);
+}
+
+TEST(TablePictures, EveryPicturePathInTheShippedTablesIsShipped)
+{
+    const Scan scan = scanTables(ZRN_RESOURCES_DIR);
+    EXPECT_TRUE(scan.missing.empty()) << ::testing::PrintToString(scan.missing);
+    // The battle backgrounds and the chapter map of config/assets.xml at least.
+    EXPECT_GE(scan.checked, 8u);
+}
