@@ -1,5 +1,9 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,6 +68,54 @@ Scan scanTables(const fs::path& root)
     }
     return scan;
 }
+
+// The frame names every property list under root/ui holds.
+std::set<std::string> sheetFrames(const fs::path& root)
+{
+    std::set<std::string> frames;
+    const std::regex key("<key>([^<]+\\.png)</key>");
+    for (const auto& entry : fs::directory_iterator(root / "ui"))
+    {
+        if (entry.path().extension() != ".plist")
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string body = text.str();
+        for (std::sregex_iterator it(body.begin(), body.end(), key), end; it != end; ++it)
+            frames.insert((*it)[1]);
+    }
+    return frames;
+}
+
+// Every value of the named attribute on any element of a table that is not a frame of the sheets
+// ("config/file.xml: attribute=value"); counts the values checked.
+void scanFrames(const fs::path& root, const std::string& table, const char* attribute,
+                const std::set<std::string>& frames, Scan& scan)
+{
+    tinyxml2::XMLDocument document;
+    if (document.LoadFile((root / table).string().c_str()) != tinyxml2::XML_SUCCESS)
+    {
+        scan.missing.push_back(table + ": unreadable");
+        return;
+    }
+    std::vector<const tinyxml2::XMLElement*> pending{document.RootElement()};
+    while (!pending.empty())
+    {
+        const tinyxml2::XMLElement* element = pending.back();
+        pending.pop_back();
+        for (; element; element = element->NextSiblingElement())
+        {
+            if (const char* value = element->Attribute(attribute); value && *value)
+            {
+                ++scan.checked;
+                if (!frames.count(value))
+                    scan.missing.push_back(table + ": " + attribute + "=" + value);
+            }
+            pending.push_back(element->FirstChildElement());
+        }
+    }
+}
 }  // namespace
 
 TEST(TablePictures, ReportsMissingFilesAndLeavesFrameNamesToTheSheets)
@@ -80,4 +132,28 @@ TEST(TablePictures, EveryPicturePathInTheShippedTablesIsShipped)
     EXPECT_TRUE(scan.missing.empty()) << ::testing::PrintToString(scan.missing);
     // The battle backgrounds and the chapter map of config/assets.xml at least.
     EXPECT_GE(scan.checked, 8u);
+}
+
+// Frame names the screens take from the sprite-frame cache: the chapter list's pictures and the
+// partner detail's skill badges must be in a shipped sheet, or the row shows nothing.
+TEST(TablePictures, FrameNamesOfTheShownFamiliesAreInTheSheets)
+{
+    const fs::path root = ZRN_RESOURCES_DIR;
+    const std::set<std::string> frames = sheetFrames(root);
+    ASSERT_FALSE(frames.empty());
+    const struct
+    {
+        const char* table;
+        const char* attribute;
+    } families[] = {
+        {"config/chapter/chapter_group.xml", "icon"},
+        {"config/skill.xml", "icon1"},
+        {"config/skill.xml", "icon2"},
+        {"config/skill.xml", "icon3"},
+    };
+    Scan scan;
+    for (const auto& family : families)
+        scanFrames(root, family.table, family.attribute, frames, scan);
+    EXPECT_TRUE(scan.missing.empty()) << ::testing::PrintToString(scan.missing);
+    EXPECT_GE(scan.checked, 7u);
 }
