@@ -88,10 +88,10 @@ std::set<std::string> sheetFrames(const fs::path& root)
     return frames;
 }
 
-// Every value of the named attribute on any element of a table that is not a frame of the sheets
+// Every value of the named attribute on any element of a table that is not among the pictures
 // ("config/file.xml: attribute=value"); counts the values checked.
-void scanFrames(const fs::path& root, const std::string& table, const char* attribute,
-                const std::set<std::string>& frames, Scan& scan)
+void scanNames(const fs::path& root, const std::string& table, const char* attribute,
+               const std::set<std::string>& pictures, Scan& scan)
 {
     tinyxml2::XMLDocument document;
     if (document.LoadFile((root / table).string().c_str()) != tinyxml2::XML_SUCCESS)
@@ -109,7 +109,7 @@ void scanFrames(const fs::path& root, const std::string& table, const char* attr
             if (const char* value = element->Attribute(attribute); value && *value)
             {
                 ++scan.checked;
-                if (!frames.count(value))
+                if (!pictures.count(value))
                     scan.missing.push_back(table + ": " + attribute + "=" + value);
             }
             pending.push_back(element->FirstChildElement());
@@ -134,26 +134,41 @@ TEST(TablePictures, EveryPicturePathInTheShippedTablesIsShipped)
     EXPECT_GE(scan.checked, 8u);
 }
 
-// Frame names the screens take from the sprite-frame cache: the chapter list's pictures and the
-// partner detail's skill badges must be in a shipped sheet, or the row shows nothing.
-TEST(TablePictures, FrameNamesOfTheShownFamiliesAreInTheSheets)
+// Bare picture names of the tables the screens reach, by how the code loads them: a frame from
+// the sprite-frame cache (the chapter list's pictures, the partner detail's skill badges) must be
+// in a shipped sheet, and a picture file found through the "texture/" search path (the partners'
+// faces and cards of the lists, detail, formation and handbook) must be a file there; otherwise
+// the screen shows nothing in its place.
+TEST(TablePictures, BareNamesOfTheShownFamiliesAreInTheSheetsOrTheTextureFolder)
 {
     const fs::path root = ZRN_RESOURCES_DIR;
     const std::set<std::string> frames = sheetFrames(root);
     ASSERT_FALSE(frames.empty());
+    std::set<std::string> textures;
+    for (const auto& entry : fs::directory_iterator(root / "texture"))
+        if (entry.is_regular_file())
+            textures.insert(entry.path().filename().string());
     const struct
     {
         const char* table;
         const char* attribute;
+        const std::set<std::string>& pictures;
     } families[] = {
-        {"config/chapter/chapter_group.xml", "icon"},
-        {"config/skill.xml", "icon1"},
-        {"config/skill.xml", "icon2"},
-        {"config/skill.xml", "icon3"},
+        {"config/chapter/chapter_group.xml", "icon", frames},
+        {"config/skill.xml", "icon1", frames},
+        {"config/skill.xml", "icon2", frames},
+        {"config/skill.xml", "icon3", frames},
+        {"config/card.xml", "petface", textures},
+        {"config/card.xml", "petface2", textures},
+        {"config/card.xml", "petface3", textures},
+        {"config/card.xml", "petcard", textures},
+        {"config/card.xml", "petcard2", textures},
+        {"config/card.xml", "petcard3", textures},
     };
     Scan scan;
     for (const auto& family : families)
-        scanFrames(root, family.table, family.attribute, frames, scan);
+        scanNames(root, family.table, family.attribute, family.pictures, scan);
     EXPECT_TRUE(scan.missing.empty()) << ::testing::PrintToString(scan.missing);
-    EXPECT_GE(scan.checked, 7u);
+    // Four chapters, three skill kinds and six looks of at least ten partners.
+    EXPECT_GE(scan.checked, 67u);
 }
