@@ -1,5 +1,9 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,6 +68,54 @@ Scan scanTables(const fs::path& root)
     }
     return scan;
 }
+
+// The frame names every property list under root/ui holds.
+std::set<std::string> sheetFrames(const fs::path& root)
+{
+    std::set<std::string> frames;
+    const std::regex key("<key>([^<]+\\.png)</key>");
+    for (const auto& entry : fs::directory_iterator(root / "ui"))
+    {
+        if (entry.path().extension() != ".plist")
+            continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string body = text.str();
+        for (std::sregex_iterator it(body.begin(), body.end(), key), end; it != end; ++it)
+            frames.insert((*it)[1]);
+    }
+    return frames;
+}
+
+// Every value of the named attribute on any element of a table that is not among the pictures
+// ("config/file.xml: attribute=value"); counts the values checked.
+void scanNames(const fs::path& root, const std::string& table, const char* attribute,
+               const std::set<std::string>& pictures, Scan& scan)
+{
+    tinyxml2::XMLDocument document;
+    if (document.LoadFile((root / table).string().c_str()) != tinyxml2::XML_SUCCESS)
+    {
+        scan.missing.push_back(table + ": unreadable");
+        return;
+    }
+    std::vector<const tinyxml2::XMLElement*> pending{document.RootElement()};
+    while (!pending.empty())
+    {
+        const tinyxml2::XMLElement* element = pending.back();
+        pending.pop_back();
+        for (; element; element = element->NextSiblingElement())
+        {
+            if (const char* value = element->Attribute(attribute); value && *value)
+            {
+                ++scan.checked;
+                if (!pictures.count(value))
+                    scan.missing.push_back(table + ": " + attribute + "=" + value);
+            }
+            pending.push_back(element->FirstChildElement());
+        }
+    }
+}
 }  // namespace
 
 TEST(TablePictures, ReportsMissingFilesAndLeavesFrameNamesToTheSheets)
@@ -80,4 +132,43 @@ TEST(TablePictures, EveryPicturePathInTheShippedTablesIsShipped)
     EXPECT_TRUE(scan.missing.empty()) << ::testing::PrintToString(scan.missing);
     // The battle backgrounds and the chapter map of config/assets.xml at least.
     EXPECT_GE(scan.checked, 8u);
+}
+
+// Bare picture names of the tables the screens reach, by how the code loads them: a frame from
+// the sprite-frame cache (the chapter list's pictures, the partner detail's skill badges) must be
+// in a shipped sheet, and a picture file found through the "texture/" search path (the partners'
+// faces and cards of the lists, detail, formation and handbook) must be a file there; otherwise
+// the screen shows nothing in its place.
+TEST(TablePictures, BareNamesOfTheShownFamiliesAreInTheSheetsOrTheTextureFolder)
+{
+    const fs::path root = ZRN_RESOURCES_DIR;
+    const std::set<std::string> frames = sheetFrames(root);
+    ASSERT_FALSE(frames.empty());
+    std::set<std::string> textures;
+    for (const auto& entry : fs::directory_iterator(root / "texture"))
+        if (entry.is_regular_file())
+            textures.insert(entry.path().filename().string());
+    const struct
+    {
+        const char* table;
+        const char* attribute;
+        const std::set<std::string>& pictures;
+    } families[] = {
+        {"config/chapter/chapter_group.xml", "icon", frames},
+        {"config/skill.xml", "icon1", frames},
+        {"config/skill.xml", "icon2", frames},
+        {"config/skill.xml", "icon3", frames},
+        {"config/card.xml", "petface", textures},
+        {"config/card.xml", "petface2", textures},
+        {"config/card.xml", "petface3", textures},
+        {"config/card.xml", "petcard", textures},
+        {"config/card.xml", "petcard2", textures},
+        {"config/card.xml", "petcard3", textures},
+    };
+    Scan scan;
+    for (const auto& family : families)
+        scanNames(root, family.table, family.attribute, family.pictures, scan);
+    EXPECT_TRUE(scan.missing.empty()) << ::testing::PrintToString(scan.missing);
+    // Four chapters, three skill kinds and six looks of at least ten partners.
+    EXPECT_GE(scan.checked, 67u);
 }

@@ -23,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <string>
 #include <thread>
 
 using zrntest::SampleReward;
@@ -310,3 +313,30 @@ TEST_F(TaskClaim, ClaimGivesItsRewardsUpdatesTheListsAndTheLevelUpShowsWhatOpens
     EXPECT_EQ(m_book->level(), 2);
 }
 } // namespace
+
+// The rows load a task's icon as a picture file into a 100 x 100 area beside its name: what the
+// stand-in server names must be a shipped picture of that size, not some other screen's.
+TEST(TaskIcons, EveryStandInTaskNamesAShippedPictureThatFitsTheRow)
+{
+    const auto book = SampleTasks::sample(23, 0, {100, 162, 231});
+    size_t checked = 0;
+    for (uint8_t list = 1; list <= 5; ++list)
+        for (const SampleTask& task : book->list(list))
+        {
+            SCOPED_TRACE(task.name + ": " + task.icon);
+            ++checked;
+            std::ifstream file(std::string(ZRN_RESOURCES_DIR) + "/" + task.icon, std::ios::binary);
+            ASSERT_TRUE(file.good());
+            unsigned char header[24] = {};
+            file.read(reinterpret_cast<char*>(header), sizeof header);
+            ASSERT_EQ(file.gcount(), 24);
+            ASSERT_EQ(std::string(reinterpret_cast<char*>(header) + 1, 3), "PNG");
+            const auto big = [&](int at) {
+                return (uint32_t(header[at]) << 24) | (uint32_t(header[at + 1]) << 16) | (uint32_t(header[at + 2]) << 8) |
+                       header[at + 3];
+            };
+            EXPECT_LE(big(16), 100u);
+            EXPECT_LE(big(20), 100u);
+        }
+    EXPECT_GE(checked, 8u);
+}

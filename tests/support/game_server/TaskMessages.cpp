@@ -29,7 +29,7 @@ SampleTask task(uint32_t id, std::string name, std::string desc, uint8_t status,
     t.triggerAll = all;
     t.functionType = functionType;
     t.param = param;
-    t.icon = "res/ui/server_item_normal.png";
+    t.icon = "icon/task_icon.png";
     t.rewards = std::move(rewards);
     return t;
 }
