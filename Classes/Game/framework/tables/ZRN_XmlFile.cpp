@@ -116,6 +116,15 @@ bool ZRN_XmlFile::readNodes4Tinyxml2Data(const tinyxml2::XMLNode* node, const st
     return true;
 }
 
+size_t ZRN_XmlFile::countChildElements(const tinyxml2::XMLElement* parent, const char* name)
+{
+    size_t count = 0;
+    for (const tinyxml2::XMLElement* child = parent ? parent->FirstChildElement(name) : nullptr; child;
+         child = child->NextSiblingElement(name))
+        ++count;
+    return count;
+}
+
 ZRN_XmlFile* ZRN_XmlFile::create(const std::string& name)
 {
     auto* file = new ZRN_XmlFile();

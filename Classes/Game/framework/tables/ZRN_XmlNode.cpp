@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "framework/tables/ZRN_XmlAttribute.h"
+#include "framework/tables/ZRN_XmlFile.h"
 
 ZRN_XmlNode::ZRN_XmlNode() = default;
 
@@ -24,6 +25,13 @@ bool ZRN_XmlNode::init(const tinyxml2::XMLNode* node)
     if (!element)
         return false;
     setName(element->Name());
+    if (!m_pChildren)
+    {
+        // Sized once here; a leaf still holds no array.
+        const size_t count = ZRN_XmlFile::countChildElements(element);
+        if (count > 0)
+            m_pChildren = engine::RefArray::createWithCapacity(count);
+    }
     for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
         appendConverted(child, children());
     m_attributes.clear();
