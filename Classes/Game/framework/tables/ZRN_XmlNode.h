@@ -98,4 +98,7 @@ private:
     // The index of the first attribute of that name; the attribute count when there is none.
     size_t indexOf(std::string_view name) const;
     engine::RefArray* children() const;
+    // The walk of visitNodesByPath, stepping along the path without copying it.
+    static void visitPath(const engine::RefArray* nodes, std::string_view path,
+                          const std::function<void(ZRN_XmlNode*)>& visit);
 };
