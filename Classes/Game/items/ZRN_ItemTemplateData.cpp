@@ -46,6 +46,7 @@ bool ZRN_ItemTemplateData::loadTemplates()
     m_mTypeIcons.clear();
     if (!root)
         return false;
+    m_mTemplates.reserve(ZRN_XmlFile::countChildElements(root, "Item"));
     for (const tinyxml2::XMLElement* row = root->FirstChildElement("Item"); row;
          row = row->NextSiblingElement("Item"))
     {
