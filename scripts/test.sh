@@ -11,6 +11,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 build="${BUILD_DIR:-$root/build-test}"
+# Absolute, as the logs below are written after changing into it.
+mkdir -p "$build" && build="$(cd "$build" && pwd)"
 cores="${CORES:-$(nproc)}"
 # At most four jobs on a shared developer machine; CI has the machine to itself.
 if [[ -n "${CI:-}" ]]; then default_jobs="$cores"; else default_jobs="$(( cores < 4 ? cores : 4 ))"; fi
