@@ -1,5 +1,6 @@
 #include "framework/tables/ZRN_XmlFile.h"
 
+#include <algorithm>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -13,6 +14,7 @@ namespace
 std::vector<std::string> splitPath(const std::string& path)
 {
     std::vector<std::string> steps;
+    steps.reserve(static_cast<size_t>(std::count(path.begin(), path.end(), '|')) + 1);
     size_t start = 0;
     while (true)
     {
