@@ -66,6 +66,28 @@ TEST_F(ParserWalk, VisitsTheElementsAlongThePath)
     }
 }
 
+TEST_F(ParserWalk, CountsChildElementsByNameOrAll)
+{
+    const auto tree = ZRN_XmlFile::readXml("config/tree.xml");
+    ASSERT_TRUE(tree);
+    const tinyxml2::XMLElement* root = tree->RootElement();
+    const tinyxml2::XMLElement* firstRow = root->FirstChildElement("group")->FirstChildElement("row");
+    struct Case
+    {
+        const tinyxml2::XMLElement* parent;
+        const char* name;
+        size_t count;
+    };
+    const Case cases[] = {
+        // Named children skip the others between them; no name counts every child element.
+        {root, "group", 2}, {root, nullptr, 3}, {root, "row", 0},
+        {firstRow, "cell", 2}, {firstRow->FirstChildElement("cell"), nullptr, 0},
+        {nullptr, "group", 0}, {nullptr, nullptr, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZRN_XmlFile::countChildElements(c.parent, c.name), c.count) << (c.name ? c.name : "(all)");
+}
+
 TEST_F(ParserWalk, StopsAtOnceWhenTheCallbackSaysSo)
 {
     const auto page = ZRN_XmlFile::readXml("config/page.xml");

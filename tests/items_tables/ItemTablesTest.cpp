@@ -99,6 +99,34 @@ TEST_F(ItemTables, StrengthenCostsTakeTheFirstNumberForRingsAndAmuletsAndTheSeco
             << "type " << int(c.type) << " level " << c.level << " star " << c.star;
 }
 
+TEST_F(ItemTables, EachLoadRebuildsTheStrengthenCostsFromItsOwnFile)
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    // Loading again over full maps, then from a root without the file, then back: each load
+    // answers from what it read alone.
+    struct Step
+    {
+        const char* root;
+        bool loaded;
+        uint32_t rings;
+        uint32_t others;
+    };
+    const Step steps[] = {
+        {ZRN_TESTS_DIR "/items_tables/fixtures/", true, 120, 80},
+        {ZRN_TESTS_DIR "/items_tables/fixtures/", true, 120, 80},
+        {ZRN_TESTS_DIR "/items_tables/none/", false, 0, 0},
+        {ZRN_TESTS_DIR "/items_tables/fixtures/", true, 120, 80},
+    };
+    for (const Step& step : steps)
+    {
+        files->setDefaultResourceRootPath(step.root);
+        EXPECT_EQ(tables()->load(), step.loaded) << step.root;
+        EXPECT_EQ(tables()->getEquipUpdateCost(35, 10, 3), step.rings) << step.root;
+        EXPECT_EQ(tables()->getEquipUpdateCost(1, 10, 3), step.others) << step.root;
+        EXPECT_EQ(tables()->getEquipUpdateCost(1, 12, 2), step.loaded ? 9u : 0u) << step.root;
+    }
+}
+
 TEST_F(ItemTables, RefineConfigurationGivesCostsByModeAndTheMaximaOfTheMatchingBand)
 {
     EXPECT_EQ(tables()->getEquipEnhanceData(), nullptr);

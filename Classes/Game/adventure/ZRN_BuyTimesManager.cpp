@@ -25,6 +25,7 @@ bool ZRN_BuyTimesManager::load()
         ZRN_XmlFile::readNodesByName<ZRN_BuyTimesData, ZRN_BuyTimesData>(file.get(), path, rows);
         if (!rows.empty())
             list->clear();
+        list->reserve(list->size() + rows.size());
         for (ZRN_BuyTimesData* row : rows)
         {
             list->pushBack(row);

@@ -1,6 +1,7 @@
 #include "items/ZRN_EquipEnhanceData.h"
 
 #include "framework/tables/ZRN_Attribute.h"
+#include "framework/tables/ZRN_XmlFile.h"
 
 ZRN_EquipEnhanceData::ZRN_EquipEnhanceData()
     : m_nCostId(0)
@@ -38,7 +39,8 @@ bool ZRN_EquipEnhanceData::readXmlData(const tinyxml2::XMLElement* element)
                                      ZRN_XmlRow(band).UnsignedAttribute("minl"), ZRN_XmlRow(band).UnsignedAttribute("maxl"));
         if (m_mMaxAttributes.count(key) != 0)
             continue;
-        auto list = engine::RefPtr<engine::RefArray>(engine::RefArray::create());
+        auto list = engine::RefPtr<engine::RefArray>(
+            engine::RefArray::createWithCapacity(ZRN_XmlFile::countChildElements(band, "Attribute")));
         for (const tinyxml2::XMLElement* child = band->FirstChildElement("Attribute"); child;
              child = child->NextSiblingElement("Attribute"))
         {

@@ -46,6 +46,7 @@ bool ZRN_ItemTemplateData::loadTemplates()
     m_mTypeIcons.clear();
     if (!root)
         return false;
+    m_mTemplates.reserve(ZRN_XmlFile::countChildElements(root, "Item"));
     for (const tinyxml2::XMLElement* row = root->FirstChildElement("Item"); row;
          row = row->NextSiblingElement("Item"))
     {
@@ -80,12 +81,25 @@ bool ZRN_ItemTemplateData::loadExpItems()
     return true;
 }
 
+void ZRN_ItemTemplateData::resetCosts(size_t rows)
+{
+    // Assigning fresh maps drops every node and bucket; only then may the arena let go.
+    m_mCostsFirst = CostMap(&m_costArena);
+    m_mCostsSecond = CostMap(&m_costArena);
+    m_costArena.release();
+    m_mCostsFirst.reserve(rows * static_cast<size_t>(kStars));
+    m_mCostsSecond.reserve(rows * static_cast<size_t>(kStars));
+}
+
 bool ZRN_ItemTemplateData::loadCosts()
 {
-    m_mCostsFirst.clear();
-    m_mCostsSecond.clear();
     const std::shared_ptr<tinyxml2::XMLDocument> document = ZRN_XmlFile::readXml(kCostFile);
     const tinyxml2::XMLElement* root = document ? document->RootElement() : nullptr;
+    size_t rows = 0;
+    for (const tinyxml2::XMLElement* row = root ? root->FirstChildElement("lv_cost") : nullptr; row;
+         row = row->NextSiblingElement("lv_cost"))
+        ++rows;
+    resetCosts(rows);
     if (!root)
         return false;
     for (const tinyxml2::XMLElement* row = root->FirstChildElement("lv_cost"); row;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -61,12 +62,18 @@ private:
     bool loadExpItems();
     bool loadCosts();
     void readCostRow(const tinyxml2::XMLElement* row);
+    // Empties both cost maps and gives their memory back, ready for rows to come.
+    void resetCosts(size_t rows);
 
     std::unordered_map<uint16_t, engine::RefPtr<ZRN_ItemTemplate>> m_mTemplates;
     std::unordered_map<uint16_t, std::string> m_mTypeIcons;
     // Strengthen costs by (star << 8 | level) mod 65536: types 35 and 36, and every other type.
-    std::unordered_map<uint16_t, uint32_t> m_mCostsFirst;
-    std::unordered_map<uint16_t, uint32_t> m_mCostsSecond;
+    // Their nodes and buckets come from the arena, which is declared first so that it outlives
+    // them and is released only once both are rebuilt.
+    using CostMap = std::pmr::unordered_map<uint16_t, uint32_t>;
+    std::pmr::monotonic_buffer_resource m_costArena;
+    CostMap m_mCostsFirst{&m_costArena};
+    CostMap m_mCostsSecond{&m_costArena};
     engine::RefPtr<engine::RefArray> m_pExpItems;
     std::shared_ptr<ZRN_EquipEnhanceData> m_pEnhanceData;
 };

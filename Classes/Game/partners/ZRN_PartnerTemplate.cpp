@@ -9,6 +9,7 @@
 #include "base/RefString.h"
 #include "framework/tables/ZRN_XmlAttribute.h"
 #include "framework/tables/ZRN_XmlData.h"
+#include "framework/tables/ZRN_XmlFile.h"
 #include "framework/tables/ZRN_XmlNode.h"
 #include "partners/ZRN_DestinyData.h"
 
@@ -151,6 +152,8 @@ bool ZRN_PartnerTemplate::readTiXmlElement(const tinyxml2::XMLElement* element)
 
     m_vAttributes.clear();
     if (const tinyxml2::XMLElement* list = element->FirstChildElement("Atrributes"))
+    {
+        m_vAttributes.reserve(ZRN_XmlFile::countChildElements(list, "Attribute"));
         for (const tinyxml2::XMLElement* item = list->FirstChildElement("Attribute"); item;
              item = item->NextSiblingElement("Attribute"))
         {
@@ -158,6 +161,7 @@ bool ZRN_PartnerTemplate::readTiXmlElement(const tinyxml2::XMLElement* element)
                 static_cast<uint8_t>(ZRN_XmlRow(item).IntAttribute("Type")), ZRN_XmlRow(item).FloatAttribute("Value", 0.f), false));
             m_vAttributes.pushBack(attribute.get());
         }
+    }
 
     auto fillIds = [element](const char* listName, const char* itemName, const char* key, uint16_t* ids, int slots) {
         int n = 0;
@@ -171,9 +175,12 @@ bool ZRN_PartnerTemplate::readTiXmlElement(const tinyxml2::XMLElement* element)
 
     m_vTalentIDs.clear();
     if (const tinyxml2::XMLElement* list = element->FirstChildElement("talents"))
+    {
+        m_vTalentIDs.reserve(ZRN_XmlFile::countChildElements(list, "talent"));
         for (const tinyxml2::XMLElement* item = list->FirstChildElement("talent"); item;
              item = item->NextSiblingElement("talent"))
             m_vTalentIDs.push_back(static_cast<uint16_t>(ZRN_XmlRow(item).UnsignedAttribute("talentID", 0)));
+    }
     return true;
 }
 

@@ -26,6 +26,7 @@ const tinyxml2::XMLElement* rootOf(const std::shared_ptr<tinyxml2::XMLDocument>&
 // Reads every child element of that name into a new row and appends it.
 template <class Row> void readRows(const tinyxml2::XMLElement* root, const char* name, engine::RefVector<Row>& rows)
 {
+    rows.reserve(rows.size() + ZRN_XmlFile::countChildElements(root, name));
     for (const tinyxml2::XMLElement* element = root->FirstChildElement(name); element;
          element = element->NextSiblingElement(name))
     {
@@ -186,6 +187,7 @@ bool ZRN_PartnerTemplateData::loadCardData()
     const tinyxml2::XMLElement* root = rootOf(document);
     if (!root)
         return false;
+    m_mTemplates.reserve(m_mTemplates.size() + ZRN_XmlFile::countChildElements(root, "general"));
     for (const tinyxml2::XMLElement* element = root->FirstChildElement("general"); element;
          element = element->NextSiblingElement("general"))
     {
@@ -229,9 +231,12 @@ bool ZRN_PartnerTemplateData::loadExpData()
     m_vCostItems.clear();
     readRows(root, "lv_cost", m_vLevels);
     if (const tinyxml2::XMLElement* items = root->FirstChildElement("item_cost"))
+    {
+        m_vCostItems.reserve(ZRN_XmlFile::countChildElements(items, "item_cost"));
         for (const tinyxml2::XMLElement* item = items->FirstChildElement("item_cost"); item;
              item = item->NextSiblingElement("item_cost"))
             m_vCostItems.push_back(ZRN_XmlRow(item).UnsignedAttribute("id", 0));
+    }
     m_nMaxLevel = static_cast<uint16_t>(ZRN_XmlRow(root).UnsignedAttribute("max_lv", 0));
     return true;
 }

@@ -17,6 +17,7 @@ void readRecords(const char* fileName, const char* path, engine::RefVector<T>& i
     const engine::RefPtr<ZRN_XmlFile> file = ZRN_XmlFile::create(fileName);
     std::vector<T*> records;
     ZRN_XmlFile::readNodesByName<T, T>(file.get(), path, records);
+    into.reserve(into.size() + records.size());
     for (T* record : records)
     {
         into.pushBack(record);

@@ -1,5 +1,6 @@
 #include "framework/tables/ZRN_XmlFile.h"
 
+#include <algorithm>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -13,6 +14,7 @@ namespace
 std::vector<std::string> splitPath(const std::string& path)
 {
     std::vector<std::string> steps;
+    steps.reserve(static_cast<size_t>(std::count(path.begin(), path.end(), '|')) + 1);
     size_t start = 0;
     while (true)
     {
@@ -114,6 +116,15 @@ bool ZRN_XmlFile::readNodes4Tinyxml2Data(const tinyxml2::XMLNode* node, const st
             break;
     }
     return true;
+}
+
+size_t ZRN_XmlFile::countChildElements(const tinyxml2::XMLElement* parent, const char* name)
+{
+    size_t count = 0;
+    for (const tinyxml2::XMLElement* child = parent ? parent->FirstChildElement(name) : nullptr; child;
+         child = child->NextSiblingElement(name))
+        ++count;
+    return count;
 }
 
 ZRN_XmlFile* ZRN_XmlFile::create(const std::string& name)

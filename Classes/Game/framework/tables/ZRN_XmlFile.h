@@ -37,6 +37,10 @@ public:
     static bool readNodes4Tinyxml2Data(const tinyxml2::XMLNode* node, const std::string& path,
                                        const ElementCallback& callback);
 
+    // The number of child elements of the parent with that name (every child element for a
+    // null name); 0 for a null parent. Lets a reader size its list before filling it.
+    static size_t countChildElements(const tinyxml2::XMLElement* parent, const char* name = nullptr);
+
     // An autoreleased file holding the converted tree of the document; null when there is none.
     static ZRN_XmlFile* create(const std::string& name);
 

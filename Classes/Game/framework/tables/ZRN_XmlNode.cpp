@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "framework/tables/ZRN_XmlAttribute.h"
+#include "framework/tables/ZRN_XmlFile.h"
 
 ZRN_XmlNode::ZRN_XmlNode() = default;
 
@@ -24,6 +25,13 @@ bool ZRN_XmlNode::init(const tinyxml2::XMLNode* node)
     if (!element)
         return false;
     setName(element->Name());
+    if (!m_pChildren)
+    {
+        // Sized once here; a leaf still holds no array.
+        const size_t count = ZRN_XmlFile::countChildElements(element);
+        if (count > 0)
+            m_pChildren = engine::RefArray::createWithCapacity(count);
+    }
     for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
         appendConverted(child, children());
     m_attributes.clear();
@@ -168,18 +176,24 @@ bool ZRN_XmlNode::appendNodesByPath(const engine::RefArray* nodes, const std::st
 void ZRN_XmlNode::visitNodesByPath(const engine::RefArray* nodes, const std::string& path,
                                    const std::function<void(ZRN_XmlNode*)>& visit)
 {
+    visitPath(nodes, path, visit);
+}
+
+void ZRN_XmlNode::visitPath(const engine::RefArray* nodes, std::string_view path,
+                            const std::function<void(ZRN_XmlNode*)>& visit)
+{
     if (!nodes)
         return;
     const size_t bar = path.find('|');
-    const std::string step = path.substr(0, bar);
+    const std::string_view step = path.substr(0, bar);
     for (engine::Ref* object : *nodes)
     {
         auto* node = static_cast<ZRN_XmlNode*>(object);
         if (step != node->nameText())
             continue;
-        if (bar == std::string::npos)
+        if (bar == std::string_view::npos)
             visit(node);
         else
-            visitNodesByPath(node->m_pChildren.get(), path.substr(bar + 1), visit);
+            visitPath(node->m_pChildren.get(), path.substr(bar + 1), visit);
     }
 }

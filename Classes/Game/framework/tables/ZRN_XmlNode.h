@@ -70,6 +70,10 @@ public:
     template <class T, class Base>
     static bool readRecords(const engine::RefArray* nodes, const std::string& path, std::vector<Base*>& records)
     {
+        // Counting the matches first sizes the list once; matching compares names only.
+        size_t matches = 0;
+        visitNodesByPath(nodes, path, [&matches](ZRN_XmlNode*) { ++matches; });
+        records.reserve(records.size() + matches);
         visitNodesByPath(nodes, path, [&records](ZRN_XmlNode* node) {
             T* record = new T();
             if (record->readXmlNode(node))
@@ -94,4 +98,7 @@ private:
     // The index of the first attribute of that name; the attribute count when there is none.
     size_t indexOf(std::string_view name) const;
     engine::RefArray* children() const;
+    // The walk of visitNodesByPath, stepping along the path without copying it.
+    static void visitPath(const engine::RefArray* nodes, std::string_view path,
+                          const std::function<void(ZRN_XmlNode*)>& visit);
 };
