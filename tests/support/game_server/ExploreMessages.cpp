@@ -20,21 +20,9 @@ uint32_t roll(State& state, uint32_t below)
     return (state.seed >> 16) % below;
 }
 
-// Points come back one per period while below the cap.
 void recover(SamplePlayer& player, uint32_t now)
 {
-    if (player.discoveryTimes >= player.discoveryTimesMax)
-        return;
-    // A recovery time further off than one period (or none) starts a period now.
-    if (player.nextDiscoveryTime == 0 || player.nextDiscoveryTime > now + kRecoverSeconds)
-        player.nextDiscoveryTime = now + kRecoverSeconds;
-    while (player.discoveryTimes < player.discoveryTimesMax && now >= player.nextDiscoveryTime)
-    {
-        ++player.discoveryTimes;
-        player.nextDiscoveryTime += kRecoverSeconds;
-    }
-    if (player.discoveryTimes >= player.discoveryTimesMax)
-        player.nextDiscoveryTime = 0;
+    settleRecovery(player.discoveryTimes, player.discoveryTimesMax, player.nextDiscoveryTime, now, kRecoverSeconds);
 }
 
 void spend(SamplePlayer& player, uint32_t now)

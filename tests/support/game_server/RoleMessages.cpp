@@ -25,16 +25,7 @@ GameFrame roleInfo(const SamplePlayer& p)
 
 void settleEnergyRecovery(SamplePlayer& player, uint32_t now)
 {
-    if (player.energy < player.energyMax &&
-        (player.nextEnergyTime == 0 || player.nextEnergyTime > now + kEnergyRecoverSeconds))
-        player.nextEnergyTime = now + kEnergyRecoverSeconds;
-    while (player.energy < player.energyMax && now >= player.nextEnergyTime)
-    {
-        ++player.energy;
-        player.nextEnergyTime += kEnergyRecoverSeconds;
-    }
-    if (player.energy >= player.energyMax)
-        player.nextEnergyTime = 0;
+    settleRecovery(player.energy, player.energyMax, player.nextEnergyTime, now, kEnergyRecoverSeconds);
 }
 
 GameFrame inviteInfo(const SamplePlayer& p)

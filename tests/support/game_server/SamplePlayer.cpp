@@ -207,4 +207,17 @@ SamplePlayer SamplePlayer::newRole(const std::string& roleName, uint8_t isMale)
         slot.bought = false;
     return p;
 }
+
+void settleRecovery(uint16_t& points, uint16_t cap, uint32_t& next, uint32_t now, uint32_t period)
+{
+    if (points < cap && (next == 0 || next > now + period))
+        next = now + period;
+    while (points < cap && now >= next)
+    {
+        ++points;
+        next += period;
+    }
+    if (points >= cap)
+        next = 0;
+}
 }

@@ -202,6 +202,11 @@ struct SamplePlayer
     uint16_t blackMarketRefreshes = 0;
     uint16_t reputationRefreshes = 0;
 };
+
+// A gauge that gets one point back per period while below its cap: a recovery time further off
+// than one period (or none) restarts at now + one period, points due by now come back, and a
+// full gauge has no recovery time.
+void settleRecovery(uint16_t& points, uint16_t cap, uint32_t& next, uint32_t now, uint32_t period);
 }
 
 #endif
