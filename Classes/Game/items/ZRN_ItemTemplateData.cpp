@@ -95,11 +95,7 @@ bool ZRN_ItemTemplateData::loadCosts()
 {
     const std::shared_ptr<tinyxml2::XMLDocument> document = ZRN_XmlFile::readXml(kCostFile);
     const tinyxml2::XMLElement* root = document ? document->RootElement() : nullptr;
-    size_t rows = 0;
-    for (const tinyxml2::XMLElement* row = root ? root->FirstChildElement("lv_cost") : nullptr; row;
-         row = row->NextSiblingElement("lv_cost"))
-        ++rows;
-    resetCosts(rows);
+    resetCosts(ZRN_XmlFile::countChildElements(root, "lv_cost"));
     if (!root)
         return false;
     for (const tinyxml2::XMLElement* row = root->FirstChildElement("lv_cost"); row;

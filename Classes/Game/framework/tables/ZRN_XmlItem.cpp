@@ -13,10 +13,7 @@ engine::RefString* ZRN_XmlItem::getName() const
 
 void ZRN_XmlItem::setName(const std::string& name)
 {
-    if (m_pName)
-        m_pName->setString(name);
-    else
-        m_strName = name;
+    setName(name.c_str());
 }
 
 void ZRN_XmlItem::setName(const char* name)

@@ -70,10 +70,6 @@ public:
     template <class T, class Base>
     static bool readRecords(const engine::RefArray* nodes, const std::string& path, std::vector<Base*>& records)
     {
-        // Counting the matches first sizes the list once; matching compares names only.
-        size_t matches = 0;
-        visitNodesByPath(nodes, path, [&matches](ZRN_XmlNode*) { ++matches; });
-        records.reserve(records.size() + matches);
         visitNodesByPath(nodes, path, [&records](ZRN_XmlNode* node) {
             T* record = new T();
             if (record->readXmlNode(node))
