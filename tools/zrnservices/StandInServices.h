@@ -3,6 +3,7 @@
 #include "AccountService.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
+#include "CoinDrawingMessages.h"
 #include "TrainerRoadMessages.h"
 #include "ExploreMessages.h"
 #include "GainSinks.h"
@@ -89,6 +90,8 @@ private:
     std::shared_ptr<zrntest::SampleChallenges> playingChallenges();
     // The trainer road of the account playing now.
     std::shared_ptr<zrntest::SampleTrainerRoad> playingTrainerRoad();
+    // The money drawing of the account playing now.
+    std::shared_ptr<zrntest::SampleCoinDrawing> playingCoinDrawing();
     // The partners, formation, items and shops of the account playing now, which the features
     // of the loading burst answer from.
     std::shared_ptr<zrntest::PartnerMessages::Roster> playingRoster();
@@ -163,6 +166,8 @@ private:
     std::vector<zrntest::RoadStage> m_roadStages;
     std::mutex m_trainerRoadsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTrainerRoad>> m_trainerRoads;
+    std::mutex m_coinDrawingsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };
