@@ -19,6 +19,7 @@ public:
     static ZRN_LayerIconUnitContainer* create(engine::RefArray* rewards);
     ~ZRN_LayerIconUnitContainer() override;
 
+    using engine::Layer::init;
     // One icon per reward, up to the first entry that is not a reward; false for none.
     virtual bool init(engine::RefArray* rewards);
     // The width grows to the row's when smaller; a wider one centres the row.
