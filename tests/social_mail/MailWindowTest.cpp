@@ -305,4 +305,18 @@ TEST_F(MailWindow, TheEntranceDotFollowsTheUnreadCount)
                      [&] { return entrance->getNodeFlag()->isVisible(); }));
     entrance->removeFromParent();
 }
+// The home screen's drawer holds the mail entrance, which opens the mailbox.
+TEST_F(MailWindow, TheHomeDrawersMailEntranceOpensTheMailbox)
+{
+    deliver(m_pMail, list(1, {mail(1)}, 1));
+    engine::Node* home = enterHome();
+    ASSERT_NE(home, nullptr);
+    auto* entrance = dynamic_cast<ZRN_NodeMailEntrance*>(entranceIn(findByName(home, "mail")));
+    ASSERT_NE(entrance, nullptr);
+    EXPECT_TRUE(entrance->getNodeFlag()->isVisible()) << "one unread mail";
+    click(entrance);
+    auto* window = dynamic_cast<ZRN_MailLayerMain*>(m_pScene->getCurrentFunctionWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(rowMail(window, 0)->getUID(), 1u);
+}
 } // namespace
