@@ -27,6 +27,7 @@
 #include "shops/ZRN_FunctionShop.h"
 #include "shops/ZRN_FunctionTreasureShop.h"
 #include "social/ZRN_ChatDataCenter.h"
+#include "social/ZRN_FunctionMail.h"
 #include "social/ZRN_NoticeData.h"
 
 #include <algorithm>
@@ -82,6 +83,7 @@ const Store kStores[] = {
     controller<ZRN_FunctionAbsolved>(),
     controllerOfType<ZRN_FunctionBattleCoin>(),
     controllerOfType<ZRN_FunctionDiyuqingbing>(),
+    controllerOfType<ZRN_FunctionMail>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
 };

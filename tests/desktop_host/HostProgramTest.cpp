@@ -380,6 +380,29 @@ TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The sample account claims its reward mail from the home screen: the stand-in pays it out and
+// the reward pop-up shows over the mailbox.
+TEST_F(HostProgram, SampleAccountClaimsARewardMail)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-mail.txt", 900, "mail.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: mail 7003 claimed", 5s)) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("mail.png");
+    ASSERT_NE(shot, nullptr);
+    // The gold frame of the pop-up listing what the claim gave, on both sides of its box.
+    for (const int x : {33, 606}) {
+        const Color4B frame = shot->pixel(x, 600);
+        EXPECT_TRUE(near(frame, Color4B(200, 160, 90, 255), 8))
+            << "the reward pop-up's frame at " << x << ": " << int(frame.r) << "," << int(frame.g) << ","
+            << int(frame.b);
+    }
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 TEST_F(HostProgram, SampleAccountFightsTheFirstDungeonOfTheCampaignAndSeesItsStars)
 {
     ChildProcess services;

@@ -7,6 +7,7 @@
 #include "GuideMessages.h"
 #include "HandbookMessages.h"
 #include "ItemMessages.h"
+#include "MailMessages.h"
 #include "LoadingFixture.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
@@ -105,6 +106,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::ChatMessages::kRecentList, zrntest::ChatMessages::kRecentList,
                                                     zrntest::ChatMessages::kOffline,
                                                     zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
+                                                    zrntest::SampleMails::kInfo,
                                                     zrntest::ShopMessages::kLists, zrntest::ShopMessages::kBuyNum,
                                                     zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,
                                                     zrntest::SampleTrainerRoad::kInfo,

@@ -47,6 +47,10 @@
 #include "shops/ZRN_RechargeSystem.h"
 #include "shops/ZRN_ShopTemplateData.h"
 #include "social/ZRN_FeedbackLayerMain.h"
+#include "social/ZRN_MailDetailLayer.h"
+#include "social/ZRN_MailLayerMain.h"
+#include "social/ZRN_MailNodeSystem.h"
+#include "social/ZRN_NodeMailEntrance.h"
 #include "framework/functions/ZRN_FunctionEntrance.h"
 #include "framework/functions/ZRN_SelectLayerList.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
@@ -460,6 +464,11 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_RoleNodeSetting", [] { return ZRN_RoleNodeSetting::create(); }},
         {"ZRN_RoleSettingSwitch", [] { return ZRN_RoleSettingSwitch::create(); }},
         {"ZRN_FeedbackLayerMain", [] { return ZRN_FeedbackLayerMain::create(); }},
+        // Mail.
+        {"ZRN_MailLayerMain", [] { return ZRN_MailLayerMain::create(nullptr); }},
+        {"ZRN_MailNodeSystem", [] { return ZRN_MailNodeSystem::create(); }},
+        {"ZRN_MailDetailLayer", [] { return ZRN_MailDetailLayer::create(nullptr); }},
+        {"ZRN_NodeMailEntrance", [] { return ZRN_NodeMailEntrance::create(nullptr); }},
         {"ZRN_RechargeNodeEntrance", [] { return ZRN_RechargeNodeEntrance::create(nullptr); }},
         // Recharge and VIP windows.
         {"ZRN_PayLayerMain", [] { return ZRN_PayLayerMain::create(nullptr); }, destroySignInSingletons},

@@ -5,6 +5,7 @@
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
+#include "MailMessages.h"
 #include "NoticeMessages.h"
 #include "RoleCentreMessages.h"
 #include "RoleMessages.h"
@@ -116,6 +117,11 @@ void StandInServices::startGame(const std::string& accountUrl)
         std::printf("zrnservices: %s\n", done.c_str());
         std::fflush(stdout);
     });
+    SampleMails::answer(*m_game, [this] { return playingMails(); }, {sinks, SampleMails::partnerGain(playing)},
+                        [](const std::string& done) {
+                            std::printf("zrnservices: %s\n", done.c_str());
+                            std::fflush(stdout);
+                        });
     SampleChallenges::answer(*m_game, [this] { return playingChallenges(); }, sinks, [](const std::string& fight) {
         std::printf("zrnservices: %s\n", fight.c_str());
         std::fflush(stdout);
@@ -273,6 +279,11 @@ std::shared_ptr<SampleChallenges> StandInServices::playingChallenges()
                      [this] { return std::make_shared<SampleChallenges>(m_challengeLevels, playingPlayer()); });
 }
 
+std::shared_ptr<SampleMails> StandInServices::playingMails()
+{
+    return ofPlaying(m_mailsMutex, m_mails, [this] { return std::make_shared<SampleMails>(playingPlayer().mails); });
+}
+
 std::shared_ptr<Purse> StandInServices::playingPurse()
 {
     return ofPlaying(m_pursesMutex, m_purses, [this] {
@@ -293,6 +304,7 @@ void StandInServices::forgetPlaying()
     forget(m_challengesMutex, m_challenges);
     forget(m_trainerRoadsMutex, m_trainerRoads);
     forget(m_coinDrawingsMutex, m_coinDrawings);
+    forget(m_mailsMutex, m_mails);
 }
 
 void StandInServices::loadPurse()

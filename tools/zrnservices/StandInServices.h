@@ -10,6 +10,7 @@
 #include "GameAccounts.h"
 #include "GameServer.h"
 #include "GuideMessages.h"
+#include "MailMessages.h"
 #include "PartnerMessages.h"
 #include "Purse.h"
 #include "RoleCentreMessages.h"
@@ -99,6 +100,8 @@ private:
     std::shared_ptr<zrntest::ExploreMessages::State> playingExplore();
     // The gold, coins, energy and stamina of the account playing now.
     std::shared_ptr<zrntest::Purse> playingPurse();
+    // The mailbox of the account playing now.
+    std::shared_ptr<zrntest::SampleMails> playingMails();
     // The features that change their own copy of the player (the account's roster and its
     // role centre) see the account's purse while they answer (loadPurse, before each script),
     // and what they changed goes back into it (storePurse, after each script).
@@ -168,6 +171,8 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTrainerRoad>> m_trainerRoads;
     std::mutex m_coinDrawingsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
+    std::mutex m_mailsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleMails>> m_mails;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };
