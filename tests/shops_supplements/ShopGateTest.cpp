@@ -55,19 +55,6 @@ protected:
         }
         return sent;
     }
-
-    ZRN_BadgeShopLayer* enterPage(int type)
-    {
-        if (!ZRN_FunctionManager::getInstance()->enterFunction(type, nullptr, nullptr, nullptr, true))
-            return nullptr;
-        auto* window = dynamic_cast<ZRN_ShopLayerMain*>(m_pScene->getCurrentFunctionWindow());
-        return window ? childOf<ZRN_BadgeShopLayer>(window->getPageRoot()) : nullptr;
-    }
-    static void deliverLists(const GameFrame& frame)
-    {
-        deliver(ZRN_FunctionBadgeShop::getInstance(), frame);
-        deliver(ZRN_FunctionTreasureShop::getInstance(), frame);
-    }
 };
 
 // The picker, the cell and the gold gate agree on the day's limit (the best one at or below the
