@@ -191,16 +191,17 @@ TEST_F(ShopGate, EachConfirmationBuysWhatItShowedWhateverAnotherBoxDid)
     ASSERT_EQ(open.size(), 3u);
     EXPECT_EQ(PopUps::messageBoxes().front().text, "您是否需要花费 60 元宝，购买 体力丹 * 2");
 
-    // The stand-in sells each: two energy supplements, the hammers' slot, five hammers.
+    // Confirmed one after another before any reply: the stand-in sells each (two energy
+    // supplements, the hammers' slot, five hammers) and each reply counts its own purchase.
+    for (ZRN_LayerDialogMessage* box : open)
+        press(box->getRightButton());
     const ZRN_ShopTemplate* items = ZRN_ShopTemplateData::getInstance()->getShopTemplete(10001);
-    press(open[0]->getRightButton());
-    ASSERT_TRUE(waitUntil([&] { return items->getShopItemGoodsTemplate(1)->getRealBuyNum() == 3; }));
-    press(open[1]->getRightButton());
     ASSERT_TRUE(waitUntil([&] {
-        return ZRN_FunctionTreasureShop::getInstance()->getTreasureShopData()->getTreasureList().at(0)->getIsbuy();
+        return ZRN_FunctionTreasureShop::getInstance()->getTreasureShopData()->getTreasureList().at(0)->getIsbuy() &&
+               items->getShopItemGoodsTemplate(3)->getRealBuyNum() != 0;
     }));
-    press(open[2]->getRightButton());
-    ASSERT_TRUE(waitUntil([&] { return items->getShopItemGoodsTemplate(3)->getRealBuyNum() == 5; }));
+    EXPECT_EQ(items->getShopItemGoodsTemplate(1)->getRealBuyNum(), 3);
+    EXPECT_EQ(items->getShopItemGoodsTemplate(3)->getRealBuyNum(), 5);
     EXPECT_EQ(purchasesSent(), (std::vector<std::vector<int>>{{10001, 1, 2}, {10003, 0, 1}, {10001, 3, 5}}));
     EXPECT_EQ(roster->player.gold + roster->player.goldBonus, 400u - 60 - 30 - 100);
 }
