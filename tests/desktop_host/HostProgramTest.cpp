@@ -582,6 +582,21 @@ TEST_F(HostProgram, SampleAccountBuysASlotInTheBlackMarket)
     walkUntilServicesSay("sample-black-market.txt", "black-market.png", "zrnservices: shop 10003 goods 0 bought 1");
 }
 
+// From the home screen's shop building: three supplements bought at once over the price
+// steps, the black market refreshed for gold, and a reputation-shop slot bought.
+TEST_F(HostProgram, SampleAccountBuysSeveralRefreshesTheBlackMarketAndBuysForReputation)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-shop-refresh.txt", 1200, "shop-refresh.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* line : {"zrnservices: shop 10001 goods 1 bought 3", "zrnservices: shop 10003 refreshed",
+                             "zrnservices: shop 10004 goods 0 bought 1"})
+        EXPECT_TRUE(services.waitForOutput(line, 5s)) << line << "\n" << services.output();
+    EXPECT_NE(image("shop-refresh.png"), nullptr);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // The explore's "＋" opens the stamina supplement popup; one supplement, all that fits below
 // the cap of 20, restores 5 stamina.
 TEST_F(HostProgram, SampleAccountUsesAStaminaSupplementFromTheExplore)

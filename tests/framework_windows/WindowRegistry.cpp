@@ -98,6 +98,7 @@
 #include "shops/ZRN_LayerBuyNumberInput.h"
 #include "shops/ZRN_NodeItemShopUnit.h"
 #include "shops/ZRN_ShopLayerMain.h"
+#include "shops/ZRN_ShopNodeEntrance.h"
 #include "shops/ZRN_ShopNodeGoods.h"
 #include "shops/ZRN_TreasureShopLayer.h"
 #include "items/ZRN_NodeDebrisUnit.h"
@@ -402,6 +403,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_BadgeShopLayer", [] { return ZRN_BadgeShopLayer::create(nullptr); }},
         {"ZRN_TreasureShopLayer", [] { return ZRN_TreasureShopLayer::create(nullptr); }},
         {"ZRN_ShopNodeGoods", [] { return ZRN_ShopNodeGoods::create(nullptr); }},
+        {"ZRN_ShopNodeEntrance", [] { return ZRN_ShopNodeEntrance::create(nullptr); }},
         // Equipment detail and exchange.
         {"ZRN_ItemLayerDetailMain", [] { return ZRN_ItemLayerDetailMain::create(); }},
         {"ZRN_ItemNodeBasicDesc", [] { return ZRN_ItemNodeBasicDesc::create(); }},
