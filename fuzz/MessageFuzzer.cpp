@@ -23,6 +23,7 @@
 #include "shops/ZRN_FunctionShop.h"
 #include "shops/ZRN_FunctionTreasureShop.h"
 #include "social/ZRN_ChatDataCenter.h"
+#include "social/ZRN_FunctionFriend.h"
 #include "social/ZRN_NoticeData.h"
 
 #include <algorithm>
@@ -75,6 +76,7 @@ const Store kStores[] = {
     controller<ZRN_FunctionCompose>(),
     controller<ZRN_FunctionTrainerRoad>(),
     controller<ZRN_FunctionAbsolved>(),
+    controller<ZRN_FunctionFriend>(),
     controllerOfType<ZRN_FunctionBattleCoin>(),
     controllerOfType<ZRN_FunctionDiyuqingbing>(),
     store<ZRN_NoticeData>(),
