@@ -192,6 +192,14 @@
 #include "player/ZRN_SystemAudio.h"
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_NoticeMain.h"
+#include "social/ZRN_ChatData.h"
+#include "social/ZRN_ChatDataCenter.h"
+#include "social/ZRN_ChatNodeBoard.h"
+#include "social/ZRN_FunctionChat.h"
+#include "social/ZRN_NodeChatEntrance.h"
+#include "social/ZRN_NodeChatFriend.h"
+#include "social/ZRN_NodeChatMessage.h"
+#include "social/ZRN_NodeChatTime.h"
 
 #include <sstream>
 
@@ -445,6 +453,21 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_RoleNodeSetting", [] { return ZRN_RoleNodeSetting::create(); }},
         {"ZRN_RoleSettingSwitch", [] { return ZRN_RoleSettingSwitch::create(); }},
         {"ZRN_FeedbackLayerMain", [] { return ZRN_FeedbackLayerMain::create(); }},
+        // Chat.
+        {"ZRN_LayerChatMain", [] { return mainWindowOf(ZRN_FunctionChat::kFunctionType); },
+         ZRN_ChatDataCenter::destroyInstance},
+        {"ZRN_NodeChatMessage",
+         [] {
+             ZRN_ChatData* record = ZRN_ChatData::create();
+             record->setRoleName("风清扬");
+             record->setMessage("有人一起打副本吗");
+             record->setRoleID(200101);
+             return ZRN_NodeChatMessage::create(record);
+         }},
+        {"ZRN_NodeChatTime", [] { return ZRN_NodeChatTime::create(); }},
+        {"ZRN_NodeChatFriend", [] { return ZRN_NodeChatFriend::create(); }},
+        {"ZRN_ChatNodeBoard", [] { return ZRN_ChatNodeBoard::create("风清扬", 200101); }},
+        {"ZRN_NodeChatEntrance", [] { return ZRN_NodeChatEntrance::create(nullptr); }},
         {"ZRN_RechargeNodeEntrance", [] { return ZRN_RechargeNodeEntrance::create(nullptr); }},
         // Recharge and VIP windows.
         {"ZRN_PayLayerMain", [] { return ZRN_PayLayerMain::create(nullptr); }, destroySignInSingletons},

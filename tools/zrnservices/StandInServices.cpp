@@ -111,6 +111,12 @@ void StandInServices::startGame(const std::string& accountUrl)
         std::printf("zrnservices: %s\n", change.c_str());
         std::fflush(stdout);
     });
+    m_chat = std::make_unique<ChatMessages::Relay>(
+        *m_game, SamplePlayer::first(), [this] { return playingPlayer(); }, ChatMessages::Relay::Clock(),
+        [](const std::string& message) {
+            std::printf("zrnservices: chat %s\n", message.c_str());
+            std::fflush(stdout);
+        });
     const GainSinks sinks = playingSinks(LoadingMessages::sinksOf(playing));
     ExploreMessages::answerExplore(*m_game, [this] { return playingExplore(); }, sinks, {}, [](const std::string& done) {
         std::printf("zrnservices: %s\n", done.c_str());
@@ -181,8 +187,12 @@ SamplePlayer StandInServices::playingPlayer()
 {
     const std::optional<StandInAccount> account = m_gameAccounts->account(playingAccid());
     // A role created here starts at the beginning.
-    if (account && !account->roleName.empty())
-        return SamplePlayer::newRole(account->roleName, account->roleSex == 1 ? 1 : 0);
+    if (account && !account->roleName.empty()) {
+        SamplePlayer player = SamplePlayer::newRole(account->roleName, account->roleSex == 1 ? 1 : 0);
+        // Its own role id, so that other players can tell it from the sample's.
+        player.roleId = kNewRoleIds + account->accid;
+        return player;
+    }
     SamplePlayer player = SamplePlayer::first();
     // Three more unworn 2-star pieces: with the bag's two, enough for one equipment compose.
     for (uint64_t uid : {990015, 990016, 990017})

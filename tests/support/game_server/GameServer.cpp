@@ -126,6 +126,19 @@ uint64_t GameServer::requestConnection() const
     return m_requestConnection; // set and read on the server thread only
 }
 
+void GameServer::sendToConnection(uint64_t connection, GameFrame frame)
+{
+    m_sideFrames.emplace_back(connection, std::move(frame)); // server thread only
+}
+
+bool GameServer::isConnectionOpen(uint64_t connection) const
+{
+    for (const std::unique_ptr<Client>& client : m_clients)
+        if (client->id == connection)
+            return client->fd >= 0;
+    return false;
+}
+
 bool GameServer::runOnServerThread(std::function<bool()> task)
 {
     auto done = std::make_shared<std::promise<bool>>();
@@ -348,6 +361,12 @@ void GameServer::readClient(Client& client)
                 after();
             m_requestConnection = 0;
             writeFrames(&client, answer);
+            std::vector<std::pair<uint64_t, GameFrame>> side;
+            side.swap(m_sideFrames);
+            for (const auto& frameFor : side)
+                for (const std::unique_ptr<Client>& other : m_clients)
+                    if (other->id == frameFor.first && other->fd >= 0)
+                        writeFrames(other.get(), {frameFor.second});
         }
     }
     if (client.fd >= 0 && client.reader.isBroken())
