@@ -47,6 +47,11 @@
 #include "shops/ZRN_RechargeSystem.h"
 #include "shops/ZRN_ShopTemplateData.h"
 #include "social/ZRN_FeedbackLayerMain.h"
+#include "social/ZRN_FriendNodeAdd.h"
+#include "social/ZRN_FriendNodeChanllenge.h"
+#include "social/ZRN_FriendNodeEnergy.h"
+#include "social/ZRN_FriendNodeEntrance.h"
+#include "social/ZRN_FriendNodeList.h"
 #include "framework/functions/ZRN_FunctionEntrance.h"
 #include "framework/functions/ZRN_SelectLayerList.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
@@ -422,6 +427,13 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
          [] { return ZRN_CheckCaseNodeReward::create(engine::RefPtr<ZRN_CheckCaseRewardData>::adopt(new ZRN_CheckCaseRewardData()).get()); }},
         {"ZRN_OnekeyNodeFishing", [] { return ZRN_OnekeyNodeFishing::create(); }},
         {"ZRN_OnekeyNodeFishingReward", [] { return ZRN_OnekeyNodeFishingReward::create(); }},
+        // Friends: the window (built by its controller), its rows and the entrance.
+        {"ZRN_FriendLayerMain", [] { return mainWindowOf(105); }},
+        {"ZRN_FriendNodeList", [] { return ZRN_FriendNodeList::create(); }},
+        {"ZRN_FriendNodeEnergy", [] { return ZRN_FriendNodeEnergy::create(); }},
+        {"ZRN_FriendNodeChanllenge", [] { return ZRN_FriendNodeChanllenge::create(); }},
+        {"ZRN_FriendNodeAdd", [] { return ZRN_FriendNodeAdd::create(); }},
+        {"ZRN_FriendNodeEntrance", [] { return ZRN_FriendNodeEntrance::create(nullptr); }},
         // Compose.
         {"ZRN_ComposeLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_ComposeLayerMain()); }},
         {"ZRN_ComposeExplore", [] { return ZRN_ComposeExplore::create(nullptr); }},
@@ -497,6 +509,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
         {"ZRN_DailyChallengeLayerMain", "base of the two daily challenge windows, which name their layouts"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},
+        {"ZRN_FriendNodeBase", "base of the friend rows, which name their layouts"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_ItemNodeBasicBlock", "base of the equipment detail blocks, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},

@@ -2,6 +2,7 @@
 
 #include "BodyReader.h"
 #include "CampaignMessages.h"
+#include "FriendMessages.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
@@ -12,6 +13,7 @@
 #include "TaskMessages.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <regex>
@@ -173,6 +175,21 @@ void StandInServices::startGame(const std::string& accountUrl)
         return frames;
     });
     RoleCentreMessages::answerRoleCentre(*m_game, [this] { return playingRoleCentre(); });
+    // Friendships between the accounts' roles and a few generated players.
+    m_friends = std::make_shared<FriendCircle>();
+    FriendCircle::answer(
+        *m_game, m_friends, [this] { return playingPlayer(); }, sinks,
+        [this](uint32_t energy) {
+            const std::shared_ptr<Purse> purse = playingPurse();
+            PurseValues values = purse->values();
+            values.energy = static_cast<uint16_t>(std::min<uint32_t>(values.energy + energy, 0xFFFF));
+            purse->set(values);
+            return std::vector<GameFrame>{purse->energyPush()};
+        },
+        [](const std::string& change) {
+            std::printf("zrnservices: %s\n", change.c_str());
+            std::fflush(stdout);
+        });
     m_game->reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
     });
@@ -189,8 +206,8 @@ SamplePlayer StandInServices::playingPlayer()
     // A role created here starts at the beginning.
     if (account && !account->roleName.empty()) {
         SamplePlayer player = SamplePlayer::newRole(account->roleName, account->roleSex == 1 ? 1 : 0);
-        // Its own role id, so that other players can tell it from the sample's.
-        player.roleId = kNewRoleIds + account->accid;
+        // Each created role is a player of its own (friends find each other by role id).
+        player.roleId = kCreatedRoleIds + account->accid;
         return player;
     }
     SamplePlayer player = SamplePlayer::first();

@@ -23,6 +23,7 @@
 #include <vector>
 
 namespace zrntest {
+class FriendCircle;
 class SampleTasks;
 struct SamplePlayer;
 }
@@ -62,8 +63,8 @@ public:
     static constexpr const char* kZoneName = "一区";
     // The sample account has played the guide through: its saved step lies past every step.
     static constexpr uint16_t kGuideDone = 1000;
-    // A role created here has the id kNewRoleIds + its account id.
-    static constexpr uint32_t kNewRoleIds = 800000;
+    // A created role's id: this plus its account's id.
+    static constexpr uint32_t kCreatedRoleIds = 800000;
 
     explicit StandInServices(const StandInOptions& options = StandInOptions());
     StandInServices(const StandInServices&) = delete;
@@ -167,6 +168,7 @@ private:
     std::vector<zrntest::RoadStage> m_roadStages;
     std::mutex m_trainerRoadsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTrainerRoad>> m_trainerRoads;
+    std::shared_ptr<zrntest::FriendCircle> m_friends;
     // Chat between the signed-in accounts.
     std::unique_ptr<zrntest::ChatMessages::Relay> m_chat;
     // Last: its thread reads everything above until it is gone.

@@ -5,6 +5,8 @@
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgFieldReader.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
+#include "social/ZRN_FriendLayerMain.h"
+#include "social/ZRN_FriendNodeEntrance.h"
 
 namespace
 {
@@ -31,12 +33,12 @@ ZRN_FunctionFriend::~ZRN_FunctionFriend()
 
 ZRN_Window* ZRN_FunctionFriend::createMainWindow(void*)
 {
-    return nullptr;
+    return ZRN_FriendLayerMain::createFor(this);
 }
 
 engine::Node* ZRN_FunctionFriend::createEntrance()
 {
-    return nullptr;
+    return ZRN_FriendNodeEntrance::create(this);
 }
 
 void ZRN_FunctionFriend::onLoading()

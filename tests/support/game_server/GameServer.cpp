@@ -157,6 +157,20 @@ bool GameServer::push(const GameFrame& frame)
     return runOnServerThread([this, frame] { return writeFrames(newestClient(), {frame}); });
 }
 
+void GameServer::pushToConnection(uint64_t connection, const GameFrame& frame)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_tasks.push_back([this, connection, frame] {
+            for (const std::unique_ptr<Client>& client : m_clients)
+                if (client->id == connection && client->fd >= 0)
+                    writeFrames(client.get(), {frame});
+        });
+    }
+    const char byte = 1;
+    (void)!::write(m_wakeFds[1], &byte, 1);
+}
+
 bool GameServer::sendRaw(const Bytes& bytes)
 {
     return runOnServerThread([this, &bytes] { return writeAll(newestClient(), bytes.data(), bytes.size()); });

@@ -74,6 +74,9 @@ public:
 
     // Writes to the current client; false when there is none or the write failed.
     bool push(const GameFrame& frame);
+    // From any thread, scripts included: writes the frame to that connection (see
+    // requestConnection) soon after, without waiting; nothing when it has closed.
+    void pushToConnection(uint64_t connection, const GameFrame& frame);
     bool sendRaw(const Bytes& bytes);
     // Writes bytes in pieces of the given sizes (the rest in one last piece), pausing gap
     // between pieces.
