@@ -7,6 +7,7 @@
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
 
+#include "framework/app/ZRN_SceneMain.h"
 #include "framework/net/SocketHeartBit.h"
 #include "framework/net/ZRN_ClientSocket.h"
 #include "framework/tables/ZRN_Singleton.h"
@@ -495,5 +496,28 @@ TEST_F(ChatWindowTest, ThePopupSendsOneFriendRequestPerPlayerAndCloses)
     EXPECT_EQ(look->getParent(), nullptr);
     ASSERT_TRUE(m_server.waitForFrames(10442, 1, kDeadline));
     EXPECT_EQ(m_server.framesOf(11708).size(), 1u);
+}
+} // namespace
+
+namespace
+{
+TEST_F(ChatWindowTest, AFriendsChatButtonOpensTheChatOnHimInTheDetailLayer)
+{
+    // Outside the main scene nothing opens.
+    ZRN_FunctionChat::ChatByUID(kFriendId);
+    EXPECT_EQ(findOfType<ZRN_LayerChatMain>(director()->getRunningScene()), nullptr);
+
+    runScene(ZRN_SceneMain::scene(ZRN_SceneMain::kNoPendingFunction));
+    // The main scene's function manager made its own controllers: its friends controller
+    // gets the list.
+    ASSERT_TRUE(ZRN_FunctionFriend::getInstance());
+    deliver(ZRN_FunctionFriend::getInstance(), zrntest::FriendMessages::friendList({friendNamed(kFriendId, "小龙女")}, 0, 0, 0));
+    ZRN_FunctionChat::ChatByUID(kFriendId);
+    auto* window = findOfType<ZRN_LayerChatMain>(director()->getRunningScene());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->getParent()->getLocalZOrder(), ZRN_SceneMain::kZDetail);
+    EXPECT_EQ(window->getChannel(), 2u);
+    ASSERT_TRUE(window->getSelectFriend());
+    EXPECT_EQ(window->getSelectFriend()->getRoleID(), kFriendId);
 }
 } // namespace

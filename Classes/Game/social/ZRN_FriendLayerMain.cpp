@@ -25,6 +25,7 @@
 #include "social/ZRN_FriendNodeChanllenge.h"
 #include "social/ZRN_FriendNodeEnergy.h"
 #include "social/ZRN_FriendNodeList.h"
+#include "social/ZRN_FunctionChat.h"
 #include "social/ZRN_FunctionFriend.h"
 #include "ui/ControlButton.h"
 #include "ui/EditBox.h"
@@ -493,9 +494,9 @@ void ZRN_FriendLayerMain::showLoading()
     ZRN_ResWindow::showLoading(kLoadingSeconds, nullptr);
 }
 
-void ZRN_FriendLayerMain::onChatProcess(uint32_t)
+void ZRN_FriendLayerMain::onChatProcess(uint32_t roleId)
 {
-    // The chat window opens on a friend through the chat controller, once it is built.
+    ZRN_FunctionChat::ChatByUID(roleId);
 }
 
 void ZRN_FriendLayerMain::onRemoveFriendProcess(uint32_t roleId)
