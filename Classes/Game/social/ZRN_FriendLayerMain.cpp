@@ -177,7 +177,7 @@ void ZRN_FriendLayerMain::onFinishedInitialize()
         pushWindow(bar);
 
     m_pProcess = std::make_unique<ZRN_FriendProcess>();
-    m_pProcess->chat = [this](uint32_t id) { onChatProcess(id); };
+    // The chat entry stays unset until the chat window can open on a friend.
     m_pProcess->remove = [this](uint32_t id) { onRemoveFriendProcess(id); };
     m_pProcess->roleDetail = [this](uint32_t id) { onRoleDetailProcess(id); };
     m_pProcess->drawEnergy = [this](uint32_t id) { onDrawEnergyProcess(id); };
@@ -491,11 +491,6 @@ engine::Node* ZRN_FriendLayerMain::createFriendMessageUnit(ZRN_FriendAddData* da
 void ZRN_FriendLayerMain::showLoading()
 {
     ZRN_ResWindow::showLoading(kLoadingSeconds, nullptr);
-}
-
-void ZRN_FriendLayerMain::onChatProcess(uint32_t)
-{
-    // The chat window opens on a friend through the chat controller, once it is built.
 }
 
 void ZRN_FriendLayerMain::onRemoveFriendProcess(uint32_t roleId)
