@@ -552,6 +552,13 @@ TEST_F(HostProgram, SampleAccountBuysSupplementsInTheItemShop)
     walkUntilServicesSay("sample-shop.txt", "shop.png", "zrnservices: shop 10001 goods 1 bought 2");
 }
 
+// From the home screen's drawer to the friends' add page: a player found by name is sent a
+// friend request, which waits on the stand-in for that player.
+TEST_F(HostProgram, SampleAccountSearchesAPlayerAndSendsAFriendRequest)
+{
+    walkUntilServicesSay("friends-search.txt", "friends.png", "zrnservices: friend request 700123 to 710001");
+}
+
 // From the home screen's shop building to the black-market page: its first slot bought for
 // gold through the gold gate.
 TEST_F(HostProgram, SampleAccountBuysASlotInTheBlackMarket)

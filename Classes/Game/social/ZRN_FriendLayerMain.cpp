@@ -178,7 +178,7 @@ void ZRN_FriendLayerMain::onFinishedInitialize()
         pushWindow(bar);
 
     m_pProcess = std::make_unique<ZRN_FriendProcess>();
-    m_pProcess->chat = [this](uint32_t id) { onChatProcess(id); };
+    m_pProcess->chat = [](uint32_t id) { ZRN_FunctionChat::ChatByUID(id); };
     m_pProcess->remove = [this](uint32_t id) { onRemoveFriendProcess(id); };
     m_pProcess->roleDetail = [this](uint32_t id) { onRoleDetailProcess(id); };
     m_pProcess->drawEnergy = [this](uint32_t id) { onDrawEnergyProcess(id); };
@@ -492,11 +492,6 @@ engine::Node* ZRN_FriendLayerMain::createFriendMessageUnit(ZRN_FriendAddData* da
 void ZRN_FriendLayerMain::showLoading()
 {
     ZRN_ResWindow::showLoading(kLoadingSeconds, nullptr);
-}
-
-void ZRN_FriendLayerMain::onChatProcess(uint32_t roleId)
-{
-    ZRN_FunctionChat::ChatByUID(roleId);
 }
 
 void ZRN_FriendLayerMain::onRemoveFriendProcess(uint32_t roleId)

@@ -92,7 +92,6 @@ public:
     engine::Node* createFriendMessageUnit(ZRN_FriendAddData* data, int index);
 
     // Bundle targets.
-    void onChatProcess(uint32_t roleId);
     void onRemoveFriendProcess(uint32_t roleId);
     void onRoleDetailProcess(uint32_t roleId);
     void onDrawEnergyProcess(uint32_t roleId);
