@@ -28,6 +28,7 @@
 #include "shops/ZRN_FunctionTreasureShop.h"
 #include "social/ZRN_ChatDataCenter.h"
 #include "social/ZRN_FunctionMail.h"
+#include "social/ZRN_FunctionFriend.h"
 #include "social/ZRN_NoticeData.h"
 
 #include <algorithm>
@@ -81,6 +82,7 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionFormation>(),
     controller<ZRN_FunctionTrainerRoad>(),
     controller<ZRN_FunctionAbsolved>(),
+    controller<ZRN_FunctionFriend>(),
     controllerOfType<ZRN_FunctionBattleCoin>(),
     controllerOfType<ZRN_FunctionDiyuqingbing>(),
     controllerOfType<ZRN_FunctionMail>(),

@@ -575,6 +575,13 @@ TEST_F(HostProgram, SampleAccountBuysSupplementsInTheItemShop)
     walkUntilServicesSay("sample-shop.txt", "shop.png", "zrnservices: shop 10001 goods 1 bought 2");
 }
 
+// From the home screen's drawer to the friends' add page: a player found by name is sent a
+// friend request, which waits on the stand-in for that player.
+TEST_F(HostProgram, SampleAccountSearchesAPlayerAndSendsAFriendRequest)
+{
+    walkUntilServicesSay("friends-search.txt", "friends.png", "zrnservices: friend request 700123 to 710001");
+}
+
 // From the home screen's shop building to the black-market page: its first slot bought for
 // gold through the gold gate.
 TEST_F(HostProgram, SampleAccountBuysASlotInTheBlackMarket)
@@ -751,6 +758,28 @@ TEST_F(HomeWindowWalk, TheSettingsFeedbackRowOpensTheFeedbackForm)
     const Color4B probe = shot->pixel(300, 636);
     EXPECT_TRUE(near(probe, Color4B(242, 232, 213, 255), 12))
         << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
+}
+
+TEST_F(HostProgram, SampleAccountSendsAWorldChatMessageFromTheFloatingButton)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-chat.txt", 780, "chat.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The server took the line from the sample's role and relayed it to the world channel.
+    EXPECT_TRUE(services.waitForOutput("zrnservices: chat world 700123: hello", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("chat.png");
+    ASSERT_NE(shot, nullptr);
+    // The chat window's message area below the messages, right of the partner list, where the
+    // home screen shows its town.
+    const Color4B area = shot->pixel(600, 886);
+    EXPECT_TRUE(near(area, Color4B(31, 24, 17, 255), 12)) << int(area.r) << "," << int(area.g) << "," << int(area.b);
+    // The line came back from the server: the player's own bubble stands below the three
+    // messages of the list, where the message area would show.
+    const Color4B bubble = shot->pixel(452, 735);
+    EXPECT_FALSE(near(bubble, Color4B(31, 24, 17, 255), 12))
+        << int(bubble.r) << "," << int(bubble.g) << "," << int(bubble.b);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
 TEST_F(HomeWindowWalk, TheBagEntranceOpensTheBagOnItsItemPage)

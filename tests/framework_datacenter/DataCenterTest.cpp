@@ -3,6 +3,7 @@
 #include "ChatMessages.h"
 #include "ComposeMessages.h"
 #include "FormationMessages.h"
+#include "FriendMessages.h"
 #include "GateMessages.h"
 #include "GuideMessages.h"
 #include "HandbookMessages.h"
@@ -106,6 +107,8 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::ChatMessages::kRecentList, zrntest::ChatMessages::kRecentList,
                                                     zrntest::ChatMessages::kOffline,
                                                     zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
+                                                    zrntest::FriendMessages::kFriendList,
+                                                    zrntest::FriendMessages::kAddList,
                                                     zrntest::SampleMails::kInfo,
                                                     zrntest::ShopMessages::kLists, zrntest::ShopMessages::kBuyNum,
                                                     zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,

@@ -51,6 +51,11 @@
 #include "social/ZRN_MailLayerMain.h"
 #include "social/ZRN_MailNodeSystem.h"
 #include "social/ZRN_NodeMailEntrance.h"
+#include "social/ZRN_FriendNodeAdd.h"
+#include "social/ZRN_FriendNodeChanllenge.h"
+#include "social/ZRN_FriendNodeEnergy.h"
+#include "social/ZRN_FriendNodeEntrance.h"
+#include "social/ZRN_FriendNodeList.h"
 #include "framework/functions/ZRN_FunctionEntrance.h"
 #include "framework/functions/ZRN_SelectLayerList.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
@@ -203,6 +208,14 @@
 #include "player/ZRN_SystemAudio.h"
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_NoticeMain.h"
+#include "social/ZRN_ChatData.h"
+#include "social/ZRN_ChatDataCenter.h"
+#include "social/ZRN_ChatNodeBoard.h"
+#include "social/ZRN_FunctionChat.h"
+#include "social/ZRN_NodeChatEntrance.h"
+#include "social/ZRN_NodeChatFriend.h"
+#include "social/ZRN_NodeChatMessage.h"
+#include "social/ZRN_NodeChatTime.h"
 
 #include <sstream>
 
@@ -435,6 +448,13 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
          [] { return ZRN_CheckCaseNodeReward::create(engine::RefPtr<ZRN_CheckCaseRewardData>::adopt(new ZRN_CheckCaseRewardData()).get()); }},
         {"ZRN_OnekeyNodeFishing", [] { return ZRN_OnekeyNodeFishing::create(); }},
         {"ZRN_OnekeyNodeFishingReward", [] { return ZRN_OnekeyNodeFishingReward::create(); }},
+        // Friends: the window (built by its controller), its rows and the entrance.
+        {"ZRN_FriendLayerMain", [] { return mainWindowOf(105); }},
+        {"ZRN_FriendNodeList", [] { return ZRN_FriendNodeList::create(); }},
+        {"ZRN_FriendNodeEnergy", [] { return ZRN_FriendNodeEnergy::create(); }},
+        {"ZRN_FriendNodeChanllenge", [] { return ZRN_FriendNodeChanllenge::create(); }},
+        {"ZRN_FriendNodeAdd", [] { return ZRN_FriendNodeAdd::create(); }},
+        {"ZRN_FriendNodeEntrance", [] { return ZRN_FriendNodeEntrance::create(nullptr); }},
         // Compose.
         {"ZRN_ComposeLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_ComposeLayerMain()); }},
         {"ZRN_ComposeExplore", [] { return ZRN_ComposeExplore::create(nullptr); }},
@@ -471,6 +491,21 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_MailNodeSystem", [] { return ZRN_MailNodeSystem::create(); }},
         {"ZRN_MailDetailLayer", [] { return ZRN_MailDetailLayer::create(nullptr); }},
         {"ZRN_NodeMailEntrance", [] { return ZRN_NodeMailEntrance::create(nullptr); }},
+        // Chat.
+        {"ZRN_LayerChatMain", [] { return mainWindowOf(ZRN_FunctionChat::kFunctionType); },
+         ZRN_ChatDataCenter::destroyInstance},
+        {"ZRN_NodeChatMessage",
+         [] {
+             ZRN_ChatData* record = ZRN_ChatData::create();
+             record->setRoleName("风清扬");
+             record->setMessage("有人一起打副本吗");
+             record->setRoleID(200101);
+             return ZRN_NodeChatMessage::create(record);
+         }},
+        {"ZRN_NodeChatTime", [] { return ZRN_NodeChatTime::create(); }},
+        {"ZRN_NodeChatFriend", [] { return ZRN_NodeChatFriend::create(); }},
+        {"ZRN_ChatNodeBoard", [] { return ZRN_ChatNodeBoard::create("风清扬", 200101); }},
+        {"ZRN_NodeChatEntrance", [] { return ZRN_NodeChatEntrance::create(nullptr); }},
         {"ZRN_RechargeNodeEntrance", [] { return ZRN_RechargeNodeEntrance::create(nullptr); }},
         // Recharge and VIP windows.
         {"ZRN_PayLayerMain", [] { return ZRN_PayLayerMain::create(nullptr); }, destroySignInSingletons},
@@ -500,6 +535,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
         {"ZRN_DailyChallengeLayerMain", "base of the two daily challenge windows, which name their layouts"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},
+        {"ZRN_FriendNodeBase", "base of the friend rows, which name their layouts"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_ItemNodeBasicBlock", "base of the equipment detail blocks, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},

@@ -4,6 +4,7 @@
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "CoinDrawingMessages.h"
+#include "ChatMessages.h"
 #include "TrainerRoadMessages.h"
 #include "ExploreMessages.h"
 #include "GainSinks.h"
@@ -24,6 +25,7 @@
 #include <vector>
 
 namespace zrntest {
+class FriendCircle;
 class SampleTasks;
 struct SamplePlayer;
 }
@@ -53,7 +55,8 @@ struct StandInOptions {
 // explore, its own task lists, whose claims give experience and level the role up, its own
 // role-centre state: gift codes used, name and head changed, month cards, and its own
 // campaign progress, whose fights spend its energy, and its own trainer road.
-// The game server serves several clients at once, each as the account it signed in with.
+// The game server serves several clients at once, each as the account it signed in with; they
+// chat with each other (world and private, private messages kept for a player signed out).
 // Each service can run alone (StandInOptions), told where the others are.
 class StandInServices {
 public:
@@ -62,6 +65,8 @@ public:
     static constexpr const char* kZoneName = "一区";
     // The sample account has played the guide through: its saved step lies past every step.
     static constexpr uint16_t kGuideDone = 1000;
+    // A created role's id: this plus its account's id.
+    static constexpr uint32_t kCreatedRoleIds = 800000;
 
     explicit StandInServices(const StandInOptions& options = StandInOptions());
     StandInServices(const StandInServices&) = delete;
@@ -173,6 +178,9 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
     std::mutex m_mailsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleMails>> m_mails;
+    std::shared_ptr<zrntest::FriendCircle> m_friends;
+    // Chat between the signed-in accounts.
+    std::unique_ptr<zrntest::ChatMessages::Relay> m_chat;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };
