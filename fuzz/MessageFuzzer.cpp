@@ -21,6 +21,7 @@
 #include "player/ZRN_RoleData.h"
 #include "shops/ZRN_FunctionBadgeShop.h"
 #include "shops/ZRN_FunctionShop.h"
+#include "shops/ZRN_FunctionToy.h"
 #include "shops/ZRN_FunctionTreasureShop.h"
 #include "social/ZRN_ChatDataCenter.h"
 #include "social/ZRN_NoticeData.h"
@@ -77,6 +78,7 @@ const Store kStores[] = {
     controller<ZRN_FunctionAbsolved>(),
     controllerOfType<ZRN_FunctionBattleCoin>(),
     controllerOfType<ZRN_FunctionDiyuqingbing>(),
+    controllerOfType<ZRN_FunctionToy>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
 };

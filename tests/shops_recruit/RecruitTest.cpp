@@ -678,7 +678,8 @@ TEST_F(RecruitTest, OneCardWindowStagesARareCardAndCallsCloseBeforeItLeaves)
         closed = w == nullptr;
         parentWhenClosed = window->getParent() != nullptr;
     });
-    window->onCloseClicked(nullptr);
+    // "关闭" at (460, 155) of the button area at (0, 60).
+    tap(engine::Vec2(460, 215));
     EXPECT_TRUE(closed);
     EXPECT_TRUE(parentWhenClosed);
     EXPECT_NE(window->getParent(), nullptr);
