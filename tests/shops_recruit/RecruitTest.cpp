@@ -1,11 +1,6 @@
-#include "BodyWriter.h"
-#include "HomeFixture.h"
-#include "ItemMessages.h"
 #include "PartnerMessages.h"
-#include "PopUps.h"
 #include "RecruitMessages.h"
-#include "RoleMessages.h"
-#include "SamplePlayer.h"
+#include "ShopFixture.h"
 
 #include "activities/ZRN_FunctionQixia.h"
 #include "activities/ZRN_QixiaInfo.h"
@@ -50,53 +45,32 @@
 namespace
 {
 using namespace std::chrono_literals;
-using zrntest::BodyWriter;
-using zrntest::GameFrame;
-using zrntest::SamplePlayer;
+using namespace shoptest;
 namespace Recruit = zrntest::RecruitMessages;
 
 constexpr uint32_t kNow = 1000000;
 
-// The home screen on the stand-in game server with the shipped item, partner and icon tables,
-// the sample account signed in (its bag, 3 tokens and 360 gold) and its recruit box answered on
-// a clock the test sets.
-class RecruitTest : public ServerFixture
+// The shop fixture (the sample account signed in on the stand-in game server, its bag of 3
+// tokens and 360 gold) with the partner and icon tables, its partners, and its recruit box
+// answered on a clock the test sets.
+class RecruitTest : public shoptest::ShopFixture
 {
 protected:
     void SetUp() override
     {
-        ServerFixture::SetUp();
-        ASSERT_TRUE(ZRN_ItemTemplateData::getInstance()->load());
+        ShopFixture::SetUp();
         ASSERT_TRUE(ZRN_PartnerTemplateData::getInstance()->load());
         ASSERT_TRUE(ZRN_ToyIconConfigure::getInstance()->load());
-        roster = std::make_shared<zrntest::PartnerMessages::Roster>();
-        roster->player = SamplePlayer::first();
-        zrntest::ItemMessages::answerItems(m_server, roster);
         auto clock = m_clock;
         Recruit::answerRecruit(m_server, roster, {}, [clock] { return clock->load(); });
-        ZRN_PartnerDataCenter::getInstance();
-        ZRN_FunctionManager::getInstance();
-        deliver(ZRN_RoleData::getInstance(), zrntest::RoleMessages::roleInfo(roster->player));
-        deliver(ZRN_ItemDataCenter::getInstance(), zrntest::ItemMessages::bagList(roster->player.items));
         deliver(ZRN_PartnerDataCenter::getInstance(), zrntest::PartnerMessages::partnerList(roster->player));
     }
     void destroyExtraSingletons() override
     {
-        ZRN_ItemDataCenter::destroyInstance();
         ZRN_PartnerDataCenter::destroyInstance();
-        ZRN_ItemTemplateData::destroyInstance();
         ZRN_PartnerTemplateData::destroyInstance();
         ZRN_ToyIconConfigure::destroyInstance();
-        ServerFixture::destroyExtraSingletons();
-    }
-
-    static void deliver(ZRN_MsgDeliver* receiver, const GameFrame& frame)
-    {
-        const zrntest::Bytes wire = frame.encode();
-        ZRN_MsgBuffer buffer;
-        ASSERT_TRUE(buffer.setReceivedFrame(wire.data(), wire.size()));
-        buffer.setReadPosition(ZRN_MsgBuffer::kHeaderSize);
-        receiver->onMsgDeliver(frame.number, &buffer);
+        ShopFixture::destroyExtraSingletons();
     }
 
     static ZRN_FunctionToy* toy()
@@ -125,15 +99,6 @@ protected:
         return childOf<ZRN_ToyLayerMainNew>(m_pScene->getCurrentFunctionWindow());
     }
 
-    template <class T> static T* childOf(engine::Node* parent)
-    {
-        if (!parent)
-            return nullptr;
-        for (engine::Node* child : parent->getChildren())
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-        return nullptr;
-    }
     // The result window on the detail layer, or null.
     template <class T> T* result() const { return childOf<T>(detailLayer(m_pScene)); }
 
@@ -147,31 +112,23 @@ protected:
     static std::string text(engine::Label* label) { return label ? label->getString() : "<none>"; }
     static bool shown(engine::Node* node) { return node && node->isVisible(); }
 
-    ZRN_LayerDialogMessage* topBox() const
+    // Presses "确定" (the right button) or "取消" (the left) of the topmost box; false without one.
+    static bool pressBox(bool confirm)
     {
         ZRN_LayerDialogMessage* box = nullptr;
-        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+        for (engine::Node* child : scene()->getChildren())
             if (auto* found = dynamic_cast<ZRN_LayerDialogMessage*>(child))
                 box = found;
-        return box;
-    }
-    // The "确定" (right) button of the topmost box.
-    bool confirm() const
-    {
-        ZRN_LayerDialogMessage* box = topBox();
         if (!box)
             return false;
-        box->onBackClicked(nullptr, engine::ControlEvent::TouchUpInside);
+        if (confirm)
+            box->onBackClicked(nullptr, engine::ControlEvent::TouchUpInside);
+        else
+            box->onConfirmClicked(nullptr, engine::ControlEvent::TouchUpInside);
         return true;
     }
-    bool cancel() const
-    {
-        ZRN_LayerDialogMessage* box = topBox();
-        if (!box)
-            return false;
-        box->onConfirmClicked(nullptr, engine::ControlEvent::TouchUpInside);
-        return true;
-    }
+    static bool confirm() { return pressBox(true); }
+    static bool cancel() { return pressBox(false); }
 
     // A draw reply of partners of these types.
     static GameFrame drawReply(const std::vector<uint16_t>& types)
@@ -186,7 +143,6 @@ protected:
     // Runs frames until the reveal rests: no card is flipping.
     void settle() { runFrames(120); }
 
-    std::shared_ptr<zrntest::PartnerMessages::Roster> roster;
     std::shared_ptr<std::atomic<uint32_t>> m_clock = std::make_shared<std::atomic<uint32_t>>(kNow);
 };
 

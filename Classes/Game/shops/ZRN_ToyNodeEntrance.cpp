@@ -1,5 +1,6 @@
 #include "shops/ZRN_ToyNodeEntrance.h"
 
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "shops/ZRN_FunctionToy.h"
 
 ZRN_ToyNodeEntrance::ZRN_ToyNodeEntrance()
@@ -13,16 +14,7 @@ ZRN_ToyNodeEntrance::~ZRN_ToyNodeEntrance() = default;
 
 ZRN_ToyNodeEntrance* ZRN_ToyNodeEntrance::create(ZRN_Function* function)
 {
-    auto* entrance = new (std::nothrow) ZRN_ToyNodeEntrance();
-    if (!entrance)
-        return nullptr;
-    if (!entrance->setFunctionInterface(function) || !entrance->init())
-    {
-        delete entrance;
-        return nullptr;
-    }
-    entrance->autorelease();
-    return entrance;
+    return createFor<ZRN_ToyNodeEntrance>(function);
 }
 
 bool ZRN_ToyNodeEntrance::setFunctionInterface(ZRN_Function* function)
@@ -43,7 +35,13 @@ void ZRN_ToyNodeEntrance::onResetWnd()
 
 void ZRN_ToyNodeEntrance::refresh()
 {
-    setIsActive(m_pToy && (m_pToy->hasFreetime() || m_pToy->getCostItem() > 0 || m_pToy->getItemFreeCurTime() > 0));
+    // The kept controller only while it is the live one: the building may outlive it at logout.
+    const ZRN_FunctionToy* toy =
+        m_pToy && ZRN_FunctionManager::isAlive() &&
+                ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionToy::kFunctionType) == m_pToy
+            ? m_pToy
+            : nullptr;
+    setIsActive(toy && (toy->hasFreetime() || toy->getCostItem() > 0 || toy->getItemFreeCurTime() > 0));
     ZRN_FunctionBuildingEntrance::refresh();
 }
 

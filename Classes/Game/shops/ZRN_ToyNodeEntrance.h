@@ -20,6 +20,7 @@ public:
     void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
 
 protected:
+    friend class ZRN_FunctionBuildingEntrance;
     ZRN_ToyNodeEntrance();
 
 private:
