@@ -346,6 +346,30 @@ TEST_F(RecruitTest, LevelFiveSeesThreeBoxesAndLevelSixWithBothEventsOpenFive)
     EXPECT_FALSE(shown(window->getCells().at(1)->getNodeFlag1()));
 }
 
+TEST_F(RecruitTest, AnEventBoxEntersTheActivityCentreOnlyWhileItsEventIsOpen)
+{
+    loadBox(0, 0, 0);
+    pushRoleLevel(6);
+    auto* event = dynamic_cast<ZRN_FunctionQixia*>(ZRN_FunctionManager::getInstance()->getFunctionByType(314));
+    ASSERT_NE(event, nullptr);
+    event->setStatusQXLX(true);
+    ZRN_ToyLayerMainNew* window = openRecruit();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->getCells().at(0)->getShowType(), kToyShowQixiaLimited);
+    // Closed since the list was built: nothing happens.
+    event->setStatusQXLX(false);
+    const size_t before = PopUps::floatingMessages().size();
+    window->getCells().at(0)->onToyClicked1(nullptr);
+    EXPECT_EQ(PopUps::floatingMessages().size(), before);
+    // Open: the activity centre is entered (its window is not built here, which it says).
+    event->setStatusQXLX(true);
+    window->getCells().at(0)->onToyClicked1(nullptr);
+    const std::vector<std::string> messages = PopUps::floatingMessages();
+    ASSERT_EQ(messages.size(), before + 1);
+    EXPECT_EQ(messages.back(), ZRN_FunctionManager::kNoWindowText);
+    runFrames(2);
+}
+
 TEST_F(RecruitTest, DrawKindsAskWithTheUndiscountedPriceAndPayOnTheServer)
 {
     // A running discount: the dialogs still quote the prices of the box.

@@ -2,6 +2,7 @@
 
 #include "activities/ZRN_FunctionQixia.h"
 #include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/functions/ZRN_ResultDetail.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/tables/ZRN_RewardData.h"
 #include "framework/tables/ZRN_RewardInfo.h"
@@ -41,6 +42,7 @@ ZRN_FunctionQixia* partnerDraw()
 ZRN_ToyLayerMainNew::ZRN_ToyLayerMainNew()
     : m_pToy(nullptr)
     , m_nLastKind(ZRN_FunctionToy::kDrawToken)
+    , m_nActivityParam(0)
     , m_pAlive(std::make_shared<ZRN_ToyLayerMainNew*>(this))
 {
     m_szResPath = kLayout;
@@ -176,9 +178,14 @@ void ZRN_ToyLayerMainNew::onExcuteClicked(int type)
         const bool open = event && (type == kToyShowQixiaLimited ? event->getStatusQXLX() : event->getStatusQXJF());
         if (!open)
             return;
-        static uint32_t activity = 0;
-        activity = type == kToyShowQixiaLimited ? kLimitedActivity : kPointsActivity;
-        ZRN_FunctionManager::getInstance()->enterFunction(kActivityCentre, this, &activity, nullptr, true);
+        // Entering replaces the function window this one stands on: it stays until the frame ends.
+        retain();
+        autorelease();
+        // The activity centre reads the id while it enters.
+        m_nActivityParam = type == kToyShowQixiaLimited ? kLimitedActivity : kPointsActivity;
+        // With a detail, a refusal is told to the player.
+        ZRN_ResultDetail detail;
+        ZRN_FunctionManager::getInstance()->enterFunction(kActivityCentre, this, &m_nActivityParam, &detail, true);
         return;
     }
     default:

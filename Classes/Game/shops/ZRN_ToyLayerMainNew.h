@@ -82,6 +82,8 @@ private:
 
     ZRN_FunctionToy* m_pToy;
     int8_t m_nLastKind;
+    // The activity id handed to the activity centre.
+    uint32_t m_nActivityParam;
     engine::RefPtr<ZRN_ResWindow> m_pPendingResult;
     engine::RefPtr<engine::ScrollView> m_pScrollView;
     engine::RefPtr<engine::Node> m_pNodeContainer;

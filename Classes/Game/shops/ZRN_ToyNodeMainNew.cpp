@@ -101,8 +101,10 @@ void ZRN_ToyNodeMainNew::updateData()
 
 void ZRN_ToyNodeMainNew::onToyClicked1(Ref*)
 {
-    if (m_clickCallback)
-        m_clickCallback(m_nShowType);
+    // A copy: the click may close the window that holds this cell.
+    const ClickCallback callback = m_clickCallback;
+    if (callback)
+        callback(m_nShowType);
 }
 
 std::string ZRN_ToyNodeMainNew::discountText(int32_t discount)
