@@ -25,6 +25,7 @@
 #include "player/ZRN_RoleData.h"
 #include "shops/ZRN_FunctionBadgeShop.h"
 #include "shops/ZRN_FunctionShop.h"
+#include "shops/ZRN_FunctionToy.h"
 #include "shops/ZRN_FunctionTreasureShop.h"
 #include "social/ZRN_ChatDataCenter.h"
 #include "social/ZRN_FunctionMail.h"
@@ -86,6 +87,7 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionBattleCoin>(),
     controllerOfType<ZRN_FunctionDiyuqingbing>(),
     controllerOfType<ZRN_FunctionMail>(),
+    controllerOfType<ZRN_FunctionToy>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
 };

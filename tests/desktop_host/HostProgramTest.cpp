@@ -685,6 +685,26 @@ TEST_F(HostProgram, TheStorehouseComposesAPartnerFromDebris)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// From the recruit building on the home screen the sample account draws one partner with its
+// free single draw, closes the result and opens the partner storehouse: the server drew the
+// partner for the free draw and the storehouse shows it among the partners.
+TEST_F(HostProgram, TheRecruitBuildingDrawsAPartnerForTheStorehouse)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "recruit.txt", 1200, "recruit.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: recruit drew 1004 for the free single draw", 5s))
+        << services.output();
+    std::unique_ptr<SdlImage> shot = image("recruit.png");
+    ASSERT_NE(shot, nullptr);
+    // The storehouse's first row: its plate, no longer the recruit window's dark veil.
+    const Color4B plate = shot->pixel(500, 470);
+    EXPECT_FALSE(near(plate, Color4B(0x1a, 0x12, 0x0c, 255), 8))
+        << "the storehouse row: " << int(plate.r) << "," << int(plate.g) << "," << int(plate.b);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 namespace
 {
 // The sample account's walk to the home screen and one tap there, against the stand-in

@@ -13,6 +13,7 @@
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
 #include "PopUps.h"
+#include "RecruitMessages.h"
 #include "RoleCentreMessages.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
@@ -117,6 +118,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
+                                                    zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
                                                     zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
                                                     Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);

@@ -106,6 +106,14 @@
 #include "shops/ZRN_ShopNodeEntrance.h"
 #include "shops/ZRN_ShopNodeGoods.h"
 #include "shops/ZRN_TreasureShopLayer.h"
+#include "shops/ZRN_LayerRewardTen.h"
+#include "shops/ZRN_ToyLayer20Ex.h"
+#include "shops/ZRN_ToyLayerRewardOne.h"
+#include "shops/ZRN_ToyLayerRewardTen.h"
+#include "shops/ZRN_ToyNodeMainNew.h"
+#include "shops/ZRN_ToyReward10_1.h"
+#include "shops/ZRN_ToyRewardShow.h"
+#include "shops/ZRN_ToyStartRewardShow.h"
 #include "items/ZRN_NodeDebrisUnit.h"
 #include "items/ZRN_NodeItemUnit.h"
 #include "items/ZRN_LayerStoreHouse.h"
@@ -417,6 +425,16 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_TreasureShopLayer", [] { return ZRN_TreasureShopLayer::create(nullptr); }},
         {"ZRN_ShopNodeGoods", [] { return ZRN_ShopNodeGoods::create(nullptr); }},
         {"ZRN_ShopNodeEntrance", [] { return ZRN_ShopNodeEntrance::create(nullptr); }},
+        // Recruit: the window, its boxes, the result windows and the card effects.
+        {"ZRN_ToyLayerMainNew", [] { return mainWindowOf(203); }},
+        {"ZRN_ToyNodeMainNew", [] { return ZRN_ToyNodeMainNew::create(); }},
+        {"ZRN_ToyLayerRewardOne", [] { return ZRN_ToyLayerRewardOne::create(); }},
+        {"ZRN_ToyLayerRewardTen", [] { return ZRN_ToyLayerRewardTen::create(); }},
+        {"ZRN_ToyLayer20Ex", [] { return ZRN_ToyLayer20Ex::create(); }},
+        {"ZRN_LayerRewardTen", [] { return ZRN_LayerRewardTen::create({}); }},
+        {"ZRN_ToyReward10_1", [] { return ZRN_ToyReward10_1::create(); }},
+        {"ZRN_ToyStartRewardShow", [] { return ZRN_ToyStartRewardShow::create(); }},
+        {"ZRN_ToyRewardShow", [] { return ZRN_ToyRewardShow::create(); }},
         // Equipment detail and exchange.
         {"ZRN_ItemLayerDetailMain", [] { return ZRN_ItemLayerDetailMain::create(); }},
         {"ZRN_ItemNodeBasicDesc", [] { return ZRN_ItemNodeBasicDesc::create(); }},
@@ -542,6 +560,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},
         {"ZRN_PartnerLayerStore", "an older partner list nothing opens; its body is ZRN_PartnerLayerMain"},
         {"ZRN_PartnerNodeEntrance", "the partners' home building, initialised as a plain layer without a layout"},
+        {"ZRN_ToyNodeEntrance", "the recruit home building, initialised as a plain layer without a layout"},
         {"ZRN_FormationLayerSelectPartner", "the formation's partner picker; its body is ZRN_PartnerLayerMain"},
         {"ZRN_FormationLayerSelectItem", "the formation's equipment picker; its body is ZRN_ItemLayerShow"},
         {"ZRN_LayerTeamRound", "the formation's carousel, built in code around ZRN_FormationNodeShow figures"},

@@ -21,6 +21,12 @@ public:
     engine::Node* createEntrance() override;
     int getFunctionType() const override { return kFunctionType; }
 
+    // Whether the limited draw and the points draw are open.
+    virtual bool getStatusQXLX() const { return m_bStatusQXLX; }
+    virtual void setStatusQXLX(bool open) { m_bStatusQXLX = open; }
+    virtual bool getStatusQXJF() const { return m_bStatusQXJF; }
+    virtual void setStatusQXJF(bool open) { m_bStatusQXJF = open; }
+
     // The limited draw's and the points draw's records; never null.
     ZRN_QixiaInfo* getInfoQXLX() const { return m_pInfoQXLX.get(); }
     ZRN_QixiaInfo* getInfoQXJF() const { return m_pInfoQXJF.get(); }
@@ -31,4 +37,6 @@ public:
 private:
     engine::RefPtr<ZRN_QixiaInfo> m_pInfoQXLX;
     engine::RefPtr<ZRN_QixiaInfo> m_pInfoQXJF;
+    bool m_bStatusQXLX = false;
+    bool m_bStatusQXJF = false;
 };
