@@ -1,3 +1,4 @@
+#include "ActivityMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
@@ -104,6 +105,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::ItemMessages::kEquip, zrntest::ChatMessages::kGagList,
                                                     zrntest::ChatMessages::kRecentList, zrntest::ChatMessages::kRecentList,
                                                     zrntest::ChatMessages::kOffline,
+                                                    zrntest::ActivityMessages::kPointsRequest,
                                                     zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
                                                     zrntest::ShopMessages::kLists, zrntest::ShopMessages::kBuyNum,
                                                     zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,
@@ -113,6 +115,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::SampleCampaign::kResetCost,
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
                                                     zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
+                                                    zrntest::ActivityMessages::kQixiaInfoRequest,
                                                     Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }

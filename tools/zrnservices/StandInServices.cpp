@@ -167,8 +167,10 @@ void StandInServices::startGame(const std::string& accountUrl)
         return frames;
     });
     RoleCentreMessages::answerRoleCentre(*m_game, [this] { return playingRoleCentre(); });
-    m_game->reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
-        return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
+    m_activities = ActivityMessages::sampleSchedule(m_clock);
+    ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
+    m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
+        return std::vector<GameFrame>{LoginMessages::heartbeatReply(m_clock->now())};
     });
 }
 
@@ -251,6 +253,12 @@ std::shared_ptr<SampleChallenges> StandInServices::playingChallenges()
                      [this] { return std::make_shared<SampleChallenges>(m_challengeLevels, playingPlayer()); });
 }
 
+std::shared_ptr<ActivityMessages::State> StandInServices::playingActivities()
+{
+    return ofPlaying(m_activityStatesMutex, m_activityStates,
+                     [this] { return ActivityMessages::State::of(playingPlayer()); });
+}
+
 std::shared_ptr<Purse> StandInServices::playingPurse()
 {
     return ofPlaying(m_pursesMutex, m_purses, [this] {
@@ -270,6 +278,7 @@ void StandInServices::forgetPlaying()
     forget(m_campaignsMutex, m_campaigns);
     forget(m_challengesMutex, m_challenges);
     forget(m_trainerRoadsMutex, m_trainerRoads);
+    forget(m_activityStatesMutex, m_activityStates);
 }
 
 void StandInServices::loadPurse()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountService.h"
+#include "ActivityMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "TrainerRoadMessages.h"
@@ -74,6 +75,11 @@ public:
     std::string updateBase() const { return m_update ? m_update->baseUrl() : std::string(); }
     // The account service here (null without it): its book issues tickets and adds accounts.
     zrntest::AccountService* accountService() { return m_account.get(); }
+    // The game server's one clock (the heartbeat's time), which every activity's times follow;
+    // tests move it. Null without the game server here.
+    zrntest::StandInClock* clock() { return m_clock.get(); }
+    // The activities open on that clock.
+    zrntest::ActivitySchedule* activities() { return m_activities.get(); }
 
 private:
     void startAccount(uint16_t zonePort);
@@ -89,6 +95,8 @@ private:
     std::shared_ptr<zrntest::SampleChallenges> playingChallenges();
     // The trainer road of the account playing now.
     std::shared_ptr<zrntest::SampleTrainerRoad> playingTrainerRoad();
+    // The activity points and free draws of the account playing now.
+    std::shared_ptr<zrntest::ActivityMessages::State> playingActivities();
     // The partners, formation, items and shops of the account playing now, which the features
     // of the loading burst answer from.
     std::shared_ptr<zrntest::PartnerMessages::Roster> playingRoster();
@@ -163,6 +171,10 @@ private:
     std::vector<zrntest::RoadStage> m_roadStages;
     std::mutex m_trainerRoadsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTrainerRoad>> m_trainerRoads;
+    std::shared_ptr<zrntest::StandInClock> m_clock = std::make_shared<zrntest::StandInClock>();
+    std::shared_ptr<zrntest::ActivitySchedule> m_activities;
+    std::mutex m_activityStatesMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };
