@@ -10,6 +10,7 @@
 #include "activities/ZRN_ActivityNodeEntranceNew.h"
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "activities/ZRN_FunctionQixia.h"
+#include "activities/ZRN_OpenService.h"
 #include "activities/ZRN_SystemIntegrate.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_MsgBuffer.h"
@@ -43,6 +44,7 @@ protected:
     {
         ZRN_Singleton<ZRN_ActivityCenter>::destroyInstance();
         ZRN_Singleton<ZRN_SystemIntegrate>::destroyInstance();
+        ZRN_Singleton<ZRN_OpenService>::destroyInstance();
         ServerFixture::destroyExtraSingletons();
     }
 
