@@ -42,12 +42,7 @@ bool ZRN_ActivityCenter::load()
     const tinyxml2::XMLElement* root = document->FirstChildElement();
     if (!root)
         return false;
-    ZRN_XmlFile::readNodes4Tinyxml2Data(root, "info|item", [this](const tinyxml2::XMLElement* element) {
-        auto item = std::make_shared<ZRN_ActivityItem>();
-        item->readXml(element);
-        m_vItems.push_back(std::move(item));
-        return true;
-    });
+    ZRN_XmlFile::readRows(root, "info|item", m_vItems);
     return true;
 }
 

@@ -35,16 +35,6 @@ void ZRN_OpenService::read()
     m_nNeedVip = fund.IntAttribute("need_vip", 0);
     m_nNeedGold = fund.IntAttribute("need_gold", 0);
     m_nTotalGold = fund.IntAttribute("all_gold", 0);
-    ZRN_XmlFile::readNodes4Tinyxml2Data(root, "funds|funds", [this](const tinyxml2::XMLElement* element) {
-        auto tier = std::make_shared<ZRN_OpenServiceGold>();
-        tier->readXml(element);
-        m_vGold.push_back(std::move(tier));
-        return true;
-    });
-    ZRN_XmlFile::readNodes4Tinyxml2Data(root, "welfares|welfares", [this](const tinyxml2::XMLElement* element) {
-        auto tier = std::make_shared<ZRN_OpenServiceFuli>();
-        tier->readXml(element);
-        m_vFuli.push_back(std::move(tier));
-        return true;
-    });
+    ZRN_XmlFile::readRows(root, "funds|funds", m_vGold);
+    ZRN_XmlFile::readRows(root, "welfares|welfares", m_vFuli);
 }
