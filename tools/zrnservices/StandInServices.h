@@ -52,6 +52,9 @@ struct StandInOptions {
 // explore, its own task lists, whose claims give experience and level the role up, its own
 // role-centre state: gift codes used, name and head changed, month cards, and its own
 // campaign progress, whose fights spend its energy, and its own trainer road.
+// Its one clock gives the heartbeat's time and every activity's times (ActivityMessages.h:
+// the list of open activities, the activity points and the partner-draw event, per account);
+// a test moves it through clock().
 // The game server serves several clients at once, each as the account it signed in with.
 // Each service can run alone (StandInOptions), told where the others are.
 class StandInServices {
