@@ -8,6 +8,10 @@
 // own registrations.
 #include "FuzzSupport.h"
 
+#include "activities/ZRN_FunctionAllActivity.h"
+#include "activities/ZRN_FunctionGift.h"
+#include "activities/ZRN_FunctionQixia.h"
+#include "activities/ZRN_SystemIntegrate.h"
 #include "adventure/ZRN_FunctionAbsolved.h"
 #include "adventure/ZRN_FunctionTrainerRoad.h"
 #include "adventure/ZRN_FunctionBattleCoin.h"
@@ -19,6 +23,7 @@
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgDeliver.h"
+#include "framework/tables/ZRN_Singleton.h"
 #include "items/ZRN_FunctionCompose.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "partners/ZRN_PartnerDataCenter.h"
@@ -47,6 +52,13 @@ struct Store
 template <class T> Store store()
 {
     return {[]() -> ZRN_MsgDeliver* { return T::getInstance(); }, [] { T::destroyInstance(); }};
+}
+
+// A store reached through ZRN_Singleton<T>.
+template <class T> Store singleton()
+{
+    return {[]() -> ZRN_MsgDeliver* { return ZRN_Singleton<T>::getInstance(); },
+            [] { ZRN_Singleton<T>::destroyInstance(); }};
 }
 
 // A controller the function manager makes and destroys.
@@ -88,8 +100,12 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionDiyuqingbing>(),
     controllerOfType<ZRN_FunctionMail>(),
     controllerOfType<ZRN_FunctionToy>(),
+    controllerOfType<ZRN_FunctionAllActivity>(),
+    controllerOfType<ZRN_FunctionGift>(),
+    controllerOfType<ZRN_FunctionQixia>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
+    singleton<ZRN_SystemIntegrate>(),
 };
 
 // Every number some store reads, in ascending order.

@@ -624,6 +624,28 @@ TEST_F(HostProgram, SampleAccountExploresOnceFromTheHomeScreen)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The activity centre from the home screen's top row: the stand-in lists the partner-draw
+// event's two sub-events, one banner each, and a tap on the second selects it instead of the
+// first, which the centre opened with.
+TEST_F(HostProgram, SampleAccountOpensTheActivityCentreAndPagesItsBanners)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-activities.txt", 700, "activities.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    std::unique_ptr<SdlImage> shot = image("activities.png");
+    ASSERT_NE(shot, nullptr);
+    // The selected frame's top edge over the second banner, and none over the first.
+    const Color4B kSelected(255, 211, 106, 255);
+    EXPECT_TRUE(near(shot->pixel(245, 320), kSelected, 8)) << "the second banner is selected";
+    EXPECT_FALSE(near(shot->pixel(95, 320), kSelected, 40)) << "the first banner is not";
+    // Both banners stand on the strip: the first one's plate below its icon.
+    EXPECT_TRUE(near(shot->pixel(40, 455), Color4B(58, 42, 30, 255), 8)) << "the first banner's plate";
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // The handbook from the home screen's drawer, turned to its equipment page: the groups' title
 // bands stand where the equipment page has them and the partner page has a cell's background.
 TEST_F(HostProgram, SampleAccountOpensTheHandbookOnItsEquipmentPage)

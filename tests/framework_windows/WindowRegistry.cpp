@@ -1,6 +1,11 @@
 #include "WindowRegistry.h"
 
 #include "account/ZRN_LayerAccountCenter.h"
+#include "activities/ZRN_ActivityLayerMainNew.h"
+#include "activities/ZRN_ActivityNodeEntranceNew.h"
+#include "activities/ZRN_ActivityQixiaEntrance.h"
+#include "activities/ZRN_AllActivityNodeEntrance.h"
+#include "activities/ZRN_FunctionAllActivity.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
 #include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
 #include "adventure/ZRN_AbsolvedLayerSweep.h"
@@ -477,6 +482,15 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ComposeLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_ComposeLayerMain()); }},
         {"ZRN_ComposeExplore", [] { return ZRN_ComposeExplore::create(nullptr); }},
         {"ZRN_ComposeLayerReward", [] { return ZRN_ComposeLayerReward::create(); }},
+        // The activity centre, its banners and its home entrance.
+        {"ZRN_ActivityLayerMainNew", [] { return mainWindowOf(307); }},
+        {"ZRN_ActivityNodeEntranceNew", [] { return ZRN_ActivityNodeEntranceNew::create(); }},
+        {"ZRN_ActivityQixiaEntrance", [] { return ZRN_ActivityQixiaEntrance::create(); }},
+        {"ZRN_AllActivityNodeEntrance",
+         [] {
+             return ZRN_AllActivityNodeEntrance::create(dynamic_cast<ZRN_FunctionAllActivity*>(
+                 ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionAllActivity::kFunctionType)));
+         }},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},

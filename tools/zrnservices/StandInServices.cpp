@@ -210,6 +210,10 @@ void StandInServices::startGame(const std::string& accountUrl)
         });
     m_game->reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
+    m_activities = ActivityMessages::sampleSchedule(m_clock);
+    ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
+    m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
+        return std::vector<GameFrame>{LoginMessages::heartbeatReply(m_clock->now())};
     });
 }
 
@@ -309,6 +313,10 @@ std::shared_ptr<SampleChallenges> StandInServices::playingChallenges()
 std::shared_ptr<SampleMails> StandInServices::playingMails()
 {
     return ofPlaying(m_mailsMutex, m_mails, [this] { return std::make_shared<SampleMails>(playingPlayer().mails); });
+std::shared_ptr<ActivityMessages::State> StandInServices::playingActivities()
+{
+    return ofPlaying(m_activityStatesMutex, m_activityStates,
+                     [this] { return ActivityMessages::State::of(playingPlayer()); });
 }
 
 std::shared_ptr<Purse> StandInServices::playingPurse()
@@ -332,6 +340,7 @@ void StandInServices::forgetPlaying()
     forget(m_trainerRoadsMutex, m_trainerRoads);
     forget(m_coinDrawingsMutex, m_coinDrawings);
     forget(m_mailsMutex, m_mails);
+    forget(m_activityStatesMutex, m_activityStates);
 }
 
 void StandInServices::loadPurse()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountService.h"
+#include "ActivityMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "CoinDrawingMessages.h"
@@ -57,6 +58,10 @@ struct StandInOptions {
 // campaign progress, whose fights spend its energy, and its own trainer road.
 // The game server serves several clients at once, each as the account it signed in with; they
 // chat with each other (world and private, private messages kept for a player signed out).
+// Its one clock gives the heartbeat's time and every activity's times (ActivityMessages.h:
+// the list of open activities, the activity points and the partner-draw event, per account);
+// a test moves it through clock().
+// The game server serves several clients at once, each as the account it signed in with.
 // Each service can run alone (StandInOptions), told where the others are.
 class StandInServices {
 public:
@@ -81,6 +86,11 @@ public:
     std::string updateBase() const { return m_update ? m_update->baseUrl() : std::string(); }
     // The account service here (null without it): its book issues tickets and adds accounts.
     zrntest::AccountService* accountService() { return m_account.get(); }
+    // The game server's one clock (the heartbeat's time), which every activity's times follow;
+    // tests move it. Null without the game server here.
+    zrntest::StandInClock* clock() { return m_clock.get(); }
+    // The activities open on that clock.
+    zrntest::ActivitySchedule* activities() { return m_activities.get(); }
 
 private:
     void startAccount(uint16_t zonePort);
@@ -98,6 +108,8 @@ private:
     std::shared_ptr<zrntest::SampleTrainerRoad> playingTrainerRoad();
     // The money drawing of the account playing now.
     std::shared_ptr<zrntest::SampleCoinDrawing> playingCoinDrawing();
+    // The activity points and free draws of the account playing now.
+    std::shared_ptr<zrntest::ActivityMessages::State> playingActivities();
     // The partners, formation, items and shops of the account playing now, which the features
     // of the loading burst answer from.
     std::shared_ptr<zrntest::PartnerMessages::Roster> playingRoster();
@@ -181,6 +193,10 @@ private:
     std::shared_ptr<zrntest::FriendCircle> m_friends;
     // Chat between the signed-in accounts.
     std::unique_ptr<zrntest::ChatMessages::Relay> m_chat;
+    std::shared_ptr<zrntest::StandInClock> m_clock = std::make_shared<zrntest::StandInClock>();
+    std::shared_ptr<zrntest::ActivitySchedule> m_activities;
+    std::mutex m_activityStatesMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };

@@ -1,5 +1,6 @@
 #include "LoadingMessages.h"
 
+#include "ActivityMessages.h"
 #include "BodyWriter.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
@@ -97,6 +98,9 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     ExploreMessages::answerExplore(server, [explores] { return explores->playing(); }, sinks);
     auto challenges = std::make_shared<SampleChallenges>(SampleChallenges::readLevels(ZRN_RESOURCES_DIR "/config"), player);
     SampleChallenges::answer(server, [challenges] { return challenges; }, sinks);
+    auto activities = ActivityMessages::State::of(player);
+    ActivityMessages::answerActivities(server, ActivityMessages::sampleSchedule(std::make_shared<StandInClock>()),
+                                       [activities] { return activities; });
 }
 }
 }
