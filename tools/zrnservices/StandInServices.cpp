@@ -208,8 +208,6 @@ void StandInServices::startGame(const std::string& accountUrl)
             std::printf("zrnservices: %s\n", change.c_str());
             std::fflush(stdout);
         });
-    m_game->reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
-        return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
     m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
@@ -255,7 +253,7 @@ std::shared_ptr<SampleCoinDrawing> StandInServices::playingCoinDrawing()
         const std::string config = std::string(ZRN_RESOURCES_DIR) + "/config";
         return std::make_shared<SampleCoinDrawing>(SampleCoinDrawing::readCosts(config),
                                                    SampleCoinDrawing::readVipLimits(config), playingPlayer(),
-                                                   [] { return static_cast<uint32_t>(std::time(nullptr)); });
+                                                   [clock = m_clock] { return clock->now(); });
     });
 }
 
@@ -313,6 +311,8 @@ std::shared_ptr<SampleChallenges> StandInServices::playingChallenges()
 std::shared_ptr<SampleMails> StandInServices::playingMails()
 {
     return ofPlaying(m_mailsMutex, m_mails, [this] { return std::make_shared<SampleMails>(playingPlayer().mails); });
+}
+
 std::shared_ptr<ActivityMessages::State> StandInServices::playingActivities()
 {
     return ofPlaying(m_activityStatesMutex, m_activityStates,
