@@ -845,6 +845,7 @@ bool ZRN_FriendLayerMain::startBattle(ZRN_MsgBuffer& body, uint32_t coin, uint32
     info->setBattleType(BattleType_Normal);
     info->setSpeedScale(1.0f);
     info->setCanSkipBattle(true);
+    info->setShowSkipBattle(true);
     info->setTopText(m_strOpponentName);
     info->setButtomText(ZRN_RoleData::getInstance()->getRoleName());
     info->setBattleScene(ZRN_AssetsManager::getInstance()->getWuLingDaHuiBattleBackground());
