@@ -300,6 +300,13 @@ TEST_F(FriendWindowTest, EnergyPageFollowsDrawsAndRemovals)
     EXPECT_EQ(rowAt<ZRN_FriendNodeEnergy>(window->getFriendTable(), 2), nullptr);
     pumpFrames(2);
 
+    // A new friend list replaces the records the page shows: it is rebuilt from the new ones.
+    SampleFriend f = player(35, "戊");
+    f.giveState = 1;
+    both(Friend::friendList({a, d, f}, 5, 10, 3));
+    EXPECT_EQ(window->getEnergyCount(), 3);
+    window->refresh(true);
+    pumpFrames(2);
     both(Friend::drawReply(0, 2, {31, 33}));
     EXPECT_TRUE(messageShown("已领取3点体力,并赠送好友体力"));
     EXPECT_FALSE(window->getEnergyDot()->isVisible());

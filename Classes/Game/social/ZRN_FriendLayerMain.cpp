@@ -283,7 +283,11 @@ void ZRN_FriendLayerMain::redirectDataSource()
         std::sort(open.begin(), open.end(), [&key](ZRN_FriendData* a, ZRN_FriendData* b) {
             return key(a) != key(b) ? key(a) < key(b) : a->getPower() < b->getPower();
         });
-        m_pEnergySource->setGroupDataSource(std::list<ZRN_FriendData*>(open.begin(), open.end()));
+        // Kept here as well: a new friend list may release the controller's records first.
+        m_vEnergyFriends.clear();
+        for (ZRN_FriendData* data : open)
+            m_vEnergyFriends.pushBack(data);
+        m_pEnergySource->setGroupDataSource(m_vEnergyFriends);
         m_pEnergySource->setUnitSize(ZRN_FriendNodeEnergy::getNodeSize());
         m_pTableView->setDataSource(m_pEnergySource.get());
         m_pTableView->reloadData();
@@ -691,6 +695,8 @@ void ZRN_FriendLayerMain::onMsgDeliver(int number, ZRN_MsgBuffer* body)
             ZRN_TeamLayerCompare::recv_team_view(*body, 1, this);
         break;
     case 11702:
+        if (m_nPage == kFriendPageEnergy)
+            rebuildEnergyPage();
         resetDetail();
         break;
     case 11705:
