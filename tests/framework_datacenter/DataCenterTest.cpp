@@ -8,6 +8,7 @@
 #include "GuideMessages.h"
 #include "HandbookMessages.h"
 #include "ItemMessages.h"
+#include "MailMessages.h"
 #include "LoadingFixture.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
@@ -108,6 +109,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
                                                     zrntest::FriendMessages::kFriendList,
                                                     zrntest::FriendMessages::kAddList,
+                                                    zrntest::SampleMails::kInfo,
                                                     zrntest::ShopMessages::kLists, zrntest::ShopMessages::kBuyNum,
                                                     zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,
                                                     zrntest::SampleTrainerRoad::kInfo,

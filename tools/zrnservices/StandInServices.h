@@ -3,12 +3,14 @@
 #include "AccountService.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
+#include "CoinDrawingMessages.h"
 #include "TrainerRoadMessages.h"
 #include "ExploreMessages.h"
 #include "GainSinks.h"
 #include "GameAccounts.h"
 #include "GameServer.h"
 #include "GuideMessages.h"
+#include "MailMessages.h"
 #include "PartnerMessages.h"
 #include "Purse.h"
 #include "RoleCentreMessages.h"
@@ -92,6 +94,8 @@ private:
     std::shared_ptr<zrntest::SampleChallenges> playingChallenges();
     // The trainer road of the account playing now.
     std::shared_ptr<zrntest::SampleTrainerRoad> playingTrainerRoad();
+    // The money drawing of the account playing now.
+    std::shared_ptr<zrntest::SampleCoinDrawing> playingCoinDrawing();
     // The partners, formation, items and shops of the account playing now, which the features
     // of the loading burst answer from.
     std::shared_ptr<zrntest::PartnerMessages::Roster> playingRoster();
@@ -99,6 +103,8 @@ private:
     std::shared_ptr<zrntest::ExploreMessages::State> playingExplore();
     // The gold, coins, energy and stamina of the account playing now.
     std::shared_ptr<zrntest::Purse> playingPurse();
+    // The mailbox of the account playing now.
+    std::shared_ptr<zrntest::SampleMails> playingMails();
     // The features that change their own copy of the player (the account's roster and its
     // role centre) see the account's purse while they answer (loadPurse, before each script),
     // and what they changed goes back into it (storePurse, after each script).
@@ -167,6 +173,10 @@ private:
     std::mutex m_trainerRoadsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTrainerRoad>> m_trainerRoads;
     std::shared_ptr<zrntest::FriendCircle> m_friends;
+    std::mutex m_coinDrawingsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
+    std::mutex m_mailsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleMails>> m_mails;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };
