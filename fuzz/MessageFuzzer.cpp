@@ -33,8 +33,8 @@
 #include "shops/ZRN_FunctionToy.h"
 #include "shops/ZRN_FunctionTreasureShop.h"
 #include "social/ZRN_ChatDataCenter.h"
-#include "social/ZRN_FunctionMail.h"
 #include "social/ZRN_FunctionFriend.h"
+#include "social/ZRN_FunctionMail.h"
 #include "social/ZRN_NoticeData.h"
 
 #include <algorithm>
