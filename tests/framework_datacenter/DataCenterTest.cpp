@@ -1,3 +1,4 @@
+#include "ArenaMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
@@ -109,6 +110,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,
                                                     zrntest::SampleTrainerRoad::kInfo,
                                                     zrntest::SampleChallenges::kInfo,
+                                                    zrntest::SampleArena::kTimes, zrntest::SampleArena::kRewards,
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
