@@ -150,6 +150,18 @@ void StandInServices::startGame(const std::string& accountUrl)
         },
         [](const std::string& done) {
             std::printf("zrnservices: %s\n", done.c_str());
+    m_arena = std::make_shared<SampleArena>(std::string(ZRN_RESOURCES_DIR) + "/config",
+                                            [clock = m_clock] { return clock->now(); });
+    SampleArena::answer(
+        *m_game, [this] { return m_arena; }, [this] { return playingAccid(); },
+        [this] {
+            const std::shared_ptr<PartnerMessages::Roster> roster = playingRoster();
+            std::lock_guard<std::mutex> lock(roster->mutex);
+            return roster->player;
+        },
+        [this] { return playingPurse(); },
+        [](const std::string& fight) {
+            std::printf("zrnservices: %s\n", fight.c_str());
             std::fflush(stdout);
         });
     m_game->reply(10003, [this](const GameFrame& request) {
