@@ -150,6 +150,8 @@ void StandInServices::startGame(const std::string& accountUrl)
         },
         [](const std::string& done) {
             std::printf("zrnservices: %s\n", done.c_str());
+            std::fflush(stdout);
+        });
     m_arena = std::make_shared<SampleArena>(std::string(ZRN_RESOURCES_DIR) + "/config",
                                             [clock = m_clock] { return clock->now(); });
     SampleArena::answer(
