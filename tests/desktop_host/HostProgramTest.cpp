@@ -263,6 +263,8 @@ TEST_F(HostProgram, WithoutADisplayAWindowRunStopsAtOnce)
         host({"--demo"}, {{"SDL_VIDEODRIVER", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+    // One line, and nothing of SDL's before it.
+    EXPECT_EQ(run.output, "zrnhost: cannot open a window: no display (use --headless without a display)\n");
 }
 
 // A generated battle on the battle scene: the fighters stand in their slots mid-fight, each
