@@ -232,7 +232,7 @@ TEST_F(FighterTest, AChangeOfBodySwapsPictureAndNameLaterAndKeepsTheBars)
     runGame(0.45f);
     EXPECT_EQ(f->getPartnerTid(), 1001);
     ASSERT_TRUE(runUntil([&] { return f->getPartnerTid() == 1005; }, 10));
-    EXPECT_EQ(f->getNameLabel()->getString(), "黄蓉");
+    EXPECT_EQ(f->getNameLabel()->getString(), "苏晚晴");
     EXPECT_EQ(f->getCurHp(), 500u);
     EXPECT_EQ(f->getCurSp(), 50u);
 }

@@ -722,7 +722,7 @@ TEST_F(HostProgram, APartnersDetailWindowLevelsItUpOnce)
 }
 
 // From the home screen the sample account opens the partner storehouse, turns to its debris
-// page and composes its 黄蓉 debris: the server makes the partner and says so, and the
+// page and composes its 苏晚晴 debris: the server makes the partner and says so, and the
 // storehouse shows it in the reward pop-up.
 TEST_F(HostProgram, TheStorehouseComposesAPartnerFromDebris)
 {

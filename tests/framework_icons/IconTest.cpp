@@ -208,7 +208,7 @@ TEST_F(PartnerIconTest, TemplatesDrawTheirFaceFrameAndLevelAndTheTipKeepsItsVisi
     icon->showThisName();
     auto* name = dynamic_cast<Label*>(icon->getChildByTag(ZRN_IconNodeBase::kNameTag));
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->getString(), "慕容秋");
+    EXPECT_EQ(name->getString(), "慕云秋");
     const float raised = icon->getRootNode()->getPositionY();
     EXPECT_FLOAT_EQ(raised, 10.f);
     EXPECT_FLOAT_EQ(name->getPositionY(), -65.f);
@@ -275,12 +275,12 @@ TEST_F(IconUnitTest, TheNameLineFollowsTheTextFlags)
         int flags;
         const char* text;
     } cases[] = {
-        {2, 1001, 13, 0x4 | 0x8 | 0x10, "Lv.30 慕容秋+3 *2"},
-        {2, 1001, 13, 2, "慕容秋"},
+        {2, 1001, 13, 0x4 | 0x8 | 0x10, "Lv.30 慕云秋+3 *2"},
+        {2, 1001, 13, 2, "慕云秋"},
         {2, 1001, 13, -1, ""},
-        {2, 1001, 13, 0x4, "Lv.30 慕容秋"},
-        {2, 1001, 10, 0x8, "慕容秋"},          // rank 10 modulo 10 is 0
-        {2, 1001, 13, 0x1 | 0x2, "慕容秋"},    // bits other than the three masks add nothing
+        {2, 1001, 13, 0x4, "Lv.30 慕云秋"},
+        {2, 1001, 10, 0x8, "慕云秋"},          // rank 10 modulo 10 is 0
+        {2, 1001, 13, 0x1 | 0x2, "慕云秋"},    // bits other than the three masks add nothing
         {1, 310, 13, 0x8 | 0x10, "回春丹*2"},  // items show no rank
         {1, 999, 13, 0x10, "*2"},             // unknown template: no name
     };
@@ -295,7 +295,7 @@ TEST_F(IconUnitTest, TheNameLineFollowsTheTextFlags)
 
 TEST_F(IconUnitTest, TemplateIconsAreTaggedAndTheirTipFollowsEnableTip)
 {
-    FakeItemTemplate tpl{311, 1, 6, true, "屠龙刀", kPicture};
+    FakeItemTemplate tpl{311, 1, 6, true, "断岳刀", kPicture};
     FakeItem item{42, &tpl, 9, 0, 1};
     m_items.templates[311] = &tpl;
 
@@ -319,7 +319,7 @@ TEST_F(IconUnitTest, TemplateIconsAreTaggedAndTheirTipFollowsEnableTip)
     EXPECT_TRUE(ownedIcon->getNodeTip()->isVisible());
     owned->enableTip(false);
     EXPECT_TRUE(ownedIcon->getNodeTip()->isVisible());
-    EXPECT_EQ(owned->getText()->getString(), "屠龙刀");
+    EXPECT_EQ(owned->getText()->getString(), "断岳刀");
 
     ZRN_NodeIconUnit* unknown = ZRN_NodeIconUnit::createByUid(4711, ZRN_NodeIconUnit::kKindItem);
     EXPECT_EQ(unknown->getNodeIcon(), nullptr);
@@ -339,7 +339,7 @@ TEST_F(IconUnitTest, OwnedPartnersDrawTheirTemplateAtTheirLevel)
     EXPECT_EQ(icon->getBoundData(), partner.get());
     EXPECT_EQ(icon->getLabelTip()->getString(), "30");
     EXPECT_EQ(icon->getSpriteFrame()->getSpriteFrameName(), "icon_frame_partner_5.png");
-    EXPECT_EQ(unit->getText()->getString(), "慕容秋");
+    EXPECT_EQ(unit->getText()->getString(), "慕云秋");
     EXPECT_EQ(ZRN_NodeIconUnit::createByUid(777, ZRN_NodeIconUnit::kKindPartner)->getNodeIcon(), nullptr);
 }
 

@@ -540,14 +540,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeChatMessage",
          [] {
              ZRN_ChatData* record = ZRN_ChatData::create();
-             record->setRoleName("风清扬");
+             record->setRoleName("云中客");
              record->setMessage("有人一起打副本吗");
              record->setRoleID(200101);
              return ZRN_NodeChatMessage::create(record);
          }},
         {"ZRN_NodeChatTime", [] { return ZRN_NodeChatTime::create(); }},
         {"ZRN_NodeChatFriend", [] { return ZRN_NodeChatFriend::create(); }},
-        {"ZRN_ChatNodeBoard", [] { return ZRN_ChatNodeBoard::create("风清扬", 200101); }},
+        {"ZRN_ChatNodeBoard", [] { return ZRN_ChatNodeBoard::create("云中客", 200101); }},
         {"ZRN_NodeChatEntrance", [] { return ZRN_NodeChatEntrance::create(nullptr); }},
         {"ZRN_RechargeNodeEntrance", [] { return ZRN_RechargeNodeEntrance::create(nullptr); }},
         // Recharge and VIP windows.

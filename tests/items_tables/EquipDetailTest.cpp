@@ -224,7 +224,7 @@ TEST_F(EquipDetail, APieceOfASuitShowsTheSuitBlockUnlitInTheBag)
     ASSERT_NE(window, nullptr);
     auto* suit = findOfType<ZRN_ItemNodeDetailSuit>(window);
     ASSERT_NE(suit, nullptr);
-    EXPECT_EQ(suit->getSuitName(), "倚天套装");
+    EXPECT_EQ(suit->getSuitName(), "青霜套装");
     for (int slot = 0; slot < 3; ++slot)
         EXPECT_EQ(suit->getSlot(slot)->getChildrenCount(), 1u) << "slot " << slot;
     EXPECT_EQ(suit->getSlot(3)->getChildrenCount(), 0u) << "a three-part suit leaves slot 4";

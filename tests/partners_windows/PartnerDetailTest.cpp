@@ -103,7 +103,7 @@ TEST_F(PartnerDetailTest, ThePanelsStackAsThePartnerHasThem)
     ZRN_CardLayerDetailNew* window = show(ZRN_CardLayerDetail::createByPartnerData(partner(880001)));
     ASSERT_NE(window->getPanelStack(), nullptr);
     EXPECT_EQ(tagsOf(window->getPanelStack()), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(textOf(window, "name"), "萧远山+3");
+    EXPECT_EQ(textOf(window, "name"), "柳寒川+3");
     EXPECT_EQ(textOf(window, "quality"), "橙将");
     EXPECT_EQ(textOf(window, "aptitude"), "14");
 
@@ -254,7 +254,7 @@ TEST_F(PartnerDetailTest, TheArrowsBrowseTheGroup)
         EXPECT_EQ(window->getPartnerData(), partner(880003));
     }
     left->activate();
-    EXPECT_EQ(textOf(window, "name"), "黄蓉+2");
+    EXPECT_EQ(textOf(window, "name"), "苏晚晴+2");
 }
 
 TEST_F(PartnerDetailTest, TheVoiceLinePlaysOncePerThreeSeconds)

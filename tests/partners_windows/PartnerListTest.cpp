@@ -102,7 +102,7 @@ TEST_F(PartnerListTest, ARowShowsItsPartner)
     ASSERT_NE(row, nullptr);
     ZRN_PartnerData* xiao = partner(880001); // 1001, rank 3, level 23, fate 2
     row->setData(xiao);
-    EXPECT_EQ(textOf(row.get(), "name"), "萧远山+3");
+    EXPECT_EQ(textOf(row.get(), "name"), "柳寒川+3");
     EXPECT_EQ(textOf(row.get(), "attack"), ZRN_ResWindow::formatString("%.f", xiao->getAttributeByType(1)));
     EXPECT_EQ(textOf(row.get(), "hp"), ZRN_ResWindow::formatString("%.f", xiao->getAttributeByType(2)));
     EXPECT_EQ(textOf(row.get(), "fate"), "2级");
