@@ -11,6 +11,7 @@
 #include "adventure/ZRN_FunctionTrainerRoad.h"
 #include "adventure/ZRN_FunctionBattleCoin.h"
 #include "adventure/ZRN_FunctionDiyuqingbing.h"
+#include "arena/ZRN_FunctionWorldBoss.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/net/ZRN_MsgBuffer.h"
@@ -77,6 +78,7 @@ const Store kStores[] = {
     controller<ZRN_FunctionAbsolved>(),
     controllerOfType<ZRN_FunctionBattleCoin>(),
     controllerOfType<ZRN_FunctionDiyuqingbing>(),
+    controllerOfType<ZRN_FunctionWorldBoss>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
 };

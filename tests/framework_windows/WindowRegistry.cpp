@@ -25,6 +25,12 @@
 #include "adventure/ZRN_CheckCaseNodeReward.h"
 #include "adventure/ZRN_CheckCaseRewardData.h"
 #include "adventure/ZRN_DiyuqingbingMain.h"
+#include "arena/ZRN_BossDamageRankUnit.h"
+#include "arena/ZRN_WorldBossLayerAddBuffer.h"
+#include "arena/ZRN_WorldBossLayerDamageRank.h"
+#include "arena/ZRN_WorldBossLayerMain.h"
+#include "arena/ZRN_WorldBossNodeBuffer.h"
+#include "arena/ZRN_WorldBossNodeDamage.h"
 #include "adventure/ZRN_OnekeyNodeFishingReward.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "adventure/ZRN_SupplementLayerSet.h"
@@ -414,6 +420,13 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
          [] { return ZRN_CheckCaseNodeReward::create(engine::RefPtr<ZRN_CheckCaseRewardData>::adopt(new ZRN_CheckCaseRewardData()).get()); }},
         {"ZRN_OnekeyNodeFishing", [] { return ZRN_OnekeyNodeFishing::create(); }},
         {"ZRN_OnekeyNodeFishingReward", [] { return ZRN_OnekeyNodeFishingReward::create(); }},
+        // World boss: the main window is built by its controller.
+        {"ZRN_WorldBossLayerMain", [] { return mainWindowOf(502); }},
+        {"ZRN_WorldBossNodeBuffer", [] { return ZRN_WorldBossNodeBuffer::create(); }},
+        {"ZRN_WorldBossNodeDamage", [] { return ZRN_WorldBossNodeDamage::create(); }},
+        {"ZRN_WorldBossLayerAddBuffer", [] { return ZRN_WorldBossLayerAddBuffer::create(); }},
+        {"ZRN_WorldBossLayerDamageRank", [] { return ZRN_WorldBossLayerDamageRank::create(); }},
+        {"ZRN_BossDamageRankUnit", [] { return ZRN_BossDamageRankUnit::create(); }},
         // Compose.
         {"ZRN_ComposeLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_ComposeLayerMain()); }},
         {"ZRN_ComposeExplore", [] { return ZRN_ComposeExplore::create(nullptr); }},
