@@ -137,13 +137,13 @@ TEST_F(BossController, RewardTablesReplaceTheirEarlierOnesAndLookUpByRank)
     deliver(b, table(10, 1003));
     deliver(b, table(100, 1002));
     ASSERT_EQ(b->getRankRewards().size(), 2u) << "a second table replaces the ranges";
-    EXPECT_EQ(b->getRankRewards().at(1)->getRankEnd(), 100u);
+    EXPECT_EQ(b->getRankRewards().at(1)->getLastRank(), 100u);
     ASSERT_EQ(b->getTopReward()->getItemList().size(), 1u) << "and the top reward, instead of adding to it";
     EXPECT_EQ(b->getTopReward()->getItemList().at(0)->getValue(), 1002u);
     EXPECT_EQ(b->getOthersReward()->getItemList().size(), 1u);
 
-    EXPECT_EQ(b->getDataByRank(1), b->getRankRewards().at(0)->getMailReward());
-    EXPECT_EQ(b->getDataByRank(50), b->getRankRewards().at(1)->getMailReward());
+    EXPECT_EQ(b->getDataByRank(1), b->getRankRewards().at(0)->getReward());
+    EXPECT_EQ(b->getDataByRank(50), b->getRankRewards().at(1)->getReward());
     EXPECT_EQ(b->getDataByRank(999), b->getOthersReward()) << "outside every range: the others reward";
     EXPECT_EQ(b->getDataByRank(0), nullptr) << "not ranked: nothing";
 }
@@ -216,7 +216,7 @@ TEST_F(BossController, LoadingAsksForTheOpenTimeThenTheRewardsAndTheStandInAnswe
             numbers.push_back(frame.number);
     EXPECT_EQ(numbers, (std::vector<uint16_t>{Boss::kOpenTime, Boss::kRewardInfo}));
     EXPECT_TRUE(boss()->getTopReward()->hasReward());
-    EXPECT_EQ(boss()->getDataByRank(5), boss()->getRankRewards().at(2)->getMailReward());
+    EXPECT_EQ(boss()->getDataByRank(5), boss()->getRankRewards().at(2)->getReward());
 }
 
 TEST_F(BossController, TheInspireTableReadsItsThreeRowsInKindOrder)

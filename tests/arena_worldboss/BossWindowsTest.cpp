@@ -10,6 +10,7 @@
 #include "arena/ZRN_WorldBossLayerAddBuffer.h"
 #include "arena/ZRN_WorldBossLayerDamageRank.h"
 #include "arena/ZRN_WorldBossLayerMain.h"
+#include "arena/ZRN_WorldBossLayerRewardView.h"
 #include "arena/ZRN_WorldBossNodeBuffer.h"
 #include "arena/ZRN_WorldBossNodeDamage.h"
 #include "battle/ZRN_BattleInfo.h"
@@ -421,4 +422,26 @@ TEST_F(BossWindows, TheRankingButtonShowsTheCurrentOrTheLastEvent)
     window->onDamageRankClicked(nullptr);
     ASSERT_TRUE(waitUntil([] { return onScene<ZRN_WorldBossLayerDamageRank>() != nullptr; }));
     EXPECT_EQ(boss()->getLastFight()->getDamageList().size(), 5u);
+}
+
+TEST_F(BossWindows, TheRewardButtonShowsTheBossRewardsWithThePlayersRank)
+{
+    boss()->onLoading();
+    ASSERT_TRUE(waitUntil([] { return boss()->getRankRewards().size() == 3; }));
+    ASSERT_TRUE(setServerTime(kStart));
+    m_boss->open(600);
+    auto* window = enterBoss();
+    ASSERT_NE(window, nullptr);
+    window->onChanllengeClicked(nullptr);
+    ASSERT_TRUE(waitUntil([] { return runningBattle() != nullptr; }));
+    engine::Director::getInstance()->popScene();
+    ASSERT_TRUE(runUntil([] { return runningBattle() == nullptr; }, 60 * 5));
+
+    window->onViewRewardClicked(nullptr);
+    auto* view = onScene<ZRN_WorldBossLayerRewardView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getShowType(), ZRN_WorldBossLayerRewardView::kShowWorldBoss);
+    ASSERT_TRUE(waitUntil([] { return boss()->getMyRank() != 0; }));
+    ASSERT_TRUE(waitUntil([&] { return view->getLabelRank()->getString() == std::to_string(boss()->getMyRank()); }));
+    EXPECT_GT(view->getNodeReward(0)->getChildrenCount(), 0u) << "the reward of the player's rank";
 }

@@ -145,6 +145,20 @@ void StandInServices::startGame(const std::string& accountUrl)
             std::fflush(stdout);
         },
         sinks);
+    m_arena = std::make_shared<SampleArena>(std::string(ZRN_RESOURCES_DIR) + "/config",
+                                            [] { return static_cast<uint32_t>(std::time(nullptr)); });
+    SampleArena::answer(
+        *m_game, [this] { return m_arena; }, [this] { return playingAccid(); },
+        [this] {
+            const std::shared_ptr<PartnerMessages::Roster> roster = playingRoster();
+            std::lock_guard<std::mutex> lock(roster->mutex);
+            return roster->player;
+        },
+        [this] { return playingPurse(); },
+        [](const std::string& fight) {
+            std::printf("zrnservices: %s\n", fight.c_str());
+            std::fflush(stdout);
+        });
     m_game->reply(10003, [this](const GameFrame& request) {
         std::vector<GameFrame> frames = m_gameAccounts->createRole(m_playing, request);
         // 10004: u8 result, 1 created.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountService.h"
+#include "ArenaMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "TrainerRoadMessages.h"
@@ -171,6 +172,8 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTrainerRoad>> m_trainerRoads;
     // One boss for every account.
     std::shared_ptr<zrntest::SampleWorldBoss> m_worldBoss;
+    // The zone's one arena, which every account joins.
+    std::shared_ptr<zrntest::SampleArena> m_arena;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };

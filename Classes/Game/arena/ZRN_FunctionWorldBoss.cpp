@@ -5,6 +5,7 @@
 #include "arena/ZRN_RankBoosReward.h"
 #include "arena/ZRN_WorldBossLayerDamageRank.h"
 #include "arena/ZRN_WorldBossLayerMain.h"
+#include "arena/ZRN_WorldBossLayerRewardView.h"
 #include "framework/net/ZRN_ClientSocket.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
@@ -81,16 +82,19 @@ ZRN_ResWindow* ZRN_FunctionWorldBoss::createPreRecord()
 
 ZRN_ResWindow* ZRN_FunctionWorldBoss::createRewardView()
 {
-    // The rank reward view (show type 2 over the top reward, the ranges and the others
-    // reward) joins here once it is built.
-    return nullptr;
+    ZRN_WorldBossLayerRewardView* view = ZRN_WorldBossLayerRewardView::create();
+    if (!view)
+        return nullptr;
+    view->setShowType(ZRN_WorldBossLayerRewardView::kShowWorldBoss);
+    view->setData(m_pTopReward.get(), m_vRankRewards, m_pOthersReward.get());
+    return view;
 }
 
 ZRN_MailReward* ZRN_FunctionWorldBoss::getDataByRank(uint16_t rank) const
 {
     for (ZRN_RankBoosReward* range : m_vRankRewards)
         if (range->contains(rank))
-            return range->getMailReward();
+            return range->getReward();
     return rank != 0 ? m_pOthersReward.get() : nullptr;
 }
 

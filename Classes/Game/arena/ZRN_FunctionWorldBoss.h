@@ -88,7 +88,7 @@ public:
     // event's ("上次战况"); null when it cannot be made.
     virtual ZRN_ResWindow* createDamageRank();
     virtual ZRN_ResWindow* createPreRecord();
-    // The rank reward view of the boss; null while it cannot be made.
+    // The rank reward view of the boss (show type 2); null when it cannot be made.
     virtual ZRN_ResWindow* createRewardView();
     virtual bool getIsUnderWay() const { return m_bIsUnderWay; }
     virtual void setIsOpen(bool open) { m_bIsUnderWay = open; }

@@ -1,31 +1,26 @@
 #include "arena/ZRN_RankBoosReward.h"
 
-#include "framework/net/ZRN_MsgBuffer.h"
+#include "framework/net/ZRN_MsgFieldReader.h"
 #include "framework/tables/ZRN_RewardData.h"
 #include "social/ZRN_MailReward.h"
 
-#include <ostream>
-
-ZRN_RankBoosReward* ZRN_RankBoosReward::create()
-{
-    auto* reward = new ZRN_RankBoosReward();
-    reward->autorelease();
-    return reward;
-}
-
-ZRN_RankBoosReward::ZRN_RankBoosReward()
-    : m_pReward(ZRN_MailReward::create())
-{
-}
+ZRN_RankBoosReward::ZRN_RankBoosReward() : m_pReward(ZRN_MailReward::create()) {}
 
 ZRN_RankBoosReward::~ZRN_RankBoosReward() = default;
 
-bool ZRN_RankBoosReward::readMsgBuffer(ZRN_MsgBuffer& buffer)
+ZRN_RankBoosReward* ZRN_RankBoosReward::create()
 {
-    return buffer.readU16(m_nRankStart) && buffer.readU16(m_nRankEnd) && m_pReward->readMsgBuffer(buffer);
+    auto* range = new ZRN_RankBoosReward();
+    range->autorelease();
+    return range;
 }
 
-void ZRN_RankBoosReward::print(std::ostream& out) const
+bool ZRN_RankBoosReward::readMsgBuffer(ZRN_MsgBuffer& buffer)
 {
-    out << "rank reward " << m_nRankStart << "-" << m_nRankEnd;
+    ZRN_MsgFieldReader reader(buffer);
+    reader.into(m_nFirstRank);
+    reader.into(m_nLastRank);
+    if (!reader.isComplete())
+        return false;
+    return m_pReward->readMsgBuffer(buffer);
 }

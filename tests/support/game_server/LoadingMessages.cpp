@@ -1,5 +1,6 @@
 #include "LoadingMessages.h"
 
+#include "ArenaMessages.h"
 #include "BodyWriter.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
@@ -11,8 +12,10 @@
 #include "ItemMessages.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
+#include "Purse.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
+#include "WorldBossMessages.h"
 
 #include <ctime>
 
@@ -95,6 +98,22 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     ExploreMessages::answerExplore(server, [explores] { return explores->playing(); }, sinks);
     auto challenges = std::make_shared<SampleChallenges>(SampleChallenges::readLevels(ZRN_RESOURCES_DIR "/config"), player);
     SampleChallenges::answer(server, [challenges] { return challenges; }, sinks);
+    // One arena for the burst's player, who plays as its role id.
+    auto arena = std::make_shared<SampleArena>(ZRN_RESOURCES_DIR "/config",
+                                               [] { return static_cast<uint32_t>(std::time(nullptr)); });
+    auto purse = std::make_shared<Purse>(player);
+    SampleArena::answer(
+        server, [arena] { return arena; }, [id = player.roleId] { return id; },
+        [rosterOf] {
+            const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
+            std::lock_guard<std::mutex> lock(roster->mutex);
+            return roster->player;
+        },
+        [purse] { return purse; });
+    // The world boss of the burst's player: its open time and rewards, and the closed event.
+    auto boss = std::make_shared<SampleWorldBoss>(SampleWorldBoss::readInspires(ZRN_RESOURCES_DIR "/config"));
+    SampleWorldBoss::answer(server, [boss, player, purse] { return SampleWorldBoss::Playing{boss, player, purse}; },
+                            sinks);
 }
 }
 }

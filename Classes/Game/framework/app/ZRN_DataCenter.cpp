@@ -6,6 +6,7 @@
 #include "adventure/ZRN_TrainerRoadConfigure.h"
 #include "adventure/ZRN_BattleCoinSystem.h"
 #include "adventure/ZRN_BuyTimesManager.h"
+#include "arena/ZRN_TitleManager.h"
 #include "base/Log.h"
 #include "battle/ZRN_ActionData.h"
 #include "battle/ZRN_AssetsManager.h"
@@ -118,6 +119,7 @@ struct NativeTable
 
 const NativeTable kNativeTables[] = {
     {1, 2, loadTable<ZRN_AssetsManager>, destroySingleton<ZRN_AssetsManager>},
+    {3, 4, loadTable<ZRN_TitleManager>, destroySingleton<ZRN_TitleManager>},
     {4, 5, loadTable<ZRN_SynopsisConfig>, destroySingleton<ZRN_SynopsisConfig>},
     {5, 6, loadTable<ZRN_SuitEquipmentData>, destroySingleton<ZRN_SuitEquipmentData>},
     {6, 7, loadTable<ZRN_FunctionConfigure>, destroySingleton<ZRN_FunctionConfigure>},
