@@ -58,17 +58,8 @@ bool ZRN_BossDamageRankUnit::doAssignCCBMember(engine::Ref* target, const char* 
 
 engine::Sprite* ZRN_BossDamageRankUnit::getMedal(int place) const
 {
-    switch (place)
-    {
-    case 1:
-        return m_pRankNum1.get();
-    case 2:
-        return m_pRankNum2.get();
-    case 3:
-        return m_pRankNum3.get();
-    default:
-        return nullptr;
-    }
+    const engine::RefPtr<engine::Sprite>* medals[] = {&m_pRankNum1, &m_pRankNum2, &m_pRankNum3};
+    return place >= 1 && place <= 3 ? medals[place - 1]->get() : nullptr;
 }
 
 void ZRN_BossDamageRankUnit::setShowBG(bool show)
