@@ -789,3 +789,10 @@ TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
     EXPECT_TRUE(near(list->pixel(520, 360), Color4B(59, 44, 32, 255), 8)) << "the top row";
     EXPECT_FALSE(near(list->pixel(74, 266), frame, 40)) << "the detail window is closed";
 }
+
+// The money drawing from the home screen's top row: one drawing of the sample account, its
+// fifth of the day, paid in gold for coins.
+TEST_F(HostProgram, SampleAccountDrawsCoinsOnceFromTheHomeScreen)
+{
+    walkUntilServicesSay("money-drawing.txt", "money-drawing.png", "zrnservices: coins drawn, 5 drawings today");
+}

@@ -90,7 +90,13 @@
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
 #include "items/ZRN_LayerItemUse.h"
 #include "shops/ZRN_BadgeShopLayer.h"
+#include "shops/ZRN_ChangeCoinNodeEntrance.h"
+#include "shops/ZRN_FunctionChangeCoin.h"
 #include "shops/ZRN_ItemShopLayer.h"
+#include "shops/ZRN_MoneyDrawingEffective.h"
+#include "shops/ZRN_MoneyDrawingLayerMain.h"
+#include "shops/ZRN_MoneyDrawingLayerMulity.h"
+#include "shops/ZRN_OnekeyNodeDrawMoney.h"
 #include "shops/ZRN_LayerBuyNumberInput.h"
 #include "shops/ZRN_NodeItemShopUnit.h"
 #include "shops/ZRN_ShopLayerMain.h"
@@ -381,6 +387,15 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_SupplentmentLayerMain", [] { return ZRN_SupplentmentLayerMain::create(); }},
         {"ZRN_SupplementLayerSet", [] { return ZRN_SupplementLayerSet::create(); }},
         {"ZRN_LayerBuyNumberInput", [] { return ZRN_LayerBuyNumberInput::create(10001); }},
+        // Money drawing.
+        {"ZRN_MoneyDrawingLayerMain", [] { return mainWindowOf(305); }},
+        {"ZRN_MoneyDrawingLayerMulity", [] { return ZRN_MoneyDrawingLayerMulity::create(); }},
+        {"ZRN_MoneyDrawingEffective", [] { return ZRN_MoneyDrawingEffective::create(); }},
+        {"ZRN_OnekeyNodeDrawMoney", [] { return ZRN_OnekeyNodeDrawMoney::create(); }},
+        {"ZRN_ChangeCoinNodeEntrance",
+         [] {
+             return ZRN_ChangeCoinNodeEntrance::create(ZRN_FunctionManager::getInstance()->getFunctionByType(305));
+         }},
         // The shop window and its item page.
         {"ZRN_ShopLayerMain", [] { return ZRN_ShopLayerMain::create(nullptr); }},
         {"ZRN_ItemShopLayer", [] { return ZRN_ItemShopLayer::create(nullptr); }},

@@ -159,6 +159,17 @@ void StandInServices::startGame(const std::string& accountUrl)
             std::printf("zrnservices: %s\n", fight.c_str());
             std::fflush(stdout);
         });
+    answerCoinDrawing(
+        *m_game, [this] { return playingCoinDrawing(); }, [this] { return playingPurse(); },
+        [this] {
+            SamplePlayer player = playingPlayer();
+            RoleCentreMessages::applyTo(*playingRoleCentre(), player);
+            return player;
+        },
+        [](const std::string& done) {
+            std::printf("zrnservices: %s\n", done.c_str());
+            std::fflush(stdout);
+        });
     m_game->reply(10003, [this](const GameFrame& request) {
         std::vector<GameFrame> frames = m_gameAccounts->createRole(m_playing, request);
         // 10004: u8 result, 1 created.
@@ -173,6 +184,7 @@ void StandInServices::startGame(const std::string& accountUrl)
         RoleCentreMessages::applyTo(*playingRoleCentre(), player);
         // Stamina recovered until now, then the purse as every feature left it.
         ExploreMessages::applyTo(*playingExplore(), player, static_cast<uint32_t>(std::time(nullptr)));
+        playingCoinDrawing()->applyTo(player);
         storePurse();
         loadPurse();
         playingPurse()->values().applyTo(player);
@@ -232,6 +244,16 @@ std::shared_ptr<PartnerMessages::Roster> StandInServices::playingRoster()
         roster->player = playingPlayer();
         RoleMessages::settleEnergyRecovery(roster->player, static_cast<uint32_t>(std::time(nullptr)));
         return roster;
+    });
+}
+
+std::shared_ptr<SampleCoinDrawing> StandInServices::playingCoinDrawing()
+{
+    return ofPlaying(m_coinDrawingsMutex, m_coinDrawings, [this] {
+        const std::string config = std::string(ZRN_RESOURCES_DIR) + "/config";
+        return std::make_shared<SampleCoinDrawing>(SampleCoinDrawing::readCosts(config),
+                                                   SampleCoinDrawing::readVipLimits(config), playingPlayer(),
+                                                   [] { return static_cast<uint32_t>(std::time(nullptr)); });
     });
 }
 
@@ -305,6 +327,7 @@ void StandInServices::forgetPlaying()
     forget(m_campaignsMutex, m_campaigns);
     forget(m_challengesMutex, m_challenges);
     forget(m_trainerRoadsMutex, m_trainerRoads);
+    forget(m_coinDrawingsMutex, m_coinDrawings);
 }
 
 void StandInServices::loadPurse()
