@@ -380,6 +380,28 @@ TEST_F(BossWindows, TheRankingListsItsRowsFromTheTopWithMedalsForTheFirstThree)
                     ranking->getScrollView()->getViewSize().height - 4 * unit.height)
         << "the top in view";
 
+    // The two-label form: the killer or a place, and the damage with its share of the total.
+    engine::RefPtr<engine::Label> name(engine::Label::createWithSystemFont("", "", 20));
+    engine::RefPtr<engine::Label> share(engine::Label::createWithSystemFont("", "", 20));
+    struct Share
+    {
+        int place;
+        uint64_t total;
+        const char* name;
+        const char* damage;
+    };
+    const Share shares[] = {
+        {-1, 4000, "击杀者 侠1", "总伤害:1000(25.00%)"},
+        {2, 3000, "第2名 侠1", "总伤害:1000(33.33%)"},
+        {1, 0, "第1名 侠1", "总伤害:1000(0.00%)"},
+    };
+    for (const Share& c : shares)
+    {
+        ranking->safeReset(list.at(0), name.get(), share.get(), c.total, c.place);
+        EXPECT_EQ(name->getString(), c.name);
+        EXPECT_EQ(share->getString(), c.damage);
+    }
+
     // A points row (another ranking's) of place 0: the medal node with none.
     ZRN_BossDamageRankUnit::Record points;
     points.place = 0;

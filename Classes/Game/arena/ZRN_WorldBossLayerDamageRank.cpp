@@ -4,6 +4,7 @@
 #include "arena/ZRN_PlayerBattleInfo.h"
 #include "framework/windows/NSGameHelper.h"
 #include "scene/Layer.h"
+#include "ui/Label.h"
 #include "ui/Menu.h"
 #include "ui/MenuItem.h"
 #include "ui/ScrollView.h"
@@ -42,6 +43,27 @@ engine::MenuHandler ZRN_WorldBossLayerDamageRank::onResolveCCBCCMenuItemSelector
 void ZRN_WorldBossLayerDamageRank::onCloseClick(engine::Ref*)
 {
     popWindow();
+}
+
+void ZRN_WorldBossLayerDamageRank::safeReset(ZRN_PlayerBattleInfo* entry, engine::Label* nameLabel,
+                                             engine::Label* damageLabel, uint64_t total, int place)
+{
+    if (!entry)
+        return;
+    const std::string placeText = place == -1 ? "击杀者 " : "第" + std::to_string(place) + "名 ";
+    if (nameLabel)
+    {
+        nameLabel->setVisible(true);
+        nameLabel->setString(placeText + entry->getName());
+    }
+    if (damageLabel)
+    {
+        damageLabel->setVisible(true);
+        // Without a total there is no share to divide out.
+        const double share =
+            total == 0 ? 0.0 : static_cast<double>(entry->getDamageValue()) / static_cast<double>(total) * 100.0;
+        damageLabel->setString(formatString("总伤害:%lld(%.02f%%)", static_cast<long long>(entry->getDamageValue()), share));
+    }
 }
 
 void ZRN_WorldBossLayerDamageRank::setData(const engine::RefVector<ZRN_PlayerBattleInfo>& list, bool, uint64_t)

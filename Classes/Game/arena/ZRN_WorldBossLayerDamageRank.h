@@ -9,6 +9,7 @@
 
 namespace engine
 {
+class Label;
 class Menu;
 class ScrollView;
 } // namespace engine
@@ -36,6 +37,10 @@ public:
     // Rows for the entries; an empty list changes nothing. The flag and the total are not used.
     void setData(const engine::RefVector<ZRN_PlayerBattleInfo>& list, bool, uint64_t);
     void onCloseClick(engine::Ref* sender);
+    // Shows an entry in two labels: "击杀者 " (place -1) or "第<place>名 " before the name, and the
+    // damage with its share of the total; nothing without an entry.
+    void safeReset(ZRN_PlayerBattleInfo* entry, engine::Label* nameLabel, engine::Label* damageLabel, uint64_t total,
+                   int place);
 
     engine::Node* getNodeContainer() const { return m_pNodeContainer.get(); }
     // The list's scroll view; null before a list was set.
