@@ -12,6 +12,7 @@
 #include "adventure/ZRN_FunctionBattleCoin.h"
 #include "adventure/ZRN_FunctionDiyuqingbing.h"
 #include "arena/ZRN_FunctionWorldBoss.h"
+#include "arena/ZRN_FunctionPvp.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/net/ZRN_MsgBuffer.h"
@@ -79,6 +80,7 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionBattleCoin>(),
     controllerOfType<ZRN_FunctionDiyuqingbing>(),
     controllerOfType<ZRN_FunctionWorldBoss>(),
+    controllerOfType<ZRN_FunctionPvp>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
 };

@@ -451,6 +451,38 @@ TEST_F(HostProgram, SampleAccountFightsTheFirstStageOfTheTrainerRoad)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The arena from the challenge hall: the sample account challenges the opponent ranked just above
+// it, wins the battle and takes the rank, and the rank reward view shows the new rank 20 with the
+// reward of its range.
+TEST_F(HostProgram, SampleAccountTakesARankInTheArena)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "arena.txt", 3300, "arena.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: arena fight won, rank 20", 5s)) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("arena.png");
+    ASSERT_NE(shot, nullptr);
+    // The current rank, in gold after "当前排名" at (190, 240) of the view.
+    int gold = 0;
+    for (int x = 186; x < 230; ++x)
+        for (int y = 880; y < 912; ++y)
+        {
+            const Color4B c = shot->pixel(x, y);
+            gold += c.r > 200 && c.g > 160 && c.b < 110 ? 1 : 0;
+        }
+    EXPECT_GT(gold, 20) << "the new rank";
+    // Its reward's icons beside it.
+    std::set<uint32_t> colours;
+    for (int x = 320; x < 560; x += 4)
+        for (int y = 900; y < 1000; y += 4)
+            colours.insert(shot->row(y)[x]);
+    EXPECT_GT(colours.size(), 8u) << "the reward icons";
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // Each daily challenge from the challenge hall: its first difficulty fought and won at double
 // speed, its result left, and the challenge window back with the cool-down counting in its
 // running colour (the idle "00:00:00" is white).

@@ -18,6 +18,11 @@
 #include "adventure/ZRN_TrainerRoadLayerMap.h"
 #include "adventure/ZRN_TrainerRoadNodeBox.h"
 #include "adventure/ZRN_TrainerRoadNodePass.h"
+#include "arena/ZRN_BossRewardUnit.h"
+#include "arena/ZRN_PvpLayerMain.h"
+#include "arena/ZRN_PvpRankNode.h"
+#include "arena/ZRN_PvpReportNode.h"
+#include "arena/ZRN_WorldBossLayerRewardView.h"
 #include "adventure/ZRN_BattleCoinMain.h"
 #include "adventure/ZRN_BattleCoinModeNode.h"
 #include "adventure/ZRN_BattleCoinSelectModeLayer.h"
@@ -317,6 +322,12 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_TrainerRoadLayerMap", [] { return ZRN_TrainerRoadLayerMap::create(nullptr); }},
         {"ZRN_TrainerRoadNodePass", [] { return ZRN_TrainerRoadNodePass::create(nullptr); }},
         {"ZRN_TrainerRoadNodeBox", [] { return ZRN_TrainerRoadNodeBox::create(nullptr); }},
+        // Arena.
+        {"ZRN_PvpLayerMain", [] { return ZRN_PvpLayerMain::create(nullptr); }},
+        {"ZRN_PvpRankNode", [] { return ZRN_PvpRankNode::create(nullptr); }},
+        {"ZRN_PvpReportNode", [] { return ZRN_PvpReportNode::create(nullptr); }},
+        {"ZRN_WorldBossLayerRewardView", [] { return ZRN_WorldBossLayerRewardView::create(); }},
+        {"ZRN_BossRewardUnit", [] { return ZRN_BossRewardUnit::create(); }},
         // Guide and stories.
         {"ZRN_LayerStoryPlayer", [] { return ZRN_LayerStoryPlayer::create(); }},
         // Resource strips.

@@ -84,19 +84,8 @@ bool ZRN_BossRewardUnit::doAssignCCBMember(engine::Ref* target, const char* name
 
 engine::Sprite* ZRN_BossRewardUnit::getRankNum(int medal) const
 {
-    switch (medal)
-    {
-    case 0:
-        return m_pRankNum0.get();
-    case 1:
-        return m_pRankNum1.get();
-    case 2:
-        return m_pRankNum2.get();
-    case 3:
-        return m_pRankNum3.get();
-    default:
-        return nullptr;
-    }
+    engine::Sprite* const medals[] = {m_pRankNum0.get(), m_pRankNum1.get(), m_pRankNum2.get(), m_pRankNum3.get()};
+    return medal >= 0 && medal < 4 ? medals[medal] : nullptr;
 }
 
 void ZRN_BossRewardUnit::setShowBG(bool visible)

@@ -105,17 +105,9 @@ void ZRN_PvpRankNode::SetDataPvpData(ZRN_RankPvpData* record)
 
 engine::Sprite* ZRN_PvpRankNode::getRankMedal(int rank) const
 {
-    switch (rank)
-    {
-    case 1:
-        return m_pRankNum1.get();
-    case 2:
-        return m_pRankNum2.get();
-    case 3:
-        return m_pRankNum3.get();
-    default:
-        return nullptr;
-    }
+    // Ranks 1 to 3 have medals.
+    engine::Sprite* const medals[] = {m_pRankNum1.get(), m_pRankNum2.get(), m_pRankNum3.get()};
+    return rank >= 1 && rank <= 3 ? medals[rank - 1] : nullptr;
 }
 
 void ZRN_PvpRankNode::onResetWnd()

@@ -355,6 +355,16 @@ uint8_t SampleArena::leftTimes(uint32_t accid) const
     return self ? self->leftTimes : 0;
 }
 
+void SampleArena::useUpChallenges(uint32_t accid)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (Competitor* self = byAccount(accid))
+    {
+        settleDay(*self);
+        self->leftTimes = 0;
+    }
+}
+
 std::vector<SampleArena::Report> SampleArena::reportsOf(uint32_t accid) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

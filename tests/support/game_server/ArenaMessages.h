@@ -99,6 +99,8 @@ public:
     uint16_t rankOf(uint32_t accid) const;
     uint8_t leftTimes(uint32_t accid) const;
     std::vector<Report> reportsOf(uint32_t accid) const;
+    // Spends the account's challenges of the day.
+    void useUpChallenges(uint32_t accid);
     // Told of every fight, as "arena fight won, rank 20" or "... lost, rank 21".
     using Notice = std::function<void(const std::string&)>;
 
