@@ -1,3 +1,4 @@
+#include "ArenaMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
@@ -17,6 +18,7 @@
 #include "TaskMessages.h"
 #include "TrainerRoadMessages.h"
 #include "TestFunction.h"
+#include "WorldBossMessages.h"
 
 #include "framework/app/ZRN_DataCenter.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
@@ -109,9 +111,12 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,
                                                     zrntest::SampleTrainerRoad::kInfo,
                                                     zrntest::SampleChallenges::kInfo,
+                                                    zrntest::SampleArena::kTimes, zrntest::SampleArena::kRewards,
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
+                                                    zrntest::SampleWorldBoss::kOpenTime,
+                                                    zrntest::SampleWorldBoss::kRewardInfo,
                                                     zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
                                                     Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);

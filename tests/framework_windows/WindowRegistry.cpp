@@ -36,6 +36,7 @@
 #include "arena/ZRN_WorldBossLayerMain.h"
 #include "arena/ZRN_WorldBossNodeBuffer.h"
 #include "arena/ZRN_WorldBossNodeDamage.h"
+#include "arena/ZRN_WorldBossSystem.h"
 #include "adventure/ZRN_OnekeyNodeFishingReward.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "adventure/ZRN_SupplementLayerSet.h"
@@ -450,7 +451,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_WorldBossLayerMain", [] { return mainWindowOf(502); }},
         {"ZRN_WorldBossNodeBuffer", [] { return ZRN_WorldBossNodeBuffer::create(); }},
         {"ZRN_WorldBossNodeDamage", [] { return ZRN_WorldBossNodeDamage::create(); }},
-        {"ZRN_WorldBossLayerAddBuffer", [] { return ZRN_WorldBossLayerAddBuffer::create(); }},
+        {"ZRN_WorldBossLayerAddBuffer", [] { return ZRN_WorldBossLayerAddBuffer::create(); },
+         ZRN_WorldBossSystem::destroyInstance},
         {"ZRN_WorldBossLayerDamageRank", [] { return ZRN_WorldBossLayerDamageRank::create(); }},
         {"ZRN_BossDamageRankUnit", [] { return ZRN_BossDamageRankUnit::create(); }},
         // Compose.
