@@ -427,10 +427,11 @@ TEST_F(BossWindows, TheRankingButtonShowsTheCurrentOrTheLastEvent)
 
     m_boss->open(600);
     ASSERT_TRUE(pushPending());
+    engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
     window->onChanllengeClicked(nullptr);
     ASSERT_TRUE(waitUntil([] { return runningBattle() != nullptr; }));
     engine::Director::getInstance()->popScene();
-    ASSERT_TRUE(runUntil([] { return runningBattle() == nullptr; }, 60 * 5));
+    ASSERT_TRUE(runUntil([&] { return engine::Director::getInstance()->getRunningScene() == mainScene; }, 60 * 5));
     window->onDamageRankClicked(nullptr);
     ASSERT_TRUE(waitUntil([] { return onScene<ZRN_WorldBossLayerDamageRank>() != nullptr; }));
     EXPECT_EQ(boss()->getDamageList().size(), 5u) << "the player and the four generated players";
@@ -454,10 +455,11 @@ TEST_F(BossWindows, TheRewardButtonShowsTheBossRewardsWithThePlayersRank)
     m_boss->open(600);
     auto* window = enterBoss();
     ASSERT_NE(window, nullptr);
+    engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
     window->onChanllengeClicked(nullptr);
     ASSERT_TRUE(waitUntil([] { return runningBattle() != nullptr; }));
     engine::Director::getInstance()->popScene();
-    ASSERT_TRUE(runUntil([] { return runningBattle() == nullptr; }, 60 * 5));
+    ASSERT_TRUE(runUntil([&] { return engine::Director::getInstance()->getRunningScene() == mainScene; }, 60 * 5));
 
     window->onViewRewardClicked(nullptr);
     auto* view = onScene<ZRN_WorldBossLayerRewardView>();
