@@ -249,8 +249,11 @@ void ZRN_WorldBossLayerMain::onViewRewardClicked(engine::Ref*)
 {
     if (!m_pBoss)
         return;
+    // The view hears the rank reply itself: it is made, and registered, before the request
+    // goes out, so a quick reply cannot pass it by.
+    ZRN_ResWindow* view = m_pBoss->createRewardView();
     ZRN_FunctionWorldBoss::send_rocket_rank();
-    if (ZRN_ResWindow* view = m_pBoss->createRewardView())
+    if (view)
         pushDetailWindow(view);
 }
 
