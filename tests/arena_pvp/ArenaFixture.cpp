@@ -13,7 +13,13 @@
 #include "framework/net/ZRN_MsgDeliver.h"
 #include "framework/tables/ZRN_DataConfigure.h"
 #include "framework/tables/ZRN_LocalConfig.h"
+#include "battle/ZRN_PartnerSkillData.h"
+#include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemTemplateData.h"
+#include "items/ZRN_SuitEquipmentData.h"
+#include "partners/ZRN_DestinyData.h"
+#include "partners/ZRN_FormationConfigure.h"
+#include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "platform/FileUtils.h"
 #include "player/ZRN_RoleData.h"
@@ -55,6 +61,14 @@ void ArenaFixture::destroyExtraSingletons()
     ZRN_DataConfigure::destroyInstance();
     ZRN_LocalConfig::destroyInstance();
     ZRN_RechargeSystem::destroyInstance();
+    // What the guest line-up window of a comparison reads.
+    ZRN_PartnerTemplateData::destroyInstance();
+    ZRN_FormationConfigure::destroyInstance();
+    ZRN_DestinyData::destroyInstance();
+    ZRN_PartnerSkillData::destroyInstance();
+    ZRN_SuitEquipmentData::destroyInstance();
+    ZRN_PartnerDataCenter::destroyInstance();
+    ZRN_ItemDataCenter::destroyInstance();
 }
 
 void ArenaFixture::deliver(ZRN_MsgDeliver* receiver, const GameFrame& frame)

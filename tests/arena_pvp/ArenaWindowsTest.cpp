@@ -1,5 +1,6 @@
 #include "ArenaFixture.h"
 
+#include "NodeSearch.h"
 #include "PopUps.h"
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
@@ -11,6 +12,7 @@
 #include "arena/ZRN_RankPvpData.h"
 #include "arena/ZRN_WorldBossLayerRewardView.h"
 #include "battle/ZRN_BattleInfo.h"
+#include "partners/ZRN_FormationLayerMain.h"
 #include "battle/ZRN_BattleScene.h"
 #include "battle/ZRN_ResultArenaProxy.h"
 #include "battle/ZRN_ResultRecordProxy.h"
@@ -31,23 +33,9 @@ namespace
 class ArenaWindows : public ArenaFixture
 {
 protected:
-    template <class T> static T* findIn(engine::Node* root)
-    {
-        if (!root)
-            return nullptr;
-        if (auto* found = dynamic_cast<T*>(root))
-            return found;
-        for (engine::Node* child : root->getChildren())
-            if (T* found = findIn<T>(child))
-                return found;
-        return nullptr;
-    }
+    template <class T> static T* findIn(engine::Node* root) { return NodeSearch::firstOfType<T>(root); }
     static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
-    static bool hasFloating(const std::string& text)
-    {
-        const std::vector<std::string> messages = PopUps::floatingMessages();
-        return std::find(messages.begin(), messages.end(), text) != messages.end();
-    }
+    static bool hasFloating(const std::string& text) { return PopUps::hasFloatingMessage(text); }
     ZRN_RankPvpData* rowOfRank(uint16_t rank)
     {
         for (ZRN_RankPvpData* row : m_pArena->getRankList())
@@ -119,6 +107,15 @@ TEST_F(ArenaWindows, AFightWonFromTheBottomTakesTheRankAndItsReportReplays)
     EXPECT_NE(std::dynamic_pointer_cast<ZRN_ResultRecordProxy>(battle->getResultWinProxy()), nullptr);
     battle->onLeaveClicked(nullptr);
     ASSERT_TRUE(waitUntil([&] { return running() == mainScene; }));
+
+    // A head opens that player's line-up; the player's own does nothing.
+    window->onCompareProcess(ZRN_RoleData::getInstance()->getRoleID());
+    EXPECT_FALSE(PopUps::hasLoading());
+    ZRN_RankPvpData* other = rowOfRank(19);
+    ASSERT_NE(other, nullptr);
+    window->onCompareProcess(other->getRoleID());
+    ASSERT_TRUE(waitUntil([&] { return findIn<ZRN_FormationLayerMain>(window) != nullptr; }));
+    findIn<ZRN_FormationLayerMain>(window)->removeFromParent();
 
     // A cached list with nothing unread switches at once.
     window->OnScrambleClick(nullptr);

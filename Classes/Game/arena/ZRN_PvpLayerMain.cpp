@@ -319,13 +319,14 @@ void ZRN_PvpLayerMain::onRewardViewClick(engine::Ref*, engine::ControlEvent)
     ZRN_FunctionPvp* pvp = arena();
     if (!pvp)
         return;
-    ZRN_FunctionPvp::sendPvpCurRank();
+    // The view hears the current rank itself: it is made before the rank is asked for.
     ZRN_WorldBossLayerRewardView* view = ZRN_WorldBossLayerRewardView::create();
     if (!view)
         return;
     view->setShowType(ZRN_WorldBossLayerRewardView::kShowArena);
     view->setData(nullptr, pvp->getRankRewards(), nullptr);
     pushDetailWindow(view);
+    ZRN_FunctionPvp::sendPvpCurRank();
 }
 
 void ZRN_PvpLayerMain::onIngotShopClick(engine::Ref*, engine::ControlEvent)

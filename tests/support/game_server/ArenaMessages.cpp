@@ -341,6 +341,33 @@ GameFrame SampleArena::replay(uint32_t accid, const GameFrame& request)
     return BodyWriter().u8(2).frame(kReplayReply);
 }
 
+GameFrame SampleArena::teamView(const GameFrame& request) const
+{
+    BodyReader in(request.body);
+    const uint32_t roleId = in.u32();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const auto& c : m_ladder)
+    {
+        if (c->roleId != roleId || !in.ok())
+            continue;
+        BodyWriter body;
+        body.u32(c->roleId).str(c->name).u16(c->level).u64(c->side.fightPower);
+        body.u16(static_cast<uint16_t>(c->side.fighters.size()));
+        uint8_t stand = 0;
+        for (const BattleFighter& f : c->side.fighters)
+        {
+            // Someone else's partner, under a uid no account's own partner has: its record
+            // follows the slot.
+            const uint64_t uid = (static_cast<uint64_t>(c->roleId) << 20) + ++stand;
+            body.u8(f.slot).u8(stand).u64(uid).u16(0).u16(0);
+            body.u64(uid).u16(f.typeId).u16(f.rank).u16(f.level).u16(0).u32(f.attack).u32(static_cast<uint32_t>(f.maxHp));
+            body.u64(f.attack + f.maxHp / 10).u64(0).u32(0).u32(0).u16(0);
+        }
+        return body.frame(kTeamViewReply);
+    }
+    return BodyWriter().u32(roleId).str("").u16(0).u64(0).u16(0).frame(kTeamViewReply);
+}
+
 uint16_t SampleArena::rankOf(uint32_t accid) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -405,6 +432,8 @@ void SampleArena::answer(GameServer& server, const std::function<std::shared_ptr
                  [seated, accid](const GameFrame&) { return std::vector<GameFrame>{seated()->curRank(accid())}; });
     server.reply(kHistList,
                  [seated, accid](const GameFrame&) { return std::vector<GameFrame>{seated()->reports(accid())}; });
+    server.reply(kTeamView,
+                 [arena](const GameFrame& request) { return std::vector<GameFrame>{arena()->teamView(request)}; });
     server.reply(kReplay, [seated, accid](const GameFrame& request) {
         return std::vector<GameFrame>{seated()->replay(accid(), request)};
     });

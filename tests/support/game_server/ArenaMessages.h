@@ -40,6 +40,9 @@ class Purse;
 //   10818 ->  10819 u16 rank
 //   11501 u8 4 ->  11502 u8 4, u8 1, u16 n, n reports (newest first), u16 0, u16 0 (read)
 //   11520 u64 uid, u8 4 ->  11521 u8 code (1, 2 unknown); 1: u16 1, record
+//   10442 u32 role id, u16 key ->  10443 u32 role id, str name, u16 level, u64 power, u16 n,
+//             n x (u8 position, u8 stand index, u64 partner uid, u16 0, u16 0, partner record,
+//             u32 0, u32 0, u16 0): the line-up of a player of the ladder
 class SampleArena
 {
 public:
@@ -60,6 +63,8 @@ public:
     static constexpr uint16_t kReplay = 11520;
     static constexpr uint16_t kReplayReply = 11521;
     static constexpr uint16_t kBadgePush = 10110;
+    static constexpr uint16_t kTeamView = 10442;
+    static constexpr uint16_t kTeamViewReply = 10443;
     static constexpr int kGenerated = 20;
     static constexpr uint16_t kResetGold = 50;
     static constexpr uint32_t kWinReputation = 30;
@@ -95,6 +100,8 @@ public:
     GameFrame curRank(uint32_t accid);
     GameFrame reports(uint32_t accid);
     GameFrame replay(uint32_t accid, const GameFrame& request);
+    // Empty (n = 0) for a role id the ladder lacks.
+    GameFrame teamView(const GameFrame& request) const;
 
     uint16_t rankOf(uint32_t accid) const;
     uint8_t leftTimes(uint32_t accid) const;
