@@ -1,30 +1,42 @@
 // Every store's message readers, routed by message number as the message client routes them.
-// An input is a u16 choice of number (taken modulo the numbers the stores registered), then
-// the message body. Each store is made fresh for every input, so a crash replays from its
-// input alone.
+// An input is a u16 message number (one no store reads picks a routed number by its value
+// modulo their count), then the message body. The shipped tables are loaded once, as after a
+// login, so records with templates live on and their values are computed. Each store is made
+// fresh for every input, so a crash replays from its input alone.
 //
 // A new store joins the routing with one line in kStores; the numbers it reads come from its
 // own registrations.
 #include "FuzzSupport.h"
 
+#include "activities/ZRN_FunctionAllActivity.h"
+#include "activities/ZRN_FunctionGift.h"
+#include "activities/ZRN_FunctionQixia.h"
+#include "activities/ZRN_SystemIntegrate.h"
 #include "adventure/ZRN_FunctionAbsolved.h"
 #include "adventure/ZRN_FunctionTrainerRoad.h"
 #include "adventure/ZRN_FunctionBattleCoin.h"
 #include "adventure/ZRN_FunctionDiyuqingbing.h"
 #include "arena/ZRN_FunctionWorldBoss.h"
 #include "arena/ZRN_FunctionPvp.h"
+#include "framework/app/ZRN_DataCenter.h"
 #include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/tables/ZRN_Singleton.h"
+#include "partners/ZRN_FunctionFormation.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgDeliver.h"
+#include "framework/tables/ZRN_Singleton.h"
 #include "items/ZRN_FunctionCompose.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "player/ZRN_RoleData.h"
 #include "shops/ZRN_FunctionBadgeShop.h"
 #include "shops/ZRN_FunctionShop.h"
+#include "shops/ZRN_FunctionToy.h"
 #include "shops/ZRN_FunctionTreasureShop.h"
 #include "social/ZRN_ChatDataCenter.h"
+#include "social/ZRN_FunctionMail.h"
+#include "social/ZRN_FunctionFriend.h"
 #include "social/ZRN_NoticeData.h"
 
 #include <algorithm>
@@ -42,6 +54,13 @@ struct Store
 template <class T> Store store()
 {
     return {[]() -> ZRN_MsgDeliver* { return T::getInstance(); }, [] { T::destroyInstance(); }};
+}
+
+// A store reached through ZRN_Singleton<T>.
+template <class T> Store singleton()
+{
+    return {[]() -> ZRN_MsgDeliver* { return ZRN_Singleton<T>::getInstance(); },
+            [] { ZRN_Singleton<T>::destroyInstance(); }};
 }
 
 // A controller the function manager makes and destroys.
@@ -75,14 +94,22 @@ const Store kStores[] = {
     controller<ZRN_FunctionTreasureShop>(),
     controller<ZRN_FunctionShop>(),
     controller<ZRN_FunctionCompose>(),
+    controllerOfType<ZRN_FunctionFormation>(),
     controller<ZRN_FunctionTrainerRoad>(),
     controller<ZRN_FunctionAbsolved>(),
+    controller<ZRN_FunctionFriend>(),
     controllerOfType<ZRN_FunctionBattleCoin>(),
     controllerOfType<ZRN_FunctionDiyuqingbing>(),
     controllerOfType<ZRN_FunctionWorldBoss>(),
     controllerOfType<ZRN_FunctionPvp>(),
+    controllerOfType<ZRN_FunctionMail>(),
+    controllerOfType<ZRN_FunctionToy>(),
+    controllerOfType<ZRN_FunctionAllActivity>(),
+    controllerOfType<ZRN_FunctionGift>(),
+    controllerOfType<ZRN_FunctionQixia>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
+    singleton<ZRN_SystemIntegrate>(),
 };
 
 // Every number some store reads, in ascending order.
@@ -108,8 +135,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2 || size - 2 > ZRN_MsgBuffer::kMaxFrameSize - ZRN_MsgBuffer::kHeaderSize)
         return 0;
     zrnfuzz::startEngine();
+    static const bool tables = [] {
+        ZRN_Singleton<ZRN_DataCenter>::getInstance()->loadNativeData();
+        return true;
+    }();
+    (void)tables;
     const std::vector<int>& numbers = routedNumbers();
-    const int number = numbers[((static_cast<size_t>(data[0]) << 8) | data[1]) % numbers.size()];
+    const int asked = (static_cast<int>(data[0]) << 8) | data[1];
+    const int number = std::binary_search(numbers.begin(), numbers.end(), asked)
+                           ? asked
+                           : numbers[static_cast<size_t>(asked) % numbers.size()];
 
     // The frame as it comes off the wire: length, flag, number, body.
     const size_t length = size - 2 + ZRN_MsgBuffer::kHeaderSize;

@@ -2,15 +2,18 @@
 
 #include "AccountService.h"
 #include "ArenaMessages.h"
+#include "ActivityMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "CoinDrawingMessages.h"
+#include "ChatMessages.h"
 #include "TrainerRoadMessages.h"
 #include "ExploreMessages.h"
 #include "GainSinks.h"
 #include "GameAccounts.h"
 #include "GameServer.h"
 #include "GuideMessages.h"
+#include "MailMessages.h"
 #include "PartnerMessages.h"
 #include "Purse.h"
 #include "RoleCentreMessages.h"
@@ -25,6 +28,7 @@
 #include <vector>
 
 namespace zrntest {
+class FriendCircle;
 class SampleTasks;
 struct SamplePlayer;
 }
@@ -58,6 +62,11 @@ struct StandInOptions {
 // explore, its own task lists, whose claims give experience and level the role up, its own
 // role-centre state: gift codes used, name and head changed, month cards, and its own
 // campaign progress, whose fights spend its energy, and its own trainer road.
+// The game server serves several clients at once, each as the account it signed in with; they
+// chat with each other (world and private, private messages kept for a player signed out).
+// Its one clock gives the heartbeat's time and every activity's times (ActivityMessages.h:
+// the list of open activities, the activity points and the partner-draw event, per account);
+// a test moves it through clock().
 // The game server serves several clients at once, each as the account it signed in with.
 // Each service can run alone (StandInOptions), told where the others are.
 class StandInServices {
@@ -67,6 +76,8 @@ public:
     static constexpr const char* kZoneName = "一区";
     // The sample account has played the guide through: its saved step lies past every step.
     static constexpr uint16_t kGuideDone = 1000;
+    // A created role's id: this plus its account's id.
+    static constexpr uint32_t kCreatedRoleIds = 800000;
 
     explicit StandInServices(const StandInOptions& options = StandInOptions());
     StandInServices(const StandInServices&) = delete;
@@ -81,6 +92,11 @@ public:
     std::string updateBase() const { return m_update ? m_update->baseUrl() : std::string(); }
     // The account service here (null without it): its book issues tickets and adds accounts.
     zrntest::AccountService* accountService() { return m_account.get(); }
+    // The game server's one clock (the heartbeat's time), which every activity's times follow;
+    // tests move it. Null without the game server here.
+    zrntest::StandInClock* clock() { return m_clock.get(); }
+    // The activities open on that clock.
+    zrntest::ActivitySchedule* activities() { return m_activities.get(); }
 
 private:
     void startAccount(uint16_t zonePort);
@@ -99,6 +115,8 @@ private:
     std::shared_ptr<zrntest::SampleTrainerRoad> playingTrainerRoad();
     // The money drawing of the account playing now.
     std::shared_ptr<zrntest::SampleCoinDrawing> playingCoinDrawing();
+    // The activity points and free draws of the account playing now.
+    std::shared_ptr<zrntest::ActivityMessages::State> playingActivities();
     // The partners, formation, items and shops of the account playing now, which the features
     // of the loading burst answer from.
     std::shared_ptr<zrntest::PartnerMessages::Roster> playingRoster();
@@ -106,6 +124,8 @@ private:
     std::shared_ptr<zrntest::ExploreMessages::State> playingExplore();
     // The gold, coins, energy and stamina of the account playing now.
     std::shared_ptr<zrntest::Purse> playingPurse();
+    // The mailbox of the account playing now.
+    std::shared_ptr<zrntest::SampleMails> playingMails();
     // The features that change their own copy of the player (the account's roster and its
     // role centre) see the account's purse while they answer (loadPurse, before each script),
     // and what they changed goes back into it (storePurse, after each script).
@@ -179,6 +199,15 @@ private:
     std::shared_ptr<zrntest::SampleArena> m_arena;
     std::mutex m_coinDrawingsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
+    std::mutex m_mailsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleMails>> m_mails;
+    std::shared_ptr<zrntest::FriendCircle> m_friends;
+    // Chat between the signed-in accounts.
+    std::unique_ptr<zrntest::ChatMessages::Relay> m_chat;
+    std::shared_ptr<zrntest::StandInClock> m_clock = std::make_shared<zrntest::StandInClock>();
+    std::shared_ptr<zrntest::ActivitySchedule> m_activities;
+    std::mutex m_activityStatesMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };

@@ -1,6 +1,7 @@
 #include "LoadingMessages.h"
 
 #include "ArenaMessages.h"
+#include "ActivityMessages.h"
 #include "BodyWriter.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
@@ -13,6 +14,7 @@
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
 #include "Purse.h"
+#include "RecruitMessages.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
 #include "WorldBossMessages.h"
@@ -92,6 +94,7 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     ChatMessages::answerChatLoading(server, player);
     HandbookMessages::answerHandbook(server, rosterOf);
     ShopMessages::answerShops(server, rosterOf, prefixed("shop "));
+    RecruitMessages::answerRecruit(server, rosterOf, prefixed("recruit "));
     const GainSinks sinks = sinksOf(rosterOf);
     const auto explores =
         std::make_shared<PartnerMessages::PerRoster<ExploreMessages::State>>(rosterOf, ExploreMessages::stateOn);
@@ -114,6 +117,9 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto boss = std::make_shared<SampleWorldBoss>(SampleWorldBoss::readInspires(ZRN_RESOURCES_DIR "/config"));
     SampleWorldBoss::answer(server, [boss, player, purse] { return SampleWorldBoss::Playing{boss, player, purse}; },
                             sinks);
+    auto activities = ActivityMessages::State::of(player);
+    ActivityMessages::answerActivities(server, ActivityMessages::sampleSchedule(std::make_shared<StandInClock>()),
+                                       [activities] { return activities; });
 }
 }
 }
