@@ -16,9 +16,9 @@
 #include "adventure/ZRN_FunctionTrainerRoad.h"
 #include "adventure/ZRN_FunctionBattleCoin.h"
 #include "adventure/ZRN_FunctionDiyuqingbing.h"
-#include "arena/ZRN_FunctionWorldBoss.h"
-#include "arena/ZRN_FunctionPvp.h"
 #include "framework/app/ZRN_DataCenter.h"
+#include "arena/ZRN_FunctionPvp.h"
+#include "arena/ZRN_FunctionWorldBoss.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "partners/ZRN_FunctionFormation.h"
@@ -35,8 +35,8 @@
 #include "shops/ZRN_FunctionToy.h"
 #include "shops/ZRN_FunctionTreasureShop.h"
 #include "social/ZRN_ChatDataCenter.h"
-#include "social/ZRN_FunctionMail.h"
 #include "social/ZRN_FunctionFriend.h"
+#include "social/ZRN_FunctionMail.h"
 #include "social/ZRN_NoticeData.h"
 
 #include <algorithm>
@@ -100,13 +100,13 @@ const Store kStores[] = {
     controller<ZRN_FunctionFriend>(),
     controllerOfType<ZRN_FunctionBattleCoin>(),
     controllerOfType<ZRN_FunctionDiyuqingbing>(),
-    controllerOfType<ZRN_FunctionWorldBoss>(),
-    controllerOfType<ZRN_FunctionPvp>(),
     controllerOfType<ZRN_FunctionMail>(),
     controllerOfType<ZRN_FunctionToy>(),
     controllerOfType<ZRN_FunctionAllActivity>(),
     controllerOfType<ZRN_FunctionGift>(),
     controllerOfType<ZRN_FunctionQixia>(),
+    controllerOfType<ZRN_FunctionPvp>(),
+    controllerOfType<ZRN_FunctionWorldBoss>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
     singleton<ZRN_SystemIntegrate>(),

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,6 +194,10 @@ TEST_F(ChatStoreTest, PrivateHistoryIsCachedAndComesBackSortedAtTheNextLogin)
     EXPECT_EQ(cachedTexts(), (std::vector<std::string>{"离线一", "私**"}));
     const std::string text = cacheText();
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u) << text;
+    // Private chat is the owner's alone to read, as the saved login is.
+    struct stat mode{};
+    ASSERT_EQ(::stat(cachePath().c_str(), &mode), 0);
+    EXPECT_EQ(mode.st_mode & 0777, 0600u);
     EXPECT_NE(text.find("<Msgs m_nRoleID=\"700123\" m_nTargetID=\"0\" name=\"\">"), std::string::npos) << text;
 
     // The offline entry was addressed to the player.

@@ -160,8 +160,19 @@ void StandInServices::startGame(const std::string& accountUrl)
             std::fflush(stdout);
         },
         sinks);
+    answerCoinDrawing(
+        *m_game, [this] { return playingCoinDrawing(); }, [this] { return playingPurse(); },
+        [this] {
+            SamplePlayer player = playingPlayer();
+            RoleCentreMessages::applyTo(*playingRoleCentre(), player);
+            return player;
+        },
+        [](const std::string& done) {
+            std::printf("zrnservices: %s\n", done.c_str());
+            std::fflush(stdout);
+        });
     m_arena = std::make_shared<SampleArena>(std::string(ZRN_RESOURCES_DIR) + "/config",
-                                            [] { return static_cast<uint32_t>(std::time(nullptr)); });
+                                            [clock = m_clock] { return clock->now(); });
     SampleArena::answer(
         *m_game, [this] { return m_arena; }, [this] { return playingAccid(); },
         [this] {
@@ -172,17 +183,6 @@ void StandInServices::startGame(const std::string& accountUrl)
         [this] { return playingPurse(); },
         [](const std::string& fight) {
             std::printf("zrnservices: %s\n", fight.c_str());
-            std::fflush(stdout);
-        });
-    answerCoinDrawing(
-        *m_game, [this] { return playingCoinDrawing(); }, [this] { return playingPurse(); },
-        [this] {
-            SamplePlayer player = playingPlayer();
-            RoleCentreMessages::applyTo(*playingRoleCentre(), player);
-            return player;
-        },
-        [](const std::string& done) {
-            std::printf("zrnservices: %s\n", done.c_str());
             std::fflush(stdout);
         });
     m_game->reply(10003, [this](const GameFrame& request) {

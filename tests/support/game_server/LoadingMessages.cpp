@@ -1,7 +1,7 @@
 #include "LoadingMessages.h"
 
-#include "ArenaMessages.h"
 #include "ActivityMessages.h"
+#include "ArenaMessages.h"
 #include "BodyWriter.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
@@ -13,8 +13,8 @@
 #include "ItemMessages.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
-#include "Purse.h"
 #include "RecruitMessages.h"
+#include "Purse.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
 #include "WorldBossMessages.h"
@@ -101,6 +101,9 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     ExploreMessages::answerExplore(server, [explores] { return explores->playing(); }, sinks);
     auto challenges = std::make_shared<SampleChallenges>(SampleChallenges::readLevels(ZRN_RESOURCES_DIR "/config"), player);
     SampleChallenges::answer(server, [challenges] { return challenges; }, sinks);
+    auto activities = ActivityMessages::State::of(player);
+    ActivityMessages::answerActivities(server, ActivityMessages::sampleSchedule(std::make_shared<StandInClock>()),
+                                       [activities] { return activities; });
     // One arena for the burst's player, who plays as its role id.
     auto arena = std::make_shared<SampleArena>(ZRN_RESOURCES_DIR "/config",
                                                [] { return static_cast<uint32_t>(std::time(nullptr)); });
@@ -117,9 +120,6 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto boss = std::make_shared<SampleWorldBoss>(SampleWorldBoss::readInspires(ZRN_RESOURCES_DIR "/config"));
     SampleWorldBoss::answer(server, [boss, player, purse] { return SampleWorldBoss::Playing{boss, player, purse}; },
                             sinks);
-    auto activities = ActivityMessages::State::of(player);
-    ActivityMessages::answerActivities(server, ActivityMessages::sampleSchedule(std::make_shared<StandInClock>()),
-                                       [activities] { return activities; });
 }
 }
 }
