@@ -195,8 +195,6 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTrainerRoad>> m_trainerRoads;
     // One boss for every account.
     std::shared_ptr<zrntest::SampleWorldBoss> m_worldBoss;
-    // The zone's one arena, which every account joins.
-    std::shared_ptr<zrntest::SampleArena> m_arena;
     std::mutex m_coinDrawingsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
     std::mutex m_mailsMutex;
