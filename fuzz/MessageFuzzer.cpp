@@ -18,6 +18,7 @@
 #include "adventure/ZRN_FunctionDiyuqingbing.h"
 #include "framework/app/ZRN_DataCenter.h"
 #include "arena/ZRN_FunctionPvp.h"
+#include "arena/ZRN_FunctionWorldBoss.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "partners/ZRN_FunctionFormation.h"
@@ -105,6 +106,7 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionGift>(),
     controllerOfType<ZRN_FunctionQixia>(),
     controllerOfType<ZRN_FunctionPvp>(),
+    controllerOfType<ZRN_FunctionWorldBoss>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
     singleton<ZRN_SystemIntegrate>(),

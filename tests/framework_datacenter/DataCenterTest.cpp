@@ -22,6 +22,7 @@
 #include "TaskMessages.h"
 #include "TrainerRoadMessages.h"
 #include "TestFunction.h"
+#include "WorldBossMessages.h"
 
 #include "framework/app/ZRN_DataCenter.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
@@ -122,6 +123,8 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
+                                                    zrntest::SampleWorldBoss::kOpenTime,
+                                                    zrntest::SampleWorldBoss::kRewardInfo,
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
                                                     zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
                                                     zrntest::ActivityMessages::kQixiaInfoRequest,

@@ -35,6 +35,13 @@
 #include "adventure/ZRN_CheckCaseNodeReward.h"
 #include "adventure/ZRN_CheckCaseRewardData.h"
 #include "adventure/ZRN_DiyuqingbingMain.h"
+#include "arena/ZRN_BossDamageRankUnit.h"
+#include "arena/ZRN_WorldBossLayerAddBuffer.h"
+#include "arena/ZRN_WorldBossLayerDamageRank.h"
+#include "arena/ZRN_WorldBossLayerMain.h"
+#include "arena/ZRN_WorldBossNodeBuffer.h"
+#include "arena/ZRN_WorldBossNodeDamage.h"
+#include "arena/ZRN_WorldBossSystem.h"
 #include "adventure/ZRN_OnekeyNodeFishingReward.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "adventure/ZRN_SupplementLayerSet.h"
@@ -482,6 +489,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
          [] { return ZRN_CheckCaseNodeReward::create(engine::RefPtr<ZRN_CheckCaseRewardData>::adopt(new ZRN_CheckCaseRewardData()).get()); }},
         {"ZRN_OnekeyNodeFishing", [] { return ZRN_OnekeyNodeFishing::create(); }},
         {"ZRN_OnekeyNodeFishingReward", [] { return ZRN_OnekeyNodeFishingReward::create(); }},
+        // World boss: the main window is built by its controller.
+        {"ZRN_WorldBossLayerMain", [] { return mainWindowOf(502); }},
+        {"ZRN_WorldBossNodeBuffer", [] { return ZRN_WorldBossNodeBuffer::create(); }},
+        {"ZRN_WorldBossNodeDamage", [] { return ZRN_WorldBossNodeDamage::create(); }},
+        {"ZRN_WorldBossLayerAddBuffer", [] { return ZRN_WorldBossLayerAddBuffer::create(); },
+         ZRN_WorldBossSystem::destroyInstance},
+        {"ZRN_WorldBossLayerDamageRank", [] { return ZRN_WorldBossLayerDamageRank::create(); }},
+        {"ZRN_BossDamageRankUnit", [] { return ZRN_BossDamageRankUnit::create(); }},
         // Friends: the window (built by its controller), its rows and the entrance.
         {"ZRN_FriendLayerMain", [] { return mainWindowOf(105); }},
         {"ZRN_FriendNodeList", [] { return ZRN_FriendNodeList::create(); }},
