@@ -639,18 +639,26 @@ TEST_F(DungeonPopup, RoundRowsShowCoinsExperienceAndFourIcons)
     ASSERT_TRUE(icons->readMsgBufferReward(buffer.buffer));
     ASSERT_TRUE(plain->readMsgBufferReward(buffer.buffer));
 
+    // A label a round has nothing for keeps the text it had (marked here to tell it from "0").
+    auto mark = [](engine::Node* row, const char* name) {
+        if (auto* label = dynamic_cast<engine::Label*>(findByName(row, name)))
+            label->setString("layout");
+    };
     engine::RefPtr<ZRN_OnekeyNodeSaodang> many(ZRN_OnekeyNodeSaodangReward::create());
+    mark(many.get(), "money");
     many->setData(icons.get(), 3);
     EXPECT_EQ(labelText(findByName(many.get(), "title")), "扫荡第3次");
-    EXPECT_EQ(labelText(findByName(many.get(), "money")), "0") << "no coins: the layout's text";
+    EXPECT_EQ(labelText(findByName(many.get(), "money")), "layout") << "no coins: the layout's text";
     EXPECT_EQ(labelText(findByName(many.get(), "exp")), "40");
     for (const char* slot : {"reward1", "reward2", "reward3", "reward4"})
         EXPECT_EQ(findByName(many.get(), slot)->getChildrenCount(), 1u) << slot;
 
     engine::RefPtr<ZRN_OnekeyNodeSaodang> row(ZRN_OnekeyNodeSaodang::create());
+    EXPECT_EQ(labelText(findByName(row.get(), "exp")), "0") << "the layout's own text";
+    mark(row.get(), "exp");
     row->setData(plain.get(), 1);
     EXPECT_EQ(labelText(findByName(row.get(), "money")), "250");
-    EXPECT_EQ(labelText(findByName(row.get(), "exp")), "0");
+    EXPECT_EQ(labelText(findByName(row.get(), "exp")), "layout");
     EXPECT_EQ(findByName(row.get(), "reward1")->getChildrenCount(), 0u);
     EXPECT_GT(ZRN_OnekeyNodeSaodangReward::getNodeSize().height, ZRN_OnekeyNodeSaodang::getNodeSize().height);
 }

@@ -1,6 +1,7 @@
 #include "FormationFixture.h"
 #include "FormationMessages.h"
 
+#include "items/ZRN_ItemDataCenter.h"
 #include "partners/ZRN_FormationLayerAdjust.h"
 #include "partners/ZRN_FormationLayerMain.h"
 #include "partners/ZRN_FormationNodeAdjustPartner.h"
@@ -8,6 +9,7 @@
 #include "partners/ZRN_FormationNodeSelect.h"
 #include "partners/ZRN_FunctionFormation.h"
 #include "partners/ZRN_PartnerData.h"
+#include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_TeamPartner.h"
 #include "player/ZRN_LayerHome.h"
 #include "scene/Director.h"
@@ -16,6 +18,9 @@
 #include "ui/ScrollView.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace Formation = zrntest::FormationMessages;
 
@@ -163,6 +168,27 @@ TEST_F(FormationWindow, EntranceMarksAFreeSeatForAKindNotInTheTeam)
     login();
     EXPECT_TRUE(ZRN_FormationNodeEntrance::needsAttention(formation()));
     EXPECT_FALSE(ZRN_FormationNodeEntrance::needsAttention(nullptr));
+
+    // With nothing in the bag no piece is better: only the free seat can call.
+    ZRN_ItemDataCenter::getInstance()->cleanAllItems();
+    for (uint8_t position = 1; position <= ZRN_FunctionFormation::kPositions; ++position)
+        ASSERT_FALSE(ZRN_FormationNodeEntrance::canWearBetter(slot(position))) << int(position);
+    EXPECT_TRUE(ZRN_FormationNodeEntrance::needsAttention(formation())) << "two seats free, partners outside";
+
+    // Every partner left is in the team: the free seats have nobody to take them.
+    std::vector<uint16_t> team;
+    for (uint8_t position = 1; position <= ZRN_FunctionFormation::kPositions; ++position)
+        if (slot(position) && slot(position)->getPartnerData())
+            team.push_back(slot(position)->getPartnerData()->getTypeId());
+    ZRN_PartnerDataCenter* partners = ZRN_PartnerDataCenter::getInstance();
+    std::vector<uint64_t> outside;
+    for (ZRN_PartnerData* partner : partners->getPartnerArray())
+        if (std::find(team.begin(), team.end(), partner->getTypeId()) == team.end())
+            outside.push_back(partner->getUid());
+    ASSERT_FALSE(outside.empty());
+    for (uint64_t uid : outside)
+        partners->removePartnerByUID(uid);
+    EXPECT_FALSE(ZRN_FormationNodeEntrance::needsAttention(formation()));
 }
 } // namespace
 
