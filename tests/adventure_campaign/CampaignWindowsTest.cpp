@@ -24,6 +24,7 @@
 #include "framework/windows/ZRN_LayoutCache.h"
 #include "player/ZRN_RoleData.h"
 #include "scene/Director.h"
+#include "scene/TransitionFadeUp.h"
 #include "ui/TableViewCell.h"
 
 #include <gtest/gtest.h>
@@ -168,8 +169,13 @@ TEST_F(CampaignWindows, ADungeonFightFromTheMapToTheBattleAndBackMovesTheProgres
     engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
     popup->onChallengeClicked(nullptr, engine::ControlEvent::TouchUpInside);
     ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() != mainScene; }));
-    auto* battle = dynamic_cast<ZRN_BattleScene*>(engine::Director::getInstance()->getRunningScene());
+    // The battle fades up over the 0.8 s it waits before it starts.
+    auto* fade = dynamic_cast<engine::TransitionFadeUp*>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_FLOAT_EQ(fade->getDuration(), 0.8f);
+    auto* battle = dynamic_cast<ZRN_BattleScene*>(fade->getInScene());
     ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() == battle; }));
     EXPECT_EQ(battle->getBattleInfo()->getTopText(), "山门");
     EXPECT_FALSE(battle->getBattleInfo()->getCanSkipBattle()) << "a first fight cannot be skipped";
     EXPECT_NE(std::dynamic_pointer_cast<ZRN_ResultAbsolvedProxy>(battle->getResultWinProxy()), nullptr)

@@ -370,6 +370,16 @@ TEST_F(DungeonPopup, EnergyShortOpensTheEnergySupplement)
     map->onDungeonChanllenge(row(100101));
     EXPECT_NE(firstOf<ZRN_SupplentmentLayerMain>(map), nullptr) << "from the challenge";
     EXPECT_FALSE(PopUps::hasLoading()) << "no fight requested";
+
+    // The server refusing a fight for energy (result 3) opens it as well, with no text.
+    while (ZRN_SupplentmentLayerMain* open = firstOf<ZRN_SupplentmentLayerMain>(map))
+        open->removeFromParent();
+    setEnergy(100);
+    const size_t texts = PopUps::floatingMessages().size();
+    map->onDungeonChanllenge(row(100101));
+    deliver(map, BodyWriter().u8(3).frame(ZRN_FunctionAbsolved::kFightReply));
+    EXPECT_NE(firstOf<ZRN_SupplentmentLayerMain>(map), nullptr) << "from the fight reply";
+    EXPECT_EQ(PopUps::floatingMessages().size(), texts);
 }
 
 TEST_F(DungeonPopup, ResetAsksThePriceOfTheNextResetByVipLevel)
