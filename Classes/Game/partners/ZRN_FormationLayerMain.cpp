@@ -13,6 +13,7 @@
 #include "framework/tables/ZRN_Singleton.h"
 #include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
+#include "framework/windows/ZRN_LastFirstRows.h"
 #include "framework/windows/ZRN_NodeIconUnit.h"
 #include "framework/windows/ZRN_PushDetailWindow.h"
 #include "framework/windows/ZRN_RewardLayerShow.h"
@@ -805,24 +806,8 @@ ssize_t ZRN_FormationLayerMain::numberOfCellsInTableView(engine::TableView*)
 // The last result in the first row.
 engine::TableViewCell* ZRN_FormationLayerMain::tableCellAtIndex(engine::TableView* table, ssize_t index)
 {
-    engine::TableViewCell* cell = table->dequeueCell();
-    if (!cell)
-        cell = engine::TableViewCell::create();
-    const ssize_t count = static_cast<ssize_t>(m_vStrengthenResults.size());
-    if (index < 0 || index >= count)
-        return cell;
-    auto* row = dynamic_cast<ZRN_OnekeyNodeStrengthen*>(cell->getChildByTag(kStrengthenRowTag));
-    if (!row)
-    {
-        row = ZRN_OnekeyNodeStrengthen::create();
-        if (!row)
-            return cell;
-        cell->addChild(row, 0, kStrengthenRowTag);
-    }
-    row->setData(m_vStrengthenResults.at(static_cast<size_t>(count - 1 - index)));
-    const engine::Size size = cellSizeForTable(table);
-    row->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    return cell;
+    return lastFirstRowCell<ZRN_OnekeyNodeStrengthen>(table, m_vStrengthenResults, index, kStrengthenRowTag,
+                                                      cellSizeForTable(table));
 }
 
 void ZRN_FormationLayerMain::onEnhanceClicked(engine::Ref*, engine::ControlEvent) {}
