@@ -4,6 +4,8 @@
 #include "framework/windows/ZRN_IconDecorationData.h"
 #include "framework/windows/ZRN_NodeIcon.h"
 #include "framework/windows/ZRN_NodeIconProperty.h"
+#include "framework/windows/ZRN_NodePlayerIcon.h"
+#include "framework/windows/ZRN_RoleHeadSource.h"
 #include "framework/windows/ZRN_ItemNodeIcon.h"
 #include "framework/windows/ZRN_NodeIconUnit.h"
 #include "framework/windows/ZRN_PartnerNodeIcon.h"
@@ -396,4 +398,75 @@ TEST_F(NodeIconTest, APropertyIconShowsTheAttributesValue)
     ASSERT_NE(property, nullptr);
     EXPECT_EQ(property->getAttribute()->getString(), ZRN_Attribute::getValueString(2, 150.f));
     EXPECT_EQ(ZRN_NodeIconProperty::getNodeSize(), Size(200.f, 40.f));
+}
+
+namespace
+{
+// A player's head icon that counts what reaches it.
+class CountingPlayerIcon : public ZRN_NodePlayerIcon
+{
+public:
+    static CountingPlayerIcon* make()
+    {
+        auto* icon = initialised(new CountingPlayerIcon());
+        if (icon)
+            icon->setIconInfo(7, false, 1001, 2);
+        return icon;
+    }
+    void onIconClicked(engine::Ref*) override { ++clicks; }
+    void resetFrame() override { ++frames; }
+    int clicks = 0;
+    int frames = 0;
+};
+
+// The player's own head, as the game installs it.
+class SelfHead : public ZRN_RoleHeadSource
+{
+public:
+    bool getPartnerFace(uint32_t, std::string&) const override { return false; }
+    std::string getDefaultHead(bool) const override { return ""; }
+    bool getSelfHead(bool& male, uint32_t& head, uint8_t& title) const override
+    {
+        male = false;
+        head = 1005;
+        title = 3;
+        return true;
+    }
+};
+} // namespace
+
+TEST_F(NodeIconTest, APlayerIconShowsAHeadAndPassesClicksOnlyWhileTouchable)
+{
+    ZRN_NodePlayerIcon* plain = ZRN_NodePlayerIcon::createSelfIcon();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(plain->getIsMail()) << "without a source: the default male head";
+    EXPECT_EQ(plain->getHeadID(), 0u);
+
+    SelfHead self;
+    ZRN_RoleHeadSource::install(&self);
+    ZRN_NodePlayerIcon* own = ZRN_NodePlayerIcon::createSelfIcon();
+    ZRN_RoleHeadSource::uninstall(&self);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->getUID(), 0u);
+    EXPECT_FALSE(own->getIsMail());
+    EXPECT_EQ(own->getHeadID(), 1005u);
+    EXPECT_EQ(own->getTitle(), 3);
+    EXPECT_EQ(own->getShape(), ZRN_NodePlayerIcon::kNoShape);
+
+    engine::RefPtr<CountingPlayerIcon> icon(CountingPlayerIcon::make());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getUID(), 7u);
+    EXPECT_EQ(icon->getHeadID(), 1001u);
+    engine::MenuHandler handler = icon->onResolveCCBCCMenuItemSelector(icon.get(), "onIconClicked");
+    ASSERT_TRUE(handler);
+    handler(nullptr);
+    EXPECT_EQ(icon->clicks, 1);
+    icon->setTouchEnable(false);
+    handler(nullptr);
+    EXPECT_EQ(icon->clicks, 1) << "touches off";
+
+    icon->showIconShap(2);
+    icon->showIconShap(2);
+    EXPECT_EQ(icon->frames, 1) << "only a changed shape redraws the frame";
+    EXPECT_EQ(icon->getShape(), 2);
 }

@@ -81,6 +81,7 @@
 #include "framework/windows/ZRN_ItemNodeIcon.h"
 #include "framework/windows/ZRN_NodeIcon.h"
 #include "framework/windows/ZRN_NodeIconProperty.h"
+#include "framework/windows/ZRN_NodePlayerIcon.h"
 #include "framework/windows/ZRN_NodeIconUnit.h"
 #include "framework/windows/ZRN_PartnerNodeIcon.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
@@ -304,6 +305,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_IconNodeUnit", [] { return ZRN_IconNodeUnit::create(); }},
         {"ZRN_NodeIcon", [] { return SweepNodeIcon::create(); }},
         {"ZRN_NodeIconProperty", [] { return ZRN_NodeIconProperty::create(2, 150.f); }},
+        {"ZRN_NodePlayerIcon", [] { return ZRN_NodePlayerIcon::create(0, true, 0, 0); }},
         // Reward pop-ups.
         {"ZRN_RewardLayerShow", [] { return ZRN_RewardLayerShow::create(); }},
         {"ZRN_LayerIconRewardMore",
