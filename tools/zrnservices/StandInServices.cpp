@@ -98,6 +98,8 @@ void StandInServices::startGame(const std::string& accountUrl)
             // The sample account has played the guide through.
             if (account->accountName == kSampleAccount && m_guide.savedOf(account->accid) == 0)
                 m_guide.setSaved(account->accid, kGuideDone);
+            // Everyone hears the broadcasts; the sample also the news of its world, on the timer.
+            m_broadcasts.signIn(account->accid, account->accountName == kSampleAccount);
         }
         return m_gameAccounts->login(request);
     });
@@ -185,8 +187,12 @@ void StandInServices::startGame(const std::string& accountUrl)
         return frames;
     });
     RoleCentreMessages::answerRoleCentre(*m_game, [this] { return playingRoleCentre(); });
-    m_game->reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
-        return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
+    m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
+        std::vector<GameFrame> frames{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
+        // The broadcasts that came about since the last heartbeat of the account playing.
+        for (GameFrame& broadcast : m_broadcasts.take(m_playing))
+            frames.push_back(std::move(broadcast));
+        return frames;
     });
 }
 

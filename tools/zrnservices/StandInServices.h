@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountService.h"
+#include "BroadcastMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "CoinDrawingMessages.h"
@@ -173,6 +174,9 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
     std::mutex m_mailsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleMails>> m_mails;
+    // The broadcasts every signed-in account hears (push one when it happens), and the
+    // sample's news on the timer.
+    zrntest::SampleBroadcasts m_broadcasts;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };

@@ -45,6 +45,7 @@
 #include "scene/Scheduler.h"
 #include "social/ZRN_ChatDataCenter.h"
 #include "social/ZRN_NoticeData.h"
+#include "social/ZRN_SystemRemoteMsg.h"
 
 #include <algorithm>
 #include <vector>
@@ -118,6 +119,7 @@ struct NativeTable
 
 const NativeTable kNativeTables[] = {
     {1, 2, loadTable<ZRN_AssetsManager>, destroySingleton<ZRN_AssetsManager>},
+    {2, 3, loadTable<ZRN_SystemRemoteMsg>, destroySingleton<ZRN_SystemRemoteMsg>},
     {4, 5, loadTable<ZRN_SynopsisConfig>, destroySingleton<ZRN_SynopsisConfig>},
     {5, 6, loadTable<ZRN_SuitEquipmentData>, destroySingleton<ZRN_SuitEquipmentData>},
     {6, 7, loadTable<ZRN_FunctionConfigure>, destroySingleton<ZRN_FunctionConfigure>},
