@@ -51,6 +51,7 @@ public:
 
     engine::EditBox* getTitleBox() const { return m_pEditTitle.get(); }
     engine::TextField* getTextField() const { return m_pTextField.get(); }
+    engine::ControlButton* getButton() const { return m_pBtnOk.get(); }
 
 private:
     ZRN_FeedbackLayerMain();
