@@ -190,8 +190,11 @@ void StandInServices::startGame(const std::string& accountUrl)
     m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
         std::vector<GameFrame> frames{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
         // The broadcasts that came about since the last heartbeat of the account playing.
-        for (GameFrame& broadcast : m_broadcasts.take(m_playing))
+        for (GameFrame& broadcast : m_broadcasts.take(m_playing)) {
+            std::printf("zrnservices: broadcast %u sent\n", static_cast<unsigned>(broadcast.number));
+            std::fflush(stdout);
             frames.push_back(std::move(broadcast));
+        }
         return frames;
     });
 }
