@@ -2,9 +2,13 @@
 #include "BroadcastFixture.h"
 #include "BroadcastMessages.h"
 
+#include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_RichText.h"
+#include "items/ZRN_ItemView.h"
+#include "partners/ZRN_PartnerView.h"
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_SystemRemoteMsg.h"
+#include "ui/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -131,5 +135,33 @@ TEST_F(BroadcastBanner, ATextRunsForItsWidthOverThirtySeconds)
         EXPECT_EQ(m_pBanner->getRunningArea()->getChildrenCount(), 0u);
         EXPECT_FALSE(m_pBanner->isScrolling());
     }
+}
+} // namespace
+
+namespace
+{
+TEST_F(BroadcastBanner, LabelsOfNamesTakeTheBarsFontAndTheirStarsColour)
+{
+    // The style sample's font size, taken when the bar started.
+    engine::Label* plain = ZRN_LayerSystemMsg::createLabelWithString("广播");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getString(), "广播");
+    EXPECT_FLOAT_EQ(plain->getSystemFontSize(), ZRN_LayerSystemMsg::m_fFontSize);
+
+    ZRN_PartnerView partner;
+    partner.setTypeID(1002);
+    std::string name;
+    const uint8_t star = partner.getNameString(name);
+    ASSERT_NE(star, 0);
+    engine::Label* named = ZRN_LayerSystemMsg::createLabelWithPetView(partner);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->getString(), name);
+    engine::Label* expected = ZRN_LayerSystemMsg::createLabelWithString(name);
+    NSGameHelper::setLabelColor(expected, NSGameHelper::LABEL_COLOR_DEEPBG_ITEM, star);
+    EXPECT_EQ(named->getTextColor(), expected->getTextColor());
+
+    partner.setTypeID(9999);
+    EXPECT_EQ(ZRN_LayerSystemMsg::createLabelWithPetView(partner), nullptr);
+    EXPECT_EQ(ZRN_LayerSystemMsg::createLabelWithItemView(ZRN_ItemView()), nullptr);
 }
 } // namespace

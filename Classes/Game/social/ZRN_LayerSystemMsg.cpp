@@ -102,24 +102,27 @@ engine::Label* ZRN_LayerSystemMsg::createLabelWithString(const std::string& text
     return engine::Label::createWithSystemFont(text, m_szFontName, m_fFontSize);
 }
 
-engine::Label* ZRN_LayerSystemMsg::createLabelWithPetView(const ZRN_PartnerView& view)
+namespace
+{
+// A partner's or an item's name in the colour of its star on a deep background.
+template <class View> engine::Label* labelWithName(const View& view)
 {
     std::string name;
     const uint8_t star = view.getNameString(name);
     if (star == 0)
         return nullptr;
-    engine::Label* label = createLabelWithString(name);
+    engine::Label* label = ZRN_LayerSystemMsg::createLabelWithString(name);
     NSGameHelper::setLabelColor(label, NSGameHelper::LABEL_COLOR_DEEPBG_ITEM, star);
     return label;
+}
+} // namespace
+
+engine::Label* ZRN_LayerSystemMsg::createLabelWithPetView(const ZRN_PartnerView& view)
+{
+    return labelWithName(view);
 }
 
 engine::Label* ZRN_LayerSystemMsg::createLabelWithItemView(const ZRN_ItemView& view)
 {
-    std::string name;
-    const uint8_t star = view.getNameString(name);
-    if (star == 0)
-        return nullptr;
-    engine::Label* label = createLabelWithString(name);
-    NSGameHelper::setLabelColor(label, NSGameHelper::LABEL_COLOR_DEEPBG_ITEM, star);
-    return label;
+    return labelWithName(view);
 }
