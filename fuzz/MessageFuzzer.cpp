@@ -8,6 +8,10 @@
 // own registrations.
 #include "FuzzSupport.h"
 
+#include "activities/ZRN_FunctionAllActivity.h"
+#include "activities/ZRN_FunctionGift.h"
+#include "activities/ZRN_FunctionQixia.h"
+#include "activities/ZRN_SystemIntegrate.h"
 #include "adventure/ZRN_FunctionAbsolved.h"
 #include "adventure/ZRN_FunctionTrainerRoad.h"
 #include "adventure/ZRN_FunctionBattleCoin.h"
@@ -19,14 +23,17 @@
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgDeliver.h"
+#include "framework/tables/ZRN_Singleton.h"
 #include "items/ZRN_FunctionCompose.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "player/ZRN_RoleData.h"
 #include "shops/ZRN_FunctionBadgeShop.h"
 #include "shops/ZRN_FunctionShop.h"
+#include "shops/ZRN_FunctionToy.h"
 #include "shops/ZRN_FunctionTreasureShop.h"
 #include "social/ZRN_ChatDataCenter.h"
+#include "social/ZRN_FunctionFriend.h"
 #include "social/ZRN_FunctionMail.h"
 #include "social/ZRN_NoticeData.h"
 #include "social/ZRN_SystemRemoteMsg.h"
@@ -46,6 +53,13 @@ struct Store
 template <class T> Store store()
 {
     return {[]() -> ZRN_MsgDeliver* { return T::getInstance(); }, [] { T::destroyInstance(); }};
+}
+
+// A store reached through ZRN_Singleton<T>.
+template <class T> Store singleton()
+{
+    return {[]() -> ZRN_MsgDeliver* { return ZRN_Singleton<T>::getInstance(); },
+            [] { ZRN_Singleton<T>::destroyInstance(); }};
 }
 
 // A controller the function manager makes and destroys.
@@ -94,11 +108,17 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionFormation>(),
     controller<ZRN_FunctionTrainerRoad>(),
     controller<ZRN_FunctionAbsolved>(),
+    controller<ZRN_FunctionFriend>(),
     controllerOfType<ZRN_FunctionBattleCoin>(),
     controllerOfType<ZRN_FunctionDiyuqingbing>(),
     controllerOfType<ZRN_FunctionMail>(),
+    controllerOfType<ZRN_FunctionToy>(),
+    controllerOfType<ZRN_FunctionAllActivity>(),
+    controllerOfType<ZRN_FunctionGift>(),
+    controllerOfType<ZRN_FunctionQixia>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
+    singleton<ZRN_SystemIntegrate>(),
 };
 
 // Every number some store reads, in ascending order.

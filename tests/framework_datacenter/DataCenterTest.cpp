@@ -1,8 +1,10 @@
+#include "ActivityMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
 #include "ComposeMessages.h"
 #include "FormationMessages.h"
+#include "FriendMessages.h"
 #include "GateMessages.h"
 #include "GuideMessages.h"
 #include "HandbookMessages.h"
@@ -12,6 +14,7 @@
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
 #include "PopUps.h"
+#include "RecruitMessages.h"
 #include "RoleCentreMessages.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
@@ -105,7 +108,10 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::ItemMessages::kEquip, zrntest::ChatMessages::kGagList,
                                                     zrntest::ChatMessages::kRecentList, zrntest::ChatMessages::kRecentList,
                                                     zrntest::ChatMessages::kOffline,
+                                                    zrntest::ActivityMessages::kPointsRequest,
                                                     zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
+                                                    zrntest::FriendMessages::kFriendList,
+                                                    zrntest::FriendMessages::kAddList,
                                                     zrntest::SampleMails::kInfo,
                                                     zrntest::ShopMessages::kLists, zrntest::ShopMessages::kBuyNum,
                                                     zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,
@@ -114,7 +120,9 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
+                                                    zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
                                                     zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
+                                                    zrntest::ActivityMessages::kQixiaInfoRequest,
                                                     Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }

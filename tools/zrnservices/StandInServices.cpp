@@ -2,6 +2,7 @@
 
 #include "BodyReader.h"
 #include "CampaignMessages.h"
+#include "FriendMessages.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
@@ -13,6 +14,7 @@
 #include "TaskMessages.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <regex>
@@ -114,6 +116,12 @@ void StandInServices::startGame(const std::string& accountUrl)
         std::printf("zrnservices: %s\n", change.c_str());
         std::fflush(stdout);
     });
+    m_chat = std::make_unique<ChatMessages::Relay>(
+        *m_game, SamplePlayer::first(), [this] { return playingPlayer(); }, ChatMessages::Relay::Clock(),
+        [](const std::string& message) {
+            std::printf("zrnservices: chat %s\n", message.c_str());
+            std::fflush(stdout);
+        });
     const GainSinks sinks = playingSinks(LoadingMessages::sinksOf(playing));
     ExploreMessages::answerExplore(*m_game, [this] { return playingExplore(); }, sinks, {}, [](const std::string& done) {
         std::printf("zrnservices: %s\n", done.c_str());
@@ -187,8 +195,25 @@ void StandInServices::startGame(const std::string& accountUrl)
         return frames;
     });
     RoleCentreMessages::answerRoleCentre(*m_game, [this] { return playingRoleCentre(); });
+    // Friendships between the accounts' roles and a few generated players.
+    m_friends = std::make_shared<FriendCircle>();
+    FriendCircle::answer(
+        *m_game, m_friends, [this] { return playingPlayer(); }, sinks,
+        [this](uint32_t energy) {
+            const std::shared_ptr<Purse> purse = playingPurse();
+            PurseValues values = purse->values();
+            values.energy = static_cast<uint16_t>(std::min<uint32_t>(values.energy + energy, 0xFFFF));
+            purse->set(values);
+            return std::vector<GameFrame>{purse->energyPush()};
+        },
+        [](const std::string& change) {
+            std::printf("zrnservices: %s\n", change.c_str());
+            std::fflush(stdout);
+        });
+    m_activities = ActivityMessages::sampleSchedule(m_clock);
+    ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
     m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
-        std::vector<GameFrame> frames{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
+        std::vector<GameFrame> frames{LoginMessages::heartbeatReply(m_clock->now())};
         // The broadcasts that came about since the last heartbeat of the account playing.
         for (GameFrame& broadcast : m_broadcasts.take(m_playing)) {
             std::printf("zrnservices: broadcast %u sent\n", static_cast<unsigned>(broadcast.number));
@@ -208,8 +233,12 @@ SamplePlayer StandInServices::playingPlayer()
 {
     const std::optional<StandInAccount> account = m_gameAccounts->account(playingAccid());
     // A role created here starts at the beginning.
-    if (account && !account->roleName.empty())
-        return SamplePlayer::newRole(account->roleName, account->roleSex == 1 ? 1 : 0);
+    if (account && !account->roleName.empty()) {
+        SamplePlayer player = SamplePlayer::newRole(account->roleName, account->roleSex == 1 ? 1 : 0);
+        // Each created role is a player of its own (friends find each other by role id).
+        player.roleId = kCreatedRoleIds + account->accid;
+        return player;
+    }
     SamplePlayer player = SamplePlayer::first();
     // Three more unworn 2-star pieces: with the bag's two, enough for one equipment compose.
     for (uint64_t uid : {990015, 990016, 990017})
@@ -233,7 +262,7 @@ std::shared_ptr<SampleCoinDrawing> StandInServices::playingCoinDrawing()
         const std::string config = std::string(ZRN_RESOURCES_DIR) + "/config";
         return std::make_shared<SampleCoinDrawing>(SampleCoinDrawing::readCosts(config),
                                                    SampleCoinDrawing::readVipLimits(config), playingPlayer(),
-                                                   [] { return static_cast<uint32_t>(std::time(nullptr)); });
+                                                   [clock = m_clock] { return clock->now(); });
     });
 }
 
@@ -293,6 +322,12 @@ std::shared_ptr<SampleMails> StandInServices::playingMails()
     return ofPlaying(m_mailsMutex, m_mails, [this] { return std::make_shared<SampleMails>(playingPlayer().mails); });
 }
 
+std::shared_ptr<ActivityMessages::State> StandInServices::playingActivities()
+{
+    return ofPlaying(m_activityStatesMutex, m_activityStates,
+                     [this] { return ActivityMessages::State::of(playingPlayer()); });
+}
+
 std::shared_ptr<Purse> StandInServices::playingPurse()
 {
     return ofPlaying(m_pursesMutex, m_purses, [this] {
@@ -314,6 +349,7 @@ void StandInServices::forgetPlaying()
     forget(m_trainerRoadsMutex, m_trainerRoads);
     forget(m_coinDrawingsMutex, m_coinDrawings);
     forget(m_mailsMutex, m_mails);
+    forget(m_activityStatesMutex, m_activityStates);
 }
 
 void StandInServices::loadPurse()

@@ -2,9 +2,11 @@
 
 #include "AccountService.h"
 #include "BroadcastMessages.h"
+#include "ActivityMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "CoinDrawingMessages.h"
+#include "ChatMessages.h"
 #include "TrainerRoadMessages.h"
 #include "ExploreMessages.h"
 #include "GainSinks.h"
@@ -25,6 +27,7 @@
 #include <vector>
 
 namespace zrntest {
+class FriendCircle;
 class SampleTasks;
 struct SamplePlayer;
 }
@@ -54,6 +57,11 @@ struct StandInOptions {
 // explore, its own task lists, whose claims give experience and level the role up, its own
 // role-centre state: gift codes used, name and head changed, month cards, and its own
 // campaign progress, whose fights spend its energy, and its own trainer road.
+// The game server serves several clients at once, each as the account it signed in with; they
+// chat with each other (world and private, private messages kept for a player signed out).
+// Its one clock gives the heartbeat's time and every activity's times (ActivityMessages.h:
+// the list of open activities, the activity points and the partner-draw event, per account);
+// a test moves it through clock().
 // The game server serves several clients at once, each as the account it signed in with.
 // Each service can run alone (StandInOptions), told where the others are.
 class StandInServices {
@@ -63,6 +71,8 @@ public:
     static constexpr const char* kZoneName = "一区";
     // The sample account has played the guide through: its saved step lies past every step.
     static constexpr uint16_t kGuideDone = 1000;
+    // A created role's id: this plus its account's id.
+    static constexpr uint32_t kCreatedRoleIds = 800000;
 
     explicit StandInServices(const StandInOptions& options = StandInOptions());
     StandInServices(const StandInServices&) = delete;
@@ -77,6 +87,11 @@ public:
     std::string updateBase() const { return m_update ? m_update->baseUrl() : std::string(); }
     // The account service here (null without it): its book issues tickets and adds accounts.
     zrntest::AccountService* accountService() { return m_account.get(); }
+    // The game server's one clock (the heartbeat's time), which every activity's times follow;
+    // tests move it. Null without the game server here.
+    zrntest::StandInClock* clock() { return m_clock.get(); }
+    // The activities open on that clock.
+    zrntest::ActivitySchedule* activities() { return m_activities.get(); }
 
 private:
     void startAccount(uint16_t zonePort);
@@ -94,6 +109,8 @@ private:
     std::shared_ptr<zrntest::SampleTrainerRoad> playingTrainerRoad();
     // The money drawing of the account playing now.
     std::shared_ptr<zrntest::SampleCoinDrawing> playingCoinDrawing();
+    // The activity points and free draws of the account playing now.
+    std::shared_ptr<zrntest::ActivityMessages::State> playingActivities();
     // The partners, formation, items and shops of the account playing now, which the features
     // of the loading burst answer from.
     std::shared_ptr<zrntest::PartnerMessages::Roster> playingRoster();
@@ -174,9 +191,16 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
     std::mutex m_mailsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleMails>> m_mails;
+    std::shared_ptr<zrntest::FriendCircle> m_friends;
+    // Chat between the signed-in accounts.
+    std::unique_ptr<zrntest::ChatMessages::Relay> m_chat;
+    std::shared_ptr<zrntest::StandInClock> m_clock = std::make_shared<zrntest::StandInClock>();
     // The broadcasts every signed-in account hears (push one when it happens), and the
-    // sample's news on the timer.
-    zrntest::SampleBroadcasts m_broadcasts;
+    // sample's news on the timer of that clock.
+    zrntest::SampleBroadcasts m_broadcasts{[clock = m_clock] { return clock->now(); }};
+    std::shared_ptr<zrntest::ActivitySchedule> m_activities;
+    std::mutex m_activityStatesMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };

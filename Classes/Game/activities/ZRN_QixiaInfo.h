@@ -3,10 +3,18 @@
 #include <cstdint>
 #include <string>
 
+#include "activities/ZRN_ActivityQixiaProtocol.h"
 #include "base/Ref.h"
+#include "base/RefVector.h"
 
-// One sub-event of the partner-draw event: its schedule, prices, free draws and featured
-// partner.
+class ZRN_MsgBuffer;
+
+// One sub-event of the partner-draw event (type 1 the limited draw, 2 the points draw): its
+// schedule, the points type its draws count in, prices, free draws, featured partner, the
+// welfare activity its points feed, the player's place and the ranking's reward tiers.
+//   u32 start, u32 end, u16 points type, u16 rank, u32 free draws, u16 one-draw cost,
+//   u16 ten-draw cost, str description, u16 full card id, u16 related activity id,
+//   u16 n, n reward tiers (ZRN_ActivityQixiaProtocol)
 class ZRN_QixiaInfo : public engine::Ref
 {
 public:
@@ -35,6 +43,12 @@ public:
     virtual uint16_t getRank() const { return m_nRank; }
     virtual void setRank(uint16_t rank) { m_nRank = rank; }
 
+    // Stores the id and type, then reads the body above; every field read replaces the old
+    // one (an empty description too) and the tiers are read anew. False when the body is
+    // cut short.
+    bool readXmlData(uint32_t activityId, uint8_t type, ZRN_MsgBuffer& buffer);
+    const engine::RefVector<ZRN_ActivityQixiaProtocol>& getRewardView() const { return m_vRewards; }
+
 private:
     uint32_t m_nActivityID;
     uint8_t m_nType;
@@ -48,4 +62,5 @@ private:
     uint16_t m_nFullCardID;
     uint16_t m_nRelativeActID;
     uint16_t m_nRank;
+    engine::RefVector<ZRN_ActivityQixiaProtocol> m_vRewards;
 };

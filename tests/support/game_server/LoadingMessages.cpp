@@ -1,5 +1,6 @@
 #include "LoadingMessages.h"
 
+#include "ActivityMessages.h"
 #include "BodyWriter.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
@@ -11,6 +12,7 @@
 #include "ItemMessages.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
+#include "RecruitMessages.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
 
@@ -89,12 +91,16 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     ChatMessages::answerChatLoading(server, player);
     HandbookMessages::answerHandbook(server, rosterOf);
     ShopMessages::answerShops(server, rosterOf, prefixed("shop "));
+    RecruitMessages::answerRecruit(server, rosterOf, prefixed("recruit "));
     const GainSinks sinks = sinksOf(rosterOf);
     const auto explores =
         std::make_shared<PartnerMessages::PerRoster<ExploreMessages::State>>(rosterOf, ExploreMessages::stateOn);
     ExploreMessages::answerExplore(server, [explores] { return explores->playing(); }, sinks);
     auto challenges = std::make_shared<SampleChallenges>(SampleChallenges::readLevels(ZRN_RESOURCES_DIR "/config"), player);
     SampleChallenges::answer(server, [challenges] { return challenges; }, sinks);
+    auto activities = ActivityMessages::State::of(player);
+    ActivityMessages::answerActivities(server, ActivityMessages::sampleSchedule(std::make_shared<StandInClock>()),
+                                       [activities] { return activities; });
 }
 }
 }

@@ -27,6 +27,8 @@ std::shared_ptr<PartnerMessages::Roster> answerLoading(GameServer& server, const
 // shops and explore answer from the roster each request finds (each roster with its own
 // explore), the rest (the role's record, the gates, the notice, the chat and the challenges)
 // for `player`.
+// The activities (the points, the centre's list and the partner-draw event) answer on a wall
+// clock with ActivityMessages' sample schedule.
 void answerLoading(GameServer& server, const SamplePlayer& player, const PartnerMessages::RosterOf& rosterOf,
                    const FormationMessages::Report& report = {});
 // Gains kept on the player of the roster the RosterOf gives: coins (10109), experience

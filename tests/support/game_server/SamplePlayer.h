@@ -221,6 +221,8 @@ struct SamplePlayer
     std::vector<SampleShopSlot> shopSlots;
     uint16_t blackMarketRefreshes = 0;
     uint16_t reputationRefreshes = 0;
+    // The server time of their next automatic refresh; 0 until the shops are first asked for.
+    uint32_t shopRefreshAt = 0;
 };
 
 // A gauge that gets one point back per period while below its cap: a recovery time further off

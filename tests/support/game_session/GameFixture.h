@@ -34,6 +34,8 @@ protected:
 
     // The message client's next connection goes to the server.
     static void connectTo(const zrntest::GameServer& server);
+public:
+    // Static helpers other fixtures use too.
     // The frame's body reaches the receiver as the dispatcher hands it, without the client.
     static void deliver(ZRN_MsgDeliver* receiver, const zrntest::GameFrame& frame);
     static void deliver(ZRN_MsgDeliver* receiver, uint16_t number, const zrntest::Bytes& body);
@@ -53,6 +55,7 @@ protected:
                 return found;
         return nullptr;
     }
+protected:
     // Taps the middle of the window's node of that name.
     void tapNamed(ZRN_ResWindow* window, const std::string& name);
 

@@ -1,6 +1,8 @@
 #include "framework/app/ZRN_DataCenter.h"
 
 #include "account/ZRN_SdkManager.h"
+#include "activities/ZRN_ActivityCenter.h"
+#include "activities/ZRN_SystemIntegrate.h"
 #include "account/ZRN_UnitySdk.h"
 #include "adventure/ZRN_AdvantureConfigure.h"
 #include "adventure/ZRN_TrainerRoadConfigure.h"
@@ -42,6 +44,7 @@
 #include "player/ZRN_TutorialSystem.h"
 #include "scene/Director.h"
 #include "shops/ZRN_ShopTemplateData.h"
+#include "shops/ZRN_ToyIconConfigure.h"
 #include "scene/Scheduler.h"
 #include "social/ZRN_ChatDataCenter.h"
 #include "social/ZRN_NoticeData.h"
@@ -140,10 +143,12 @@ const NativeTable kNativeTables[] = {
     {21, 21, loadTable<ZRN_BuyTimesManager>, destroySingleton<ZRN_BuyTimesManager>},
     {22, 26, loadTable<ZRN_ItemCollection>, destroySingleton<ZRN_ItemCollection>},
     {23, 20, loadTable<ZRN_AdvantureConfigure>, destroySingleton<ZRN_AdvantureConfigure>},
+    {24, 1, loadTable<ZRN_ActivityCenter>, destroySingleton<ZRN_ActivityCenter>},
     {25, 22, loadTable<ZRN_RoleSoundSystem>, destroySingleton<ZRN_RoleSoundSystem>},
     {26, 23, loadTable<ZRN_DataConfigure>, destroySingleton<ZRN_DataConfigure>},
     {27, 24, loadTable<ZRN_CorlorConfigure>, destroySingleton<ZRN_CorlorConfigure>},
     {28, 25, loadTable<ZRN_BattleCoinSystem>, destroySingleton<ZRN_BattleCoinSystem>},
+    {29, 27, loadTable<ZRN_ToyIconConfigure>, destroySingleton<ZRN_ToyIconConfigure>},
     {30, 28, loadTable<ZRN_EnhanceSwitchConfigure>, destroySingleton<ZRN_EnhanceSwitchConfigure>},
 };
 
@@ -174,6 +179,7 @@ const PlayerStore kPlayerStores[] = {
     {6, 4, 5, destroySingleton<ZRN_GameController>, loadingOf<ZRN_GameController>, forgetOf<ZRN_GameController>},
     {7, 8, 6, destroyFunctions, loadingOfFunctions, forgetOfFunctions},
     {8, 0, 0, destroySingleton<ZRN_NoticeData>, nullptr, nullptr},
+    {9, 7, 7, destroySingleton<ZRN_SystemIntegrate>, loadingOf<ZRN_SystemIntegrate>, forgetOf<ZRN_SystemIntegrate>},
 };
 
 // Runs call(entry) for every entry with a step, in the order of the steps.

@@ -60,6 +60,19 @@ public:
         return file ? ZRN_XmlNode::readRecords<T, Base>(file->m_pNodes.get(), path, records) : true;
     }
 
+    // Appends one T per element the walk reaches (readNodes4Tinyxml2Data), each filled by its
+    // readXml(row), in file order: the tables whose rows are plain records held by shared pointer.
+    template <class T>
+    static void readRows(const tinyxml2::XMLNode* node, const std::string& path, std::vector<std::shared_ptr<T>>& rows)
+    {
+        readNodes4Tinyxml2Data(node, path, [&rows](const tinyxml2::XMLElement* element) {
+            auto row = std::make_shared<T>();
+            row->readXml(element);
+            rows.push_back(std::move(row));
+            return true;
+        });
+    }
+
     // The scrambled variant's name: everything after the last dot of the file name replaced by
     // "cb"; a file name without a dot is used unchanged.
     static void parseFileName(const std::string& name, std::string& out);
