@@ -65,4 +65,20 @@ TEST_F(StandInBroadcasts, WhatHappensReachesEverySignedInAccountOnce)
     ASSERT_EQ(waiting.size(), SampleBroadcasts::kMostWaiting);
     EXPECT_EQ(waiting.back().body, Broadcast::partnerRecruited("丙", 1000 + SampleBroadcasts::kMostWaiting + 4).body);
 }
+TEST_F(StandInBroadcasts, AccountsTheDelivererReachesHearAtOnceTheOthersWithTheirHeartbeat)
+{
+    std::vector<uint32_t> reached;
+    m_broadcasts.setDeliver([&](uint32_t accid, const GameFrame&) {
+        if (accid != 1)
+            return false;
+        reached.push_back(accid);
+        return true;
+    });
+    m_broadcasts.signIn(1, false);
+    m_broadcasts.signIn(2, false);
+    m_broadcasts.push(Broadcast::rankTaken("甲", 1));
+    EXPECT_EQ(reached, std::vector<uint32_t>{1});
+    EXPECT_TRUE(m_broadcasts.take(1).empty());
+    EXPECT_EQ(numbers(m_broadcasts.take(2)), std::vector<uint16_t>{10308});
+}
 } // namespace

@@ -212,6 +212,16 @@ void StandInServices::startGame(const std::string& accountUrl)
         });
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
+    // A broadcast pushed in a script goes at once to every open connection of each account.
+    m_broadcasts.setDeliver([this](uint32_t accid, const GameFrame& frame) {
+        bool sent = false;
+        for (const auto& [connection, account] : m_connectionAccounts)
+            if (account == accid && m_game->isConnectionOpen(connection)) {
+                m_game->pushToConnection(connection, frame);
+                sent = true;
+            }
+        return sent;
+    });
     m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
         std::vector<GameFrame> frames{LoginMessages::heartbeatReply(m_clock->now())};
         // The broadcasts that came about since the last heartbeat of the account playing.

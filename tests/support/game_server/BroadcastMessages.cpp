@@ -101,6 +101,12 @@ std::vector<GameFrame> SampleBroadcasts::sampleNews()
     };
 }
 
+void SampleBroadcasts::setDeliver(Deliver deliver)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_deliver = std::move(deliver);
+}
+
 void SampleBroadcasts::signIn(uint32_t accid, bool timed)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -114,6 +120,8 @@ void SampleBroadcasts::push(const GameFrame& frame)
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto& [accid, listener] : m_listeners)
     {
+        if (m_deliver && m_deliver(accid, frame))
+            continue;
         if (listener.waiting.size() >= kMostWaiting)
             listener.waiting.erase(listener.waiting.begin());
         listener.waiting.push_back(frame);

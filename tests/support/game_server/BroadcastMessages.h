@@ -47,14 +47,16 @@ GameFrame rareDrop(const std::string& player, uint32_t itemId, uint8_t count, ui
 } // namespace BroadcastMessages
 
 // What the signed-in players hear. A feature pushes a broadcast when something happens (a
-// partner recruited, a boss killed, a rank taken): every signed-in account hears it with its
-// next heartbeat. An account signed in with the sample's timer also hears the sample's world
-// news, one every kInterval seconds of the clock, the first with the first heartbeat after its
-// sign-in. Any thread.
+// partner recruited, a boss killed, a rank taken): every signed-in account hears it at once
+// where the deliverer reaches it, else with its next heartbeat. An account signed in with the
+// sample's timer also hears the sample's world news, one every kInterval seconds of the clock,
+// the first with the first heartbeat after its sign-in.
 class SampleBroadcasts
 {
 public:
     using Clock = std::function<uint32_t()>;
+    // Sends the frame to the account's open connections; false when it has none.
+    using Deliver = std::function<bool(uint32_t accid, const GameFrame& frame)>;
     static constexpr uint32_t kInterval = 30;
     // The most broadcasts that wait for one account; older ones make room.
     static constexpr size_t kMostWaiting = 50;
@@ -62,9 +64,12 @@ public:
     // The clock defaults to the wall clock.
     explicit SampleBroadcasts(Clock clock = {});
 
+    // How pushed broadcasts reach the accounts at once (none: with their heartbeats).
+    void setDeliver(Deliver deliver);
     // The account hears broadcasts from now on; with the timer, the sample's too.
     void signIn(uint32_t accid, bool timed);
-    // Every signed-in account hears it.
+    // Every signed-in account hears it. On the thread the deliverer may run on (the game
+    // server's, in a script).
     void push(const GameFrame& frame);
     // What waits for the account: the pushed broadcasts, then the sample's that fell due.
     std::vector<GameFrame> take(uint32_t accid);
@@ -82,6 +87,7 @@ private:
     };
 
     Clock m_clock;
+    Deliver m_deliver;
     std::vector<GameFrame> m_news;
     std::mutex m_mutex;
     std::map<uint32_t, Listener> m_listeners;
