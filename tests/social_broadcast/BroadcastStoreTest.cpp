@@ -7,6 +7,7 @@
 #include "partners/ZRN_PartnerView.h"
 #include "framework/windows/ZRN_IconDecorationData.h"
 #include "framework/windows/ZRN_RichText.h"
+#include "social/NSChatText.h"
 #include "items/ZRN_ItemTemplateData.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "social/ZRN_SystemRemoteMsg.h"
@@ -79,7 +80,7 @@ TEST_F(BroadcastStore, TemplatesTakeTheirParametersInOrderWhateverTheirNumber)
     };
     const std::vector<Case> cases = {
         {"orange, a word, green", "[r]胜了[s]", {"甲", "乙"}, orange("甲") + "胜了" + green("乙")},
-        {"any other letter inserts as it stands", "[p]到了", {"{ff0000|剑}"}, "｛ff0000|剑｝到了"},
+        {"any other letter inserts as it stands", "[p]到了", {"{ff0000|剑}"}, "｛ff0000｜剑｝到了"},
         {"fewer parameters: the rest of the placeholders show nothing", "[r]和[s]和[x]!", {"甲"},
          orange("甲") + "和和!"},
         {"more parameters: the rest are not shown", "[r]来了", {"甲", "乙", "丙"}, orange("甲") + "来了"},
@@ -217,7 +218,7 @@ TEST_F(BroadcastStore, HostileNamesShowAsTypedAndOpenNoColourRun)
             ZRN_RichText* text = ZRN_RichText::create();
             text->setRichText(shown);
             // The name is one run in orange, its braces full-width.
-            std::string escaped = ZRN_RichElementText::escapeText(name);
+            std::string escaped = NSChatText::escapeMarkup(name);
             bool found = false;
             for (engine::RichElement* element : text->getElements())
             {

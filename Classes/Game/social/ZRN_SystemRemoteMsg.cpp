@@ -11,6 +11,7 @@
 #include "framework/tables/ZRN_XmlFile.h"
 #include "framework/windows/ZRN_IconDecorationData.h"
 #include "framework/windows/ZRN_RichText.h"
+#include "social/NSChatText.h"
 #include "items/ZRN_ItemTemplateData.h"
 #include "items/ZRN_ItemView.h"
 #include "partners/ZRN_PartnerView.h"
@@ -30,7 +31,7 @@ std::string coloured(const std::string& text, const engine::Color3B& color)
 // A player's name in its colour, escaped: it is the player's own text.
 std::string playerName(const std::string& name)
 {
-    return coloured(ZRN_RichElementText::escapeText(name), kPlayerColor);
+    return coloured(NSChatText::escapeMarkup(name), kPlayerColor);
 }
 
 // "恭喜<player>" + middle + "<name>", the name in the colour of its star; empty without a star.

@@ -4,6 +4,7 @@
 
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/windows/ZRN_RichText.h"
+#include "social/NSChatText.h"
 #include "items/ZRN_ItemView.h"
 #include "partners/ZRN_PartnerView.h"
 
@@ -92,7 +93,7 @@ bool ZRN_SystemRemoteMsgParam::readParam(ZRN_MsgBuffer& buffer, std::string& out
         std::string text;
         if (!buffer.readString(text))
             return false;
-        out = ZRN_RichElementText::escapeText(text);
+        out = NSChatText::escapeMarkup(text);
         return true;
     }
     default:

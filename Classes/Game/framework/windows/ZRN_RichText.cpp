@@ -87,22 +87,6 @@ void ZRN_RichElementText::convert2RichText(const std::string& text, const engine
     out = "{" + std::string(digits) + "|" + text + "}";
 }
 
-std::string ZRN_RichElementText::escapeText(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text)
-    {
-        if (c == '{')
-            out += "｛";
-        else if (c == '}')
-            out += "｝";
-        else
-            out += c;
-    }
-    return out;
-}
-
 void ZRN_RichElementText::resolvRichText(const std::string& run, std::string& text, engine::Color3B& color)
 {
     color = kPlainColor;

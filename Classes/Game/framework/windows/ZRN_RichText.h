@@ -20,9 +20,6 @@ public:
     static bool parseColor(const std::string& digits, engine::Color3B& color);
     // out = "{" + the colour as "%02x%02x%02x" + "|" + text + "}".
     static void convert2RichText(const std::string& text, const engine::Color3B& color, std::string& out);
-    // Text that is shown as it stands inside mark-up (names, words of players): its braces
-    // become the full-width "｛" and "｝", so it can neither open nor close a run.
-    static std::string escapeText(const std::string& text);
     // A run "{rrggbb|text}" gives its text and colour; any other run gives itself in white, and
     // so does the text of a run whose colour is not six hexadecimal digits.
     static void resolvRichText(const std::string& run, std::string& text, engine::Color3B& color);
