@@ -38,6 +38,7 @@
 #include "social/ZRN_FunctionFriend.h"
 #include "social/ZRN_FunctionMail.h"
 #include "social/ZRN_NoticeData.h"
+#include "social/ZRN_SystemRemoteMsg.h"
 
 #include <algorithm>
 #include <set>
@@ -83,7 +84,19 @@ template <class T> Store controllerOfType()
             [] {}};
 }
 
+// The broadcast store is one of the shipped tables: it keeps its templates and only its queue
+// is emptied after each input.
+Store broadcastStore()
+{
+    return {[]() -> ZRN_MsgDeliver* { return ZRN_SystemRemoteMsg::getInstance(); },
+            [] {
+                while (ZRN_SystemRemoteMsgParam* param = ZRN_SystemRemoteMsg::getInstance()->popFront())
+                    param->release();
+            }};
+}
+
 const Store kStores[] = {
+    broadcastStore(),
     store<ZRN_RoleData>(),
     store<ZRN_PartnerDataCenter>(),
     store<ZRN_ItemDataCenter>(),

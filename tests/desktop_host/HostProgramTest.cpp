@@ -405,6 +405,29 @@ TEST_F(HostProgram, SampleAccountClaimsARewardMail)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The sample account stays on the home screen: the stand-in's first piece of news comes with
+// a heartbeat after its sign-in and runs across the broadcast bar.
+TEST_F(HostProgram, ABroadcastRunsAcrossTheHomeScreen)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-broadcast.txt", 1300, "broadcast.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: broadcast 10301 sent", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("broadcast.png");
+    ASSERT_NE(shot, nullptr);
+    // Light text on the dark bar (frame rows 146 to 186), which is bare without a broadcast.
+    int lit = 0;
+    for (int y = 150; y < 182; y += 2)
+        for (int x = 0; x < 640; ++x) {
+            const Color4B p = shot->pixel(x, y);
+            if (p.r + p.g + p.b > 600)
+                ++lit;
+        }
+    EXPECT_GT(lit, 40) << "lit pixels on the broadcast bar";
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 TEST_F(HostProgram, SampleAccountFightsTheFirstDungeonOfTheCampaignAndSeesItsStars)
 {
     ChildProcess services;

@@ -119,6 +119,8 @@ void StandInServices::startGame(const std::string& accountUrl)
             // The sample account has played the guide through.
             if (account->accountName == kSampleAccount && m_guide.savedOf(account->accid) == 0)
                 m_guide.setSaved(account->accid, kGuideDone);
+            // Everyone hears the broadcasts; the sample also the news of its world, on the timer.
+            m_broadcasts.signIn(account->accid, account->accountName == kSampleAccount);
         }
         return m_gameAccounts->login(request);
     });
@@ -243,10 +245,26 @@ void StandInServices::startGame(const std::string& accountUrl)
         });
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
-    // The heartbeat also carries what the world boss owes the player: its openings and ends.
+    // A broadcast pushed in a script goes at once to every open connection of each account.
+    m_broadcasts.setDeliver([this](uint32_t accid, const GameFrame& frame) {
+        bool sent = false;
+        for (const auto& [connection, account] : m_connectionAccounts)
+            if (account == accid && m_game->isConnectionOpen(connection)) {
+                m_game->pushToConnection(connection, frame);
+                sent = true;
+            }
+        return sent;
+    });
+    // The heartbeat also carries what the world boss owes the player (its openings and ends)
+    // and the broadcasts that came about since the last heartbeat of the account playing.
     m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
         std::vector<GameFrame> frames = m_worldBoss->pendingFor(playingPlayer(), playingSinks({}));
         frames.push_back(LoginMessages::heartbeatReply(m_clock->now()));
+        for (GameFrame& broadcast : m_broadcasts.take(m_playing)) {
+            std::printf("zrnservices: broadcast %u sent\n", static_cast<unsigned>(broadcast.number));
+            std::fflush(stdout);
+            frames.push_back(std::move(broadcast));
+        }
         return frames;
     });
 }

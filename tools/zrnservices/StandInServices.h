@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccountService.h"
+#include "BroadcastMessages.h"
 #include "ActivityMessages.h"
 #include "ArenaMessages.h"
 #include "CampaignMessages.h"
@@ -203,6 +204,9 @@ private:
     // Chat between the signed-in accounts.
     std::unique_ptr<zrntest::ChatMessages::Relay> m_chat;
     std::shared_ptr<zrntest::StandInClock> m_clock = std::make_shared<zrntest::StandInClock>();
+    // The broadcasts every signed-in account hears (push one when it happens), and the
+    // sample's news on the timer of that clock.
+    zrntest::SampleBroadcasts m_broadcasts{[clock = m_clock] { return clock->now(); }};
     std::shared_ptr<zrntest::ActivitySchedule> m_activities;
     std::mutex m_activityStatesMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
