@@ -285,6 +285,8 @@ std::shared_ptr<ActivityMessages::State> StandInServices::playingActivities()
 {
     return ofPlaying(m_activityStatesMutex, m_activityStates,
                      [this] { return ActivityMessages::State::of(playingPlayer()); });
+}
+
 std::shared_ptr<SampleMails> StandInServices::playingMails()
 {
     return ofPlaying(m_mailsMutex, m_mails, [this] { return std::make_shared<SampleMails>(playingPlayer().mails); });
