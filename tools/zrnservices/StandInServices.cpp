@@ -2,6 +2,7 @@
 
 #include "BodyReader.h"
 #include "CampaignMessages.h"
+#include "GiftMessages.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
@@ -187,6 +188,13 @@ void StandInServices::startGame(const std::string& accountUrl)
     RoleCentreMessages::answerRoleCentre(*m_game, [this] { return playingRoleCentre(); });
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
+    GiftMessages::answerGifts(
+        *m_game, m_clock, m_activities->opening(), [this] { return playingGifts(); },
+        {[this] { return playingTasks()->level(); }, [this] { return playingPlayer().vipLevel; }}, sinks,
+        [](const std::string& done) {
+            std::printf("zrnservices: %s\n", done.c_str());
+            std::fflush(stdout);
+        });
     m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(m_clock->now())};
     });
@@ -287,6 +295,11 @@ std::shared_ptr<ActivityMessages::State> StandInServices::playingActivities()
                      [this] { return ActivityMessages::State::of(playingPlayer()); });
 }
 
+std::shared_ptr<GiftMessages::State> StandInServices::playingGifts()
+{
+    return ofPlaying(m_giftsMutex, m_gifts, [] { return std::make_shared<GiftMessages::State>(); });
+}
+
 std::shared_ptr<SampleMails> StandInServices::playingMails()
 {
     return ofPlaying(m_mailsMutex, m_mails, [this] { return std::make_shared<SampleMails>(playingPlayer().mails); });
@@ -314,6 +327,7 @@ void StandInServices::forgetPlaying()
     forget(m_activityStatesMutex, m_activityStates);
     forget(m_coinDrawingsMutex, m_coinDrawings);
     forget(m_mailsMutex, m_mails);
+    forget(m_giftsMutex, m_gifts);
 }
 
 void StandInServices::loadPurse()

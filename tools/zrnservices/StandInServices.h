@@ -10,6 +10,7 @@
 #include "GainSinks.h"
 #include "GameAccounts.h"
 #include "GameServer.h"
+#include "GiftMessages.h"
 #include "GuideMessages.h"
 #include "MailMessages.h"
 #include "PartnerMessages.h"
@@ -55,7 +56,8 @@ struct StandInOptions {
 // role-centre state: gift codes used, name and head changed, month cards, and its own
 // campaign progress, whose fights spend its energy, and its own trainer road.
 // Its one clock gives the heartbeat's time and every activity's times (ActivityMessages.h:
-// the list of open activities, the activity points and the partner-draw event, per account);
+// the list of open activities, the activity points and the partner-draw event, per account;
+// GiftMessages.h: the level and online gifts, the sign-in and the login reward, per account);
 // a test moves it through clock().
 // The game server serves several clients at once, each as the account it signed in with.
 // Each service can run alone (StandInOptions), told where the others are.
@@ -113,6 +115,8 @@ private:
     std::shared_ptr<zrntest::Purse> playingPurse();
     // The mailbox of the account playing now.
     std::shared_ptr<zrntest::SampleMails> playingMails();
+    // The gifts, sign-ins and login days of the account playing now.
+    std::shared_ptr<zrntest::GiftMessages::State> playingGifts();
     // The features that change their own copy of the player (the account's roster and its
     // role centre) see the account's purse while they answer (loadPurse, before each script),
     // and what they changed goes back into it (storePurse, after each script).
@@ -188,6 +192,8 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
     std::mutex m_mailsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleMails>> m_mails;
+    std::mutex m_giftsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::GiftMessages::State>> m_gifts;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };

@@ -7,6 +7,7 @@
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/windows/NSGameHelper.h"
+#include "scene/Director.h"
 #include "ui/Menu.h"
 #include "ui/MenuItem.h"
 #include "player/ZRN_RoleData.h"
@@ -37,6 +38,9 @@ ZRN_ActivityLayerSign* ZRN_ActivityLayerSign::create(ZRN_FunctionSign* function)
         delete window;
         return nullptr;
     }
+    // A window of its own blocks the screen below it.
+    if (window && function)
+        window->m_nTouchBlockerMode = kBlockerFullScreen;
     return initialised(window);
 }
 
@@ -70,6 +74,13 @@ void ZRN_ActivityLayerSign::onFinishedInitialize()
     // The pane of the activity centre closes with the centre.
     if (m_pMenuClose)
         m_pMenuClose->setVisible(getTargetFunction() != nullptr);
+    // A window of its own sits in the middle of the screen.
+    if (engine::Node* root = getTargetFunction() ? getRootNode() : nullptr)
+    {
+        const engine::Size screen = engine::Director::getInstance()->getWinSize();
+        const engine::Size size = root->getContentSize();
+        root->setPosition(engine::Vec2((screen.width - size.width) / 2.f, (screen.height - size.height) / 2.f));
+    }
     m_pTableView = NSActivityPane::createTable(m_pNodeContainer.get(), &m_dataSource,
                                                engine::TableView::VerticalFillOrder::TopDown);
     m_pSign = dynamic_cast<ZRN_FunctionSign*>(
