@@ -835,3 +835,19 @@ TEST_F(HostProgram, SampleAccountDrawsCoinsOnceFromTheHomeScreen)
 {
     walkUntilServicesSay("money-drawing.txt", "money-drawing.png", "zrnservices: coins drawn, 5 drawings today");
 }
+
+// The activity centre's sign-in banner: the sample account (VIP 3) signs in for day 1 of the
+// stand-in's month, whose reward VIP 2 and above get doubled, and the pop-up shows it.
+TEST_F(HostProgram, SampleAccountSignsInForTheDayInTheActivityCentre)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-sign.txt", 800, "sign.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: signed in on day 1", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("sign.png");
+    ASSERT_NE(shot, nullptr);
+    // The reward pop-up's gold frame over the calendar.
+    EXPECT_TRUE(near(shot->pixel(33, 600), Color4B(200, 160, 90, 255), 8)) << "the reward pop-up of the sign-in";
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
