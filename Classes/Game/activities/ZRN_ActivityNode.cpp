@@ -80,7 +80,8 @@ void ZRN_ActivityNode::showRewardIcons(engine::Node* holder, const engine::RefVe
     auto* row = dynamic_cast<ZRN_LayerIconUnitContainer*>(holder->getChildByTag(kIconContainerTag));
     if (!row)
     {
-        holder->removeChildByTag(kIconContainerTag, true);
+        if (holder->getChildByTag(kIconContainerTag))
+            holder->removeChildByTag(kIconContainerTag, true);
         row = ZRN_LayerIconUnitContainer::create();
         if (!row)
             return;
@@ -96,7 +97,8 @@ void ZRN_ActivityNode::showRewardIcons(engine::Node* holder, const engine::RefVe
         auto* item = dynamic_cast<ZRN_ItemNodeIcon*>(row->getChildByTag(kFirstIconTag + i));
         if (!item)
         {
-            row->removeChildByTag(kFirstIconTag + i, true);
+            if (row->getChildByTag(kFirstIconTag + i))
+                row->removeChildByTag(kFirstIconTag + i, true);
             item = ZRN_ItemNodeIcon::create();
             if (!item)
                 continue;
