@@ -2,6 +2,7 @@
 // game server sends the sample player at login, and for fuzz_tables (a line naming the table
 // below config/, then its bytes) from every shipped table.
 #include "FormationMessages.h"
+#include "GiftMessages.h"
 #include "ItemMessages.h"
 #include "PartnerMessages.h"
 #include "RoleMessages.h"
@@ -52,6 +53,12 @@ int main(int argc, char** argv)
               message(messages, "login-formation", FormationMessages::slotList(player)) &&
               message(messages, "login-bag", ItemMessages::bagList(player.items)) &&
               message(messages, "login-equipment", ItemMessages::equipList(player.items));
+    // The daily gifts of a first login on the sign-in month's day 1.
+    GiftMessages::State gifts;
+    const uint32_t day1 = 20000u * StandInClock::kDaySeconds;
+    ok = message(messages, "gift-list", GiftMessages::giftList(gifts, day1)) &&
+         message(messages, "sign-list", GiftMessages::signList(gifts, day1, day1)) &&
+         message(messages, "login-reward-list", GiftMessages::loginList(gifts, day1)) && ok;
 
     const fs::path config = ZRN_RESOURCES_DIR "/config";
     int count = 0;
@@ -69,6 +76,6 @@ int main(int argc, char** argv)
         ok = write(tables / ("shipped-" + seed), name + "\n", bytes) && ok;
         ++count;
     }
-    std::printf("zrnfuzzseeds: 5 messages and %d tables written under %s\n", count, corpus.string().c_str());
+    std::printf("zrnfuzzseeds: 8 messages and %d tables written under %s\n", count, corpus.string().c_str());
     return ok ? 0 : 1;
 }
