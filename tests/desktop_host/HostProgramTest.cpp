@@ -851,3 +851,9 @@ TEST_F(HostProgram, SampleAccountSignsInForTheDayInTheActivityCentre)
     EXPECT_TRUE(near(shot->pixel(33, 600), Color4B(200, 160, 90, 255), 8)) << "the reward pop-up of the sign-in";
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
+
+// The activity centre's login reward banner: the sample account's first login day is claimed.
+TEST_F(HostProgram, SampleAccountClaimsItsFirstLoginDayInTheActivityCentre)
+{
+    walkUntilServicesSay("sample-login-reward.txt", "login-reward.png", "zrnservices: login reward of day 1 claimed");
+}
