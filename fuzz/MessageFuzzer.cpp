@@ -19,6 +19,7 @@
 #include "adventure/ZRN_FunctionBattleCoin.h"
 #include "adventure/ZRN_FunctionDiyuqingbing.h"
 #include "framework/app/ZRN_DataCenter.h"
+#include "arena/ZRN_FunctionPvp.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "partners/ZRN_FunctionFormation.h"
@@ -32,8 +33,10 @@
 #include "player/ZRN_RoleData.h"
 #include "shops/ZRN_FunctionBadgeShop.h"
 #include "shops/ZRN_FunctionShop.h"
+#include "shops/ZRN_FunctionToy.h"
 #include "shops/ZRN_FunctionTreasureShop.h"
 #include "social/ZRN_ChatDataCenter.h"
+#include "social/ZRN_FunctionFriend.h"
 #include "social/ZRN_FunctionMail.h"
 #include "social/ZRN_NoticeData.h"
 
@@ -95,14 +98,17 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionFormation>(),
     controller<ZRN_FunctionTrainerRoad>(),
     controller<ZRN_FunctionAbsolved>(),
+    controller<ZRN_FunctionFriend>(),
     controllerOfType<ZRN_FunctionBattleCoin>(),
     controllerOfType<ZRN_FunctionDiyuqingbing>(),
+    controllerOfType<ZRN_FunctionMail>(),
+    controllerOfType<ZRN_FunctionToy>(),
     controllerOfType<ZRN_FunctionAllActivity>(),
     controllerOfType<ZRN_FunctionSign>(),
     controllerOfType<ZRN_FunctionGift>(),
     controllerOfType<ZRN_FunctionLoginReward>(),
     controllerOfType<ZRN_FunctionQixia>(),
-    controllerOfType<ZRN_FunctionMail>(),
+    controllerOfType<ZRN_FunctionPvp>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
     singleton<ZRN_SystemIntegrate>(),

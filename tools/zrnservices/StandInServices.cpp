@@ -2,6 +2,7 @@
 
 #include "BodyReader.h"
 #include "CampaignMessages.h"
+#include "FriendMessages.h"
 #include "GiftMessages.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
@@ -14,6 +15,7 @@
 #include "TaskMessages.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <regex>
@@ -113,6 +115,12 @@ void StandInServices::startGame(const std::string& accountUrl)
         std::printf("zrnservices: %s\n", change.c_str());
         std::fflush(stdout);
     });
+    m_chat = std::make_unique<ChatMessages::Relay>(
+        *m_game, SamplePlayer::first(), [this] { return playingPlayer(); }, ChatMessages::Relay::Clock(),
+        [](const std::string& message) {
+            std::printf("zrnservices: chat %s\n", message.c_str());
+            std::fflush(stdout);
+        });
     const GainSinks sinks = playingSinks(LoadingMessages::sinksOf(playing));
     ExploreMessages::answerExplore(*m_game, [this] { return playingExplore(); }, sinks, {}, [](const std::string& done) {
         std::printf("zrnservices: %s\n", done.c_str());
@@ -143,6 +151,20 @@ void StandInServices::startGame(const std::string& accountUrl)
         },
         [](const std::string& done) {
             std::printf("zrnservices: %s\n", done.c_str());
+            std::fflush(stdout);
+        });
+    m_arena = std::make_shared<SampleArena>(std::string(ZRN_RESOURCES_DIR) + "/config",
+                                            [clock = m_clock] { return clock->now(); });
+    SampleArena::answer(
+        *m_game, [this] { return m_arena; }, [this] { return playingAccid(); },
+        [this] {
+            const std::shared_ptr<PartnerMessages::Roster> roster = playingRoster();
+            std::lock_guard<std::mutex> lock(roster->mutex);
+            return roster->player;
+        },
+        [this] { return playingPurse(); },
+        [](const std::string& fight) {
+            std::printf("zrnservices: %s\n", fight.c_str());
             std::fflush(stdout);
         });
     m_game->reply(10003, [this](const GameFrame& request) {
@@ -186,6 +208,21 @@ void StandInServices::startGame(const std::string& accountUrl)
         return frames;
     });
     RoleCentreMessages::answerRoleCentre(*m_game, [this] { return playingRoleCentre(); });
+    // Friendships between the accounts' roles and a few generated players.
+    m_friends = std::make_shared<FriendCircle>();
+    FriendCircle::answer(
+        *m_game, m_friends, [this] { return playingPlayer(); }, sinks,
+        [this](uint32_t energy) {
+            const std::shared_ptr<Purse> purse = playingPurse();
+            PurseValues values = purse->values();
+            values.energy = static_cast<uint16_t>(std::min<uint32_t>(values.energy + energy, 0xFFFF));
+            purse->set(values);
+            return std::vector<GameFrame>{purse->energyPush()};
+        },
+        [](const std::string& change) {
+            std::printf("zrnservices: %s\n", change.c_str());
+            std::fflush(stdout);
+        });
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
     GiftMessages::answerGifts(
@@ -209,8 +246,12 @@ SamplePlayer StandInServices::playingPlayer()
 {
     const std::optional<StandInAccount> account = m_gameAccounts->account(playingAccid());
     // A role created here starts at the beginning.
-    if (account && !account->roleName.empty())
-        return SamplePlayer::newRole(account->roleName, account->roleSex == 1 ? 1 : 0);
+    if (account && !account->roleName.empty()) {
+        SamplePlayer player = SamplePlayer::newRole(account->roleName, account->roleSex == 1 ? 1 : 0);
+        // Each created role is a player of its own (friends find each other by role id).
+        player.roleId = kCreatedRoleIds + account->accid;
+        return player;
+    }
     SamplePlayer player = SamplePlayer::first();
     // Three more unworn 2-star pieces: with the bag's two, enough for one equipment compose.
     for (uint64_t uid : {990015, 990016, 990017})
@@ -234,7 +275,7 @@ std::shared_ptr<SampleCoinDrawing> StandInServices::playingCoinDrawing()
         const std::string config = std::string(ZRN_RESOURCES_DIR) + "/config";
         return std::make_shared<SampleCoinDrawing>(SampleCoinDrawing::readCosts(config),
                                                    SampleCoinDrawing::readVipLimits(config), playingPlayer(),
-                                                   [] { return static_cast<uint32_t>(std::time(nullptr)); });
+                                                   [clock = m_clock] { return clock->now(); });
     });
 }
 
@@ -289,6 +330,11 @@ std::shared_ptr<SampleChallenges> StandInServices::playingChallenges()
                      [this] { return std::make_shared<SampleChallenges>(m_challengeLevels, playingPlayer()); });
 }
 
+std::shared_ptr<SampleMails> StandInServices::playingMails()
+{
+    return ofPlaying(m_mailsMutex, m_mails, [this] { return std::make_shared<SampleMails>(playingPlayer().mails); });
+}
+
 std::shared_ptr<ActivityMessages::State> StandInServices::playingActivities()
 {
     return ofPlaying(m_activityStatesMutex, m_activityStates,
@@ -298,11 +344,6 @@ std::shared_ptr<ActivityMessages::State> StandInServices::playingActivities()
 std::shared_ptr<GiftMessages::State> StandInServices::playingGifts()
 {
     return ofPlaying(m_giftsMutex, m_gifts, [] { return std::make_shared<GiftMessages::State>(); });
-}
-
-std::shared_ptr<SampleMails> StandInServices::playingMails()
-{
-    return ofPlaying(m_mailsMutex, m_mails, [this] { return std::make_shared<SampleMails>(playingPlayer().mails); });
 }
 
 std::shared_ptr<Purse> StandInServices::playingPurse()
@@ -324,9 +365,9 @@ void StandInServices::forgetPlaying()
     forget(m_campaignsMutex, m_campaigns);
     forget(m_challengesMutex, m_challenges);
     forget(m_trainerRoadsMutex, m_trainerRoads);
-    forget(m_activityStatesMutex, m_activityStates);
     forget(m_coinDrawingsMutex, m_coinDrawings);
     forget(m_mailsMutex, m_mails);
+    forget(m_activityStatesMutex, m_activityStates);
     forget(m_giftsMutex, m_gifts);
 }
 

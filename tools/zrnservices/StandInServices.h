@@ -2,9 +2,11 @@
 
 #include "AccountService.h"
 #include "ActivityMessages.h"
+#include "ArenaMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "CoinDrawingMessages.h"
+#include "ChatMessages.h"
 #include "TrainerRoadMessages.h"
 #include "ExploreMessages.h"
 #include "GainSinks.h"
@@ -26,6 +28,7 @@
 #include <vector>
 
 namespace zrntest {
+class FriendCircle;
 class SampleTasks;
 struct SamplePlayer;
 }
@@ -55,6 +58,8 @@ struct StandInOptions {
 // explore, its own task lists, whose claims give experience and level the role up, its own
 // role-centre state: gift codes used, name and head changed, month cards, and its own
 // campaign progress, whose fights spend its energy, and its own trainer road.
+// The game server serves several clients at once, each as the account it signed in with; they
+// chat with each other (world and private, private messages kept for a player signed out).
 // Its one clock gives the heartbeat's time and every activity's times (ActivityMessages.h:
 // the list of open activities, the activity points and the partner-draw event, per account;
 // GiftMessages.h: the level and online gifts, the sign-in and the login reward, per account);
@@ -68,6 +73,8 @@ public:
     static constexpr const char* kZoneName = "一区";
     // The sample account has played the guide through: its saved step lies past every step.
     static constexpr uint16_t kGuideDone = 1000;
+    // A created role's id: this plus its account's id.
+    static constexpr uint32_t kCreatedRoleIds = 800000;
 
     explicit StandInServices(const StandInOptions& options = StandInOptions());
     StandInServices(const StandInServices&) = delete;
@@ -184,6 +191,13 @@ private:
     std::vector<zrntest::RoadStage> m_roadStages;
     std::mutex m_trainerRoadsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTrainerRoad>> m_trainerRoads;
+    std::mutex m_coinDrawingsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
+    std::mutex m_mailsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleMails>> m_mails;
+    std::shared_ptr<zrntest::FriendCircle> m_friends;
+    // Chat between the signed-in accounts.
+    std::unique_ptr<zrntest::ChatMessages::Relay> m_chat;
     std::shared_ptr<zrntest::StandInClock> m_clock = std::make_shared<zrntest::StandInClock>();
     std::shared_ptr<zrntest::ActivitySchedule> m_activities;
     std::mutex m_activityStatesMutex;
@@ -194,6 +208,8 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::SampleMails>> m_mails;
     std::mutex m_giftsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::GiftMessages::State>> m_gifts;
+    // The zone's one arena, which every account joins.
+    std::shared_ptr<zrntest::SampleArena> m_arena;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };

@@ -39,17 +39,18 @@ public:
     ZRN_FunctionQixia();
     ~ZRN_FunctionQixia() override;
 
-    virtual bool getStatusQXLX() const { return m_bStatusQXLX; }
-    virtual void setStatusQXLX(bool open) { m_bStatusQXLX = open; }
-    virtual bool getStatusQXJF() const { return m_bStatusQXJF; }
-    virtual void setStatusQXJF(bool open) { m_bStatusQXJF = open; }
-
     void onLoading() override;
     void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
     // Reached through the activity centre only: no window, no entrance.
     ZRN_Window* createMainWindow(void* data) override;
     engine::Node* createEntrance() override;
     int getFunctionType() const override { return kFunctionType; }
+
+    // Whether the limited draw and the points draw are open.
+    virtual bool getStatusQXLX() const { return m_bStatusQXLX; }
+    virtual void setStatusQXLX(bool open) { m_bStatusQXLX = open; }
+    virtual bool getStatusQXJF() const { return m_bStatusQXJF; }
+    virtual void setStatusQXJF(bool open) { m_bStatusQXJF = open; }
 
     // The limited draw's and the points draw's records; never null.
     ZRN_QixiaInfo* getInfoQXLX() const { return m_pInfoQXLX.get(); }
@@ -71,8 +72,8 @@ private:
     void recvRank(ZRN_MsgBuffer* body);
 
     engine::RefVector<ZRN_ActivityQixiaRankData> m_vRank;
-    bool m_bStatusQXLX;
-    bool m_bStatusQXJF;
     engine::RefPtr<ZRN_QixiaInfo> m_pInfoQXLX;
     engine::RefPtr<ZRN_QixiaInfo> m_pInfoQXJF;
+    bool m_bStatusQXLX = false;
+    bool m_bStatusQXJF = false;
 };

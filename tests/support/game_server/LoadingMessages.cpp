@@ -1,6 +1,7 @@
 #include "LoadingMessages.h"
 
 #include "ActivityMessages.h"
+#include "ArenaMessages.h"
 #include "BodyWriter.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
@@ -13,6 +14,8 @@
 #include "ItemMessages.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
+#include "RecruitMessages.h"
+#include "Purse.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
 
@@ -91,6 +94,7 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     ChatMessages::answerChatLoading(server, player);
     HandbookMessages::answerHandbook(server, rosterOf);
     ShopMessages::answerShops(server, rosterOf, prefixed("shop "));
+    RecruitMessages::answerRecruit(server, rosterOf, prefixed("recruit "));
     const GainSinks sinks = sinksOf(rosterOf);
     const auto explores =
         std::make_shared<PartnerMessages::PerRoster<ExploreMessages::State>>(rosterOf, ExploreMessages::stateOn);
@@ -109,6 +113,18 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
                                           },
                                           [vip = player.vipLevel] { return vip; }};
     GiftMessages::answerGifts(server, giftClock, giftClock->now(), [gifts] { return gifts; }, giftPlayer, sinks);
+    // One arena for the burst's player, who plays as its role id.
+    auto arena = std::make_shared<SampleArena>(ZRN_RESOURCES_DIR "/config",
+                                               [] { return static_cast<uint32_t>(std::time(nullptr)); });
+    auto purse = std::make_shared<Purse>(player);
+    SampleArena::answer(
+        server, [arena] { return arena; }, [id = player.roleId] { return id; },
+        [rosterOf] {
+            const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
+            std::lock_guard<std::mutex> lock(roster->mutex);
+            return roster->player;
+        },
+        [purse] { return purse; });
 }
 }
 }

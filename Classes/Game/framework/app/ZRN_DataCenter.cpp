@@ -8,6 +8,7 @@
 #include "adventure/ZRN_TrainerRoadConfigure.h"
 #include "adventure/ZRN_BattleCoinSystem.h"
 #include "adventure/ZRN_BuyTimesManager.h"
+#include "arena/ZRN_TitleManager.h"
 #include "base/Log.h"
 #include "battle/ZRN_ActionData.h"
 #include "battle/ZRN_AssetsManager.h"
@@ -44,6 +45,7 @@
 #include "player/ZRN_TutorialSystem.h"
 #include "scene/Director.h"
 #include "shops/ZRN_ShopTemplateData.h"
+#include "shops/ZRN_ToyIconConfigure.h"
 #include "scene/Scheduler.h"
 #include "social/ZRN_ChatDataCenter.h"
 #include "social/ZRN_NoticeData.h"
@@ -120,6 +122,7 @@ struct NativeTable
 
 const NativeTable kNativeTables[] = {
     {1, 2, loadTable<ZRN_AssetsManager>, destroySingleton<ZRN_AssetsManager>},
+    {3, 4, loadTable<ZRN_TitleManager>, destroySingleton<ZRN_TitleManager>},
     {4, 5, loadTable<ZRN_SynopsisConfig>, destroySingleton<ZRN_SynopsisConfig>},
     {5, 6, loadTable<ZRN_SuitEquipmentData>, destroySingleton<ZRN_SuitEquipmentData>},
     {6, 7, loadTable<ZRN_FunctionConfigure>, destroySingleton<ZRN_FunctionConfigure>},
@@ -145,6 +148,7 @@ const NativeTable kNativeTables[] = {
     {26, 23, loadTable<ZRN_DataConfigure>, destroySingleton<ZRN_DataConfigure>},
     {27, 24, loadTable<ZRN_CorlorConfigure>, destroySingleton<ZRN_CorlorConfigure>},
     {28, 25, loadTable<ZRN_BattleCoinSystem>, destroySingleton<ZRN_BattleCoinSystem>},
+    {29, 27, loadTable<ZRN_ToyIconConfigure>, destroySingleton<ZRN_ToyIconConfigure>},
     {30, 28, loadTable<ZRN_EnhanceSwitchConfigure>, destroySingleton<ZRN_EnhanceSwitchConfigure>},
 };
 
