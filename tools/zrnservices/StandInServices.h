@@ -202,10 +202,6 @@ private:
     std::shared_ptr<zrntest::ActivitySchedule> m_activities;
     std::mutex m_activityStatesMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
-    std::mutex m_coinDrawingsMutex;
-    std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
-    std::mutex m_mailsMutex;
-    std::map<uint32_t, std::shared_ptr<zrntest::SampleMails>> m_mails;
     std::mutex m_giftsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::GiftMessages::State>> m_gifts;
     // The zone's one arena, which every account joins.
