@@ -73,6 +73,16 @@ protected:
             ZRN_FunctionManager::getInstance()->queryFunctionByType(ZRN_FunctionLoginReward::kFunctionType));
     }
 
+    // The pane of the activity as the centre opens it, with the activity listed alone.
+    template <class Pane>
+    Pane* openPane(uint16_t activityId)
+    {
+        pushList({activityId});
+        int id = activityId;
+        ZRN_ActivityLayerMainNew* window = openCentre(&id);
+        return window ? findOfType<Pane>(window->getPaneHolder()) : nullptr;
+    }
+
     // Every label text under the node.
     static void texts(engine::Node* node, std::vector<std::string>& out)
     {

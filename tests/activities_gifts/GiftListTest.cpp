@@ -204,10 +204,7 @@ protected:
     // The level gift's pane as the centre opens it.
     ZRN_ActivityLayerLevelRewards* openLevelPane()
     {
-        pushList({ZRN_ActivityLevelRewards::kActivityId});
-        int id = ZRN_ActivityLevelRewards::kActivityId;
-        ZRN_ActivityLayerMainNew* window = openCentre(&id);
-        return window ? findOfType<ZRN_ActivityLayerLevelRewards>(window->getPaneHolder()) : nullptr;
+        return openPane<ZRN_ActivityLayerLevelRewards>(ZRN_ActivityLevelRewards::kActivityId);
     }
     static ZRN_ActivityNodeLevelRewards* rowOf(engine::TableView* table, int cell)
     {

@@ -73,12 +73,7 @@ class SignIn : public GiftFixture
 {
 protected:
     // The calendar as the pane of the sign-in activity.
-    ZRN_ActivityLayerSign* openCalendar()
-    {
-        pushList({ZRN_ActivitySign::kActivityId});
-        ZRN_ActivityLayerMainNew* window = openCentre();
-        return window ? findOfType<ZRN_ActivityLayerSign>(window->getPaneHolder()) : nullptr;
-    }
+    ZRN_ActivityLayerSign* openCalendar() { return openPane<ZRN_ActivityLayerSign>(ZRN_ActivitySign::kActivityId); }
     static ZRN_SignNodeItemView* cellOf(engine::TableView* table, int cell)
     {
         return findOfType<ZRN_SignNodeItemView>(table->cellAtIndex(cell));
@@ -260,11 +255,9 @@ TEST_F(SignIn, TheStandInTakesOneSignADayFromTheHomeIconsCalendar)
 class LoginReward : public GiftFixture
 {
 protected:
-    ZRN_ActivityLayerLoginRewards* openPane()
+    ZRN_ActivityLayerLoginRewards* openLoginPane()
     {
-        pushList({ZRN_ActivityLoginRewards::kActivityId});
-        ZRN_ActivityLayerMainNew* window = openCentre();
-        return window ? findOfType<ZRN_ActivityLayerLoginRewards>(window->getPaneHolder()) : nullptr;
+        return openPane<ZRN_ActivityLayerLoginRewards>(ZRN_ActivityLoginRewards::kActivityId);
     }
     static ZRN_ActivityNodeLogin* rowOf(engine::TableView* table, int cell)
     {
@@ -277,7 +270,7 @@ TEST_F(LoginReward, DaysShowTheirStatusAndAClaimMarksTheDayFirst)
     deliver(login(), loginFrame({{{100}, 0, 3}, {{200}, 0, 2}, {{300}, 0, 0}}));
     EXPECT_TRUE(login()->drawable());
     EXPECT_EQ(login()->getVisibleIndex(), 1u);
-    ZRN_ActivityLayerLoginRewards* pane = openPane();
+    ZRN_ActivityLayerLoginRewards* pane = openLoginPane();
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(centre()->getActivity(ZRN_ActivityLoginRewards::kActivityId)->actived());
     engine::TableView* table = pane->getTableView();
@@ -319,7 +312,7 @@ TEST_F(LoginReward, TheStandInCountsLoginDaysOnItsClock)
 {
     login()->onLoading();
     ASSERT_TRUE(waitUntil([] { return login()->getRewardCount() == Gifts::kLoginRewardDays; }));
-    ZRN_ActivityLayerLoginRewards* pane = openPane();
+    ZRN_ActivityLayerLoginRewards* pane = openLoginPane();
     ASSERT_NE(pane, nullptr);
     const int days = static_cast<int>(Gifts::kLoginRewardDays);
     ZRN_ActivityNodeLogin* first = rowOf(pane->getTableView(), days - 1);

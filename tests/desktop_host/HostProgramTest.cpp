@@ -921,16 +921,11 @@ TEST_F(HostProgram, SampleAccountDrawsCoinsOnceFromTheHomeScreen)
 // stand-in's month, whose reward VIP 2 and above get doubled, and the pop-up shows it.
 TEST_F(HostProgram, SampleAccountSignsInForTheDayInTheActivityCentre)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-sign.txt", 800, "sign.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(services.waitForOutput("zrnservices: signed in on day 1", 5s)) << services.output();
+    walkUntilServicesSay("sample-sign.txt", "sign.png", "zrnservices: signed in on day 1");
     std::unique_ptr<SdlImage> shot = image("sign.png");
     ASSERT_NE(shot, nullptr);
     // The reward pop-up's gold frame over the calendar.
     EXPECT_TRUE(near(shot->pixel(33, 600), Color4B(200, 160, 90, 255), 8)) << "the reward pop-up of the sign-in";
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
 // The activity centre's login reward banner: the sample account's first login day is claimed.
