@@ -20,6 +20,7 @@
 #include "adventure/ZRN_FunctionDiyuqingbing.h"
 #include "framework/app/ZRN_DataCenter.h"
 #include "arena/ZRN_FunctionPvp.h"
+#include "arena/ZRN_FunctionWorldBoss.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "partners/ZRN_FunctionFormation.h"
@@ -109,6 +110,7 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionLoginReward>(),
     controllerOfType<ZRN_FunctionQixia>(),
     controllerOfType<ZRN_FunctionPvp>(),
+    controllerOfType<ZRN_FunctionWorldBoss>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
     singleton<ZRN_SystemIntegrate>(),

@@ -263,6 +263,8 @@ TEST_F(HostProgram, WithoutADisplayAWindowRunStopsAtOnce)
         host({"--demo"}, {{"SDL_VIDEODRIVER", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+    // One line, and nothing of SDL's before it.
+    EXPECT_EQ(run.output, "zrnhost: cannot open a window: no display (use --headless without a display)\n");
 }
 
 // A generated battle on the battle scene: the fighters stand in their slots mid-fight, each
@@ -540,6 +542,27 @@ TEST_F(HostProgram, SampleAccountFightsEachDailyChallengeOnceFromTheHall)
     }
 }
 
+// The world boss fought once from the challenge hall while the stand-in's event is open: the
+// battle plays, its result closes, and the boss's window shows the revival wait counting in red.
+TEST_F(HostProgram, SampleAccountFightsTheWorldBossOnceFromTheHall)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "world-boss.txt", 2400, "world_boss.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: world boss fought for", 5s)) << services.output();
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("world_boss.png");
+    ASSERT_NE(shot, nullptr);
+    // The revival wait's digits right of their caption, on the panel's row at (330, 420).
+    int counting = 0;
+    for (int x = 330; x < 380; ++x)
+        for (int y = 702; y < 730; ++y)
+            counting += near(shot->pixel(x, y), Color4B(255, 102, 102, 255), 24) ? 1 : 0;
+    EXPECT_GT(counting, 30) << "the revival wait counting on the boss window";
+}
+
 // A guest led through the guide and the sample account claiming a task, at the same time on one
 // stand-in game server: each plays as its own account.
 TEST_F(HostProgram, TwoPlayersAtOnceEachPlayTheirOwnAccount)
@@ -720,7 +743,7 @@ TEST_F(HostProgram, APartnersDetailWindowLevelsItUpOnce)
 }
 
 // From the home screen the sample account opens the partner storehouse, turns to its debris
-// page and composes its 黄蓉 debris: the server makes the partner and says so, and the
+// page and composes its 苏晚晴 debris: the server makes the partner and says so, and the
 // storehouse shows it in the reward pop-up.
 TEST_F(HostProgram, TheStorehouseComposesAPartnerFromDebris)
 {

@@ -23,6 +23,7 @@
 #include "TaskMessages.h"
 #include "TrainerRoadMessages.h"
 #include "TestFunction.h"
+#include "WorldBossMessages.h"
 
 #include "framework/app/ZRN_DataCenter.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
@@ -124,6 +125,8 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
+                                                    zrntest::SampleWorldBoss::kOpenTime,
+                                                    zrntest::SampleWorldBoss::kRewardInfo,
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
                                                     zrntest::GiftMessages::kGiftList, zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
                                                     zrntest::GiftMessages::kLoginList, zrntest::ActivityMessages::kQixiaInfoRequest,

@@ -52,8 +52,27 @@ StandInServices::StandInServices(const StandInOptions& options)
         startAccount(m_game ? m_game->port() : options.gamePort);
     if (options.update)
         m_update = std::make_unique<UpdateService>();
-    if (m_game)
+    if (m_game) {
+        m_worldBoss = std::make_shared<SampleWorldBoss>(
+            SampleWorldBoss::readInspires(std::string(ZRN_RESOURCES_DIR) + "/config"),
+            [clock = m_clock] { return clock->now(); });
         startGame(options.accountUrl);
+        startWorldBoss(options, playingSinks({}));
+    }
+}
+
+void StandInServices::startWorldBoss(const StandInOptions& options, const GainSinks& sinks)
+{
+    if (options.worldBossOpen)
+        m_worldBoss->open(options.worldBossSeconds);
+    else
+        m_worldBoss->openAt(m_clock->now() + 600, options.worldBossSeconds);
+    SampleWorldBoss::answer(
+        *m_game, [this] { return SampleWorldBoss::Playing{m_worldBoss, playingPlayer(), playingPurse()}; }, sinks,
+        [](const std::string& fight) {
+            std::printf("zrnservices: %s\n", fight.c_str());
+            std::fflush(stdout);
+        });
 }
 
 StandInServices::~StandInServices()
@@ -232,8 +251,11 @@ void StandInServices::startGame(const std::string& accountUrl)
             std::printf("zrnservices: %s\n", done.c_str());
             std::fflush(stdout);
         });
+    // The heartbeat also carries what the world boss owes the player: its openings and ends.
     m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
-        return std::vector<GameFrame>{LoginMessages::heartbeatReply(m_clock->now())};
+        std::vector<GameFrame> frames = m_worldBoss->pendingFor(playingPlayer(), playingSinks({}));
+        frames.push_back(LoginMessages::heartbeatReply(m_clock->now()));
+        return frames;
     });
 }
 

@@ -19,6 +19,7 @@
 #include "Purse.h"
 #include "RoleCentreMessages.h"
 #include "UpdateService.h"
+#include "WorldBossMessages.h"
 
 #include <cstdint>
 #include <map>
@@ -43,6 +44,10 @@ struct StandInOptions {
     uint16_t gamePort = 0;
     // Without the account service here: its base address, which checks the game logins.
     std::string accountUrl;
+    // The world boss's event: open from the start, else opening ten minutes after it; it lasts
+    // this many seconds, then stays closed.
+    bool worldBossOpen = true;
+    uint16_t worldBossSeconds = zrntest::SampleWorldBoss::kEventSeconds;
 };
 
 // The outside services the client talks to, as stand-ins on 127.0.0.1 at ports the system
@@ -98,6 +103,7 @@ public:
 private:
     void startAccount(uint16_t zonePort);
     void startGame(const std::string& accountUrl);
+    void startWorldBoss(const StandInOptions& options, const zrntest::GainSinks& sinks);
     // The account of the request the game server answers now (0 before its login).
     uint32_t playingAccid() const;
     // The player of that account.
@@ -191,6 +197,8 @@ private:
     std::vector<zrntest::RoadStage> m_roadStages;
     std::mutex m_trainerRoadsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTrainerRoad>> m_trainerRoads;
+    // One boss for every account.
+    std::shared_ptr<zrntest::SampleWorldBoss> m_worldBoss;
     std::mutex m_coinDrawingsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
     std::mutex m_mailsMutex;

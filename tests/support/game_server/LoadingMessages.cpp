@@ -18,6 +18,7 @@
 #include "Purse.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
+#include "WorldBossMessages.h"
 
 #include <ctime>
 
@@ -125,6 +126,10 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
             return roster->player;
         },
         [purse] { return purse; });
+    // The world boss of the burst's player: its open time and rewards, and the closed event.
+    auto boss = std::make_shared<SampleWorldBoss>(SampleWorldBoss::readInspires(ZRN_RESOURCES_DIR "/config"));
+    SampleWorldBoss::answer(server, [boss, player, purse] { return SampleWorldBoss::Playing{boss, player, purse}; },
+                            sinks);
 }
 }
 }
