@@ -10,7 +10,9 @@
 
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "activities/ZRN_FunctionGift.h"
+#include "activities/ZRN_FunctionLoginReward.h"
 #include "activities/ZRN_FunctionQixia.h"
+#include "activities/ZRN_FunctionSign.h"
 #include "activities/ZRN_SystemIntegrate.h"
 #include "adventure/ZRN_FunctionAbsolved.h"
 #include "adventure/ZRN_FunctionTrainerRoad.h"
@@ -116,7 +118,9 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionMail>(),
     controllerOfType<ZRN_FunctionToy>(),
     controllerOfType<ZRN_FunctionAllActivity>(),
+    controllerOfType<ZRN_FunctionSign>(),
     controllerOfType<ZRN_FunctionGift>(),
+    controllerOfType<ZRN_FunctionLoginReward>(),
     controllerOfType<ZRN_FunctionQixia>(),
     controllerOfType<ZRN_FunctionPvp>(),
     controllerOfType<ZRN_FunctionWorldBoss>(),

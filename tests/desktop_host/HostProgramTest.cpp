@@ -962,3 +962,20 @@ TEST_F(HostProgram, SampleAccountDrawsCoinsOnceFromTheHomeScreen)
 {
     walkUntilServicesSay("money-drawing.txt", "money-drawing.png", "zrnservices: coins drawn, 5 drawings today");
 }
+
+// The activity centre's sign-in banner: the sample account (VIP 3) signs in for day 1 of the
+// stand-in's month, whose reward VIP 2 and above get doubled, and the pop-up shows it.
+TEST_F(HostProgram, SampleAccountSignsInForTheDayInTheActivityCentre)
+{
+    walkUntilServicesSay("sample-sign.txt", "sign.png", "zrnservices: signed in on day 1");
+    std::unique_ptr<SdlImage> shot = image("sign.png");
+    ASSERT_NE(shot, nullptr);
+    // The reward pop-up's gold frame over the calendar.
+    EXPECT_TRUE(near(shot->pixel(33, 600), Color4B(200, 160, 90, 255), 8)) << "the reward pop-up of the sign-in";
+}
+
+// The activity centre's login reward banner: the sample account's first login day is claimed.
+TEST_F(HostProgram, SampleAccountClaimsItsFirstLoginDayInTheActivityCentre)
+{
+    walkUntilServicesSay("sample-login-reward.txt", "login-reward.png", "zrnservices: login reward of day 1 claimed");
+}

@@ -7,6 +7,7 @@
 #include "FormationMessages.h"
 #include "FriendMessages.h"
 #include "GateMessages.h"
+#include "GiftMessages.h"
 #include "GuideMessages.h"
 #include "HandbookMessages.h"
 #include "ItemMessages.h"
@@ -120,14 +121,15 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::SampleTrainerRoad::kInfo,
                                                     zrntest::SampleChallenges::kInfo,
                                                     zrntest::SampleArena::kTimes, zrntest::SampleArena::kRewards,
+                                                    zrntest::GiftMessages::kSignList,
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
                                                     zrntest::SampleWorldBoss::kOpenTime,
                                                     zrntest::SampleWorldBoss::kRewardInfo,
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
-                                                    zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
-                                                    zrntest::ActivityMessages::kQixiaInfoRequest,
+                                                    zrntest::GiftMessages::kGiftList, zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
+                                                    zrntest::GiftMessages::kLoginList, zrntest::ActivityMessages::kQixiaInfoRequest,
                                                     Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }

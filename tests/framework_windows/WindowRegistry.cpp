@@ -5,6 +5,22 @@
 #include "activities/ZRN_ActivityNodeEntranceNew.h"
 #include "activities/ZRN_ActivityQixiaEntrance.h"
 #include "activities/ZRN_AllActivityNodeEntrance.h"
+#include "activities/ZRN_ActivityLayerLevelRewards.h"
+#include "activities/ZRN_ActivityLayerLoginRewards.h"
+#include "activities/ZRN_ActivityLayerOnlineRewards.h"
+#include "activities/ZRN_ActivityLayerSign.h"
+#include "activities/ZRN_ActivityLevelNodeEntrance.h"
+#include "activities/ZRN_ActivityLoginNodeEntrance.h"
+#include "activities/ZRN_ActivityNodeLevelRewards.h"
+#include "activities/ZRN_ActivityNodeLogin.h"
+#include "activities/ZRN_ActivityNodeOnlineRewards.h"
+#include "activities/ZRN_ActivityOnlineNodeEntrance.h"
+#include "activities/ZRN_ActivitySignNodeEntrance.h"
+#include "activities/ZRN_FunctionLoginReward.h"
+#include "activities/ZRN_FunctionSign.h"
+#include "activities/ZRN_SignNodeEntrance.h"
+#include "activities/ZRN_SignNodeItemView.h"
+#include "activities/ZRN_ActivityNode.h"
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
 #include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
@@ -519,6 +535,32 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
              return ZRN_AllActivityNodeEntrance::create(dynamic_cast<ZRN_FunctionAllActivity*>(
                  ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionAllActivity::kFunctionType)));
          }},
+        // The daily gifts: level and online gift, login reward and sign-in.
+        {"ZRN_ActivityNode", [] { return ZRN_ActivityNode::create(); }},
+        {"ZRN_ActivityNodeLevelRewards", [] { return ZRN_ActivityNodeLevelRewards::create(); }},
+        {"ZRN_ActivityNodeOnlineRewards", [] { return ZRN_ActivityNodeOnlineRewards::create(); }},
+        {"ZRN_ActivityNodeLogin", [] { return ZRN_ActivityNodeLogin::create(); }},
+        {"ZRN_ActivityLayerLevelRewards", [] { return ZRN_ActivityLayerLevelRewards::create(); }},
+        {"ZRN_ActivityLayerOnlineRewards", [] { return ZRN_ActivityLayerOnlineRewards::create(); }},
+        {"ZRN_ActivityLayerLoginRewards",
+         [] {
+             ZRN_ActivityLayerLoginRewards* pane = ZRN_ActivityLayerLoginRewards::create();
+             if (pane)
+                 pane->setLoginFunction(dynamic_cast<ZRN_FunctionLoginReward*>(
+                     ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionLoginReward::kFunctionType)));
+             return pane;
+         }},
+        {"ZRN_ActivityLevelNodeEntrance", [] { return ZRN_ActivityLevelNodeEntrance::create(); }},
+        {"ZRN_ActivityOnlineNodeEntrance", [] { return ZRN_ActivityOnlineNodeEntrance::create(); }},
+        {"ZRN_ActivityLoginNodeEntrance", [] { return ZRN_ActivityLoginNodeEntrance::create(); }},
+        {"ZRN_ActivitySignNodeEntrance", [] { return ZRN_ActivitySignNodeEntrance::create(); }},
+        {"ZRN_SignNodeItemView", [] { return ZRN_SignNodeItemView::create(); }},
+        {"ZRN_ActivityLayerSign", [] { return mainWindowOf(ZRN_FunctionSign::kFunctionType); }},
+        {"ZRN_SignNodeEntrance",
+         [] {
+             return ZRN_SignNodeEntrance::create(
+                 ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionSign::kFunctionType));
+         }},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
@@ -595,6 +637,9 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
         {"ZRN_DailyChallengeLayerMain", "base of the two daily challenge windows, which name their layouts"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},
+        {"ZRN_ActivityLayerGiftRewards", "base of the level and online gift panes, which name their layouts"},
+        {"ZRN_ActivityNodeGiftRewards", "base of the level and online gift rows, which name their layouts"},
+        {"ZRN_ActivityNodeEntranceMsg", "base of the banners that redraw on messages, which have their own classes"},
         {"ZRN_FriendNodeBase", "base of the friend rows, which name their layouts"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_ItemNodeBasicBlock", "base of the equipment detail blocks, which name their layouts"},

@@ -3,6 +3,7 @@
 #include "BodyReader.h"
 #include "CampaignMessages.h"
 #include "FriendMessages.h"
+#include "GiftMessages.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
@@ -245,6 +246,13 @@ void StandInServices::startGame(const std::string& accountUrl)
         });
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
+    GiftMessages::answerGifts(
+        *m_game, m_clock, m_activities->opening(), [this] { return playingGifts(); },
+        {[this] { return playingTasks()->level(); }, [this] { return playingPlayer().vipLevel; }}, sinks,
+        [](const std::string& done) {
+            std::printf("zrnservices: %s\n", done.c_str());
+            std::fflush(stdout);
+        });
     // A broadcast pushed in a script goes at once to every open connection of each account.
     m_broadcasts.setDeliver([this](uint32_t accid, const GameFrame& frame) {
         bool sent = false;
@@ -373,6 +381,11 @@ std::shared_ptr<ActivityMessages::State> StandInServices::playingActivities()
                      [this] { return ActivityMessages::State::of(playingPlayer()); });
 }
 
+std::shared_ptr<GiftMessages::State> StandInServices::playingGifts()
+{
+    return ofPlaying(m_giftsMutex, m_gifts, [] { return std::make_shared<GiftMessages::State>(); });
+}
+
 std::shared_ptr<Purse> StandInServices::playingPurse()
 {
     return ofPlaying(m_pursesMutex, m_purses, [this] {
@@ -395,6 +408,7 @@ void StandInServices::forgetPlaying()
     forget(m_coinDrawingsMutex, m_coinDrawings);
     forget(m_mailsMutex, m_mails);
     forget(m_activityStatesMutex, m_activityStates);
+    forget(m_giftsMutex, m_gifts);
 }
 
 void StandInServices::loadPurse()

@@ -13,6 +13,7 @@
 #include "GainSinks.h"
 #include "GameAccounts.h"
 #include "GameServer.h"
+#include "GiftMessages.h"
 #include "GuideMessages.h"
 #include "MailMessages.h"
 #include "PartnerMessages.h"
@@ -66,7 +67,8 @@ struct StandInOptions {
 // The game server serves several clients at once, each as the account it signed in with; they
 // chat with each other (world and private, private messages kept for a player signed out).
 // Its one clock gives the heartbeat's time and every activity's times (ActivityMessages.h:
-// the list of open activities, the activity points and the partner-draw event, per account);
+// the list of open activities, the activity points and the partner-draw event, per account;
+// GiftMessages.h: the level and online gifts, the sign-in and the login reward, per account);
 // a test moves it through clock().
 // The game server serves several clients at once, each as the account it signed in with.
 // Each service can run alone (StandInOptions), told where the others are.
@@ -114,10 +116,10 @@ private:
     std::shared_ptr<zrntest::SampleChallenges> playingChallenges();
     // The trainer road of the account playing now.
     std::shared_ptr<zrntest::SampleTrainerRoad> playingTrainerRoad();
-    // The money drawing of the account playing now.
-    std::shared_ptr<zrntest::SampleCoinDrawing> playingCoinDrawing();
     // The activity points and free draws of the account playing now.
     std::shared_ptr<zrntest::ActivityMessages::State> playingActivities();
+    // The money drawing of the account playing now.
+    std::shared_ptr<zrntest::SampleCoinDrawing> playingCoinDrawing();
     // The partners, formation, items and shops of the account playing now, which the features
     // of the loading burst answer from.
     std::shared_ptr<zrntest::PartnerMessages::Roster> playingRoster();
@@ -127,6 +129,8 @@ private:
     std::shared_ptr<zrntest::Purse> playingPurse();
     // The mailbox of the account playing now.
     std::shared_ptr<zrntest::SampleMails> playingMails();
+    // The gifts, sign-ins and login days of the account playing now.
+    std::shared_ptr<zrntest::GiftMessages::State> playingGifts();
     // The features that change their own copy of the player (the account's roster and its
     // role centre) see the account's purse while they answer (loadPurse, before each script),
     // and what they changed goes back into it (storePurse, after each script).
@@ -210,6 +214,8 @@ private:
     std::shared_ptr<zrntest::ActivitySchedule> m_activities;
     std::mutex m_activityStatesMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
+    std::mutex m_giftsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::GiftMessages::State>> m_gifts;
     // The zone's one arena, which every account joins.
     std::shared_ptr<zrntest::SampleArena> m_arena;
     // Last: its thread reads everything above until it is gone.

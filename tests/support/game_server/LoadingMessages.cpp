@@ -8,6 +8,7 @@
 #include "ComposeMessages.h"
 #include "ExploreMessages.h"
 #include "FormationMessages.h"
+#include "GiftMessages.h"
 #include "GateMessages.h"
 #include "HandbookMessages.h"
 #include "ItemMessages.h"
@@ -104,6 +105,15 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto activities = ActivityMessages::State::of(player);
     ActivityMessages::answerActivities(server, ActivityMessages::sampleSchedule(std::make_shared<StandInClock>()),
                                        [activities] { return activities; });
+    auto gifts = std::make_shared<GiftMessages::State>();
+    auto giftClock = std::make_shared<StandInClock>();
+    const GiftMessages::Player giftPlayer{[rosterOf] {
+                                              const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
+                                              std::lock_guard<std::mutex> lock(roster->mutex);
+                                              return roster->player.level;
+                                          },
+                                          [vip = player.vipLevel] { return vip; }};
+    GiftMessages::answerGifts(server, giftClock, giftClock->now(), [gifts] { return gifts; }, giftPlayer, sinks);
     // One arena for the burst's player, who plays as its role id.
     auto arena = std::make_shared<SampleArena>(ZRN_RESOURCES_DIR "/config",
                                                [] { return static_cast<uint32_t>(std::time(nullptr)); });
