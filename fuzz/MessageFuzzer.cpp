@@ -9,6 +9,7 @@
 #include "FuzzSupport.h"
 
 #include "activities/ZRN_FunctionAllActivity.h"
+#include "activities/ZRN_FunctionDinner.h"
 #include "activities/ZRN_FunctionGift.h"
 #include "activities/ZRN_FunctionQixia.h"
 #include "activities/ZRN_SystemIntegrate.h"
@@ -103,6 +104,7 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionAllActivity>(),
     controllerOfType<ZRN_FunctionGift>(),
     controllerOfType<ZRN_FunctionQixia>(),
+    controllerOfType<ZRN_FunctionDinner>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
     singleton<ZRN_SystemIntegrate>(),

@@ -66,9 +66,11 @@ protected:
     // Starts the stand-in services program and runs a shipped walk headless against it, with a
     // screenshot at its end.
     // Starts the stand-in services program; the account and update services' addresses.
-    void startServices(ChildProcess& services, std::vector<std::string>& addresses)
+    void startServices(ChildProcess& services, std::vector<std::string>& addresses,
+                       std::vector<std::string> options = {})
     {
-        ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
+        options.insert(options.begin(), ZRN_SERVICES_PROGRAM);
+        ASSERT_TRUE(services.start(options, {}));
         ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
         const std::string out = services.output();
         for (const char* service : {"account", "update"}) {
@@ -79,10 +81,10 @@ protected:
     }
 
     void walk(ChildProcess& services, const std::string& name, int frames, const std::string& shot,
-              ChildProcess::Result& run)
+              ChildProcess::Result& run, const std::vector<std::string>& serviceOptions = {})
     {
         std::vector<std::string> addresses;
-        ASSERT_NO_FATAL_FAILURE(startServices(services, addresses));
+        ASSERT_NO_FATAL_FAILURE(startServices(services, addresses, serviceOptions));
         run = host({"--headless", "--frames", std::to_string(frames), "--script", ZRN_WALKS_DIR "/" + name,
                     "--screenshot", m_dir + shot, "--account-url", addresses[0], "--update-url", addresses[1]});
     }
@@ -883,4 +885,21 @@ TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
 TEST_F(HostProgram, SampleAccountDrawsCoinsOnceFromTheHomeScreen)
 {
     walkUntilServicesSay("money-drawing.txt", "money-drawing.png", "zrnservices: coins drawn, 5 drawings today");
+}
+
+// The meal-time energy at lunch on the services' clock: the activity centre's meal banner,
+// its pane, and lunch's energy taken; the strip shows the energy grown.
+TEST_F(HostProgram, MealEnergyWalkTakesLunchsEnergy)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "meal-energy.txt", 800, "meal-energy.png", run, {"--clock", "12:30"}));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: meal energy 30 taken: 116", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("meal-energy.png");
+    ASSERT_NE(shot, nullptr);
+    // The energy button greyed after its portion was taken, the vigour button still red.
+    EXPECT_TRUE(near(shot->pixel(120, 880), Color4B(90, 90, 90, 255), 8)) << "the energy button is disabled";
+    EXPECT_TRUE(near(shot->pixel(480, 880), Color4B(184, 68, 42, 255), 8)) << "the vigour button is enabled";
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }

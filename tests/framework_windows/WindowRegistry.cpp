@@ -4,6 +4,8 @@
 #include "activities/ZRN_ActivityLayerMainNew.h"
 #include "activities/ZRN_ActivityNodeEntranceNew.h"
 #include "activities/ZRN_ActivityQixiaEntrance.h"
+#include "activities/ZRN_ActivityLayerTfkz.h"
+#include "activities/ZRN_ActivityTfkzNodeEntrance.h"
 #include "activities/ZRN_AllActivityNodeEntrance.h"
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
@@ -486,6 +488,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ActivityLayerMainNew", [] { return mainWindowOf(307); }},
         {"ZRN_ActivityNodeEntranceNew", [] { return ZRN_ActivityNodeEntranceNew::create(); }},
         {"ZRN_ActivityQixiaEntrance", [] { return ZRN_ActivityQixiaEntrance::create(); }},
+        {"ZRN_ActivityLayerTfkz", [] { return ZRN_ActivityLayerTfkz::create(); }},
+        {"ZRN_ActivityTfkzNodeEntrance", [] { return ZRN_ActivityTfkzNodeEntrance::create(); }},
         {"ZRN_AllActivityNodeEntrance",
          [] {
              return ZRN_AllActivityNodeEntrance::create(dynamic_cast<ZRN_FunctionAllActivity*>(

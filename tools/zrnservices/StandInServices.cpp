@@ -2,6 +2,7 @@
 
 #include "BodyReader.h"
 #include "CampaignMessages.h"
+#include "DinnerMessages.h"
 #include "FriendMessages.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
@@ -213,6 +214,18 @@ void StandInServices::startGame(const std::string& accountUrl)
     m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(m_clock->now())};
     });
+    DinnerMessages::answerDinner(
+        *m_game, m_clock,
+        [this] { return ofPlaying(m_dinnersMutex, m_dinners, [] { return std::make_shared<DinnerMessages::State>(); }); },
+        [this](uint8_t what, uint8_t portion) {
+            const SamplePlayer player = playingPlayer();
+            return DinnerMessages::gainOn([this] { return playingPurse(); }, player.energyMax,
+                                          player.discoveryTimesMax)(what, portion);
+        },
+        [](const std::string& taken) {
+            std::printf("zrnservices: %s\n", taken.c_str());
+            std::fflush(stdout);
+        });
 }
 
 uint32_t StandInServices::playingAccid() const
@@ -341,6 +354,7 @@ void StandInServices::forgetPlaying()
     forget(m_coinDrawingsMutex, m_coinDrawings);
     forget(m_mailsMutex, m_mails);
     forget(m_activityStatesMutex, m_activityStates);
+    forget(m_dinnersMutex, m_dinners);
 }
 
 void StandInServices::loadPurse()

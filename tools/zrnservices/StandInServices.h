@@ -4,6 +4,7 @@
 #include "ActivityMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
+#include "DinnerMessages.h"
 #include "CoinDrawingMessages.h"
 #include "ChatMessages.h"
 #include "TrainerRoadMessages.h"
@@ -41,6 +42,8 @@ struct StandInOptions {
     uint16_t gamePort = 0;
     // Without the account service here: its base address, which checks the game logins.
     std::string accountUrl;
+    // Seconds after 0:00 of today the game server's clock starts at; -1: the wall clock's.
+    int clockAt = -1;
 };
 
 // The outside services the client talks to, as stand-ins on 127.0.0.1 at ports the system
@@ -197,6 +200,8 @@ private:
     std::shared_ptr<zrntest::ActivitySchedule> m_activities;
     std::mutex m_activityStatesMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
+    std::mutex m_dinnersMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::DinnerMessages::State>> m_dinners;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };

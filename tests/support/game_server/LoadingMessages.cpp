@@ -5,6 +5,7 @@
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
 #include "ComposeMessages.h"
+#include "DinnerMessages.h"
 #include "ExploreMessages.h"
 #include "FormationMessages.h"
 #include "GateMessages.h"
@@ -12,6 +13,7 @@
 #include "ItemMessages.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
+#include "Purse.h"
 #include "RecruitMessages.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
@@ -101,6 +103,10 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto activities = ActivityMessages::State::of(player);
     ActivityMessages::answerActivities(server, ActivityMessages::sampleSchedule(std::make_shared<StandInClock>()),
                                        [activities] { return activities; });
+    auto dinner = std::make_shared<DinnerMessages::State>();
+    auto purse = std::make_shared<Purse>(player);
+    DinnerMessages::answerDinner(server, std::make_shared<StandInClock>(), [dinner] { return dinner; },
+                                 DinnerMessages::gainOn([purse] { return purse; }, player.energyMax, player.discoveryTimesMax));
 }
 }
 }
