@@ -55,7 +55,8 @@ TEST(StandInActivities, TheListAndTheEventFollowTheServicesClock)
                                                        zrntest::ActivitySchedule::kListPush);
     ASSERT_TRUE(points);
     EXPECT_EQ(idsOf(points),
-              (std::vector<uint16_t>{Activities::kLimitedDraw, Activities::kPointsDraw, Activities::kMealEnergy}));
+              (std::vector<uint16_t>{Activities::kLimitedDraw, Activities::kPointsDraw, Activities::kMealEnergy,
+                                      Activities::kMonthCard}));
     ASSERT_TRUE(sample.pushed(Activities::kPointsReply));
     EXPECT_EQ(BodyReader(sample.pushed(Activities::kPointsReply)->body).u16(), 2) << "two points types";
     EXPECT_EQ(openFlags(sample.ask(BodyWriter().frame(Activities::kQixiaInfoRequest), Activities::kQixiaInfoReply)),
@@ -65,7 +66,8 @@ TEST(StandInActivities, TheListAndTheEventFollowTheServicesClock)
     services.clock()->moveTo(services.activities()->endOf(Activities::kLimitedDraw));
     EXPECT_EQ(openFlags(sample.answer(Activities::kQixiaInfoReply)), std::make_pair(0, 1));
     EXPECT_EQ(idsOf(sample.answer(zrntest::ActivitySchedule::kListPush)),
-              (std::vector<uint16_t>{Activities::kPointsDraw, Activities::kMealEnergy}));
+              (std::vector<uint16_t>{Activities::kPointsDraw, Activities::kMealEnergy,
+                                      Activities::kMonthCard}));
 
 }
 } // namespace

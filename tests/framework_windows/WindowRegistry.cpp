@@ -6,6 +6,8 @@
 #include "activities/ZRN_ActivityQixiaEntrance.h"
 #include "activities/ZRN_ActivityLayerTfkz.h"
 #include "activities/ZRN_ActivityTfkzNodeEntrance.h"
+#include "activities/ZRN_ActivityLayerMonthCard.h"
+#include "activities/ZRN_ActivityMonthCardEntrance.h"
 #include "activities/ZRN_AllActivityNodeEntrance.h"
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
@@ -490,6 +492,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ActivityQixiaEntrance", [] { return ZRN_ActivityQixiaEntrance::create(); }},
         {"ZRN_ActivityLayerTfkz", [] { return ZRN_ActivityLayerTfkz::create(); }},
         {"ZRN_ActivityTfkzNodeEntrance", [] { return ZRN_ActivityTfkzNodeEntrance::create(); }},
+        {"ZRN_ActivityLayerMonthCard", [] { return ZRN_ActivityLayerMonthCard::create(); }},
+        {"ZRN_ActivityMonthCardEntrance", [] { return ZRN_ActivityMonthCardEntrance::create(); }},
         {"ZRN_AllActivityNodeEntrance",
          [] {
              return ZRN_AllActivityNodeEntrance::create(dynamic_cast<ZRN_FunctionAllActivity*>(

@@ -4,6 +4,7 @@
 
 #include "activities/ZRN_ActivityBasic.h"
 #include "activities/ZRN_ActivityItem.h"
+#include "activities/ZRN_ActivityMonthCard.h"
 #include "activities/ZRN_ActivityQiXia.h"
 #include "activities/ZRN_ActivityTfkz.h"
 #include "framework/tables/ZRN_XmlFile.h"
@@ -28,6 +29,7 @@ const ActivityFactory kFactories[] = {
     {ZRN_ActivityQiXia::kLimitedDrawId, qixia<ZRN_ActivityQiXia::kLimitedDrawId>},
     {ZRN_ActivityQiXia::kPointsDrawId, qixia<ZRN_ActivityQiXia::kPointsDrawId>},
     {ZRN_ActivityTfkz::kActivityId, []() -> ZRN_ActivityCenter::Activity { return ZRN_ActivityTfkz::create(); }},
+    {ZRN_ActivityMonthCard::kActivityId, []() -> ZRN_ActivityCenter::Activity { return ZRN_ActivityMonthCard::create(); }},
 };
 } // namespace
 

@@ -80,6 +80,7 @@ std::shared_ptr<ActivitySchedule> sampleSchedule(std::shared_ptr<StandInClock> c
     schedule->add(kLimitedDraw, 0, 3 * kDay);
     schedule->add(kPointsDraw, 0, 7 * kDay);
     schedule->add(kMealEnergy, 0, ActivitySchedule::kForever);
+    schedule->add(kMonthCard, 0, ActivitySchedule::kForever);
     return schedule;
 }
 

@@ -99,6 +99,7 @@ constexpr uint16_t kQixiaInfoReply = 13902;
 constexpr uint16_t kLimitedDraw = 10012;
 constexpr uint16_t kPointsDraw = 10013;
 constexpr uint16_t kMealEnergy = 10006;
+constexpr uint16_t kMonthCard = 10007;
 // The points types the two draws count in.
 constexpr uint16_t kLimitedPointsType = 1;
 constexpr uint16_t kPointsDrawType = 2;
@@ -110,7 +111,7 @@ constexpr uint16_t kPointsPartner = 1009;
 
 // The activities every stand-in lists, on the clock: the partner-draw event's limited draw
 // for the first three days, its points draw for the first seven; the meal-time energy always
-// (its meals: DinnerMessages.h).
+// (its meals: DinnerMessages.h), the month cards always (RoleCentreMessages.h).
 std::shared_ptr<ActivitySchedule> sampleSchedule(std::shared_ptr<StandInClock> clock);
 
 // One account's activity state: its points by type and the free draws of the day.
