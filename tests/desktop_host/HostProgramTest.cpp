@@ -903,3 +903,17 @@ TEST_F(HostProgram, MealEnergyWalkTakesLunchsEnergy)
     EXPECT_TRUE(near(shot->pixel(480, 880), Color4B(184, 68, 42, 255), 8)) << "the vigour button is enabled";
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
+
+// The month cards from the activity centre: the sample account draws its 25 card's gold of the
+// day, and the card's button greys as drawn.
+TEST_F(HostProgram, MonthCardWalkDrawsTheOwnedCardsGold)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "month-card.txt", 800, "month-card.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> shot = image("month-card.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(near(shot->pixel(428, 712), Color4B(90, 90, 90, 255), 8)) << "the 25 card's gold is drawn";
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
