@@ -10,6 +10,8 @@
 
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "activities/ZRN_FunctionDinner.h"
+#include "activities/ZRN_FunctionDoubleRecharge.h"
+#include "activities/ZRN_FunctionToyDiscount.h"
 #include "activities/ZRN_FunctionGift.h"
 #include "activities/ZRN_FunctionQixia.h"
 #include "activities/ZRN_SystemIntegrate.h"
@@ -105,6 +107,8 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionGift>(),
     controllerOfType<ZRN_FunctionQixia>(),
     controllerOfType<ZRN_FunctionDinner>(),
+    controllerOfType<ZRN_FunctionToyDiscount>(),
+    controllerOfType<ZRN_FunctionDoubleRecharge>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
     singleton<ZRN_SystemIntegrate>(),

@@ -56,7 +56,7 @@ TEST(StandInActivities, TheListAndTheEventFollowTheServicesClock)
     ASSERT_TRUE(points);
     EXPECT_EQ(idsOf(points),
               (std::vector<uint16_t>{Activities::kLimitedDraw, Activities::kPointsDraw, Activities::kMealEnergy,
-                                      Activities::kMonthCard}));
+                                      Activities::kMonthCard, Activities::kToyDiscount, Activities::kDoubleRecharge}));
     ASSERT_TRUE(sample.pushed(Activities::kPointsReply));
     EXPECT_EQ(BodyReader(sample.pushed(Activities::kPointsReply)->body).u16(), 2) << "two points types";
     EXPECT_EQ(openFlags(sample.ask(BodyWriter().frame(Activities::kQixiaInfoRequest), Activities::kQixiaInfoReply)),
@@ -67,7 +67,7 @@ TEST(StandInActivities, TheListAndTheEventFollowTheServicesClock)
     EXPECT_EQ(openFlags(sample.answer(Activities::kQixiaInfoReply)), std::make_pair(0, 1));
     EXPECT_EQ(idsOf(sample.answer(zrntest::ActivitySchedule::kListPush)),
               (std::vector<uint16_t>{Activities::kPointsDraw, Activities::kMealEnergy,
-                                      Activities::kMonthCard}));
+                                      Activities::kMonthCard, Activities::kDoubleRecharge}));
 
 }
 } // namespace

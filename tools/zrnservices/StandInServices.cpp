@@ -9,6 +9,7 @@
 #include "LoginMessages.h"
 #include "MailMessages.h"
 #include "NoticeMessages.h"
+#include "RecruitMessages.h"
 #include "RoleCentreMessages.h"
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
@@ -214,6 +215,22 @@ void StandInServices::startGame(const std::string& accountUrl)
     m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(m_clock->now())};
     });
+    // The recruit box on the clock, discounted while the recruit discount runs; the double
+    // recharge's state goes with the loading burst's box.
+    RecruitMessages::answerRecruit(
+        *m_game, playing,
+        [](const std::string& change) {
+            std::printf("zrnservices: recruit %s\n", change.c_str());
+            std::fflush(stdout);
+        },
+        [clock = m_clock] { return clock->now(); },
+        [schedule = m_activities] {
+            if (!schedule->isOpen(ActivityMessages::kToyDiscount))
+                return RecruitMessages::Discount{};
+            return RecruitMessages::Discount{ActivityMessages::kToyDiscountPercent,
+                                             schedule->endOf(ActivityMessages::kToyDiscount)};
+        },
+        [schedule = m_activities] { return std::vector<GameFrame>{ActivityMessages::doubleRechargeFrame(*schedule)}; });
     DinnerMessages::answerDinner(
         *m_game, m_clock,
         [this] { return ofPlaying(m_dinnersMutex, m_dinners, [] { return std::make_shared<DinnerMessages::State>(); }); },

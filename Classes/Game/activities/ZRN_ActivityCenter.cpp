@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "activities/ZRN_ActivityBasic.h"
+#include "activities/ZRN_ActivityDoubleRecharge.h"
 #include "activities/ZRN_ActivityItem.h"
 #include "activities/ZRN_ActivityMonthCard.h"
 #include "activities/ZRN_ActivityQiXia.h"
 #include "activities/ZRN_ActivityTfkz.h"
+#include "activities/ZRN_ActivityToyDiscount.h"
 #include "framework/tables/ZRN_XmlFile.h"
 
 namespace
@@ -30,6 +32,8 @@ const ActivityFactory kFactories[] = {
     {ZRN_ActivityQiXia::kPointsDrawId, qixia<ZRN_ActivityQiXia::kPointsDrawId>},
     {ZRN_ActivityTfkz::kActivityId, []() -> ZRN_ActivityCenter::Activity { return ZRN_ActivityTfkz::create(); }},
     {ZRN_ActivityMonthCard::kActivityId, []() -> ZRN_ActivityCenter::Activity { return ZRN_ActivityMonthCard::create(); }},
+    {ZRN_ActivityToyDiscount::kActivityId, []() -> ZRN_ActivityCenter::Activity { return ZRN_ActivityToyDiscount::create(); }},
+    {ZRN_ActivityDoubleRecharge::kActivityId, []() -> ZRN_ActivityCenter::Activity { return ZRN_ActivityDoubleRecharge::create(); }},
 };
 } // namespace
 

@@ -81,6 +81,8 @@ std::shared_ptr<ActivitySchedule> sampleSchedule(std::shared_ptr<StandInClock> c
     schedule->add(kPointsDraw, 0, 7 * kDay);
     schedule->add(kMealEnergy, 0, ActivitySchedule::kForever);
     schedule->add(kMonthCard, 0, ActivitySchedule::kForever);
+    schedule->add(kToyDiscount, 0, 2 * kDay);
+    schedule->add(kDoubleRecharge, 0, 5 * kDay);
     return schedule;
 }
 
@@ -108,6 +110,11 @@ GameFrame pointsFrame(State& state)
     for (const auto& [type, points] : state.points)
         body.u16(type).u32(points);
     return body.frame(kPointsReply);
+}
+
+GameFrame doubleRechargeFrame(const ActivitySchedule& schedule)
+{
+    return BodyWriter().u8(schedule.isOpen(kDoubleRecharge) ? 1 : 0).frame(kDoubleRechargePush);
 }
 
 GameFrame qixiaFrame(const ActivitySchedule& schedule, State& state)
