@@ -917,3 +917,18 @@ TEST_F(HostProgram, MonthCardWalkDrawsTheOwnedCardsGold)
     EXPECT_TRUE(near(shot->pixel(428, 712), Color4B(90, 90, 90, 255), 8)) << "the 25 card's gold is drawn";
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
+
+// The recruit discount from the activity centre (the strip dragged to its banner): its pane's
+// button leads to the recruit window, whose single draw carries the discount badge.
+TEST_F(HostProgram, RecruitDiscountWalkLeadsToTheDiscountedBox)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "recruit-discount.txt", 820, "recruit-discount.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> shot = image("recruit-discount.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(near(shot->pixel(100, 100), Color4B(74, 52, 36, 255), 8)) << "the recruit window's title bar";
+    EXPECT_TRUE(near(shot->pixel(520, 805), Color4B(176, 48, 32, 255), 8)) << "the single draw's discount badge";
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
