@@ -3,16 +3,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "activities/ZRN_ActivityDoubleRechargeEntrance.h"
 #include "activities/ZRN_ActivityFlagBasic.h"
-#include "activities/ZRN_ActivityLayerDoubleRecharge.h"
 #include "activities/ZRN_FunctionDoubleRecharge.h"
 
 // The double recharge in the activity centre (activity 10016): a banner while the server says
 // recharges count double (ZRN_FunctionDoubleRecharge::activated), with a red dot until the pane
 // has been opened after the last push that turned it on.
-class ZRN_ActivityDoubleRecharge
-    : public ZRN_ActivityFlagBasic<ZRN_FunctionDoubleRecharge, ZRN_ActivityDoubleRechargeEntrance, ZRN_ActivityLayerDoubleRecharge>
+class ZRN_ActivityDoubleRecharge : public ZRN_ActivityFlagBasic<ZRN_FunctionDoubleRecharge>
 {
 public:
     static constexpr uint16_t kActivityId = 10016;
@@ -22,4 +19,7 @@ public:
 protected:
     ZRN_ActivityDoubleRecharge();
     friend class ZRN_ActivityBasic;
+
+    ZRN_ActivityNodeEntranceNew* newBanner() const override;
+    engine::Node* newPane() const override;
 };

@@ -6,10 +6,11 @@
 #include "activities/ZRN_ActivityNodeEntranceNew.h"
 #include "base/RefPtr.h"
 
-// An activity that shows a flag of its controller F: a banner B while F::activated() holds, a
-// red dot while F's actived flag is set, and a pane W that clears the flag (and redraws the
-// last banner) when it is opened. The recruit discount and the double recharge are built so.
-template <class F, class B, class W>
+// An activity that shows a flag of its controller F: a banner (newBanner) while
+// F::activated() holds, a red dot while F's actived flag is set, and a pane (newPane) that
+// clears the flag (and redraws the last banner) when it is opened. The recruit discount and the
+// double recharge are built so.
+template <class F>
 class ZRN_ActivityFlagBasic : public ZRN_ActivityBasic
 {
 public:
@@ -18,7 +19,7 @@ public:
         F* function = controller();
         if (!function || !function->activated())
             return nullptr;
-        B* banner = B::create();
+        ZRN_ActivityNodeEntranceNew* banner = newBanner();
         if (!banner)
             return nullptr;
         m_pEntrance = banner;
@@ -35,7 +36,7 @@ public:
             if (m_pEntrance)
                 m_pEntrance->dirtyWindow();
         }
-        return W::create();
+        return newPane();
     }
 
     bool actived() override
@@ -48,6 +49,9 @@ protected:
     explicit ZRN_ActivityFlagBasic(uint16_t id) : ZRN_ActivityBasic(id) {}
 
     static F* controller() { return functionOf<F>(F::kFunctionType); }
+    // A new banner and a new pane of the activity (autoreleased), or null.
+    virtual ZRN_ActivityNodeEntranceNew* newBanner() const = 0;
+    virtual engine::Node* newPane() const = 0;
 
 private:
     // The banner made last, retained: the strip it stood on may be rebuilt before the pane
