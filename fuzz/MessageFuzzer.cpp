@@ -20,6 +20,8 @@
 #include "adventure/ZRN_FunctionBattleCoin.h"
 #include "adventure/ZRN_FunctionDiyuqingbing.h"
 #include "framework/app/ZRN_DataCenter.h"
+#include "arena/ZRN_FunctionPvp.h"
+#include "arena/ZRN_FunctionWorldBoss.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "partners/ZRN_FunctionFormation.h"
@@ -36,9 +38,10 @@
 #include "shops/ZRN_FunctionToy.h"
 #include "shops/ZRN_FunctionTreasureShop.h"
 #include "social/ZRN_ChatDataCenter.h"
-#include "social/ZRN_FunctionMail.h"
 #include "social/ZRN_FunctionFriend.h"
+#include "social/ZRN_FunctionMail.h"
 #include "social/ZRN_NoticeData.h"
+#include "social/ZRN_SystemRemoteMsg.h"
 
 #include <algorithm>
 #include <set>
@@ -84,7 +87,19 @@ template <class T> Store controllerOfType()
             [] {}};
 }
 
+// The broadcast store is one of the shipped tables: it keeps its templates and only its queue
+// is emptied after each input.
+Store broadcastStore()
+{
+    return {[]() -> ZRN_MsgDeliver* { return ZRN_SystemRemoteMsg::getInstance(); },
+            [] {
+                while (ZRN_SystemRemoteMsgParam* param = ZRN_SystemRemoteMsg::getInstance()->popFront())
+                    param->release();
+            }};
+}
+
 const Store kStores[] = {
+    broadcastStore(),
     store<ZRN_RoleData>(),
     store<ZRN_PartnerDataCenter>(),
     store<ZRN_ItemDataCenter>(),
@@ -109,6 +124,8 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionDinner>(),
     controllerOfType<ZRN_FunctionToyDiscount>(),
     controllerOfType<ZRN_FunctionDoubleRecharge>(),
+    controllerOfType<ZRN_FunctionPvp>(),
+    controllerOfType<ZRN_FunctionWorldBoss>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
     singleton<ZRN_SystemIntegrate>(),

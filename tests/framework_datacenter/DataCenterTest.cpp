@@ -1,4 +1,5 @@
 #include "ActivityMessages.h"
+#include "ArenaMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
@@ -22,6 +23,7 @@
 #include "TaskMessages.h"
 #include "TrainerRoadMessages.h"
 #include "TestFunction.h"
+#include "WorldBossMessages.h"
 
 #include "framework/app/ZRN_DataCenter.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
@@ -118,9 +120,12 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,
                                                     zrntest::SampleTrainerRoad::kInfo,
                                                     zrntest::SampleChallenges::kInfo,
+                                                    zrntest::SampleArena::kTimes, zrntest::SampleArena::kRewards,
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
+                                                    zrntest::SampleWorldBoss::kOpenTime,
+                                                    zrntest::SampleWorldBoss::kRewardInfo,
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
                                                     zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
                                                     zrntest::ActivityMessages::kQixiaInfoRequest,

@@ -31,6 +31,11 @@
 #include "adventure/ZRN_TrainerRoadLayerMap.h"
 #include "adventure/ZRN_TrainerRoadNodeBox.h"
 #include "adventure/ZRN_TrainerRoadNodePass.h"
+#include "arena/ZRN_BossRewardUnit.h"
+#include "arena/ZRN_PvpLayerMain.h"
+#include "arena/ZRN_PvpRankNode.h"
+#include "arena/ZRN_PvpReportNode.h"
+#include "arena/ZRN_WorldBossLayerRewardView.h"
 #include "adventure/ZRN_BattleCoinMain.h"
 #include "adventure/ZRN_BattleCoinModeNode.h"
 #include "adventure/ZRN_BattleCoinSelectModeLayer.h"
@@ -38,6 +43,13 @@
 #include "adventure/ZRN_CheckCaseNodeReward.h"
 #include "adventure/ZRN_CheckCaseRewardData.h"
 #include "adventure/ZRN_DiyuqingbingMain.h"
+#include "arena/ZRN_BossDamageRankUnit.h"
+#include "arena/ZRN_WorldBossLayerAddBuffer.h"
+#include "arena/ZRN_WorldBossLayerDamageRank.h"
+#include "arena/ZRN_WorldBossLayerMain.h"
+#include "arena/ZRN_WorldBossNodeBuffer.h"
+#include "arena/ZRN_WorldBossNodeDamage.h"
+#include "arena/ZRN_WorldBossSystem.h"
 #include "adventure/ZRN_OnekeyNodeFishingReward.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "adventure/ZRN_SupplementLayerSet.h"
@@ -77,6 +89,7 @@
 #include "framework/windows/ZRN_ItemNodeIcon.h"
 #include "framework/windows/ZRN_NodeIcon.h"
 #include "framework/windows/ZRN_NodeIconProperty.h"
+#include "framework/windows/ZRN_NodePlayerIcon.h"
 #include "framework/windows/ZRN_NodeIconUnit.h"
 #include "framework/windows/ZRN_PartnerNodeIcon.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
@@ -300,6 +313,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_IconNodeUnit", [] { return ZRN_IconNodeUnit::create(); }},
         {"ZRN_NodeIcon", [] { return SweepNodeIcon::create(); }},
         {"ZRN_NodeIconProperty", [] { return ZRN_NodeIconProperty::create(2, 150.f); }},
+        {"ZRN_NodePlayerIcon", [] { return ZRN_NodePlayerIcon::create(0, true, 0, 0); }},
         // Reward pop-ups.
         {"ZRN_RewardLayerShow", [] { return ZRN_RewardLayerShow::create(); }},
         {"ZRN_LayerIconRewardMore",
@@ -350,6 +364,12 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_TrainerRoadLayerMap", [] { return ZRN_TrainerRoadLayerMap::create(nullptr); }},
         {"ZRN_TrainerRoadNodePass", [] { return ZRN_TrainerRoadNodePass::create(nullptr); }},
         {"ZRN_TrainerRoadNodeBox", [] { return ZRN_TrainerRoadNodeBox::create(nullptr); }},
+        // Arena.
+        {"ZRN_PvpLayerMain", [] { return ZRN_PvpLayerMain::create(nullptr); }},
+        {"ZRN_PvpRankNode", [] { return ZRN_PvpRankNode::create(nullptr); }},
+        {"ZRN_PvpReportNode", [] { return ZRN_PvpReportNode::create(nullptr); }},
+        {"ZRN_WorldBossLayerRewardView", [] { return ZRN_WorldBossLayerRewardView::create(); }},
+        {"ZRN_BossRewardUnit", [] { return ZRN_BossRewardUnit::create(); }},
         // Guide and stories.
         {"ZRN_LayerStoryPlayer", [] { return ZRN_LayerStoryPlayer::create(); }},
         // Resource strips.
@@ -479,6 +499,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
          [] { return ZRN_CheckCaseNodeReward::create(engine::RefPtr<ZRN_CheckCaseRewardData>::adopt(new ZRN_CheckCaseRewardData()).get()); }},
         {"ZRN_OnekeyNodeFishing", [] { return ZRN_OnekeyNodeFishing::create(); }},
         {"ZRN_OnekeyNodeFishingReward", [] { return ZRN_OnekeyNodeFishingReward::create(); }},
+        // World boss: the main window is built by its controller.
+        {"ZRN_WorldBossLayerMain", [] { return mainWindowOf(502); }},
+        {"ZRN_WorldBossNodeBuffer", [] { return ZRN_WorldBossNodeBuffer::create(); }},
+        {"ZRN_WorldBossNodeDamage", [] { return ZRN_WorldBossNodeDamage::create(); }},
+        {"ZRN_WorldBossLayerAddBuffer", [] { return ZRN_WorldBossLayerAddBuffer::create(); },
+         ZRN_WorldBossSystem::destroyInstance},
+        {"ZRN_WorldBossLayerDamageRank", [] { return ZRN_WorldBossLayerDamageRank::create(); }},
+        {"ZRN_BossDamageRankUnit", [] { return ZRN_BossDamageRankUnit::create(); }},
         // Friends: the window (built by its controller), its rows and the entrance.
         {"ZRN_FriendLayerMain", [] { return mainWindowOf(105); }},
         {"ZRN_FriendNodeList", [] { return ZRN_FriendNodeList::create(); }},
@@ -545,14 +573,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeChatMessage",
          [] {
              ZRN_ChatData* record = ZRN_ChatData::create();
-             record->setRoleName("风清扬");
+             record->setRoleName("云中客");
              record->setMessage("有人一起打副本吗");
              record->setRoleID(200101);
              return ZRN_NodeChatMessage::create(record);
          }},
         {"ZRN_NodeChatTime", [] { return ZRN_NodeChatTime::create(); }},
         {"ZRN_NodeChatFriend", [] { return ZRN_NodeChatFriend::create(); }},
-        {"ZRN_ChatNodeBoard", [] { return ZRN_ChatNodeBoard::create("风清扬", 200101); }},
+        {"ZRN_ChatNodeBoard", [] { return ZRN_ChatNodeBoard::create("云中客", 200101); }},
         {"ZRN_NodeChatEntrance", [] { return ZRN_NodeChatEntrance::create(nullptr); }},
         {"ZRN_RechargeNodeEntrance", [] { return ZRN_RechargeNodeEntrance::create(nullptr); }},
         // Recharge and VIP windows.

@@ -53,8 +53,27 @@ StandInServices::StandInServices(const StandInOptions& options)
         startAccount(m_game ? m_game->port() : options.gamePort);
     if (options.update)
         m_update = std::make_unique<UpdateService>();
-    if (m_game)
+    if (m_game) {
+        m_worldBoss = std::make_shared<SampleWorldBoss>(
+            SampleWorldBoss::readInspires(std::string(ZRN_RESOURCES_DIR) + "/config"),
+            [clock = m_clock] { return clock->now(); });
         startGame(options.accountUrl);
+        startWorldBoss(options, playingSinks({}));
+    }
+}
+
+void StandInServices::startWorldBoss(const StandInOptions& options, const GainSinks& sinks)
+{
+    if (options.worldBossOpen)
+        m_worldBoss->open(options.worldBossSeconds);
+    else
+        m_worldBoss->openAt(m_clock->now() + 600, options.worldBossSeconds);
+    SampleWorldBoss::answer(
+        *m_game, [this] { return SampleWorldBoss::Playing{m_worldBoss, playingPlayer(), playingPurse()}; }, sinks,
+        [](const std::string& fight) {
+            std::printf("zrnservices: %s\n", fight.c_str());
+            std::fflush(stdout);
+        });
 }
 
 StandInServices::~StandInServices()
@@ -102,6 +121,8 @@ void StandInServices::startGame(const std::string& accountUrl)
             // The sample account has played the guide through.
             if (account->accountName == kSampleAccount && m_guide.savedOf(account->accid) == 0)
                 m_guide.setSaved(account->accid, kGuideDone);
+            // Everyone hears the broadcasts; the sample also the news of its world, on the timer.
+            m_broadcasts.signIn(account->accid, account->accountName == kSampleAccount);
         }
         return m_gameAccounts->login(request);
     });
@@ -152,6 +173,20 @@ void StandInServices::startGame(const std::string& accountUrl)
         },
         [](const std::string& done) {
             std::printf("zrnservices: %s\n", done.c_str());
+            std::fflush(stdout);
+        });
+    m_arena = std::make_shared<SampleArena>(std::string(ZRN_RESOURCES_DIR) + "/config",
+                                            [clock = m_clock] { return clock->now(); });
+    SampleArena::answer(
+        *m_game, [this] { return m_arena; }, [this] { return playingAccid(); },
+        [this] {
+            const std::shared_ptr<PartnerMessages::Roster> roster = playingRoster();
+            std::lock_guard<std::mutex> lock(roster->mutex);
+            return roster->player;
+        },
+        [this] { return playingPurse(); },
+        [](const std::string& fight) {
+            std::printf("zrnservices: %s\n", fight.c_str());
             std::fflush(stdout);
         });
     m_game->reply(10003, [this](const GameFrame& request) {
@@ -212,8 +247,27 @@ void StandInServices::startGame(const std::string& accountUrl)
         });
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
+    // A broadcast pushed in a script goes at once to every open connection of each account.
+    m_broadcasts.setDeliver([this](uint32_t accid, const GameFrame& frame) {
+        bool sent = false;
+        for (const auto& [connection, account] : m_connectionAccounts)
+            if (account == accid && m_game->isConnectionOpen(connection)) {
+                m_game->pushToConnection(connection, frame);
+                sent = true;
+            }
+        return sent;
+    });
+    // The heartbeat also carries what the world boss owes the player (its openings and ends)
+    // and the broadcasts that came about since the last heartbeat of the account playing.
     m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
-        return std::vector<GameFrame>{LoginMessages::heartbeatReply(m_clock->now())};
+        std::vector<GameFrame> frames = m_worldBoss->pendingFor(playingPlayer(), playingSinks({}));
+        frames.push_back(LoginMessages::heartbeatReply(m_clock->now()));
+        for (GameFrame& broadcast : m_broadcasts.take(m_playing)) {
+            std::printf("zrnservices: broadcast %u sent\n", static_cast<unsigned>(broadcast.number));
+            std::fflush(stdout);
+            frames.push_back(std::move(broadcast));
+        }
+        return frames;
     });
     // The recruit box on the clock, discounted while the recruit discount runs; the double
     // recharge's state goes with the loading burst's box.

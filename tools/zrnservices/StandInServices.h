@@ -1,7 +1,9 @@
 #pragma once
 
 #include "AccountService.h"
+#include "BroadcastMessages.h"
 #include "ActivityMessages.h"
+#include "ArenaMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "DinnerMessages.h"
@@ -18,6 +20,7 @@
 #include "Purse.h"
 #include "RoleCentreMessages.h"
 #include "UpdateService.h"
+#include "WorldBossMessages.h"
 
 #include <cstdint>
 #include <map>
@@ -44,6 +47,10 @@ struct StandInOptions {
     std::string accountUrl;
     // Seconds after 0:00 of today the game server's clock starts at; -1: the wall clock's.
     int clockAt = -1;
+    // The world boss's event: open from the start, else opening ten minutes after it; it lasts
+    // this many seconds, then stays closed.
+    bool worldBossOpen = true;
+    uint16_t worldBossSeconds = zrntest::SampleWorldBoss::kEventSeconds;
 };
 
 // The outside services the client talks to, as stand-ins on 127.0.0.1 at ports the system
@@ -98,6 +105,7 @@ public:
 private:
     void startAccount(uint16_t zonePort);
     void startGame(const std::string& accountUrl);
+    void startWorldBoss(const StandInOptions& options, const zrntest::GainSinks& sinks);
     // The account of the request the game server answers now (0 before its login).
     uint32_t playingAccid() const;
     // The player of that account.
@@ -189,6 +197,8 @@ private:
     std::vector<zrntest::RoadStage> m_roadStages;
     std::mutex m_trainerRoadsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTrainerRoad>> m_trainerRoads;
+    // One boss for every account.
+    std::shared_ptr<zrntest::SampleWorldBoss> m_worldBoss;
     std::mutex m_coinDrawingsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
     std::mutex m_mailsMutex;
@@ -197,11 +207,16 @@ private:
     // Chat between the signed-in accounts.
     std::unique_ptr<zrntest::ChatMessages::Relay> m_chat;
     std::shared_ptr<zrntest::StandInClock> m_clock = std::make_shared<zrntest::StandInClock>();
+    // The broadcasts every signed-in account hears (push one when it happens), and the
+    // sample's news on the timer of that clock.
+    zrntest::SampleBroadcasts m_broadcasts{[clock = m_clock] { return clock->now(); }};
     std::shared_ptr<zrntest::ActivitySchedule> m_activities;
     std::mutex m_activityStatesMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
     std::mutex m_dinnersMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::DinnerMessages::State>> m_dinners;
+    // The zone's one arena, which every account joins.
+    std::shared_ptr<zrntest::SampleArena> m_arena;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };

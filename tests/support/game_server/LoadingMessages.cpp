@@ -1,6 +1,7 @@
 #include "LoadingMessages.h"
 
 #include "ActivityMessages.h"
+#include "ArenaMessages.h"
 #include "BodyWriter.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
@@ -17,6 +18,7 @@
 #include "RecruitMessages.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
+#include "WorldBossMessages.h"
 
 #include <ctime>
 
@@ -103,8 +105,23 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto activities = ActivityMessages::State::of(player);
     ActivityMessages::answerActivities(server, ActivityMessages::sampleSchedule(std::make_shared<StandInClock>()),
                                        [activities] { return activities; });
-    auto dinner = std::make_shared<DinnerMessages::State>();
+    // One arena for the burst's player, who plays as its role id.
+    auto arena = std::make_shared<SampleArena>(ZRN_RESOURCES_DIR "/config",
+                                               [] { return static_cast<uint32_t>(std::time(nullptr)); });
     auto purse = std::make_shared<Purse>(player);
+    SampleArena::answer(
+        server, [arena] { return arena; }, [id = player.roleId] { return id; },
+        [rosterOf] {
+            const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
+            std::lock_guard<std::mutex> lock(roster->mutex);
+            return roster->player;
+        },
+        [purse] { return purse; });
+    // The world boss of the burst's player: its open time and rewards, and the closed event.
+    auto boss = std::make_shared<SampleWorldBoss>(SampleWorldBoss::readInspires(ZRN_RESOURCES_DIR "/config"));
+    SampleWorldBoss::answer(server, [boss, player, purse] { return SampleWorldBoss::Playing{boss, player, purse}; },
+                            sinks);
+    auto dinner = std::make_shared<DinnerMessages::State>();
     DinnerMessages::answerDinner(server, std::make_shared<StandInClock>(), [dinner] { return dinner; },
                                  DinnerMessages::gainOn([purse] { return purse; }, player.energyMax, player.discoveryTimesMax));
 }
