@@ -9,6 +9,9 @@
 #include "FuzzSupport.h"
 
 #include "activities/ZRN_FunctionAllActivity.h"
+#include "activities/ZRN_FunctionDinner.h"
+#include "activities/ZRN_FunctionDoubleRecharge.h"
+#include "activities/ZRN_FunctionToyDiscount.h"
 #include "activities/ZRN_FunctionGift.h"
 #include "activities/ZRN_FunctionLoginReward.h"
 #include "activities/ZRN_FunctionQixia.h"
@@ -122,6 +125,9 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionGift>(),
     controllerOfType<ZRN_FunctionLoginReward>(),
     controllerOfType<ZRN_FunctionQixia>(),
+    controllerOfType<ZRN_FunctionDinner>(),
+    controllerOfType<ZRN_FunctionToyDiscount>(),
+    controllerOfType<ZRN_FunctionDoubleRecharge>(),
     controllerOfType<ZRN_FunctionPvp>(),
     controllerOfType<ZRN_FunctionWorldBoss>(),
     store<ZRN_NoticeData>(),

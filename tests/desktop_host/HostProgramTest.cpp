@@ -66,9 +66,11 @@ protected:
     // Starts the stand-in services program and runs a shipped walk headless against it, with a
     // screenshot at its end.
     // Starts the stand-in services program; the account and update services' addresses.
-    void startServices(ChildProcess& services, std::vector<std::string>& addresses)
+    void startServices(ChildProcess& services, std::vector<std::string>& addresses,
+                       std::vector<std::string> options = {})
     {
-        ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
+        options.insert(options.begin(), ZRN_SERVICES_PROGRAM);
+        ASSERT_TRUE(services.start(options, {}));
         ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
         const std::string out = services.output();
         for (const char* service : {"account", "update"}) {
@@ -79,10 +81,10 @@ protected:
     }
 
     void walk(ChildProcess& services, const std::string& name, int frames, const std::string& shot,
-              ChildProcess::Result& run)
+              ChildProcess::Result& run, const std::vector<std::string>& serviceOptions = {})
     {
         std::vector<std::string> addresses;
-        ASSERT_NO_FATAL_FAILURE(startServices(services, addresses));
+        ASSERT_NO_FATAL_FAILURE(startServices(services, addresses, serviceOptions));
         run = host({"--headless", "--frames", std::to_string(frames), "--script", ZRN_WALKS_DIR "/" + name,
                     "--screenshot", m_dir + shot, "--account-url", addresses[0], "--update-url", addresses[1]});
     }
@@ -978,4 +980,48 @@ TEST_F(HostProgram, SampleAccountSignsInForTheDayInTheActivityCentre)
 TEST_F(HostProgram, SampleAccountClaimsItsFirstLoginDayInTheActivityCentre)
 {
     walkUntilServicesSay("sample-login-reward.txt", "login-reward.png", "zrnservices: login reward of day 1 claimed");
+// The meal-time energy at lunch on the services' clock: the activity centre's meal banner,
+// its pane, and lunch's energy taken; the strip shows the energy grown.
+TEST_F(HostProgram, MealEnergyWalkTakesLunchsEnergy)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "meal-energy.txt", 800, "meal-energy.png", run, {"--clock", "12:30"}));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: meal energy 30 taken: 116", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("meal-energy.png");
+    ASSERT_NE(shot, nullptr);
+    // The energy button greyed after its portion was taken, the vigour button still red.
+    EXPECT_TRUE(near(shot->pixel(120, 880), Color4B(90, 90, 90, 255), 8)) << "the energy button is disabled";
+    EXPECT_TRUE(near(shot->pixel(480, 880), Color4B(184, 68, 42, 255), 8)) << "the vigour button is enabled";
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The month cards from the activity centre: the sample account draws its 25 card's gold of the
+// day, and the card's button greys as drawn.
+TEST_F(HostProgram, MonthCardWalkDrawsTheOwnedCardsGold)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "month-card.txt", 800, "month-card.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> shot = image("month-card.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(near(shot->pixel(428, 712), Color4B(90, 90, 90, 255), 8)) << "the 25 card's gold is drawn";
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The recruit discount from the activity centre (the strip dragged to its banner): its pane's
+// button leads to the recruit window, whose single draw carries the discount badge.
+TEST_F(HostProgram, RecruitDiscountWalkLeadsToTheDiscountedBox)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "recruit-discount.txt", 820, "recruit-discount.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> shot = image("recruit-discount.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(near(shot->pixel(100, 100), Color4B(74, 52, 36, 255), 8)) << "the recruit window's title bar";
+    EXPECT_TRUE(near(shot->pixel(520, 805), Color4B(176, 48, 32, 255), 8)) << "the single draw's discount badge";
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }

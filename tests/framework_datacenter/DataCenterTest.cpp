@@ -4,6 +4,7 @@
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
 #include "ComposeMessages.h"
+#include "DinnerMessages.h"
 #include "FormationMessages.h"
 #include "FriendMessages.h"
 #include "GateMessages.h"
@@ -112,7 +113,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::ChatMessages::kRecentList, zrntest::ChatMessages::kRecentList,
                                                     zrntest::ChatMessages::kOffline,
                                                     zrntest::ActivityMessages::kPointsRequest,
-                                                    zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
+                                                    zrntest::RoleCentreMessages::kMonthCards, zrntest::DinnerMessages::kInfo, Formation::kSlotList,
                                                     zrntest::FriendMessages::kFriendList,
                                                     zrntest::FriendMessages::kAddList,
                                                     zrntest::SampleMails::kInfo,

@@ -4,6 +4,14 @@
 #include "activities/ZRN_ActivityLayerMainNew.h"
 #include "activities/ZRN_ActivityNodeEntranceNew.h"
 #include "activities/ZRN_ActivityQixiaEntrance.h"
+#include "activities/ZRN_ActivityLayerTfkz.h"
+#include "activities/ZRN_ActivityTfkzNodeEntrance.h"
+#include "activities/ZRN_ActivityLayerMonthCard.h"
+#include "activities/ZRN_ActivityMonthCardEntrance.h"
+#include "activities/ZRN_ActivityLayerToyDiscount.h"
+#include "activities/ZRN_ActivityToyDiscountEntrance.h"
+#include "activities/ZRN_ActivityLayerDoubleRecharge.h"
+#include "activities/ZRN_ActivityDoubleRechargeEntrance.h"
 #include "activities/ZRN_AllActivityNodeEntrance.h"
 #include "activities/ZRN_ActivityLayerLevelRewards.h"
 #include "activities/ZRN_ActivityLayerLoginRewards.h"
@@ -530,6 +538,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ActivityLayerMainNew", [] { return mainWindowOf(307); }},
         {"ZRN_ActivityNodeEntranceNew", [] { return ZRN_ActivityNodeEntranceNew::create(); }},
         {"ZRN_ActivityQixiaEntrance", [] { return ZRN_ActivityQixiaEntrance::create(); }},
+        {"ZRN_ActivityLayerTfkz", [] { return ZRN_ActivityLayerTfkz::create(); }},
+        {"ZRN_ActivityTfkzNodeEntrance", [] { return ZRN_ActivityTfkzNodeEntrance::create(); }},
+        {"ZRN_ActivityLayerMonthCard", [] { return ZRN_ActivityLayerMonthCard::create(); }},
+        {"ZRN_ActivityMonthCardEntrance", [] { return ZRN_ActivityMonthCardEntrance::create(); }},
+        {"ZRN_ActivityLayerToyDiscount", [] { return ZRN_ActivityLayerToyDiscount::create(); }},
+        {"ZRN_ActivityToyDiscountEntrance", [] { return ZRN_ActivityToyDiscountEntrance::create(); }},
+        {"ZRN_ActivityLayerDoubleRecharge", [] { return ZRN_ActivityLayerDoubleRecharge::create(); }},
+        {"ZRN_ActivityDoubleRechargeEntrance", [] { return ZRN_ActivityDoubleRechargeEntrance::create(); }},
         {"ZRN_AllActivityNodeEntrance",
          [] {
              return ZRN_AllActivityNodeEntrance::create(dynamic_cast<ZRN_FunctionAllActivity*>(

@@ -2,6 +2,7 @@
 
 #include "BodyReader.h"
 #include "CampaignMessages.h"
+#include "DinnerMessages.h"
 #include "FriendMessages.h"
 #include "GiftMessages.h"
 #include "GuideMessages.h"
@@ -9,6 +10,7 @@
 #include "LoginMessages.h"
 #include "MailMessages.h"
 #include "NoticeMessages.h"
+#include "RecruitMessages.h"
 #include "RoleCentreMessages.h"
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
@@ -275,6 +277,34 @@ void StandInServices::startGame(const std::string& accountUrl)
         }
         return frames;
     });
+    // The recruit box on the clock, discounted while the recruit discount runs; the double
+    // recharge's state goes with the loading burst's box.
+    RecruitMessages::answerRecruit(
+        *m_game, playing,
+        [](const std::string& change) {
+            std::printf("zrnservices: recruit %s\n", change.c_str());
+            std::fflush(stdout);
+        },
+        [clock = m_clock] { return clock->now(); },
+        [schedule = m_activities] {
+            if (!schedule->isOpen(ActivityMessages::kToyDiscount))
+                return RecruitMessages::Discount{};
+            return RecruitMessages::Discount{ActivityMessages::kToyDiscountPercent,
+                                             schedule->endOf(ActivityMessages::kToyDiscount)};
+        },
+        [schedule = m_activities] { return std::vector<GameFrame>{ActivityMessages::doubleRechargeFrame(*schedule)}; });
+    DinnerMessages::answerDinner(
+        *m_game, m_clock,
+        [this] { return ofPlaying(m_dinnersMutex, m_dinners, [] { return std::make_shared<DinnerMessages::State>(); }); },
+        [this](uint8_t what, uint8_t portion) {
+            const SamplePlayer player = playingPlayer();
+            return DinnerMessages::gainOn([this] { return playingPurse(); }, player.energyMax,
+                                          player.discoveryTimesMax)(what, portion);
+        },
+        [](const std::string& taken) {
+            std::printf("zrnservices: %s\n", taken.c_str());
+            std::fflush(stdout);
+        });
 }
 
 uint32_t StandInServices::playingAccid() const
@@ -409,6 +439,7 @@ void StandInServices::forgetPlaying()
     forget(m_mailsMutex, m_mails);
     forget(m_activityStatesMutex, m_activityStates);
     forget(m_giftsMutex, m_gifts);
+    forget(m_dinnersMutex, m_dinners);
 }
 
 void StandInServices::loadPurse()

@@ -6,6 +6,7 @@
 #include "ArenaMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
+#include "DinnerMessages.h"
 #include "CoinDrawingMessages.h"
 #include "ChatMessages.h"
 #include "TrainerRoadMessages.h"
@@ -45,6 +46,8 @@ struct StandInOptions {
     uint16_t gamePort = 0;
     // Without the account service here: its base address, which checks the game logins.
     std::string accountUrl;
+    // Seconds after 0:00 of today the game server's clock starts at; -1: the wall clock's.
+    int clockAt = -1;
     // The world boss's event: open from the start, else opening ten minutes after it; it lasts
     // this many seconds, then stays closed.
     bool worldBossOpen = true;
@@ -216,6 +219,8 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
     std::mutex m_giftsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::GiftMessages::State>> m_gifts;
+    std::mutex m_dinnersMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::DinnerMessages::State>> m_dinners;
     // The zone's one arena, which every account joins.
     std::shared_ptr<zrntest::SampleArena> m_arena;
     // Last: its thread reads everything above until it is gone.

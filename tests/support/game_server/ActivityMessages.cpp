@@ -84,6 +84,10 @@ std::shared_ptr<ActivitySchedule> sampleSchedule(std::shared_ptr<StandInClock> c
     schedule->add(10003, 0, ActivitySchedule::kForever);
     schedule->add(10001, 0, ActivitySchedule::kForever);
     schedule->add(10002, 0, ActivitySchedule::kForever);
+    schedule->add(kMealEnergy, 0, ActivitySchedule::kForever);
+    schedule->add(kMonthCard, 0, ActivitySchedule::kForever);
+    schedule->add(kToyDiscount, 0, 2 * kDay);
+    schedule->add(kDoubleRecharge, 0, 5 * kDay);
     return schedule;
 }
 
@@ -111,6 +115,11 @@ GameFrame pointsFrame(State& state)
     for (const auto& [type, points] : state.points)
         body.u16(type).u32(points);
     return body.frame(kPointsReply);
+}
+
+GameFrame doubleRechargeFrame(const ActivitySchedule& schedule)
+{
+    return BodyWriter().u8(schedule.isOpen(kDoubleRecharge) ? 1 : 0).frame(kDoubleRechargePush);
 }
 
 GameFrame qixiaFrame(const ActivitySchedule& schedule, State& state)

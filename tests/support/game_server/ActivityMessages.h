@@ -98,6 +98,13 @@ constexpr uint16_t kQixiaInfoRequest = 13901;
 constexpr uint16_t kQixiaInfoReply = 13902;
 constexpr uint16_t kLimitedDraw = 10012;
 constexpr uint16_t kPointsDraw = 10013;
+constexpr uint16_t kMealEnergy = 10006;
+constexpr uint16_t kMonthCard = 10007;
+constexpr uint16_t kToyDiscount = 10015;
+constexpr uint16_t kDoubleRecharge = 10016;
+// The recruit box's price in percent while the recruit discount runs.
+constexpr uint32_t kToyDiscountPercent = 80;
+constexpr uint16_t kDoubleRechargePush = 19906;
 // The points types the two draws count in.
 constexpr uint16_t kLimitedPointsType = 1;
 constexpr uint16_t kPointsDrawType = 2;
@@ -109,7 +116,10 @@ constexpr uint16_t kPointsPartner = 1009;
 
 // The activities every stand-in lists, on the clock: the partner-draw event's limited draw
 // for the first three days, its points draw for the first seven; the sign-in, the login
-// reward, the level and the online gift always (GiftMessages.h).
+// reward, the level and the online gift always (GiftMessages.h); the meal-time energy always
+// (its meals: DinnerMessages.h), the month cards always (RoleCentreMessages.h), the recruit
+// discount for the first two days (the recruit box's prices, RecruitMessages.h), the double
+// recharge for the first five.
 std::shared_ptr<ActivitySchedule> sampleSchedule(std::shared_ptr<StandInClock> clock);
 
 // One account's activity state: its points by type and the free draws of the day.
@@ -129,6 +139,8 @@ struct State
 using StateOf = std::function<std::shared_ptr<State>()>;
 
 GameFrame pointsFrame(State& state);
+// 19906: u8 1 while the double recharge is open, else 0.
+GameFrame doubleRechargeFrame(const ActivitySchedule& schedule);
 GameFrame qixiaFrame(const ActivitySchedule& schedule, State& state);
 
 // Answers 10147 and 13901 from the state of the account playing, and pushes 13902 and 10332

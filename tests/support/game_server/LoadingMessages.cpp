@@ -6,6 +6,7 @@
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
 #include "ComposeMessages.h"
+#include "DinnerMessages.h"
 #include "ExploreMessages.h"
 #include "FormationMessages.h"
 #include "GiftMessages.h"
@@ -14,8 +15,8 @@
 #include "ItemMessages.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
-#include "RecruitMessages.h"
 #include "Purse.h"
+#include "RecruitMessages.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
 #include "WorldBossMessages.h"
@@ -130,6 +131,9 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto boss = std::make_shared<SampleWorldBoss>(SampleWorldBoss::readInspires(ZRN_RESOURCES_DIR "/config"));
     SampleWorldBoss::answer(server, [boss, player, purse] { return SampleWorldBoss::Playing{boss, player, purse}; },
                             sinks);
+    auto dinner = std::make_shared<DinnerMessages::State>();
+    DinnerMessages::answerDinner(server, std::make_shared<StandInClock>(), [dinner] { return dinner; },
+                                 DinnerMessages::gainOn([purse] { return purse; }, player.energyMax, player.discoveryTimesMax));
 }
 }
 }
