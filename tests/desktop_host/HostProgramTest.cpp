@@ -980,6 +980,8 @@ TEST_F(HostProgram, SampleAccountSignsInForTheDayInTheActivityCentre)
 TEST_F(HostProgram, SampleAccountClaimsItsFirstLoginDayInTheActivityCentre)
 {
     walkUntilServicesSay("sample-login-reward.txt", "login-reward.png", "zrnservices: login reward of day 1 claimed");
+}
+
 // The meal-time energy at lunch on the services' clock: the activity centre's meal banner,
 // its pane, and lunch's energy taken; the strip shows the energy grown.
 TEST_F(HostProgram, MealEnergyWalkTakesLunchsEnergy)
