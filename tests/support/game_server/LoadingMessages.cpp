@@ -102,8 +102,9 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto challenges = std::make_shared<SampleChallenges>(SampleChallenges::readLevels(ZRN_RESOURCES_DIR "/config"), player);
     SampleChallenges::answer(server, [challenges] { return challenges; }, sinks);
     auto activities = ActivityMessages::State::of(player);
-    ActivityMessages::answerActivities(server, ActivityMessages::sampleSchedule(std::make_shared<StandInClock>()),
-                                       [activities] { return activities; });
+    const std::shared_ptr<ActivitySchedule> schedule = ActivityMessages::sampleSchedule(std::make_shared<StandInClock>());
+    ActivityMessages::answerActivities(server, schedule, [activities] { return activities; });
+    ActivityMessages::answerQixiaDraws(server, schedule, [activities] { return activities; }, rosterOf);
     // One arena for the burst's player, who plays as its role id.
     auto arena = std::make_shared<SampleArena>(ZRN_RESOURCES_DIR "/config",
                                                [] { return static_cast<uint32_t>(std::time(nullptr)); });

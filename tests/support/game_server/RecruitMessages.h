@@ -60,6 +60,9 @@ std::shared_ptr<State> stateOn(const std::shared_ptr<PartnerMessages::Roster>& r
 // The partner types of `count` draws from the seed, which moves on. Ten draws or more hold a
 // partner of kGuaranteedStar.
 std::vector<uint16_t> drawTypes(uint32_t& seed, int count);
+// Draws `count` partners from the seed into the player's partners and gives the push of the
+// added partners (10429); the drawn types.
+std::vector<uint16_t> drawInto(SamplePlayer& player, uint32_t& seed, int count, std::vector<GameFrame>& frames);
 
 // 12008: u16 1, the box (u16 id, u32 cost 1, u32 cost 10, u32 cost 20, u8 open activity,
 // u32 discount, u32 discount 10, u32 discount 20, u32 end time), no discount running.
