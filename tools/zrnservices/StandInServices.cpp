@@ -243,7 +243,11 @@ void StandInServices::startGame(const std::string& accountUrl)
         });
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
-    ActivityMessages::answerQixiaDraws(*m_game, m_activities, [this] { return playingActivities(); }, playing);
+    ActivityMessages::answerQixiaDraws(*m_game, m_activities, [this] { return playingActivities(); }, playing,
+                                       [](const std::string& draw) {
+                                           std::printf("zrnservices: %s\n", draw.c_str());
+                                           std::fflush(stdout);
+                                       });
     // The heartbeat also carries what the world boss owes the player: its openings and ends.
     m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
         std::vector<GameFrame> frames = m_worldBoss->pendingFor(playingPlayer(), playingSinks({}));

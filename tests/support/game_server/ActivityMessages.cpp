@@ -7,6 +7,7 @@
 #include "GameServer.h"
 
 #include <algorithm>
+#include <string>
 
 namespace zrntest
 {
@@ -240,13 +241,29 @@ GameFrame qixiaRanking(const State& state, const SamplePlayer& player, const Gam
 }
 
 void answerQixiaDraws(GameServer& server, std::shared_ptr<ActivitySchedule> schedule, StateOf playing,
-                      PartnerMessages::RosterOf rosterOf)
+                      PartnerMessages::RosterOf rosterOf, Report report)
 {
-    server.reply(kQixiaDraw, [schedule, playing, rosterOf](const GameFrame& request) {
+    server.reply(kQixiaDraw, [schedule, playing, rosterOf, report](const GameFrame& request) {
         const std::shared_ptr<State> state = playing();
         const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
         std::lock_guard<std::mutex> lock(roster->mutex);
-        return qixiaDraw(*schedule, *state, roster->player, request);
+        std::vector<GameFrame> frames = qixiaDraw(*schedule, *state, roster->player, request);
+        BodyReader reply(frames.back().body);
+        const uint32_t activityId = reply.u32();
+        const unsigned kind = reply.u8();
+        const unsigned result = reply.u8();
+        if (report && reply.ok() && result == kQixiaDrawn)
+        {
+            const uint32_t freeDraws = reply.u32();
+            reply.u16();
+            const unsigned count = reply.u16();
+            std::lock_guard<std::mutex> stateLock(state->mutex);
+            const uint16_t type = activityId == kLimitedDraw ? kLimitedPointsType : kPointsDrawType;
+            report("partner draw " + std::to_string(activityId) + " kind " + std::to_string(kind) + ": " +
+                   std::to_string(count) + " partners, " + std::to_string(freeDraws) + " free draws left, " +
+                   std::to_string(state->points[type]) + " points");
+        }
+        return frames;
     });
     server.reply(kQixiaRank, [playing, rosterOf](const GameFrame& request) {
         const std::shared_ptr<State> state = playing();

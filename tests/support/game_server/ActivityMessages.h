@@ -173,9 +173,11 @@ std::vector<RankRow> ranking(const State& state, const SamplePlayer& player, uin
 std::vector<GameFrame> qixiaDraw(const ActivitySchedule& schedule, State& state, SamplePlayer& player,
                                  const GameFrame& request);
 GameFrame qixiaRanking(const State& state, const SamplePlayer& player, const GameFrame& request);
-// Answers 13903 and 13905 from the activity state and the roster of the account playing.
+using Report = std::function<void(const std::string&)>;
+// Answers 13903 and 13905 from the activity state and the roster of the account playing; each
+// draw is reported ("partner draw <id> kind <k>: <n> partners, <f> free draws left, <p> points").
 void answerQixiaDraws(GameServer& server, std::shared_ptr<ActivitySchedule> schedule, StateOf playing,
-                      PartnerMessages::RosterOf rosterOf);
+                      PartnerMessages::RosterOf rosterOf, Report report = {});
 
 // Answers 10147 and 13901 from the state of the account playing, and pushes 13902 and 10332
 // to the newest client whenever a move of the schedule's clock changes the open activities or
