@@ -1,10 +1,9 @@
 #include "activities/ZRN_QixiaRewardUnit.h"
 
 #include "activities/ZRN_ActivityQixiaProtocol.h"
+#include "arena/ZRN_BossRewardUnit.h"
 #include "framework/tables/ZRN_RewardData.h"
-#include "framework/windows/ZRN_ItemNodeIcon.h"
 #include "framework/windows/ZRN_MeasuredSize.h"
-#include "partners/ZRN_NodeRewardPartner.h"
 #include "social/ZRN_MailReward.h"
 #include "ui/Label.h"
 
@@ -12,34 +11,12 @@
 
 namespace
 {
-constexpr float kPartnerScale = 0.8f;
-
 void show(engine::Node* node, bool visible)
 {
     if (node)
         node->setVisible(visible);
 }
 
-// An item icon or a partner icon showing the reward's count; null for another kind.
-engine::Node* rewardIcon(ZRN_RewardData* reward)
-{
-    if (reward->getType() == ZRN_RewardData::kKindPartner)
-    {
-        ZRN_NodeRewardPartner* cell = ZRN_NodeRewardPartner::create(reward);
-        if (cell)
-            cell->setPartnerUnitScale(kPartnerScale);
-        return cell;
-    }
-    if (reward->getType() != ZRN_RewardData::kKindItem)
-        return nullptr;
-    ZRN_ItemNodeIcon* icon = ZRN_ItemNodeIcon::create();
-    if (icon)
-    {
-        icon->setTid(reward->getValue(), 1, 0);
-        icon->setCount(reward->getCount());
-    }
-    return icon;
-}
 } // namespace
 
 ZRN_QixiaRewardUnit::ZRN_QixiaRewardUnit()
@@ -114,7 +91,9 @@ void ZRN_QixiaRewardUnit::fillRewardSlots(const ZRN_MailReward* reward, engine::
         if (!slot)
             continue;
         slot->removeAllChildren();
-        if (engine::Node* icon = rewardIcon(rewards.at(i)))
+        ZRN_RewardData* entry = rewards.at(i);
+        const bool shown = entry->getType() == ZRN_RewardData::kKindItem || entry->getType() == ZRN_RewardData::kKindPartner;
+        if (engine::Node* icon = shown ? ZRN_BossRewardUnit::createRewardIcon(entry) : nullptr)
         {
             const engine::Size size = slot->getContentSize();
             icon->setPosition(engine::Vec2(size.width / 2, size.height / 2));
