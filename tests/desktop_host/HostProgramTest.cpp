@@ -726,6 +726,20 @@ TEST_F(HostProgram, SampleAccountOpensTheActivityCentreAndPagesItsBanners)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The partner-draw event's pane, first in the activity centre: its free draw goes to the
+// stand-in, which draws a partner for nothing, and the one-draw result window opens.
+TEST_F(HostProgram, SampleAccountDrawsTheFreePartnerOfTheLimitedDraw)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "qixia-draw.txt", 780, "qixia-draw.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: partner draw 10012 kind 0: 1 partners, 0 free draws left, 130 points", 5s))
+        << services.output();
+    EXPECT_NE(image("qixia-draw.png"), nullptr);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // The handbook from the home screen's drawer, turned to its equipment page: the groups' title
 // bands stand where the equipment page has them and the partner page has a cell's background.
 TEST_F(HostProgram, SampleAccountOpensTheHandbookOnItsEquipmentPage)

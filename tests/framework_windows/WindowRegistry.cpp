@@ -2,6 +2,9 @@
 
 #include "account/ZRN_LayerAccountCenter.h"
 #include "activities/ZRN_ActivityLayerMainNew.h"
+#include "activities/ZRN_ActivityLayerQixia.h"
+#include "activities/ZRN_QixiaLayerRewardView.h"
+#include "activities/ZRN_QixiaRewardUnit.h"
 #include "activities/ZRN_ActivityNodeEntranceNew.h"
 #include "activities/ZRN_ActivityQixiaEntrance.h"
 #include "activities/ZRN_ActivityLayerTfkz.h"
@@ -546,6 +549,9 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ActivityToyDiscountEntrance", [] { return ZRN_ActivityToyDiscountEntrance::create(); }},
         {"ZRN_ActivityLayerDoubleRecharge", [] { return ZRN_ActivityLayerDoubleRecharge::create(); }},
         {"ZRN_ActivityDoubleRechargeEntrance", [] { return ZRN_ActivityDoubleRechargeEntrance::create(); }},
+        {"ZRN_ActivityLayerQixia", [] { return ZRN_ActivityLayerQixia::create(10012); }},
+        {"ZRN_QixiaLayerRewardView", [] { return ZRN_QixiaLayerRewardView::create(); }},
+        {"ZRN_QixiaRewardUnit", [] { return ZRN_QixiaRewardUnit::create(); }},
         {"ZRN_AllActivityNodeEntrance",
          [] {
              return ZRN_AllActivityNodeEntrance::create(dynamic_cast<ZRN_FunctionAllActivity*>(

@@ -248,6 +248,11 @@ void StandInServices::startGame(const std::string& accountUrl)
         });
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
+    ActivityMessages::answerQixiaDraws(*m_game, m_activities, [this] { return playingActivities(); }, playing,
+                                       [](const std::string& draw) {
+                                           std::printf("zrnservices: %s\n", draw.c_str());
+                                           std::fflush(stdout);
+                                       });
     GiftMessages::answerGifts(
         *m_game, m_clock, m_activities->opening(), [this] { return playingGifts(); },
         {[this] { return playingTasks()->level(); }, [this] { return playingPlayer().vipLevel; }}, sinks,

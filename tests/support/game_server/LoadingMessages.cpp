@@ -104,8 +104,9 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto challenges = std::make_shared<SampleChallenges>(SampleChallenges::readLevels(ZRN_RESOURCES_DIR "/config"), player);
     SampleChallenges::answer(server, [challenges] { return challenges; }, sinks);
     auto activities = ActivityMessages::State::of(player);
-    ActivityMessages::answerActivities(server, ActivityMessages::sampleSchedule(std::make_shared<StandInClock>()),
-                                       [activities] { return activities; });
+    const std::shared_ptr<ActivitySchedule> schedule = ActivityMessages::sampleSchedule(std::make_shared<StandInClock>());
+    ActivityMessages::answerActivities(server, schedule, [activities] { return activities; });
+    ActivityMessages::answerQixiaDraws(server, schedule, [activities] { return activities; }, rosterOf);
     auto gifts = std::make_shared<GiftMessages::State>();
     auto giftClock = std::make_shared<StandInClock>();
     const GiftMessages::Player giftPlayer{[rosterOf] {

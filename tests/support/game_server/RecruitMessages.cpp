@@ -145,6 +145,18 @@ GameFrame freeTime(State& state, uint32_t now)
     return BodyWriter().u32(state.nextFreeSingle).u8(state.freeTokensLeft).u8(kFreeTokenDraws).frame(kFreeTimeReply);
 }
 
+std::vector<uint16_t> drawInto(SamplePlayer& player, uint32_t& seed, int count, std::vector<GameFrame>& frames)
+{
+    const std::vector<uint16_t> types = drawTypes(seed, count);
+    std::vector<SamplePartner> added;
+    uint64_t uid = nextUid(player);
+    for (uint16_t type : types)
+        added.push_back(SamplePartner::of(uid++, type, 0, 1, 0, 0));
+    player.partners.insert(player.partners.end(), added.begin(), added.end());
+    frames.push_back(PartnerMessages::partnerList(added, PartnerMessages::kPartnersAdded));
+    return types;
+}
+
 std::vector<GameFrame> draw(State& state, const GameFrame& request, uint32_t now, const Report& report,
                             const Discount& discount)
 {
@@ -191,13 +203,7 @@ std::vector<GameFrame> draw(State& state, const GameFrame& request, uint32_t now
         paid = std::to_string(price) + " gold";
     }
 
-    const std::vector<uint16_t> types = drawTypes(state.seed, count);
-    std::vector<SamplePartner> added;
-    uint64_t uid = nextUid(player);
-    for (uint16_t type : types)
-        added.push_back(SamplePartner::of(uid++, type, 0, 1, 0, 0));
-    player.partners.insert(player.partners.end(), added.begin(), added.end());
-    frames.push_back(PartnerMessages::partnerList(added, PartnerMessages::kPartnersAdded));
+    const std::vector<uint16_t> types = drawInto(player, state.seed, count, frames);
     frames.push_back(freeTime(state, now));
     BodyWriter reply;
     reply.u8(kDrawn).u16(static_cast<uint16_t>(types.size()));

@@ -60,6 +60,9 @@ std::shared_ptr<State> stateOn(const std::shared_ptr<PartnerMessages::Roster>& r
 // The partner types of `count` draws from the seed, which moves on. Ten draws or more hold a
 // partner of kGuaranteedStar.
 std::vector<uint16_t> drawTypes(uint32_t& seed, int count);
+// Draws `count` partners from the seed into the player's partners and gives the push of the
+// added partners (10429); the drawn types.
+std::vector<uint16_t> drawInto(SamplePlayer& player, uint32_t& seed, int count, std::vector<GameFrame>& frames);
 
 // A discount activity of the box: the percent of the price paid (1-99; 0: none running) until
 // its end (server-clock seconds).
