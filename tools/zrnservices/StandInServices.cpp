@@ -27,6 +27,13 @@ using namespace zrntest;
 
 namespace {
 
+// What a feature of the game server reports, a line of the services' output at once.
+void sayLine(const std::string& line)
+{
+    std::printf("zrnservices: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
 // The experience of each level, in level order, from the client's level table.
 std::vector<uint32_t> readExpNeeds(const std::string& path)
 {
@@ -71,10 +78,7 @@ void StandInServices::startWorldBoss(const StandInOptions& options, const GainSi
         m_worldBoss->openAt(m_clock->now() + 600, options.worldBossSeconds);
     SampleWorldBoss::answer(
         *m_game, [this] { return SampleWorldBoss::Playing{m_worldBoss, playingPlayer(), playingPurse()}; }, sinks,
-        [](const std::string& fight) {
-            std::printf("zrnservices: %s\n", fight.c_str());
-            std::fflush(stdout);
-        });
+        sayLine);
 }
 
 StandInServices::~StandInServices()
@@ -134,10 +138,7 @@ void StandInServices::startGame(const std::string& accountUrl)
     // Each account has its own roster; the invite data, settings, gates, notice and chat are
     // the sample's for all.
     const PartnerMessages::RosterOf playing([this] { return playingRoster(); });
-    LoadingMessages::answerLoading(*m_game, SamplePlayer::first(), playing, [](const std::string& change) {
-        std::printf("zrnservices: %s\n", change.c_str());
-        std::fflush(stdout);
-    });
+    LoadingMessages::answerLoading(*m_game, SamplePlayer::first(), playing, sayLine);
     m_chat = std::make_unique<ChatMessages::Relay>(
         *m_game, SamplePlayer::first(), [this] { return playingPlayer(); }, ChatMessages::Relay::Clock(),
         [](const std::string& message) {
@@ -145,25 +146,13 @@ void StandInServices::startGame(const std::string& accountUrl)
             std::fflush(stdout);
         });
     const GainSinks sinks = playingSinks(LoadingMessages::sinksOf(playing));
-    ExploreMessages::answerExplore(*m_game, [this] { return playingExplore(); }, sinks, {}, [](const std::string& done) {
-        std::printf("zrnservices: %s\n", done.c_str());
-        std::fflush(stdout);
-    });
+    ExploreMessages::answerExplore(*m_game, [this] { return playingExplore(); }, sinks, {}, sayLine);
     SampleMails::answer(*m_game, [this] { return playingMails(); }, {sinks, SampleMails::partnerGain(playing)},
-                        [](const std::string& done) {
-                            std::printf("zrnservices: %s\n", done.c_str());
-                            std::fflush(stdout);
-                        });
-    SampleChallenges::answer(*m_game, [this] { return playingChallenges(); }, sinks, [](const std::string& fight) {
-        std::printf("zrnservices: %s\n", fight.c_str());
-        std::fflush(stdout);
-    });
+                        sayLine);
+    SampleChallenges::answer(*m_game, [this] { return playingChallenges(); }, sinks, sayLine);
     SampleTrainerRoad::answer(
         *m_game, [this] { return playingTrainerRoad(); },
-        [](const std::string& fight) {
-            std::printf("zrnservices: %s\n", fight.c_str());
-            std::fflush(stdout);
-        },
+        sayLine,
         sinks);
     answerCoinDrawing(
         *m_game, [this] { return playingCoinDrawing(); }, [this] { return playingPurse(); },
@@ -172,10 +161,7 @@ void StandInServices::startGame(const std::string& accountUrl)
             RoleCentreMessages::applyTo(*playingRoleCentre(), player);
             return player;
         },
-        [](const std::string& done) {
-            std::printf("zrnservices: %s\n", done.c_str());
-            std::fflush(stdout);
-        });
+        sayLine);
     m_arena = std::make_shared<SampleArena>(std::string(ZRN_RESOURCES_DIR) + "/config",
                                             [clock = m_clock] { return clock->now(); });
     SampleArena::answer(
@@ -186,10 +172,7 @@ void StandInServices::startGame(const std::string& accountUrl)
             return roster->player;
         },
         [this] { return playingPurse(); },
-        [](const std::string& fight) {
-            std::printf("zrnservices: %s\n", fight.c_str());
-            std::fflush(stdout);
-        });
+        sayLine);
     m_game->reply(10003, [this](const GameFrame& request) {
         std::vector<GameFrame> frames = m_gameAccounts->createRole(m_playing, request);
         // 10004: u8 result, 1 created.
@@ -242,24 +225,15 @@ void StandInServices::startGame(const std::string& accountUrl)
             purse->set(values);
             return std::vector<GameFrame>{purse->energyPush()};
         },
-        [](const std::string& change) {
-            std::printf("zrnservices: %s\n", change.c_str());
-            std::fflush(stdout);
-        });
+        sayLine);
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
     ActivityMessages::answerQixiaDraws(*m_game, m_activities, [this] { return playingActivities(); }, playing,
-                                       [](const std::string& draw) {
-                                           std::printf("zrnservices: %s\n", draw.c_str());
-                                           std::fflush(stdout);
-                                       });
+                                       sayLine);
     GiftMessages::answerGifts(
         *m_game, m_clock, m_activities->opening(), [this] { return playingGifts(); },
         {[this] { return playingTasks()->level(); }, [this] { return playingPlayer().vipLevel; }}, sinks,
-        [](const std::string& done) {
-            std::printf("zrnservices: %s\n", done.c_str());
-            std::fflush(stdout);
-        });
+        sayLine);
     // A broadcast pushed in a script goes at once to every open connection of each account.
     m_broadcasts.setDeliver([this](uint32_t accid, const GameFrame& frame) {
         bool sent = false;
@@ -306,10 +280,7 @@ void StandInServices::startGame(const std::string& accountUrl)
             return DinnerMessages::gainOn([this] { return playingPurse(); }, player.energyMax,
                                           player.discoveryTimesMax)(what, portion);
         },
-        [](const std::string& taken) {
-            std::printf("zrnservices: %s\n", taken.c_str());
-            std::fflush(stdout);
-        });
+        sayLine);
 }
 
 uint32_t StandInServices::playingAccid() const
