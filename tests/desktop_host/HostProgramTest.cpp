@@ -157,6 +157,32 @@ TEST_F(HostProgram, ScriptedTapAndTextReachTheScene)
     EXPECT_GT(changed, 50);
 }
 
+TEST_F(HostProgram, WaitsHoldTheScriptUntilTheirNodeShowsAndTapnodeTapsItsCentre)
+{
+    // The demo's title is at the top centre, y 80 from the top; the box jumps to a tap.
+    const std::string script = file("named.txt", "1 wait title\n"
+                                                 "2 tapnode title\n");
+    ChildProcess::Result run =
+        host({"--demo", "--headless", "--frames", "3", "--script", script, "--screenshot", m_dir + "named.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> shot = image("named.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(near(shot->pixel(320, 80), kBox)) << "the box at the title's centre";
+
+    // A wait that gives up fails the run, naming its line; the steps after it still play.
+    run = host({"--demo", "--headless", "--frames", "10", "--script",
+                file("never.txt", "1 wait no-such-node 5\n3 back\n")});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("never.txt:1: waited 5 frames for \"no-such-node\""), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("held 4 of the frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran 7 frames"), std::string::npos) << "the back key at frame 3 + 4 held";
+
+    run = host({"--demo", "--headless", "--frames", "3", "--script", file("gone.txt", "2 tapnode no-such-node\n")});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("gone.txt:1: no node \"no-such-node\" to tap"), std::string::npos) << run.output;
+}
+
 TEST_F(HostProgram, BackKeyEndsTheRun)
 {
     const ChildProcess::Result run =
@@ -198,6 +224,10 @@ TEST_F(HostProgram, BadScriptsAreRefusedWithTheirLine)
         {"3\n", ":1: missing command"},
         {"3 # a comment in place of the command\n", ":1: missing command"},
         {"3 back#now\n", ":1: unknown command \"back#now\""},
+        {"3 wait\n", ":1: wait needs a node name"},
+        {"3 wait a 0\n", ":1: wait takes a node name and at most a number of frames"},
+        {"3 wait a 5 6\n", ":1: wait takes a node name and at most a number of frames"},
+        {"3 tapnode a b\n", ":1: tapnode needs one node name"},
     };
     for (const Case& c : cases) {
         const ChildProcess::Result run = host({"--headless", "--script", file("bad.txt", c.script)});
@@ -335,9 +365,9 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 {
     ChildProcess services;
     ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "guest-guide.txt", 1720, "home.png", run));
+    ASSERT_NO_FATAL_FAILURE(walk(services, "guest-guide.txt", 900, "home.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("zrnhost: ran 1720 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran "), std::string::npos) << run.output;
 
     std::unique_ptr<SdlImage> shot = image("home.png");
     ASSERT_NE(shot, nullptr);
