@@ -224,6 +224,8 @@ void StandInServices::startGame(const std::string& accountUrl)
         });
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
+    CarnivalMessages::answerCarnival(
+        *m_game, m_clock, [this] { return playingCarnival(); }, [this] { return playingPurse(); }, sinks);
     m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(m_clock->now())};
     });
@@ -333,6 +335,12 @@ std::shared_ptr<ActivityMessages::State> StandInServices::playingActivities()
                      [this] { return ActivityMessages::State::of(playingPlayer()); });
 }
 
+std::shared_ptr<SampleCarnival> StandInServices::playingCarnival()
+{
+    return ofPlaying(m_carnivalsMutex, m_carnivals,
+                     [this] { return std::make_shared<SampleCarnival>(m_clock, m_clock->now()); });
+}
+
 std::shared_ptr<Purse> StandInServices::playingPurse()
 {
     return ofPlaying(m_pursesMutex, m_purses, [this] {
@@ -355,6 +363,7 @@ void StandInServices::forgetPlaying()
     forget(m_coinDrawingsMutex, m_coinDrawings);
     forget(m_mailsMutex, m_mails);
     forget(m_activityStatesMutex, m_activityStates);
+    forget(m_carnivalsMutex, m_carnivals);
 }
 
 void StandInServices::loadPurse()

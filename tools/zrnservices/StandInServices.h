@@ -3,6 +3,7 @@
 #include "AccountService.h"
 #include "ActivityMessages.h"
 #include "ArenaMessages.h"
+#include "CarnivalMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "CoinDrawingMessages.h"
@@ -120,6 +121,8 @@ private:
     std::shared_ptr<zrntest::Purse> playingPurse();
     // The mailbox of the account playing now.
     std::shared_ptr<zrntest::SampleMails> playingMails();
+    // The open-service carnival of the account playing now, from its first day.
+    std::shared_ptr<zrntest::SampleCarnival> playingCarnival();
     // The features that change their own copy of the player (the account's roster and its
     // role centre) see the account's purse while they answer (loadPurse, before each script),
     // and what they changed goes back into it (storePurse, after each script).
@@ -198,6 +201,8 @@ private:
     std::shared_ptr<zrntest::ActivitySchedule> m_activities;
     std::mutex m_activityStatesMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
+    std::mutex m_carnivalsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleCarnival>> m_carnivals;
     // The zone's one arena, which every account joins.
     std::shared_ptr<zrntest::SampleArena> m_arena;
     // Last: its thread reads everything above until it is gone.

@@ -200,7 +200,8 @@ void ZRN_MerryOpenServiceLayer::onFinishedInitialize()
                                            ? ZRN_PartnerTemplateData::getInstance()->getPartnerTemplate(m_pFunction->getIconID())
                                            : nullptr;
         if (partner && m_pSprRole)
-            NSGameHelper::setSpriteFrameWithPvrFile(m_pSprRole.get(), partner->getPartnerCard(1).c_str());
+            m_pSprRole->setVisible(
+                NSGameHelper::setSpriteFrameWithPvrFile(m_pSprRole.get(), partner->getPartnerCard(1).c_str()));
     }
     onSwitchDay(m_nSelectDay);
     onSwitchPage(1);

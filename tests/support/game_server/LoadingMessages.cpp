@@ -2,6 +2,7 @@
 
 #include "ActivityMessages.h"
 #include "ArenaMessages.h"
+#include "CarnivalMessages.h"
 #include "BodyWriter.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
@@ -115,6 +116,10 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
             return roster->player;
         },
         [purse] { return purse; });
+    auto carnivalClock = std::make_shared<StandInClock>();
+    auto carnival = std::make_shared<SampleCarnival>(carnivalClock, carnivalClock->now());
+    CarnivalMessages::answerCarnival(
+        server, carnivalClock, [carnival] { return carnival; }, [purse] { return purse; }, sinks);
 }
 }
 }
