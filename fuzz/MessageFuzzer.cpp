@@ -10,6 +10,7 @@
 
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "activities/ZRN_FunctionGift.h"
+#include "activities/ZRN_FunctionMerryOpenService.h"
 #include "activities/ZRN_FunctionQixia.h"
 #include "activities/ZRN_SystemIntegrate.h"
 #include "adventure/ZRN_FunctionAbsolved.h"
@@ -104,6 +105,7 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionAllActivity>(),
     controllerOfType<ZRN_FunctionGift>(),
     controllerOfType<ZRN_FunctionQixia>(),
+    controllerOfType<ZRN_FunctionMerryOpenService>(),
     controllerOfType<ZRN_FunctionPvp>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),

@@ -6,6 +6,12 @@
 #include "activities/ZRN_ActivityQixiaEntrance.h"
 #include "activities/ZRN_AllActivityNodeEntrance.h"
 #include "activities/ZRN_FunctionAllActivity.h"
+#include "activities/ZRN_FunctionMerryOpenService.h"
+#include "activities/ZRN_MerryHelpLayer.h"
+#include "activities/ZRN_MerryOpenServiceDiscount.h"
+#include "activities/ZRN_MerryOpenServiceEntrance.h"
+#include "activities/ZRN_MerryOpenServiceNode.h"
+#include "activities/ZRN_MerryTaskNode.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
 #include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
 #include "adventure/ZRN_AbsolvedLayerSweep.h"
@@ -502,6 +508,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
              return ZRN_AllActivityNodeEntrance::create(dynamic_cast<ZRN_FunctionAllActivity*>(
                  ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionAllActivity::kFunctionType)));
          }},
+        // The carnival: its window, rows, discount pane, help and home entrance.
+        {"ZRN_MerryOpenServiceLayer", [] { return mainWindowOf(319); }},
+        {"ZRN_MerryOpenServiceNode", [] { return ZRN_MerryOpenServiceNode::create(); }},
+        {"ZRN_MerryTaskNode", [] { return ZRN_MerryTaskNode::create(); }},
+        {"ZRN_MerryOpenServiceDiscount", [] { return ZRN_MerryOpenServiceDiscount::create(); }},
+        {"ZRN_MerryHelpLayer", [] { return ZRN_MerryHelpLayer::create(); }},
+        {"ZRN_MerryOpenServiceEntrance",
+         [] { return ZRN_MerryOpenServiceEntrance::create(ZRN_FunctionMerryOpenService::getInstance()); }},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},

@@ -1,6 +1,7 @@
 // Seeds for fuzz_messages (a u16 message number, then the body) from the messages the stand-in
 // game server sends the sample player at login, and for fuzz_tables (a line naming the table
 // below config/, then its bytes) from every shipped table.
+#include "CarnivalMessages.h"
 #include "FormationMessages.h"
 #include "ItemMessages.h"
 #include "PartnerMessages.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv)
               message(messages, "login-formation", FormationMessages::slotList(player)) &&
               message(messages, "login-bag", ItemMessages::bagList(player.items)) &&
               message(messages, "login-equipment", ItemMessages::equipList(player.items));
+    const auto carnivalClock = std::make_shared<StandInClock>(20000u * StandInClock::kDaySeconds);
+    ok = message(messages, "carnival-info", SampleCarnival(carnivalClock, carnivalClock->now()).info()) && ok;
 
     const fs::path config = ZRN_RESOURCES_DIR "/config";
     int count = 0;

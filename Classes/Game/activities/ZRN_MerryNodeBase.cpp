@@ -59,6 +59,16 @@ engine::Node* ZRN_MerryNodeBase::slotAt(int position) const
     }
 }
 
+namespace
+{
+void centre(engine::Node* icon, engine::Node* slot)
+{
+    const engine::Size size = slot->getContentSize();
+    icon->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    slot->addChild(icon);
+}
+} // namespace
+
 bool ZRN_MerryNodeBase::addItem(ZRN_RewardData* reward, engine::Node* slot)
 {
     if (!reward || !slot)
@@ -76,7 +86,7 @@ bool ZRN_MerryNodeBase::addItem(ZRN_RewardData* reward, engine::Node* slot)
             if (!icon)
                 return false;
             icon->setTag(kItemIconTag);
-            slot->addChild(icon);
+            centre(icon, slot);
         }
         icon->setItemTemplate(item, 1, 0);
         if (!item->getIsEquip())
@@ -98,7 +108,7 @@ bool ZRN_MerryNodeBase::addItem(ZRN_RewardData* reward, engine::Node* slot)
             icon->setTag(kPartnerIconTag);
             icon->enableTip(false);
             icon->setTouchesSwall(true);
-            slot->addChild(icon);
+            centre(icon, slot);
         }
         icon->setPartnerTemplate(partner, 1, 0);
         return true;

@@ -427,17 +427,37 @@ std::vector<GameFrame> SampleCarnival::count(uint32_t kind)
 namespace CarnivalMessages
 {
 void answerCarnival(GameServer& server, std::shared_ptr<StandInClock> clock, StateOf playing, PurseOf purse,
-                    GainSinks sinks)
+                    GainSinks sinks, std::function<void(const std::string&)> report)
 {
+    // Tells what the last answer of that number did when it succeeded (its first byte 1).
+    const auto told = [report](uint16_t number, std::vector<GameFrame> frames, const std::string& what) {
+        if (report && !frames.empty() && frames.back().number == number && !frames.back().body.empty() &&
+            frames.back().body[0] == 1)
+            report(what);
+        return frames;
+    };
     server.reply(SampleCarnival::kInfo, [playing](const GameFrame&) { return std::vector<GameFrame>{playing()->info()}; });
     server.reply(SampleCarnival::kShopInfo, [playing](const GameFrame& request) { return playing()->shopInfo(request); });
-    server.reply(SampleCarnival::kShopBuy,
-                 [playing, purse](const GameFrame& request) { return playing()->shopBuy(request, *purse()); });
-    server.reply(SampleCarnival::kTaskSubmit, [playing, purse, sinks](const GameFrame& request) {
-        return playing()->submitTask(request, *purse(), sinks);
+    server.reply(SampleCarnival::kShopBuy, [playing, purse, told](const GameFrame& request) {
+        BodyReader in(request.body);
+        const unsigned day = in.u8();
+        return told(SampleCarnival::kShopBuyReply, playing()->shopBuy(request, *purse()),
+                    "carnival offer of day " + std::to_string(day) + " bought");
     });
-    server.reply(SampleCarnival::kDraw, [playing, purse, sinks](const GameFrame& request) {
-        return playing()->draw(request, *purse(), sinks);
+    server.reply(SampleCarnival::kTaskSubmit, [playing, purse, sinks, told](const GameFrame& request) {
+        BodyReader in(request.body);
+        in.u8();
+        in.u8();
+        const uint32_t id = in.u32();
+        return told(SampleCarnival::kTaskSubmitReply, playing()->submitTask(request, *purse(), sinks),
+                    "carnival task " + std::to_string(id) + " claimed");
+    });
+    server.reply(SampleCarnival::kDraw, [playing, purse, sinks, told](const GameFrame& request) {
+        BodyReader in(request.body);
+        const unsigned day = in.u8();
+        const unsigned group = in.u16();
+        return told(SampleCarnival::kDrawReply, playing()->draw(request, *purse(), sinks),
+                    "carnival draw " + std::to_string(group) + " of day " + std::to_string(day) + " claimed");
     });
     server.reply(SampleCarnival::kHelp, [](const GameFrame&) { return std::vector<GameFrame>{SampleCarnival::help()}; });
     // 10206 -> 10207 u8 result, 1 fought; 12003 -> ... 12004 u8 code, 1 drawn.
