@@ -474,6 +474,8 @@ void answerCarnival(GameServer& server, std::shared_ptr<StandInClock> clock, Sta
     };
     server.watch(10206, watchFor(10207, SampleCarnival::kCountsFights));
     server.watch(12003, watchFor(12004, SampleCarnival::kCountsRecruits));
+    if (!clock)
+        return;
     GameServer* to = &server;
     clock->onMoved([to, playing](uint32_t before, uint32_t after) {
         if (StandInClock::dayOf(before) != StandInClock::dayOf(after))

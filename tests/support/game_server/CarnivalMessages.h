@@ -139,7 +139,8 @@ using PurseOf = std::function<std::shared_ptr<Purse>()>;
 
 // Answers 20401-20420 from the carnival of the account playing, watches the campaign fights
 // (10206) and recruits (12003) it makes, and pushes 20402 to the newest client when a move of
-// the clock changes the day. The server must outlive moves of the clock.
+// the clock changes the day (none without a clock: its listener would hold the states that
+// hold the clock). The server must outlive moves of the clock.
 // `report` hears each claimed task, draw and bought offer.
 void answerCarnival(GameServer& server, std::shared_ptr<StandInClock> clock, StateOf playing, PurseOf purse,
                     GainSinks sinks, std::function<void(const std::string&)> report = {});

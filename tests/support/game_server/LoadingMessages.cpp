@@ -119,7 +119,7 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto carnivalClock = std::make_shared<StandInClock>();
     auto carnival = std::make_shared<SampleCarnival>(carnivalClock, carnivalClock->now());
     CarnivalMessages::answerCarnival(
-        server, carnivalClock, [carnival] { return carnival; }, [purse] { return purse; }, sinks);
+        server, nullptr, [carnival] { return carnival; }, [purse] { return purse; }, sinks);
 }
 }
 }
