@@ -593,6 +593,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_DailyChallengeLayerMain", "base of the two daily challenge windows, which name their layouts"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},
         {"ZRN_FriendNodeBase", "base of the friend rows, which name their layouts"},
+        {"ZRN_MerryNodeBase", "base of the two carnival rows, registered with their shared layout"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_ItemNodeBasicBlock", "base of the equipment detail blocks, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},
