@@ -737,6 +737,9 @@ TEST_F(HostProgram, SampleAccountDrawsTheFreePartnerOfTheLimitedDraw)
     EXPECT_TRUE(services.waitForOutput("zrnservices: partner draw 10012 kind 0: 1 partners, 0 free draws left, 130 points", 5s))
         << services.output();
     EXPECT_NE(image("qixia-draw.png"), nullptr);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // The carnival from the home screen's top row: on the daily tasks' page the login task of
 // day 1 is claimed, the stand-in pays it and the reward pop-up lists its coins and experience.
 TEST_F(HostProgram, SampleAccountClaimsACarnivalTask)
