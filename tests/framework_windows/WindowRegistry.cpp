@@ -33,6 +33,12 @@
 #include "activities/ZRN_SignNodeItemView.h"
 #include "activities/ZRN_ActivityNode.h"
 #include "activities/ZRN_FunctionAllActivity.h"
+#include "activities/ZRN_FunctionMerryOpenService.h"
+#include "activities/ZRN_MerryHelpLayer.h"
+#include "activities/ZRN_MerryOpenServiceDiscount.h"
+#include "activities/ZRN_MerryOpenServiceEntrance.h"
+#include "activities/ZRN_MerryOpenServiceNode.h"
+#include "activities/ZRN_MerryTaskNode.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
 #include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
 #include "adventure/ZRN_AbsolvedLayerSweep.h"
@@ -583,6 +589,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
              return ZRN_SignNodeEntrance::create(
                  ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionSign::kFunctionType));
          }},
+        // The carnival: its window, rows, discount pane, help and home entrance.
+        {"ZRN_MerryOpenServiceLayer", [] { return mainWindowOf(319); }},
+        {"ZRN_MerryOpenServiceNode", [] { return ZRN_MerryOpenServiceNode::create(); }},
+        {"ZRN_MerryTaskNode", [] { return ZRN_MerryTaskNode::create(); }},
+        {"ZRN_MerryOpenServiceDiscount", [] { return ZRN_MerryOpenServiceDiscount::create(); }},
+        {"ZRN_MerryHelpLayer", [] { return ZRN_MerryHelpLayer::create(); }},
+        {"ZRN_MerryOpenServiceEntrance",
+         [] { return ZRN_MerryOpenServiceEntrance::create(ZRN_FunctionMerryOpenService::getInstance()); }},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
@@ -663,6 +677,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_ActivityNodeGiftRewards", "base of the level and online gift rows, which name their layouts"},
         {"ZRN_ActivityNodeEntranceMsg", "base of the banners that redraw on messages, which have their own classes"},
         {"ZRN_FriendNodeBase", "base of the friend rows, which name their layouts"},
+        {"ZRN_MerryNodeBase", "base of the two carnival rows, registered with their shared layout"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_ItemNodeBasicBlock", "base of the equipment detail blocks, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},

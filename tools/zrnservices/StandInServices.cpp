@@ -228,6 +228,12 @@ void StandInServices::startGame(const std::string& accountUrl)
         sayLine);
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
+    CarnivalMessages::answerCarnival(
+        *m_game, m_clock, [this] { return playingCarnival(); }, [this] { return playingPurse(); }, sinks,
+        [](const std::string& done) {
+            std::printf("zrnservices: %s\n", done.c_str());
+            std::fflush(stdout);
+        });
     ActivityMessages::answerQixiaDraws(*m_game, m_activities, [this] { return playingActivities(); }, playing,
                                        sayLine);
     GiftMessages::answerGifts(
@@ -392,6 +398,12 @@ std::shared_ptr<GiftMessages::State> StandInServices::playingGifts()
     return ofPlaying(m_giftsMutex, m_gifts, [] { return std::make_shared<GiftMessages::State>(); });
 }
 
+std::shared_ptr<SampleCarnival> StandInServices::playingCarnival()
+{
+    return ofPlaying(m_carnivalsMutex, m_carnivals,
+                     [this] { return std::make_shared<SampleCarnival>(m_clock, m_clock->now()); });
+}
+
 std::shared_ptr<Purse> StandInServices::playingPurse()
 {
     return ofPlaying(m_pursesMutex, m_purses, [this] {
@@ -416,6 +428,7 @@ void StandInServices::forgetPlaying()
     forget(m_activityStatesMutex, m_activityStates);
     forget(m_giftsMutex, m_gifts);
     forget(m_dinnersMutex, m_dinners);
+    forget(m_carnivalsMutex, m_carnivals);
 }
 
 void StandInServices::loadPurse()
