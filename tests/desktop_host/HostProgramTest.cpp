@@ -861,6 +861,16 @@ TEST_F(HomeWindowWalk, TheSettingsButtonOnTheHomeScreenOpensTheSettings)
     EXPECT_TRUE(near(probe, kSettingRow, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
 }
 
+// "注销" in the settings logs out: the start scene's login window with its "切换账号" button.
+TEST_F(HomeWindowWalk, TheSettingsLogoutReturnsToTheStartScene)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/settings-logout.txt", "settings_logout.png", 780);
+    ASSERT_NE(shot, nullptr);
+    const Color4B button = shot->pixel(445, 596);
+    EXPECT_TRUE(near(button, Color4B(184, 68, 42, 255), 12))
+        << int(button.r) << "," << int(button.g) << "," << int(button.b);
+}
+
 TEST_F(HomeWindowWalk, TheRoleCentresVipButtonOpensTheVipPrivileges)
 {
     std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/sample-vip.txt", "vip.png", 720);
