@@ -871,6 +871,16 @@ TEST_F(HomeWindowWalk, TheSettingsLogoutReturnsToTheStartScene)
         << int(button.r) << "," << int(button.g) << "," << int(button.b);
 }
 
+// The box's own "开启" in the bag opens one box: the reward pop-up's frame.
+TEST_F(HomeWindowWalk, TheBagsOpenOnABoxShowsItsReward)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/bag-box-open.txt", "bag_box_open.png", 780);
+    ASSERT_NE(shot, nullptr);
+    const Color4B frame = shot->pixel(34, 600);
+    EXPECT_TRUE(near(frame, Color4B(200, 160, 90, 255), 8))
+        << "the reward pop-up's frame: " << int(frame.r) << "," << int(frame.g) << "," << int(frame.b);
+}
+
 TEST_F(HomeWindowWalk, TheRoleCentresVipButtonOpensTheVipPrivileges)
 {
     std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/sample-vip.txt", "vip.png", 720);
