@@ -881,6 +881,15 @@ TEST_F(HomeWindowWalk, TheBagsOpenOnABoxShowsItsReward)
         << "the reward pop-up's frame: " << int(frame.r) << "," << int(frame.g) << "," << int(frame.b);
 }
 
+// "公告" on the start scene shows the update service's notice: the pop-up's title bar.
+TEST_F(HomeWindowWalk, TheLoginNoticeButtonShowsTheUpdateServicesNotice)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/login-notice.txt", "login_notice.png", 120);
+    ASSERT_NE(shot, nullptr);
+    const Color4B title = shot->pixel(100, 170);
+    EXPECT_TRUE(near(title, Color4B(74, 52, 36, 255), 8)) << int(title.r) << "," << int(title.g) << "," << int(title.b);
+}
+
 TEST_F(HomeWindowWalk, TheRoleCentresVipButtonOpensTheVipPrivileges)
 {
     std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/sample-vip.txt", "vip.png", 720);
