@@ -12,6 +12,7 @@
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
 #include "TaskMessages.h"
+#include "VipGiftMessages.h"
 
 #include <cstdio>
 #include <algorithm>
@@ -133,6 +134,9 @@ void StandInServices::startGame(const std::string& accountUrl)
         std::printf("zrnservices: %s\n", change.c_str());
         std::fflush(stdout);
     });
+    // The daily VIP reward's days on the services' clock.
+    VipGiftMessages::answerVipGift(*m_game, playing, std::make_shared<VipGiftMessages::State>(),
+                                   [clock = m_clock] { return clock->now(); });
     m_chat = std::make_unique<ChatMessages::Relay>(
         *m_game, SamplePlayer::first(), [this] { return playingPlayer(); }, ChatMessages::Relay::Clock(),
         [](const std::string& message) {
