@@ -5,6 +5,7 @@
 #include "activities/ZRN_ActivityBasic.h"
 #include "activities/ZRN_ActivityItem.h"
 #include "activities/ZRN_ActivityQiXia.h"
+#include "activities/ZRN_ActivityVipGift.h"
 #include "framework/tables/ZRN_XmlFile.h"
 
 namespace
@@ -26,6 +27,7 @@ ZRN_ActivityCenter::Activity qixia()
 const ActivityFactory kFactories[] = {
     {ZRN_ActivityQiXia::kLimitedDrawId, qixia<ZRN_ActivityQiXia::kLimitedDrawId>},
     {ZRN_ActivityQiXia::kPointsDrawId, qixia<ZRN_ActivityQiXia::kPointsDrawId>},
+    {ZRN_ActivityVipGift::kActivityId, [] { return ZRN_ActivityCenter::Activity(ZRN_ActivityVipGift::create()); }},
 };
 } // namespace
 

@@ -1,5 +1,8 @@
 #include "activities/ZRN_FunctionVipGift.h"
 
+#include "activities/ZRN_VipGiftEntry.h"
+#include "activities/ZRN_VipGiftMain.h"
+
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "social/ZRN_MailReward.h"
@@ -19,12 +22,12 @@ void ZRN_FunctionVipGift::onLoading()
 
 ZRN_Window* ZRN_FunctionVipGift::createMainWindow(void*)
 {
-    return nullptr;
+    return ZRN_VipGiftMain::create(this);
 }
 
 engine::Node* ZRN_FunctionVipGift::createEntrance()
 {
-    return nullptr;
+    return ZRN_VipGiftEntry::create(this);
 }
 
 // 11013 (empty)
