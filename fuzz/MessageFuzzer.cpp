@@ -11,6 +11,7 @@
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "activities/ZRN_FunctionGift.h"
 #include "activities/ZRN_FunctionQixia.h"
+#include "activities/ZRN_FunctionVipGift.h"
 #include "activities/ZRN_SystemIntegrate.h"
 #include "adventure/ZRN_FunctionAbsolved.h"
 #include "adventure/ZRN_FunctionTrainerRoad.h"
@@ -105,6 +106,7 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionAllActivity>(),
     controllerOfType<ZRN_FunctionGift>(),
     controllerOfType<ZRN_FunctionQixia>(),
+    controllerOfType<ZRN_FunctionVipGift>(),
     controllerOfType<ZRN_FunctionPvp>(),
     controllerOfType<ZRN_FunctionWorldBoss>(),
     store<ZRN_NoticeData>(),

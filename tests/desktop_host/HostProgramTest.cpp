@@ -701,6 +701,19 @@ TEST_F(HostProgram, SampleAccountOpensTheActivityCentreAndPagesItsBanners)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The VIP gift from the activity centre's third banner: the sample account (VIP 3) buys the
+// day's VIP reward, which the stand-in sells once and charges.
+TEST_F(HostProgram, SampleAccountBuysTheDailyVipGiftInTheActivityCentre)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "vip-gift.txt", 900, "vip-gift.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: vip gift bought at VIP 3 for 60 gold", 5s)) << services.output();
+    EXPECT_NE(image("vip-gift.png"), nullptr);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // The handbook from the home screen's drawer, turned to its equipment page: the groups' title
 // bands stand where the equipment page has them and the partner page has a cell's background.
 TEST_F(HostProgram, SampleAccountOpensTheHandbookOnItsEquipmentPage)

@@ -5,6 +5,8 @@
 #include "activities/ZRN_ActivityNodeEntranceNew.h"
 #include "activities/ZRN_ActivityQixiaEntrance.h"
 #include "activities/ZRN_AllActivityNodeEntrance.h"
+#include "activities/ZRN_NodeVipGift.h"
+#include "activities/ZRN_ActivityVipGiftNodeEntrance.h"
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
 #include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
@@ -514,6 +516,10 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ActivityLayerMainNew", [] { return mainWindowOf(307); }},
         {"ZRN_ActivityNodeEntranceNew", [] { return ZRN_ActivityNodeEntranceNew::create(); }},
         {"ZRN_ActivityQixiaEntrance", [] { return ZRN_ActivityQixiaEntrance::create(); }},
+        // The VIP gift: its window (function 303), a pack row and its banner.
+        {"ZRN_VipGiftMain", [] { return mainWindowOf(303); }},
+        {"ZRN_NodeVipGift", [] { return ZRN_NodeVipGift::create(); }},
+        {"ZRN_ActivityVipGiftNodeEntrance", [] { return ZRN_ActivityVipGiftNodeEntrance::create(); }},
         {"ZRN_AllActivityNodeEntrance",
          [] {
              return ZRN_AllActivityNodeEntrance::create(dynamic_cast<ZRN_FunctionAllActivity*>(

@@ -135,8 +135,12 @@ void StandInServices::startGame(const std::string& accountUrl)
         std::fflush(stdout);
     });
     // The daily VIP reward's days on the services' clock.
-    VipGiftMessages::answerVipGift(*m_game, playing, std::make_shared<VipGiftMessages::State>(),
-                                   [clock = m_clock] { return clock->now(); });
+    VipGiftMessages::answerVipGift(
+        *m_game, playing, std::make_shared<VipGiftMessages::State>(), [clock = m_clock] { return clock->now(); },
+        [](const std::string& done) {
+            std::printf("zrnservices: %s\n", done.c_str());
+            std::fflush(stdout);
+        });
     m_chat = std::make_unique<ChatMessages::Relay>(
         *m_game, SamplePlayer::first(), [this] { return playingPlayer(); }, ChatMessages::Relay::Clock(),
         [](const std::string& message) {

@@ -8,7 +8,6 @@
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/tables/ZRN_RewardData.h"
-#include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "framework/windows/ZRN_LayerIconUnitContainer.h"
@@ -156,12 +155,13 @@ void ZRN_VipGiftMain::onFinishedInitialize()
         [this](engine::Node* node, ZRN_ShopGoodsTemplate* goods, int index) { resetVipGiftNode(node, goods, index); });
     if (m_pNodeContainer)
     {
-        NSGameHelper::adjustScrollNode(m_pNodeContainer.get(), 1);
+        // The window is laid out at the pane's fixed size: its table is not grown for tall screens.
         m_pTableView = engine::TableView::create(m_pSource.get(), m_pNodeContainer->getContentSize());
         if (m_pTableView)
         {
             m_pTableView->setDirection(engine::ScrollView::Direction::Vertical);
             m_pNodeContainer->addChild(m_pTableView.get());
+            m_pTableView->reloadData();
         }
     }
     onResetWnd();

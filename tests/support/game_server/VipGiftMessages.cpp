@@ -74,7 +74,7 @@ std::vector<GameFrame> draw(SamplePlayer& player, State& state, uint32_t today)
 }
 
 void answerVipGift(GameServer& server, const PartnerMessages::RosterOf& rosterOf, std::shared_ptr<State> state,
-                   Clock clock)
+                   Clock clock, Report report)
 {
     if (!clock)
         clock = [] { return static_cast<uint32_t>(std::time(nullptr)); };
@@ -84,10 +84,14 @@ void answerVipGift(GameServer& server, const PartnerMessages::RosterOf& rosterOf
         const bool bought = boughtOn(*state, roster->player.roleId, StandInClock::dayOf(clock()));
         return std::vector<GameFrame>{info(roster->player, bought)};
     });
-    server.reply(kDraw, [rosterOf, state, clock](const GameFrame&) {
+    server.reply(kDraw, [rosterOf, state, clock, report](const GameFrame&) {
         const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
         std::lock_guard<std::mutex> lock(roster->mutex);
-        return draw(roster->player, *state, StandInClock::dayOf(clock()));
+        std::vector<GameFrame> frames = draw(roster->player, *state, StandInClock::dayOf(clock()));
+        if (report && frames.back().body.at(0) == 0)
+            report("vip gift bought at VIP " + std::to_string(roster->player.vipLevel) + " for " +
+                   std::to_string(priceOf(roster->player.vipLevel)) + " gold");
+        return frames;
     });
 }
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace zrntest
@@ -53,10 +54,11 @@ GameFrame info(const SamplePlayer& player, bool boughtToday);
 std::vector<GameFrame> draw(SamplePlayer& player, State& state, uint32_t today);
 
 using Clock = std::function<uint32_t()>;
+using Report = std::function<void(const std::string&)>;
 // Answers 11013 and 11015 on the roster's player, the day from `clock` (the wall clock by
-// default).
+// default); `report` hears each purchase: "vip gift bought at VIP 3 for 60 gold".
 void answerVipGift(GameServer& server, const PartnerMessages::RosterOf& rosterOf, std::shared_ptr<State> state,
-                   Clock clock = {});
+                   Clock clock = {}, Report report = {});
 }
 }
 
