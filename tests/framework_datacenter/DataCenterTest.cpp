@@ -22,6 +22,7 @@
 #include "TaskMessages.h"
 #include "TrainerRoadMessages.h"
 #include "TestFunction.h"
+#include "VipGiftMessages.h"
 #include "WorldBossMessages.h"
 
 #include "framework/app/ZRN_DataCenter.h"
@@ -126,6 +127,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::SampleWorldBoss::kOpenTime,
                                                     zrntest::SampleWorldBoss::kRewardInfo,
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
+                                                    zrntest::VipGiftMessages::kInfo,
                                                     zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
                                                     zrntest::ActivityMessages::kQixiaInfoRequest,
                                                     Notice::kNotice}));

@@ -6,6 +6,7 @@
 #include "activities/ZRN_ActivityQixiaEntrance.h"
 #include "activities/ZRN_AllActivityNodeEntrance.h"
 #include "activities/ZRN_NodeVipGift.h"
+#include "activities/ZRN_VipGiftEntry.h"
 #include "activities/ZRN_ActivityVipGiftNodeEntrance.h"
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
@@ -519,6 +520,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         // The VIP gift: its window (function 303), a pack row and its banner.
         {"ZRN_VipGiftMain", [] { return mainWindowOf(303); }},
         {"ZRN_NodeVipGift", [] { return ZRN_NodeVipGift::create(); }},
+        {"ZRN_VipGiftEntry", [] { return ZRN_VipGiftEntry::create(ZRN_FunctionManager::getInstance()->getFunctionByType(303)); }},
         {"ZRN_ActivityVipGiftNodeEntrance", [] { return ZRN_ActivityVipGiftNodeEntrance::create(); }},
         {"ZRN_AllActivityNodeEntrance",
          [] {
