@@ -1,12 +1,15 @@
 #include "ActivityMessages.h"
 #include "ArenaMessages.h"
 #include "CampaignMessages.h"
+#include "CarnivalMessages.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
 #include "ComposeMessages.h"
+#include "DinnerMessages.h"
 #include "FormationMessages.h"
 #include "FriendMessages.h"
 #include "GateMessages.h"
+#include "GiftMessages.h"
 #include "GuideMessages.h"
 #include "HandbookMessages.h"
 #include "ItemMessages.h"
@@ -112,7 +115,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::ChatMessages::kRecentList, zrntest::ChatMessages::kRecentList,
                                                     zrntest::ChatMessages::kOffline,
                                                     zrntest::ActivityMessages::kPointsRequest,
-                                                    zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
+                                                    zrntest::RoleCentreMessages::kMonthCards, zrntest::DinnerMessages::kInfo, Formation::kSlotList,
                                                     zrntest::FriendMessages::kFriendList,
                                                     zrntest::FriendMessages::kAddList,
                                                     zrntest::SampleMails::kInfo,
@@ -121,6 +124,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::SampleTrainerRoad::kInfo,
                                                     zrntest::SampleChallenges::kInfo,
                                                     zrntest::SampleArena::kTimes, zrntest::SampleArena::kRewards,
+                                                    zrntest::GiftMessages::kSignList,
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
@@ -128,8 +132,9 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::SampleWorldBoss::kRewardInfo,
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
                                                     zrntest::VipGiftMessages::kInfo,
-                                                    zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
-                                                    zrntest::ActivityMessages::kQixiaInfoRequest,
+                                                    zrntest::GiftMessages::kGiftList, zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
+                                                    zrntest::GiftMessages::kLoginList, zrntest::ActivityMessages::kQixiaInfoRequest,
+                                                    zrntest::SampleCarnival::kInfo,
                                                     Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }

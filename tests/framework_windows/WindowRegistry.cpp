@@ -2,13 +2,46 @@
 
 #include "account/ZRN_LayerAccountCenter.h"
 #include "activities/ZRN_ActivityLayerMainNew.h"
+#include "activities/ZRN_ActivityLayerQixia.h"
+#include "activities/ZRN_QixiaLayerRewardView.h"
+#include "activities/ZRN_QixiaRewardUnit.h"
 #include "activities/ZRN_ActivityNodeEntranceNew.h"
 #include "activities/ZRN_ActivityQixiaEntrance.h"
+#include "activities/ZRN_ActivityLayerTfkz.h"
+#include "activities/ZRN_ActivityTfkzNodeEntrance.h"
+#include "activities/ZRN_ActivityLayerMonthCard.h"
+#include "activities/ZRN_ActivityMonthCardEntrance.h"
+#include "activities/ZRN_ActivityLayerToyDiscount.h"
+#include "activities/ZRN_ActivityToyDiscountEntrance.h"
+#include "activities/ZRN_ActivityLayerDoubleRecharge.h"
+#include "activities/ZRN_ActivityDoubleRechargeEntrance.h"
 #include "activities/ZRN_AllActivityNodeEntrance.h"
+#include "activities/ZRN_ActivityLayerLevelRewards.h"
+#include "activities/ZRN_ActivityLayerLoginRewards.h"
+#include "activities/ZRN_ActivityLayerOnlineRewards.h"
+#include "activities/ZRN_ActivityLayerSign.h"
+#include "activities/ZRN_ActivityLevelNodeEntrance.h"
+#include "activities/ZRN_ActivityLoginNodeEntrance.h"
+#include "activities/ZRN_ActivityNodeLevelRewards.h"
+#include "activities/ZRN_ActivityNodeLogin.h"
+#include "activities/ZRN_ActivityNodeOnlineRewards.h"
+#include "activities/ZRN_ActivityOnlineNodeEntrance.h"
+#include "activities/ZRN_ActivitySignNodeEntrance.h"
+#include "activities/ZRN_FunctionLoginReward.h"
+#include "activities/ZRN_FunctionSign.h"
+#include "activities/ZRN_SignNodeEntrance.h"
+#include "activities/ZRN_SignNodeItemView.h"
+#include "activities/ZRN_ActivityNode.h"
 #include "activities/ZRN_NodeVipGift.h"
 #include "activities/ZRN_VipGiftEntry.h"
 #include "activities/ZRN_ActivityVipGiftNodeEntrance.h"
 #include "activities/ZRN_FunctionAllActivity.h"
+#include "activities/ZRN_FunctionMerryOpenService.h"
+#include "activities/ZRN_MerryHelpLayer.h"
+#include "activities/ZRN_MerryOpenServiceDiscount.h"
+#include "activities/ZRN_MerryOpenServiceEntrance.h"
+#include "activities/ZRN_MerryOpenServiceNode.h"
+#include "activities/ZRN_MerryTaskNode.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
 #include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
 #include "adventure/ZRN_AbsolvedLayerSweep.h"
@@ -517,6 +550,17 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ActivityLayerMainNew", [] { return mainWindowOf(307); }},
         {"ZRN_ActivityNodeEntranceNew", [] { return ZRN_ActivityNodeEntranceNew::create(); }},
         {"ZRN_ActivityQixiaEntrance", [] { return ZRN_ActivityQixiaEntrance::create(); }},
+        {"ZRN_ActivityLayerTfkz", [] { return ZRN_ActivityLayerTfkz::create(); }},
+        {"ZRN_ActivityTfkzNodeEntrance", [] { return ZRN_ActivityTfkzNodeEntrance::create(); }},
+        {"ZRN_ActivityLayerMonthCard", [] { return ZRN_ActivityLayerMonthCard::create(); }},
+        {"ZRN_ActivityMonthCardEntrance", [] { return ZRN_ActivityMonthCardEntrance::create(); }},
+        {"ZRN_ActivityLayerToyDiscount", [] { return ZRN_ActivityLayerToyDiscount::create(); }},
+        {"ZRN_ActivityToyDiscountEntrance", [] { return ZRN_ActivityToyDiscountEntrance::create(); }},
+        {"ZRN_ActivityLayerDoubleRecharge", [] { return ZRN_ActivityLayerDoubleRecharge::create(); }},
+        {"ZRN_ActivityDoubleRechargeEntrance", [] { return ZRN_ActivityDoubleRechargeEntrance::create(); }},
+        {"ZRN_ActivityLayerQixia", [] { return ZRN_ActivityLayerQixia::create(10012); }},
+        {"ZRN_QixiaLayerRewardView", [] { return ZRN_QixiaLayerRewardView::create(); }},
+        {"ZRN_QixiaRewardUnit", [] { return ZRN_QixiaRewardUnit::create(); }},
         // The VIP gift: its window (function 303), a pack row and its banner.
         {"ZRN_VipGiftMain", [] { return mainWindowOf(303); }},
         {"ZRN_NodeVipGift", [] { return ZRN_NodeVipGift::create(); }},
@@ -527,6 +571,40 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
              return ZRN_AllActivityNodeEntrance::create(dynamic_cast<ZRN_FunctionAllActivity*>(
                  ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionAllActivity::kFunctionType)));
          }},
+        // The daily gifts: level and online gift, login reward and sign-in.
+        {"ZRN_ActivityNode", [] { return ZRN_ActivityNode::create(); }},
+        {"ZRN_ActivityNodeLevelRewards", [] { return ZRN_ActivityNodeLevelRewards::create(); }},
+        {"ZRN_ActivityNodeOnlineRewards", [] { return ZRN_ActivityNodeOnlineRewards::create(); }},
+        {"ZRN_ActivityNodeLogin", [] { return ZRN_ActivityNodeLogin::create(); }},
+        {"ZRN_ActivityLayerLevelRewards", [] { return ZRN_ActivityLayerLevelRewards::create(); }},
+        {"ZRN_ActivityLayerOnlineRewards", [] { return ZRN_ActivityLayerOnlineRewards::create(); }},
+        {"ZRN_ActivityLayerLoginRewards",
+         [] {
+             ZRN_ActivityLayerLoginRewards* pane = ZRN_ActivityLayerLoginRewards::create();
+             if (pane)
+                 pane->setLoginFunction(dynamic_cast<ZRN_FunctionLoginReward*>(
+                     ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionLoginReward::kFunctionType)));
+             return pane;
+         }},
+        {"ZRN_ActivityLevelNodeEntrance", [] { return ZRN_ActivityLevelNodeEntrance::create(); }},
+        {"ZRN_ActivityOnlineNodeEntrance", [] { return ZRN_ActivityOnlineNodeEntrance::create(); }},
+        {"ZRN_ActivityLoginNodeEntrance", [] { return ZRN_ActivityLoginNodeEntrance::create(); }},
+        {"ZRN_ActivitySignNodeEntrance", [] { return ZRN_ActivitySignNodeEntrance::create(); }},
+        {"ZRN_SignNodeItemView", [] { return ZRN_SignNodeItemView::create(); }},
+        {"ZRN_ActivityLayerSign", [] { return mainWindowOf(ZRN_FunctionSign::kFunctionType); }},
+        {"ZRN_SignNodeEntrance",
+         [] {
+             return ZRN_SignNodeEntrance::create(
+                 ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionSign::kFunctionType));
+         }},
+        // The carnival: its window, rows, discount pane, help and home entrance.
+        {"ZRN_MerryOpenServiceLayer", [] { return mainWindowOf(319); }},
+        {"ZRN_MerryOpenServiceNode", [] { return ZRN_MerryOpenServiceNode::create(); }},
+        {"ZRN_MerryTaskNode", [] { return ZRN_MerryTaskNode::create(); }},
+        {"ZRN_MerryOpenServiceDiscount", [] { return ZRN_MerryOpenServiceDiscount::create(); }},
+        {"ZRN_MerryHelpLayer", [] { return ZRN_MerryHelpLayer::create(); }},
+        {"ZRN_MerryOpenServiceEntrance",
+         [] { return ZRN_MerryOpenServiceEntrance::create(ZRN_FunctionMerryOpenService::getInstance()); }},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
@@ -603,7 +681,11 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
         {"ZRN_DailyChallengeLayerMain", "base of the two daily challenge windows, which name their layouts"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},
+        {"ZRN_ActivityLayerGiftRewards", "base of the level and online gift panes, which name their layouts"},
+        {"ZRN_ActivityNodeGiftRewards", "base of the level and online gift rows, which name their layouts"},
+        {"ZRN_ActivityNodeEntranceMsg", "base of the banners that redraw on messages, which have their own classes"},
         {"ZRN_FriendNodeBase", "base of the friend rows, which name their layouts"},
+        {"ZRN_MerryNodeBase", "base of the two carnival rows, registered with their shared layout"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_ItemNodeBasicBlock", "base of the equipment detail blocks, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},

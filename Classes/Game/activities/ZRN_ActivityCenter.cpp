@@ -3,8 +3,16 @@
 #include <algorithm>
 
 #include "activities/ZRN_ActivityBasic.h"
+#include "activities/ZRN_ActivityDoubleRecharge.h"
 #include "activities/ZRN_ActivityItem.h"
+#include "activities/ZRN_ActivityLevelRewards.h"
+#include "activities/ZRN_ActivityLoginRewards.h"
+#include "activities/ZRN_ActivityMonthCard.h"
+#include "activities/ZRN_ActivityOnlineRewards.h"
 #include "activities/ZRN_ActivityQiXia.h"
+#include "activities/ZRN_ActivitySign.h"
+#include "activities/ZRN_ActivityTfkz.h"
+#include "activities/ZRN_ActivityToyDiscount.h"
 #include "activities/ZRN_ActivityVipGift.h"
 #include "framework/tables/ZRN_XmlFile.h"
 
@@ -24,10 +32,25 @@ ZRN_ActivityCenter::Activity qixia()
     return ZRN_ActivityQiXia::create(Id);
 }
 
+// An activity whose class has one id.
+template <class T>
+ZRN_ActivityCenter::Activity single()
+{
+    return T::create();
+}
+
 const ActivityFactory kFactories[] = {
+    {ZRN_ActivityLevelRewards::kActivityId, single<ZRN_ActivityLevelRewards>},
+    {ZRN_ActivityOnlineRewards::kActivityId, single<ZRN_ActivityOnlineRewards>},
+    {ZRN_ActivityLoginRewards::kActivityId, single<ZRN_ActivityLoginRewards>},
+    {ZRN_ActivitySign::kActivityId, single<ZRN_ActivitySign>},
     {ZRN_ActivityQiXia::kLimitedDrawId, qixia<ZRN_ActivityQiXia::kLimitedDrawId>},
     {ZRN_ActivityQiXia::kPointsDrawId, qixia<ZRN_ActivityQiXia::kPointsDrawId>},
-    {ZRN_ActivityVipGift::kActivityId, [] { return ZRN_ActivityCenter::Activity(ZRN_ActivityVipGift::create()); }},
+    {ZRN_ActivityTfkz::kActivityId, single<ZRN_ActivityTfkz>},
+    {ZRN_ActivityMonthCard::kActivityId, single<ZRN_ActivityMonthCard>},
+    {ZRN_ActivityToyDiscount::kActivityId, single<ZRN_ActivityToyDiscount>},
+    {ZRN_ActivityDoubleRecharge::kActivityId, single<ZRN_ActivityDoubleRecharge>},
+    {ZRN_ActivityVipGift::kActivityId, single<ZRN_ActivityVipGift>},
 };
 } // namespace
 
