@@ -13,6 +13,7 @@
 #include "activities/ZRN_FunctionDoubleRecharge.h"
 #include "activities/ZRN_FunctionToyDiscount.h"
 #include "activities/ZRN_FunctionGift.h"
+#include "activities/ZRN_FunctionKaifujijin.h"
 #include "activities/ZRN_FunctionLoginReward.h"
 #include "activities/ZRN_FunctionMerryOpenService.h"
 #include "activities/ZRN_FunctionQixia.h"
@@ -132,6 +133,7 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionDoubleRecharge>(),
     controllerOfType<ZRN_FunctionMerryOpenService>(),
     controllerOfType<ZRN_FunctionVipGift>(),
+    controllerOfType<ZRN_FunctionKaifujijin>(),
     controllerOfType<ZRN_FunctionPvp>(),
     controllerOfType<ZRN_FunctionWorldBoss>(),
     store<ZRN_NoticeData>(),

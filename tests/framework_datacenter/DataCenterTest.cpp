@@ -8,6 +8,7 @@
 #include "DinnerMessages.h"
 #include "FormationMessages.h"
 #include "FriendMessages.h"
+#include "FundMessages.h"
 #include "GateMessages.h"
 #include "GiftMessages.h"
 #include "GuideMessages.h"
@@ -133,7 +134,8 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
                                                     zrntest::VipGiftMessages::kInfo,
                                                     zrntest::GiftMessages::kGiftList, zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
-                                                    zrntest::GiftMessages::kLoginList, zrntest::ActivityMessages::kQixiaInfoRequest,
+                                                    zrntest::GiftMessages::kLoginList, zrntest::FundMessages::kInfo,
+                                                    zrntest::FundMessages::kBuyers, zrntest::ActivityMessages::kQixiaInfoRequest,
                                                     zrntest::SampleCarnival::kInfo,
                                                     Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);

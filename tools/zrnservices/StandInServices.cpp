@@ -15,6 +15,7 @@
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
 #include "TaskMessages.h"
+#include "FundMessages.h"
 #include "VipGiftMessages.h"
 
 #include <cstdio>
@@ -244,6 +245,13 @@ void StandInServices::startGame(const std::string& accountUrl)
         *m_game, m_clock, m_activities->opening(), [this] { return playingGifts(); },
         {[this] { return playingTasks()->level(); }, [this] { return playingPlayer().vipLevel; }}, sinks,
         sayLine);
+    // The open-server fund: 12 generated players bought it besides the accounts.
+    FundMessages::answerFund(
+        *m_game, std::make_shared<FundMessages::Fund>(FundMessages::Table::shipped(), 12),
+        [this] {
+            return FundMessages::Asker{playingAccid(), playingTasks()->level(), playingPlayer().vipLevel, playingPurse()};
+        },
+        sinks, sayLine);
     // A broadcast pushed in a script goes at once to every open connection of each account.
     m_broadcasts.setDeliver([this](uint32_t accid, const GameFrame& frame) {
         bool sent = false;
