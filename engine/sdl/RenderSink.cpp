@@ -52,7 +52,7 @@ PixelRect PixelRect::unite(const PixelRect& o) const
 void RenderSink::setRenderer(SDL_Renderer* renderer)
 {
     if (renderer != m_renderer)
-        m_gradients.clear();
+        clear();
     m_renderer = renderer;
 }
 
@@ -141,18 +141,100 @@ void RenderSink::triangles(const DrawVertex* v, std::size_t count, const SdlText
         out.tex_coord = SDL_FPoint{v[i].u, v[i].v};
     }
     SDL_Texture* drawn = nullptr;
-    if (texture)
+    if (texture) {
         drawn = texture->drawnWith(blend, false, Color4B(255, 255, 255, 255));
-    else
-        setFillBlend(m_coverage ? BlendMode::Replace : blend, false);
+    } else {
+        const bool opaque = std::all_of(v, v + count, [](const DrawVertex& d) { return d.color.a == 255; });
+        if (m_coverage || (blend == BlendMode::Normal && opaque)) {
+            setFillBlend(m_coverage ? BlendMode::Replace : blend, true);
+        } else if (const SdlTexture* white = this->white()) {
+            // SDL's software renderer fills blended triangles through a scratch surface made
+            // for each one; textured triangles blend in place, so these take a white texel.
+            drawn = white->drawnWith(blend, false, Color4B(255, 255, 255, 255));
+        } else {
+            setFillBlend(blend, false);
+        }
+    }
     SDL_RenderGeometry(m_renderer, drawn, m_vertices.data(), static_cast<int>(count), nullptr, 0);
+    ++m_counts.geometry;
+}
+
+const SdlTexture* RenderSink::white()
+{
+    if (!m_white && !m_whiteFailed) {
+        std::string error;
+        if (std::unique_ptr<SdlImage> image = SdlImage::create(1, 1, error)) {
+            image->row(0)[0] = SdlImage::pack(Color4B(255, 255, 255, 255));
+            m_white = SdlTexture::create(m_renderer, *image, error);
+        }
+        m_whiteFailed = !m_white;
+    }
+    return m_white.get();
+}
+
+namespace {
+
+// A run of target pixels along one axis and the texels scaled into it.
+struct Run {
+    int from, size, texel, texels;
+};
+
+// The visible pixels [visible0, visible1) of a copy of `texels` texels from `texel` over `size`
+// pixels from `from`, as runs of whole texels at their places in the whole copy: the texels
+// cut at either end each stretched over what shows of them, those between scaled as one.
+int cutRuns(int texel, int texels, int from, int size, int visible0, int visible1, Run runs[3])
+{
+    const double scale = static_cast<double>(size) / texels;
+    auto texelAt = [&](int pixel) { return texel + (pixel - from) / scale; };
+    auto pixelAt = [&](int t) { return static_cast<int>(std::ceil(from + (t - texel) * scale - 0.5)); };
+    const double t0 = texelAt(visible0), t1 = texelAt(visible1);
+    const int last = texel + texels - 1;
+    const int a = static_cast<int>(std::ceil(t0 - 1e-9)), b = static_cast<int>(std::floor(t1 + 1e-9));
+    if (a > b) { // within one texel
+        runs[0] = Run{visible0, visible1 - visible0, std::clamp(static_cast<int>(std::floor(t0)), texel, last), 1};
+        return 1;
+    }
+    const int pa = std::clamp(pixelAt(a), visible0, visible1), pb = std::clamp(pixelAt(b), pa, visible1);
+    int n = 0;
+    if (pa > visible0)
+        runs[n++] = Run{visible0, pa - visible0, std::clamp(a - 1, texel, last), 1};
+    if (b > a && pb > pa)
+        runs[n++] = Run{pa, pb - pa, a, b - a};
+    if (visible1 > pb)
+        runs[n++] = Run{pb, visible1 - pb, std::clamp(b, texel, last), 1};
+    return n;
+}
+
+} // namespace
+
+void RenderSink::copyScaled(SDL_Texture* drawn, const SDL_Rect& src, const SDL_Rect& dst)
+{
+    const int x0 = std::max(dst.x, 0), y0 = std::max(dst.y, 0);
+    const int x1 = std::min(dst.x + dst.w, m_width), y1 = std::min(dst.y + dst.h, m_height);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    if (x0 == dst.x && y0 == dst.y && x1 == dst.x + dst.w && y1 == dst.y + dst.h) {
+        SDL_RenderCopy(m_renderer, drawn, &src, &dst);
+        ++m_counts.copies;
+        return;
+    }
+    Run across[3], down[3];
+    const int columns = cutRuns(src.x, src.w, dst.x, dst.w, x0, x1, across);
+    const int rows = cutRuns(src.y, src.h, dst.y, dst.h, y0, y1, down);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const SDL_Rect part{across[c].texel, down[r].texel, across[c].texels, down[r].texels};
+            const SDL_Rect to{across[c].from, down[r].from, across[c].size, down[r].size};
+            SDL_RenderCopy(m_renderer, drawn, &part, &to);
+            ++m_counts.copies;
+        }
 }
 
 bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const DrawVertex& tl, const DrawVertex& tr,
                             const SdlTexture* texture, BlendMode blend)
 {
     // Upright and not mirrored: a textured copy of one colour, or a shading.
-    if (!same(bl.y, br.y) || !same(tl.y, tr.y) || !same(bl.x, tl.x) || !same(br.x, tr.x) || !(br.x > bl.x)
+    if (m_geometryOnly || !same(bl.y, br.y) || !same(tl.y, tr.y) || !same(bl.x, tl.x) || !same(br.x, tr.x) || !(br.x > bl.x)
         || !(bl.y > tl.y))
         return false;
     const SDL_Rect dst{edge(bl.x), edge(tl.y), edge(br.x) - edge(bl.x), edge(bl.y) - edge(tl.y)};
@@ -166,25 +248,30 @@ bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const Dr
             return false;
         SDL_Texture* drawn = shading->drawnWith(blend, shading->isOpaque(), Color4B(255, 255, 255, 255));
         SDL_RenderCopy(m_renderer, drawn, nullptr, &dst);
+        ++m_counts.copies;
         return true;
     }
     if (texture) {
-        if (!same(bl.u, tl.u) || !same(br.u, tr.u) || !same(bl.v, br.v) || !same(tl.v, tr.v) || !(br.u > bl.u)
-            || !(bl.v > tl.v))
+        // The texture's part may have no width or height (a nine-slice's centre between insets
+        // that meet): its one column or row is stretched, as geometry samples it.
+        if (!same(bl.u, tl.u) || !same(br.u, tr.u) || !same(bl.v, br.v) || !same(tl.v, tr.v) || br.u < bl.u - 1e-6f
+            || bl.v < tl.v - 1e-6f)
             return false;
-        const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
-        const int sx0 = static_cast<int>(std::lround(bl.u * w)), sx1 = static_cast<int>(std::lround(br.u * w));
-        const int sy0 = static_cast<int>(std::lround(tl.v * h)), sy1 = static_cast<int>(std::lround(bl.v * h));
-        const SDL_Rect src{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
-        // Scaled copies reaching past the target are copied whole into a scratch surface by
-        // the software renderer: those go as geometry.
-        const bool scaled = src.w != dst.w || src.h != dst.h;
-        if (scaled && (dst.x < 0 || dst.y < 0 || dst.x + dst.w > m_width || dst.y + dst.h > m_height))
-            return false;
+        const int w = texture->width(), h = texture->height();
+        const int sx0 = std::clamp(static_cast<int>(std::lround(bl.u * static_cast<float>(w))), 0, w - 1);
+        const int sx1 = std::clamp(static_cast<int>(std::lround(br.u * static_cast<float>(w))), sx0 + 1, w);
+        const int sy0 = std::clamp(static_cast<int>(std::lround(tl.v * static_cast<float>(h))), 0, h - 1);
+        const int sy1 = std::clamp(static_cast<int>(std::lround(bl.v * static_cast<float>(h))), sy0 + 1, h);
+        const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
         if (dst.w <= 0 || dst.h <= 0)
             return true;
         SDL_Texture* drawn = texture->drawnWith(blend, bl.color.a == 255 && texture->isOpaque(src), bl.color);
-        SDL_RenderCopy(m_renderer, drawn, &src, &dst);
+        if (src.w != dst.w || src.h != dst.h) {
+            copyScaled(drawn, src, dst);
+        } else {
+            SDL_RenderCopy(m_renderer, drawn, &src, &dst);
+            ++m_counts.copies;
+        }
         return true;
     }
     return false; // one colour: fillUpright
@@ -192,7 +279,7 @@ bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const Dr
 
 bool RenderSink::fillUpright(const DrawVertex* c, BlendMode blend)
 {
-    if (!m_renderer)
+    if (!m_renderer || m_geometryOnly)
         return false;
     const Color4B colour = m_coverage ? Color4B(255, 255, 255, 255) : c[0].color;
     if (!m_coverage && !(c[1].color == colour && c[2].color == colour && c[3].color == colour))
@@ -218,6 +305,7 @@ bool RenderSink::fillUpright(const DrawVertex* c, BlendMode blend)
     setFillBlend(blend, colour.a == 255);
     SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(m_renderer, &dst);
+    ++m_counts.fills;
     return true;
 }
 

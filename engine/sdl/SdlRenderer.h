@@ -65,6 +65,8 @@ public:
     unsigned getDrawnFrames() const { return m_drawnFrames; }
     // Placeholder boxes (missing pictures) the last drawn frame showed.
     unsigned getPlaceholdersInLastFrame() const { return m_placeholdersInLastFrame; }
+    // Where the shapes go: what it sent to SDL (counts) and its geometry-only reference.
+    RenderSink& sink() { return m_sink; }
 
 private:
     // Makes the target of the frame's size ready and clear; false when there is none.

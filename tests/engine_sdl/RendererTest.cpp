@@ -614,3 +614,140 @@ TEST_F(SdlRendering, FramesOfASheetBlendByTheirOwnTexels)
     EXPECT_TRUE(ColorNear(at(40, 31), kBlue));
     EXPECT_TRUE(ColorNear(at(40, 32), kWhite)); // the transparent texel (second row from the top)
 }
+
+namespace {
+
+// The canvas's pixels, row by row.
+std::vector<uint32_t> pixelsOf(const SdlImage& image)
+{
+    std::vector<uint32_t> out;
+    for (int y = 0; y < image.height(); ++y)
+        out.insert(out.end(), image.row(y), image.row(y) + image.width());
+    return out;
+}
+
+bool near(uint32_t a, uint32_t b)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > 2)
+            return false;
+    return true;
+}
+
+// Pixels of a drawing that no pixel of the reference shows at or next to their place: edges
+// may lie one pixel apart, nothing else may differ.
+int differing(const std::vector<uint32_t>& drawn, const std::vector<uint32_t>& reference, int width)
+{
+    const int height = static_cast<int>(drawn.size()) / width;
+    int n = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx) {
+                    const int rx = x + dx, ry = y + dy;
+                    found = rx >= 0 && ry >= 0 && rx < width && ry < height
+                         && near(drawn[y * width + x], reference[ry * width + rx]);
+                }
+            n += found ? 0 : 1;
+        }
+    return n;
+}
+
+} // namespace
+
+// What SDL copies is copied: a nine-slice whose insets meet (its centre has no texels) and
+// scaled sprites reaching past the frame send no geometry. The nine-slices look as their
+// geometry did; a sprite cut at the frame's edges shows what it shows wholly inside the frame.
+TEST_F(SdlRendering, NineSlicesOfMeetingInsetsAndScaledSpritesPastTheFrameAreCopies)
+{
+    // Left half red, right half green; the top row of each darker.
+    const std::string halves = writeImage("halves.png", 4, 4, [](int x, int y) {
+        const uint8_t v = y == 0 ? 128 : 255;
+        return x < 2 ? Color4B(v, 0, 0, 255) : Color4B(0, v, 0, 255);
+    });
+    // Four quadrants of four colours, each of 2 x 2 texels.
+    const std::string quadrants = writeImage("quadrants.png", 4, 4, [](int x, int y) {
+        return x < 2 ? (y < 2 ? kRed : kGreen) : (y < 2 ? kBlue : kWhite);
+    });
+    auto drawn = [&](Node* node, bool geometry) {
+        Scene* scene = Scene::create();
+        scene->addChild(node);
+        renderer()->sink().setGeometryOnly(geometry);
+        renderer()->sink().resetCounts();
+        draw(scene);
+        renderer()->sink().setGeometryOnly(false);
+        return pixelsOf(canvas());
+    };
+    auto panel = [&](const NineSliceSprite::Insets& insets, const Size& size, const Vec2& at, uint8_t opacity) {
+        NineSliceSprite* sprite = NineSliceSprite::create(halves);
+        sprite->setInsets(insets);
+        sprite->setPreferredSize(size);
+        sprite->setPosition(at);
+        sprite->setOpacity(opacity);
+        return sprite;
+    };
+    struct Slices {
+        const char* what;
+        NineSliceSprite::Insets insets;
+        Size size;
+        Vec2 at;
+        uint8_t opacity;
+    };
+    const Slices slices[] = {
+        {"insets meeting across and down", {2, 2, 2, 2}, Size(50, 30), Vec2(40, 30), 255},
+        {"translucent, insets wider than the image", {3, 3, 1, 1}, Size(41, 27), Vec2(40.3f, 29.6f), 160},
+    };
+    for (const Slices& c : slices) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint32_t> reference = drawn(panel(c.insets, c.size, c.at, c.opacity), true);
+        EXPECT_GT(renderer()->sink().counts().geometry, 0u);
+        const std::vector<uint32_t> copied = drawn(panel(c.insets, c.size, c.at, c.opacity), false);
+        EXPECT_EQ(renderer()->sink().counts().geometry, 0u);
+        EXPECT_GT(renderer()->sink().counts().copies, 0u);
+        EXPECT_EQ(differing(copied, reference, kWidth), 0);
+    }
+
+    struct Scaled {
+        const char* what;
+        float scaleX, scaleY;
+        Vec2 inside, past; // centres wholly inside the frame and past its edges
+    };
+    const Scaled scaled[] = {
+        {"past the left and bottom edges", 9, 9, Vec2(20, 20), Vec2(6, 8)},
+        {"past the right and top edges, unevenly", 13.5f, 11.25f, Vec2(40, 30), Vec2(70, 50)},
+        {"past every edge", 27.5f, 19.25f, Vec2(40, 30), Vec2(41, 29)},
+    };
+    for (const Scaled& c : scaled) {
+        SCOPED_TRACE(c.what);
+        auto sprite = [&](const Vec2& at) {
+            Sprite* s = Sprite::create(quadrants);
+            s->setScaleX(c.scaleX);
+            s->setScaleY(c.scaleY);
+            s->setPosition(at);
+            return s;
+        };
+        const bool fits = 4 * c.scaleX <= kWidth && 4 * c.scaleY <= kHeight;
+        const std::vector<uint32_t> past = drawn(sprite(c.past), false);
+        EXPECT_EQ(renderer()->sink().counts().geometry, 0u);
+        EXPECT_GT(renderer()->sink().counts().copies, 0u);
+        if (!fits) {
+            // Its middle shows the four quadrants about the centre.
+            const int cx = static_cast<int>(c.past.x), cy = kHeight - static_cast<int>(c.past.y);
+            EXPECT_TRUE(ColorNear(canvas().pixel(cx - 3, cy - 3), kRed));
+            EXPECT_TRUE(ColorNear(canvas().pixel(cx + 3, cy - 3), kBlue));
+            EXPECT_TRUE(ColorNear(canvas().pixel(cx - 3, cy + 3), kGreen));
+            EXPECT_TRUE(ColorNear(canvas().pixel(cx + 3, cy + 3), kWhite));
+            continue;
+        }
+        const std::vector<uint32_t> inside = drawn(sprite(c.inside), false);
+        // The inside drawing moved by the whole pixels between the centres, where both show.
+        const int dx = static_cast<int>(c.past.x - c.inside.x), dy = -static_cast<int>(c.past.y - c.inside.y);
+        std::vector<uint32_t> moved(inside.size(), inside[0]);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (x - dx >= 0 && x - dx < kWidth && y - dy >= 0 && y - dy < kHeight)
+                    moved[y * kWidth + x] = inside[(y - dy) * kWidth + (x - dx)];
+        EXPECT_EQ(differing(past, moved, kWidth), 0);
+    }
+}
