@@ -4,5 +4,6 @@
 void registerNetBenchmarks();
 void registerTableBenchmarks();
 void registerLayoutBenchmarks();
-void registerHomeBenchmarks();
+void registerScreenBenchmarks();
 void registerBattleBenchmarks();
+void registerStartupBenchmarks();

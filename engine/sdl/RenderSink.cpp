@@ -207,27 +207,30 @@ int cutRuns(int texel, int texels, int from, int size, int visible0, int visible
 
 } // namespace
 
-void RenderSink::copyScaled(SDL_Texture* drawn, const SDL_Rect& src, const SDL_Rect& dst)
+void RenderSink::copy(const SdlTexture& texture, BlendMode blend, bool opaque, const Color4B& mod, const SDL_Rect& src,
+                      const SDL_Rect& dst)
+{
+    const bool scaled = src.w != dst.w || src.h != dst.h;
+    SDL_RenderCopy(m_renderer, texture.drawnWith(blend, opaque, mod, scaled), &src, &dst);
+    ++m_counts.copies;
+}
+
+void RenderSink::copyScaled(const SdlTexture& texture, BlendMode blend, bool opaque, const Color4B& mod,
+                            const SDL_Rect& src, const SDL_Rect& dst)
 {
     const int x0 = std::max(dst.x, 0), y0 = std::max(dst.y, 0);
     const int x1 = std::min(dst.x + dst.w, m_width), y1 = std::min(dst.y + dst.h, m_height);
     if (x0 >= x1 || y0 >= y1)
         return;
-    if (x0 == dst.x && y0 == dst.y && x1 == dst.x + dst.w && y1 == dst.y + dst.h) {
-        SDL_RenderCopy(m_renderer, drawn, &src, &dst);
-        ++m_counts.copies;
-        return;
-    }
+    if (x0 == dst.x && y0 == dst.y && x1 == dst.x + dst.w && y1 == dst.y + dst.h)
+        return copy(texture, blend, opaque, mod, src, dst);
     Run across[3], down[3];
     const int columns = cutRuns(src.x, src.w, dst.x, dst.w, x0, x1, across);
     const int rows = cutRuns(src.y, src.h, dst.y, dst.h, y0, y1, down);
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
-            const SDL_Rect part{across[c].texel, down[r].texel, across[c].texels, down[r].texels};
-            const SDL_Rect to{across[c].from, down[r].from, across[c].size, down[r].size};
-            SDL_RenderCopy(m_renderer, drawn, &part, &to);
-            ++m_counts.copies;
-        }
+        for (int c = 0; c < columns; ++c)
+            copy(texture, blend, opaque, mod, SDL_Rect{across[c].texel, down[r].texel, across[c].texels, down[r].texels},
+                 SDL_Rect{across[c].from, down[r].from, across[c].size, down[r].size});
 }
 
 bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const DrawVertex& tl, const DrawVertex& tr,
@@ -246,9 +249,7 @@ bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const Dr
         const SdlTexture* shading = gradient(dst.w, dst.h, bl, br, tl, tr);
         if (!shading)
             return false;
-        SDL_Texture* drawn = shading->drawnWith(blend, shading->isOpaque(), Color4B(255, 255, 255, 255));
-        SDL_RenderCopy(m_renderer, drawn, nullptr, &dst);
-        ++m_counts.copies;
+        copy(*shading, blend, shading->isOpaque(), Color4B(255, 255, 255, 255), SDL_Rect{0, 0, dst.w, dst.h}, dst);
         return true;
     }
     if (texture) {
@@ -265,13 +266,30 @@ bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const Dr
         const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
         if (dst.w <= 0 || dst.h <= 0)
             return true;
-        SDL_Texture* drawn = texture->drawnWith(blend, bl.color.a == 255 && texture->isOpaque(src), bl.color);
-        if (src.w != dst.w || src.h != dst.h) {
-            copyScaled(drawn, src, dst);
-        } else {
-            SDL_RenderCopy(m_renderer, drawn, &src, &dst);
-            ++m_counts.copies;
+        // One texel stretched (a nine-slice's centre between insets that meet) is a fill of
+        // its colour: SDL fills far faster than it scales.
+        Color4B texel;
+        if (src.w == 1 && src.h == 1 && texture->texel(src.x, src.y, texel)) {
+            auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((unsigned(a) * b + 127) / 255); };
+            const Color4B colour(times(texel.r, bl.color.r), times(texel.g, bl.color.g), times(texel.b, bl.color.b),
+                                 times(texel.a, bl.color.a));
+            setFillBlend(blend, colour.a == 255);
+            SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
+            const SDL_Rect to{std::max(dst.x, 0), std::max(dst.y, 0), 0, 0};
+            SDL_Rect visible = to;
+            visible.w = std::min(dst.x + dst.w, m_width) - visible.x;
+            visible.h = std::min(dst.y + dst.h, m_height) - visible.y;
+            if (visible.w > 0 && visible.h > 0) {
+                SDL_RenderFillRect(m_renderer, &visible);
+                ++m_counts.fills;
+            }
+            return true;
         }
+        const bool opaque = bl.color.a == 255 && texture->isOpaque(src);
+        if (src.w != dst.w || src.h != dst.h)
+            copyScaled(*texture, blend, opaque, bl.color, src, dst);
+        else
+            copy(*texture, blend, opaque, bl.color, src, dst);
         return true;
     }
     return false; // one colour: fillUpright

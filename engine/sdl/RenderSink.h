@@ -99,7 +99,10 @@ private:
     // A scaled copy. The software renderer scales one reaching past the target into a scratch
     // surface of its whole size first: such a copy is cut to the target, in up to three runs
     // of texels each way that keep every texel boundary where the whole copy has it.
-    void copyScaled(SDL_Texture* drawn, const SDL_Rect& src, const SDL_Rect& dst);
+    void copyScaled(const SdlTexture& texture, BlendMode blend, bool opaque, const Color4B& mod, const SDL_Rect& src,
+                    const SDL_Rect& dst);
+    void copy(const SdlTexture& texture, BlendMode blend, bool opaque, const Color4B& mod, const SDL_Rect& src,
+              const SDL_Rect& dst);
     // One white texel, for blended triangles of vertex colours; null when it cannot be made.
     const SdlTexture* white();
     void setFillBlend(BlendMode blend, bool opaque);

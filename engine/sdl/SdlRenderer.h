@@ -9,6 +9,7 @@
 #include "sdl/TextStore.h"
 #include "sdl/TextureStore.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -69,6 +70,8 @@ public:
     RenderSink& sink() { return m_sink; }
 
 private:
+    // The pixel format of the frame texture on a window's renderer.
+    static uint32_t frameFormat(SDL_Renderer* renderer);
     // Makes the target of the frame's size ready and clear; false when there is none.
     bool prepareTarget(int width, int height);
     void useRenderer(SDL_Renderer* renderer);

@@ -5,7 +5,10 @@
 #include "scene/LayerColor.h"
 #include "scene/LayerGradient.h"
 #include "scene/Scene.h"
+#include "sdl/SdlLibraries.h"
 #include "sdl/SdlRenderer.h"
+#include "sdl/SdlTexture.h"
+#include "sdl/SdlWindow.h"
 #include "sprites/NineSliceSprite.h"
 #include "sprites/Sprite.h"
 #include "textures/Texture.h"
@@ -19,7 +22,10 @@
 #include "ui/ProgressTimer.h"
 #include "ui/ScrollView.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
+
+#include <cstdlib>
 
 using namespace engine;
 
@@ -705,6 +711,7 @@ TEST_F(SdlRendering, NineSlicesOfMeetingInsetsAndScaledSpritesPastTheFrameAreCop
         const std::vector<uint32_t> copied = drawn(panel(c.insets, c.size, c.at, c.opacity), false);
         EXPECT_EQ(renderer()->sink().counts().geometry, 0u);
         EXPECT_GT(renderer()->sink().counts().copies, 0u);
+        EXPECT_GT(renderer()->sink().counts().fills, 0u); // the centre's one texel
         EXPECT_EQ(differing(copied, reference, kWidth), 0);
     }
 
@@ -749,5 +756,34 @@ TEST_F(SdlRendering, NineSlicesOfMeetingInsetsAndScaledSpritesPastTheFrameAreCop
                 if (x - dx >= 0 && x - dx < kWidth && y - dy >= 0 && y - dy < kHeight)
                     moved[y * kWidth + x] = inside[(y - dy) * kWidth + (x - dx)];
         EXPECT_EQ(differing(past, moved, kWidth), 0);
+    }
+}
+
+// SDL's software renderer scales a frame into its window in place only from the window's own
+// pixel format; from another it makes a scratch surface of the window's size for every frame
+// shown. The frame drawn for a window has its format, and reads back as drawn.
+TEST_F(SdlRendering, FramesForASoftwareWindowHaveTheWindowsPixelFormat)
+{
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    std::string error;
+    ASSERT_TRUE(libraries().startVideo(error)) << error;
+    std::unique_ptr<SdlWindow> window = SdlWindow::open("frames", kWidth, kHeight, error);
+    ASSERT_TRUE(window) << error;
+    if (!SdlTexture::isSoftware(window->renderer()))
+        GTEST_SKIP() << "the window's renderer is not SDL's software one";
+    Scene* scene = Scene::create();
+    scene->addChild(box(kRed, 10, 10, 20, 20));
+    {
+        SdlRenderer drawing; // goes before the window's renderer
+        ASSERT_TRUE(drawing.drawWith(window->renderer()));
+        drawing.drawTree(scene);
+        Uint32 format = 0;
+        ASSERT_EQ(SDL_QueryTexture(drawing.getFrameTexture(), &format, nullptr, nullptr, nullptr), 0);
+        EXPECT_EQ(format, SDL_GetWindowPixelFormat(window->window()));
+        window->present(drawing.getFrameTexture());
+        const SdlImage* frame = drawing.getCanvas();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(ColorNear(frame->pixel(15, kHeight - 15), kRed));
+        EXPECT_TRUE(ColorNear(frame->pixel(40, 20), kBlack));
     }
 }

@@ -83,8 +83,10 @@ int HostProgram::run()
         if (limit > 0 && m_script.lastFrame() > limit)
             logf(LogLevel::Warning, "zrnhost: the script goes on to frame %d, after the last frame %d",
                  m_script.lastFrame(), limit);
+        // No wait after the last frame: the run ends with it.
         while ((limit == 0 || m_frames < limit) && step())
-            pace();
+            if (limit == 0 || m_frames < limit)
+                pace();
         status = saveScreenshot() ? 0 : 1;
         printSummary(m_frames);
     }
