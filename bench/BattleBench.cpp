@@ -1,7 +1,7 @@
 // A generated 6 v 6 battle of three waves played on the battle scene at the top speed level
 // (time scale 2.5) and drawn every frame by the desktop renderer (SDL's software renderer),
-// battles restarted as each one leaves: each frame's CPU time (median, slowest, share over the
-// budget) and allocations; and the same headless. Every battle is checked to keep its speed
+// battles restarted as each one leaves: each frame's CPU time (median, mean, slowest, share
+// over the budget) and allocations from the second battle on; and the same headless. Every battle is checked to keep its speed
 // and the record to reach its third wave.
 #include "Benchmarks.h"
 
@@ -119,7 +119,9 @@ void battleFrames(benchmark::State& state, bool drawn)
     stats.start();
     for (auto _ : state) {
         director->mainLoop(1.f / 60);
-        stats.frameDone();
+        // The first battle makes the textures and glyphs (a scene's loading does, in the game).
+        if (battles > 1)
+            stats.frameDone();
         if (!checked) { // the speed each battle plays at, on its first frame
             keptSpeed += director->getScheduler()->getTimeScale() == kTopSpeed ? 1 : 0;
             checked = true;
@@ -170,9 +172,10 @@ void registerBattleBenchmarks()
     benchmark::RegisterBenchmark("BM_BattleFrameAtTopSpeed", BM_BattleFrameAtTopSpeed)
         ->Unit(benchmark::kMicrosecond)
         ->MinTime(2.0);
-    // A whole battle (about 1900 frames) in each repetition: every wave's slowest frame is in it.
+    // Two battles of about 1900 frames in each repetition: the first makes the textures, every
+    // wave's slowest frame of the second is measured.
     benchmark::RegisterBenchmark("BM_BattleDrawnAtTopSpeed", BM_BattleDrawnAtTopSpeed)
         ->Unit(benchmark::kMicrosecond)
-        ->Iterations(2000)
-        ->Repetitions(3);
+        ->Iterations(4000)
+        ->Repetitions(2);
 }

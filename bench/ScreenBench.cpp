@@ -7,6 +7,7 @@
 
 #include "FrameStats.h"
 #include "HostProgram.h"
+#include "NodeSearch.h"
 #include "WalkSession.h"
 
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
@@ -29,9 +30,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -45,7 +49,7 @@ engine::Node* running()
 template <class T>
 std::function<bool()> shows()
 {
-    return [] { return findNode<T>(running()) != nullptr; };
+    return [] { return NodeSearch::firstOfType<T>(running()) != nullptr; };
 }
 
 // The sample player's equipment copied (new uids) until the bag holds kBagRows pieces.
@@ -70,7 +74,7 @@ void fillBag()
 
 bool atHome()
 {
-    return dynamic_cast<ZRN_SceneMain*>(running()) && !findNode<ZRN_NoticeMain>(running());
+    return dynamic_cast<ZRN_SceneMain*>(running()) && !NodeSearch::firstOfType<ZRN_NoticeMain>(running());
 }
 
 struct Screen {
@@ -162,7 +166,7 @@ void measureInChild(const std::string& sessionName, std::FILE* out)
         }
         if (renderer && !idle)
             std::fprintf(out, "geometry %g\n", static_cast<double>(renderer->sink().counts().geometry) / frames);
-        if (ZRN_LayerStoreHouse* bag = findNode<ZRN_LayerStoreHouse>(running()))
+        if (ZRN_LayerStoreHouse* bag = NodeSearch::firstOfType<ZRN_LayerStoreHouse>(running()))
             if (auto* source = bag->getDataSource(ZRN_LayerStoreHouse::kPageEquip))
                 std::fprintf(out, "rows %d\n", source->getCount());
         std::fflush(out);
@@ -170,9 +174,9 @@ void measureInChild(const std::string& sessionName, std::FILE* out)
     WalkSession::endAll();
 }
 
-// Each session runs in a child process of its own: the game's singletons live as long as
-// their process, as on the phone, so a second walk in one process would start from the
-// first one's state.
+// Each session runs in a process of its own, this program started again to measure it (see
+// main()): the game's singletons live as long as their process, as on the phone, so a second
+// walk in one process would start from the first one's state.
 void measureSession(const std::string& sessionName)
 {
     char path[] = "/tmp/zrnbench-screens-XXXXXX";
@@ -180,15 +184,15 @@ void measureSession(const std::string& sessionName)
     if (fd < 0)
         return;
     ::close(fd);
+    std::string self(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size() - 1);
+    self.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    std::string session = "--measure-session=" + sessionName, out = std::string("--measure-out=") + path;
+    char* argv[] = {self.data(), session.data(), out.data(), nullptr};
     std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (std::FILE* out = std::fopen(path, "w")) {
-            measureInChild(sessionName, out);
-            std::fclose(out);
-        }
-        ::_exit(0);
-    }
+    pid_t pid = 0;
+    if (self.empty() || ::posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ) != 0)
+        pid = 0;
     int status = 0;
     if (pid > 0)
         ::waitpid(pid, &status, 0);
@@ -244,6 +248,16 @@ void BM_Screen(benchmark::State& state, const Screen& screen)
 }
 
 } // namespace
+
+int measureScreenSession(const std::string& session, const std::string& path)
+{
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    if (!out)
+        return 1;
+    measureInChild(session, out);
+    std::fclose(out);
+    return 0;
+}
 
 void registerScreenBenchmarks()
 {

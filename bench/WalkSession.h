@@ -8,8 +8,6 @@
 class HostProgram;
 class StandInServices;
 
-#include "scene/Node.h"
-
 // The host program in this process replaying a desktop walk (tests/desktop_host/walks/)
 // against stand-in services of its own, in real time (the services answer on their threads),
 // so that a benchmark measures a screen as the player reaches it. The walk's taps from frame
@@ -64,17 +62,3 @@ private:
     std::string m_error;
     bool m_prepared = false;
 };
-
-// The first visible node under `root` (depth first, `root` included) of class T, or null.
-template <class T>
-T* findNode(engine::Node* root)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (T* found = dynamic_cast<T*>(root))
-        return found;
-    for (engine::Node* child : root->getChildren())
-        if (T* found = findNode<T>(child))
-            return found;
-    return nullptr;
-}

@@ -156,6 +156,9 @@ const char* const kScreens[] = {"home", "notice", "bag_10_rows", "bag_1000_rows"
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strncmp(argv[1], "--measure-session=", 18) == 0
+        && std::strncmp(argv[2], "--measure-out=", 14) == 0)
+        return measureScreenSession(argv[1] + 18, argv[2] + 14);
     // Five repetitions unless told otherwise: the table shows min and median.
     std::vector<char*> args(argv, argv + argc);
     bool repetitions = false;
