@@ -30,6 +30,12 @@ bool same(float a, float b)
     return std::fabs(a - b) < 1e-3f;
 }
 
+// Shapes wholly transparent change nothing unless they replace what is below.
+bool invisible(const DrawVertex* v, std::size_t count, BlendMode blend)
+{
+    return blend != BlendMode::Replace && std::all_of(v, v + count, [](const DrawVertex& d) { return d.color.a == 0; });
+}
+
 // Shading textures larger than this are not kept: such quads are drawn as geometry.
 constexpr int kMaxGradientPixels = 4096 * 2048;
 
@@ -127,7 +133,7 @@ const SdlTexture* RenderSink::gradient(int width, int height, const DrawVertex& 
 void RenderSink::triangles(const DrawVertex* v, std::size_t count, const SdlTexture* texture, BlendMode blend)
 {
     count -= count % 3;
-    if (!m_renderer || count == 0)
+    if (!m_renderer || count == 0 || (!m_coverage && invisible(v, count, blend)))
         return;
     touch(v, count);
     if (m_coverage)
@@ -237,8 +243,8 @@ bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const Dr
                             const SdlTexture* texture, BlendMode blend)
 {
     // Upright and not mirrored: a textured copy of one colour, or a shading.
-    if (m_geometryOnly || !same(bl.y, br.y) || !same(tl.y, tr.y) || !same(bl.x, tl.x) || !same(br.x, tr.x) || !(br.x > bl.x)
-        || !(bl.y > tl.y))
+    if (m_geometryOnly || !same(bl.y, br.y) || !same(tl.y, tr.y) || !same(bl.x, tl.x) || !same(br.x, tr.x)
+        || !(br.x > bl.x) || !(bl.y > tl.y))
         return false;
     const SDL_Rect dst{edge(bl.x), edge(tl.y), edge(br.x) - edge(bl.x), edge(bl.y) - edge(tl.y)};
     if (!(bl.color == br.color && bl.color == tl.color && bl.color == tr.color)) {
@@ -273,16 +279,7 @@ bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const Dr
             auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((unsigned(a) * b + 127) / 255); };
             const Color4B colour(times(texel.r, bl.color.r), times(texel.g, bl.color.g), times(texel.b, bl.color.b),
                                  times(texel.a, bl.color.a));
-            setFillBlend(blend, colour.a == 255);
-            SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
-            const SDL_Rect to{std::max(dst.x, 0), std::max(dst.y, 0), 0, 0};
-            SDL_Rect visible = to;
-            visible.w = std::min(dst.x + dst.w, m_width) - visible.x;
-            visible.h = std::min(dst.y + dst.h, m_height) - visible.y;
-            if (visible.w > 0 && visible.h > 0) {
-                SDL_RenderFillRect(m_renderer, &visible);
-                ++m_counts.fills;
-            }
+            fill(dst, colour, blend);
             return true;
         }
         const bool opaque = bl.color.a == 255 && texture->isOpaque(src);
@@ -299,6 +296,8 @@ bool RenderSink::fillUpright(const DrawVertex* c, BlendMode blend)
 {
     if (!m_renderer || m_geometryOnly)
         return false;
+    if (!m_coverage && invisible(c, 4, blend))
+        return true;
     const Color4B colour = m_coverage ? Color4B(255, 255, 255, 255) : c[0].color;
     if (!m_coverage && !(c[1].color == colour && c[2].color == colour && c[3].color == colour))
         return false;
@@ -320,11 +319,16 @@ bool RenderSink::fillUpright(const DrawVertex* c, BlendMode blend)
         return true;
     if (m_coverage)
         blend = BlendMode::Replace;
+    fill(dst, colour, blend);
+    return true;
+}
+
+void RenderSink::fill(const SDL_Rect& dst, const Color4B& colour, BlendMode blend)
+{
     setFillBlend(blend, colour.a == 255);
     SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(m_renderer, &dst);
     ++m_counts.fills;
-    return true;
 }
 
 void RenderSink::quad(const DrawVertex& bl, const DrawVertex& br, const DrawVertex& tl, const DrawVertex& tr,
@@ -333,6 +337,8 @@ void RenderSink::quad(const DrawVertex& bl, const DrawVertex& br, const DrawVert
     if (!m_renderer)
         return;
     const DrawVertex corners[4] = {bl, br, tl, tr};
+    if (!m_coverage && invisible(corners, 4, blend))
+        return;
     if (!texture || m_coverage) {
         if (fillUpright(corners, blend))
             return;

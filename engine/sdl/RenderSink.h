@@ -103,6 +103,8 @@ private:
                     const SDL_Rect& dst);
     void copy(const SdlTexture& texture, BlendMode blend, bool opaque, const Color4B& mod, const SDL_Rect& src,
               const SDL_Rect& dst);
+    // Fills the target rectangle with the colour.
+    void fill(const SDL_Rect& dst, const Color4B& colour, BlendMode blend);
     // One white texel, for blended triangles of vertex colours; null when it cannot be made.
     const SdlTexture* white();
     void setFillBlend(BlendMode blend, bool opaque);

@@ -787,3 +787,34 @@ TEST_F(SdlRendering, FramesForASoftwareWindowHaveTheWindowsPixelFormat)
         EXPECT_TRUE(ColorNear(frame->pixel(40, 20), kBlack));
     }
 }
+
+// A layer or sprite wholly transparent changes no pixel: nothing is sent for it (SDL would
+// still blend every pixel of it), unless it replaces what is below.
+TEST_F(SdlRendering, WhollyTransparentShapesSendNothingUnlessTheyReplace)
+{
+    const std::string white = writeImage("clear.png", 4, 4, [](int, int) { return kWhite; });
+    Scene* scene = Scene::create();
+    LayerColor* hidden = box(kRed, 0, 0, 80, 60);
+    hidden->setOpacity(0);
+    scene->addChild(hidden);
+    Sprite* sprite = Sprite::create(white);
+    sprite->setPosition(40, 30);
+    sprite->setOpacity(0);
+    scene->addChild(sprite);
+    renderer()->sink().resetCounts();
+    draw(scene);
+    const RenderSink::Counts& counts = renderer()->sink().counts();
+    EXPECT_EQ(counts.fills + counts.copies + counts.geometry, 0u);
+    EXPECT_TRUE(ColorNear(at(40, 30), kBlack));
+
+    // Replacing, a transparent layer clears what is below it.
+    LayerColor* clearing = box(Color4B(0, 0, 0, 0), 0, 0, 40, 60);
+    clearing->setBlendFunc(BlendFunc{blend::ONE, blend::ZERO});
+    scene->addChild(box(kGreen, 0, 0, 80, 60), -1);
+    scene->addChild(clearing);
+    renderer()->sink().resetCounts();
+    draw(scene);
+    EXPECT_GT(renderer()->sink().counts().fills, 0u);
+    EXPECT_EQ(canvas().pixel(10, 30).a, 0);
+    EXPECT_TRUE(ColorNear(at(60, 30), kGreen));
+}
