@@ -2,6 +2,7 @@
 
 #include "BattleRecord.h"
 #include "GateMessages.h"
+#include "HostileRecords.h"
 #include "PopUps.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
 #include "items/ZRN_ItemCollection.h"
@@ -14,11 +15,13 @@
 #include "adventure/ZRN_BattleProgress.h"
 #include "adventure/ZRN_FunctionAbsolved.h"
 #include "adventure/ZRN_TableView.h"
+#include "battle/ZRN_BattleData.h"
 #include "battle/ZRN_BattleInfo.h"
 #include "battle/ZRN_BattleLayerMain.h"
 #include "battle/ZRN_BattleScene.h"
 #include "battle/ZRN_ResultAbsolvedProxy.h"
 #include "framework/functions/ZRN_GameController.h"
+#include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "framework/windows/ZRN_LayoutCache.h"
@@ -200,6 +203,56 @@ TEST_F(CampaignWindows, ADungeonFightFromTheMapToTheBattleAndBackMovesTheProgres
     EXPECT_TRUE(dungeonNode(map, 1)->isActive());
     EXPECT_FALSE(dungeonNode(map, 1)->isGray());
     EXPECT_EQ(m_campaign->currentDungeon(1), 100102u);
+}
+
+// The stand-in's fight reply with the action count of its battle record raised to 65,535: the
+// battle plays the steps the bytes hold, never tens of thousands of empty ones, and the broken
+// record can be skipped though the dungeon was never won with three stars.
+TEST_F(CampaignWindows, CountsBeyondPayloadInTheBattleRecordPlayOnlyTheStepsItHolds)
+{
+    ZRN_AdventureLayerChapter* map = openFirstChapterOfSample();
+    ASSERT_NE(map, nullptr);
+    // The fight reply: u8 result, u16 1, then the record.
+    constexpr size_t kRecordAt = 3;
+    auto sent = std::make_shared<zrntest::Bytes>();
+    m_server.hostileOnce(ZRN_FunctionAbsolved::kFightReply, [sent](const zrntest::Bytes& body) {
+        *sent = body;
+        return zrntest::HostileRecords::actionsBeyondPayload(kRecordAt)(body);
+    });
+    engine::RefPtr<ZRN_AbsolvedLayerDungeon> popup(tapDungeon(map, 0));
+    ASSERT_NE(popup, nullptr);
+    engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
+    popup->onChallengeClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() != mainScene; }));
+    auto* fade = dynamic_cast<engine::TransitionFadeUp*>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(fade, nullptr);
+    auto* battle = dynamic_cast<ZRN_BattleScene*>(fade->getInScene());
+    ASSERT_NE(battle, nullptr);
+
+    // The record as the stand-in wrote it, read whole.
+    ASSERT_GT(sent->size(), kRecordAt);
+    const zrntest::Bytes wire =
+        zrntest::GameFrame{0, 0, zrntest::Bytes(sent->begin() + kRecordAt, sent->end())}.encode();
+    ZRN_MsgBuffer buffer;
+    ASSERT_TRUE(buffer.setReceivedFrame(wire.data(), wire.size()));
+    buffer.setReadPosition(ZRN_MsgBuffer::kHeaderSize);
+    engine::RefPtr<ZRN_BattleData> whole = engine::RefPtr<ZRN_BattleData>::adopt(new ZRN_BattleData());
+    ASSERT_TRUE(whole->readMsgBuffer(buffer));
+    ASSERT_TRUE(whole->isComplete());
+    ASSERT_GT(whole->getActionCount(), 0);
+
+    const ZRN_BattleData* played = battle->getBattleInfo()->getBattleData();
+    ASSERT_NE(played, nullptr);
+    EXPECT_FALSE(played->isComplete());
+    // The real steps, then the record's tail read as steps until one no longer fits.
+    EXPECT_GE(played->getActionCount(), whole->getActionCount());
+    EXPECT_LE(played->getActionCount(), whole->getActionCount() + 8);
+    EXPECT_FALSE(battle->getBattleInfo()->getCanSkipBattle()) << "a first fight's own gate";
+
+    ASSERT_TRUE(waitUntil([&] { return battle->getStepIndex() > 0; }));
+    EXPECT_TRUE(battle->skipBattle()) << "a broken record can be skipped";
+    battle->onLeaveClicked(nullptr);
+    ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() == mainScene; }));
 }
 
 // The fault cases of the chapter windows, one row each.
