@@ -28,7 +28,8 @@
 
 namespace
 {
-constexpr float kFrame = 1.f / 60.f;
+// Long frames: what is timed runs as it would, with few scene draws per input.
+constexpr float kFrame = 0.1f;
 // The sample campaign's first chapter and dungeon.
 constexpr uint32_t kChapter = 101;
 constexpr uint32_t kDungeon = 100101;
@@ -165,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     zrnfuzz::check(window != nullptr, "the battle window opens");
     deliver(window, number, data + 1, size - 1);
     // The transition to a battle it started (0.8 s), the battle built and started, and back.
-    runFrames(55);
+    runFrames(12);
     director->popToRootScene();
     runFrames(1);
     director->replaceScene(engine::Scene::create());
