@@ -14,12 +14,10 @@
 #include "adventure/ZRN_FunctionDiyuqingbing.h"
 #include "adventure/ZRN_FunctionTrainerRoad.h"
 #include "adventure/ZRN_TrainerRoadConfigure.h"
-#include "framework/app/ZRN_DataCenter.h"
 #include "framework/app/ZRN_SceneMain.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgDeliver.h"
-#include "framework/tables/ZRN_Singleton.h"
 #include "player/ZRN_RoleData.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -40,19 +38,11 @@ void runFrames(int frames)
         engine::Director::getInstance()->mainLoop(kFrame);
 }
 
-// A reply as the dispatcher hands it: a whole frame, the read position at the body.
+// A reply as the dispatcher hands it.
 void deliver(ZRN_MsgDeliver* receiver, int number, const uint8_t* body, size_t size)
 {
-    if (!receiver)
-        return;
-    const size_t length = size + ZRN_MsgBuffer::kHeaderSize;
-    std::vector<unsigned char> frame = {static_cast<unsigned char>(length >> 8), static_cast<unsigned char>(length), 0,
-                                        static_cast<unsigned char>(number >> 8), static_cast<unsigned char>(number)};
-    frame.insert(frame.end(), body, body + size);
-    ZRN_MsgBuffer buffer;
-    zrnfuzz::check(buffer.setReceivedFrame(frame.data(), frame.size()), "a whole frame is taken in");
-    buffer.setReadPosition(ZRN_MsgBuffer::kHeaderSize);
-    receiver->onMsgDeliver(number, &buffer);
+    if (receiver)
+        zrnfuzz::deliver(receiver, number, body, size);
 }
 
 // A body of big-endian fields.
@@ -125,11 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1 || size - 1 > ZRN_MsgBuffer::kMaxFrameSize - ZRN_MsgBuffer::kHeaderSize)
         return 0;
     zrnfuzz::startEngine();
-    static const bool tables = [] {
-        ZRN_Singleton<ZRN_DataCenter>::getInstance()->loadNativeData();
-        return true;
-    }();
-    (void)tables;
+    zrnfuzz::loadTables();
     // A player of a high level with energy to fight, as the loading left him.
     ZRN_MsgBuffer level;
     level.writeU16(60);

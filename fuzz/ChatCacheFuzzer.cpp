@@ -3,9 +3,7 @@
 // What the store wrote reads back as it was written, and writing that again changes nothing.
 #include "FuzzSupport.h"
 
-#include "framework/app/ZRN_DataCenter.h"
 #include "framework/net/ZRN_MsgBuffer.h"
-#include "framework/tables/ZRN_Singleton.h"
 #include "platform/FileUtils.h"
 #include "player/ZRN_RoleData.h"
 #include "social/ZRN_ChatData.h"
@@ -46,11 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     zrnfuzz::startEngine();
     // The dirty words the records are filtered with, as after a login.
-    static const bool tables = [] {
-        ZRN_Singleton<ZRN_DataCenter>::getInstance()->loadNativeData();
-        return true;
-    }();
-    (void)tables;
+    zrnfuzz::loadTables();
     engine::FileUtils* files = engine::FileUtils::getInstance();
     std::string path;
     zrnfuzz::check(CacheFile::filePath(kOwner, 0, path), "the owner's cache has a path");

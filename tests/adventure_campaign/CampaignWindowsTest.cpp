@@ -76,6 +76,17 @@ protected:
         return nullptr;
     }
 
+    // Starts the popup's fight through the stand-in; the fade to the battle, or null.
+    engine::TransitionFadeUp* challenge(ZRN_AbsolvedLayerDungeon* popup)
+    {
+        engine::Director* director = engine::Director::getInstance();
+        engine::Scene* before = director->getRunningScene();
+        popup->onChallengeClicked(nullptr, engine::ControlEvent::TouchUpInside);
+        if (!waitUntil([&] { return director->getRunningScene() != before; }))
+            return nullptr;
+        return dynamic_cast<engine::TransitionFadeUp*>(director->getRunningScene());
+    }
+
     static bool hasFloating(const std::string& text)
     {
         const std::vector<std::string> messages = PopUps::floatingMessages();
@@ -170,10 +181,8 @@ TEST_F(CampaignWindows, ADungeonFightFromTheMapToTheBattleAndBackMovesTheProgres
     engine::RefPtr<ZRN_AbsolvedLayerDungeon> popup(tapDungeon(map, 0));
     ASSERT_NE(popup, nullptr);
     engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
-    popup->onChallengeClicked(nullptr, engine::ControlEvent::TouchUpInside);
-    ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() != mainScene; }));
     // The battle fades up over the 0.8 s it waits before it starts.
-    auto* fade = dynamic_cast<engine::TransitionFadeUp*>(engine::Director::getInstance()->getRunningScene());
+    engine::TransitionFadeUp* fade = challenge(popup.get());
     ASSERT_NE(fade, nullptr);
     EXPECT_FLOAT_EQ(fade->getDuration(), 0.8f);
     auto* battle = dynamic_cast<ZRN_BattleScene*>(fade->getInScene());
@@ -222,9 +231,7 @@ TEST_F(CampaignWindows, CountsBeyondPayloadInTheBattleRecordPlayOnlyTheStepsItHo
     engine::RefPtr<ZRN_AbsolvedLayerDungeon> popup(tapDungeon(map, 0));
     ASSERT_NE(popup, nullptr);
     engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
-    popup->onChallengeClicked(nullptr, engine::ControlEvent::TouchUpInside);
-    ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() != mainScene; }));
-    auto* fade = dynamic_cast<engine::TransitionFadeUp*>(engine::Director::getInstance()->getRunningScene());
+    engine::TransitionFadeUp* fade = challenge(popup.get());
     ASSERT_NE(fade, nullptr);
     auto* battle = dynamic_cast<ZRN_BattleScene*>(fade->getInScene());
     ASSERT_NE(battle, nullptr);
