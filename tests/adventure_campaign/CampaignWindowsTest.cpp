@@ -15,6 +15,7 @@
 #include "adventure/ZRN_BattleProgress.h"
 #include "adventure/ZRN_FunctionAbsolved.h"
 #include "adventure/ZRN_TableView.h"
+#include "battle/ZRN_BattleActor.h"
 #include "battle/ZRN_BattleData.h"
 #include "battle/ZRN_BattleInfo.h"
 #include "battle/ZRN_BattleLayerMain.h"
@@ -258,6 +259,52 @@ TEST_F(CampaignWindows, CountsBeyondPayloadInTheBattleRecordPlayOnlyTheStepsItHo
 
     ASSERT_TRUE(waitUntil([&] { return battle->getStepIndex() > 0; }));
     EXPECT_TRUE(battle->skipBattle()) << "a broken record can be skipped";
+    battle->onLeaveClicked(nullptr);
+    ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() == mainScene; }));
+}
+
+// The stand-in's fight reply with every field of its battle record's fighters zero but their
+// distinct ids: the battle is built with each fighter kept by its id, runs, and can be left.
+TEST_F(CampaignWindows, ZeroRecordsInTheBattleRecordKeepEveryFighterAndTheBattleCanBeLeft)
+{
+    ZRN_AdventureLayerChapter* map = openFirstChapterOfSample();
+    ASSERT_NE(map, nullptr);
+    constexpr size_t kRecordAt = 3;
+    auto sent = std::make_shared<zrntest::Bytes>();
+    m_server.hostileOnce(ZRN_FunctionAbsolved::kFightReply, [sent](const zrntest::Bytes& body) {
+        *sent = zrntest::HostileRecords::zeroFighters(kRecordAt)(body);
+        return *sent;
+    });
+    engine::RefPtr<ZRN_AbsolvedLayerDungeon> popup(tapDungeon(map, 0));
+    ASSERT_NE(popup, nullptr);
+    engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
+    engine::TransitionFadeUp* fade = challenge(popup.get());
+    ASSERT_NE(fade, nullptr);
+    auto* battle = dynamic_cast<ZRN_BattleScene*>(fade->getInScene());
+    ASSERT_NE(battle, nullptr);
+
+    // The fighters' ids as sent: u16 n, then n fighters of 35 bytes, each led by its u64 id.
+    ASSERT_GT(sent->size(), kRecordAt + 2);
+    const size_t fighters = (static_cast<size_t>((*sent)[kRecordAt]) << 8) | (*sent)[kRecordAt + 1];
+    ASSERT_GT(fighters, 1u);
+    const ZRN_BattleData* played = battle->getBattleInfo()->getBattleData();
+    ASSERT_NE(played, nullptr);
+    EXPECT_TRUE(played->isComplete());
+    ASSERT_EQ(played->getActors().size(), fighters);
+    for (size_t i = 0; i < fighters; ++i)
+    {
+        uint64_t id = 0;
+        for (size_t b = 0; b < 8; ++b)
+            id = (id << 8) | (*sent)[kRecordAt + 2 + 35 * i + b];
+        const ZRN_BattleActor* actor = played->getActors()[i].get();
+        EXPECT_EQ(actor->getPetId(), id);
+        EXPECT_EQ(actor->getPetTypeId(), 0);
+        EXPECT_EQ(actor->getPetMaxHp(), 0u);
+    }
+
+    ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() == battle; }));
+    // Every step plays on fighters of no HP.
+    EXPECT_TRUE(runUntil([&] { return battle->getStepIndex() >= played->getActionCount(); }, 60 * 600));
     battle->onLeaveClicked(nullptr);
     ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() == mainScene; }));
 }

@@ -1,5 +1,7 @@
 #include "HostileRecords.h"
 
+#include <algorithm>
+
 namespace zrntest
 {
 namespace HostileRecords
@@ -15,9 +17,15 @@ GameServer::BodyChange countBeyondPayload(size_t countAt, Bytes cutRecord)
     };
 }
 
+namespace
+{
+// A fighter of a battle record: u64 id, then 27 bytes of fields.
+constexpr size_t kActorSize = 35;
+constexpr size_t kActorIdSize = 8;
+}
+
 size_t actionCountAt(const Bytes& body, size_t recordAt)
 {
-    constexpr size_t kActorSize = 35;
     if (body.size() < recordAt + 2)
         return body.size();
     const size_t actors = (static_cast<size_t>(body[recordAt]) << 8) | body[recordAt + 1];
@@ -27,6 +35,18 @@ size_t actionCountAt(const Bytes& body, size_t recordAt)
 GameServer::BodyChange actionsBeyondPayload(size_t recordAt)
 {
     return [recordAt](const Bytes& body) { return countBeyondPayload(actionCountAt(body, recordAt))(body); };
+}
+
+GameServer::BodyChange zeroFighters(size_t recordAt)
+{
+    return [recordAt](const Bytes& body) {
+        Bytes changed = body;
+        const size_t end = std::min(actionCountAt(body, recordAt), changed.size());
+        for (size_t at = recordAt + 2; at + kActorSize <= end; at += kActorSize)
+            std::fill(changed.begin() + static_cast<long>(at + kActorIdSize),
+                      changed.begin() + static_cast<long>(at + kActorSize), 0);
+        return changed;
+    };
 }
 
 std::vector<SamplePartner> zeroed(const std::vector<SamplePartner>& partners)

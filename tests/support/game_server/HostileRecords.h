@@ -21,6 +21,9 @@ GameServer::BodyChange countBeyondPayload(size_t countAt, Bytes cutRecord = {});
 GameServer::BodyChange actionsBeyondPayload(size_t recordAt);
 // Where the action count of the battle record at `recordAt` stands in the body.
 size_t actionCountAt(const Bytes& body, size_t recordAt);
+// The fighters of the battle record at `recordAt` with every field zero but their ids (type,
+// position, HP, max HP, rage, rank, level, kind); the rest of the body as it was.
+GameServer::BodyChange zeroFighters(size_t recordAt);
 
 // The records with every field zero but their uids, distinct as they were.
 std::vector<SamplePartner> zeroed(const std::vector<SamplePartner>& partners);
