@@ -88,6 +88,26 @@ protected:
         return dynamic_cast<engine::TransitionFadeUp*>(director->getRunningScene());
     }
 
+    // Where the battle record stands in the fight reply: after u8 result and u16 1.
+    static constexpr size_t kRecordAt = 3;
+
+    // Opens the sample's first chapter and fights its first dungeon, the stand-in's fight reply
+    // changed as `change` makes it; the battle about to start (null when none did) and the scene
+    // it will return to.
+    ZRN_BattleScene* fightWithTheReplyChanged(zrntest::GameServer::BodyChange change, engine::Scene*& mainScene)
+    {
+        ZRN_AdventureLayerChapter* map = openFirstChapterOfSample();
+        if (!map)
+            return nullptr;
+        m_server.hostileOnce(ZRN_FunctionAbsolved::kFightReply, std::move(change));
+        engine::RefPtr<ZRN_AbsolvedLayerDungeon> popup(tapDungeon(map, 0));
+        if (!popup)
+            return nullptr;
+        mainScene = engine::Director::getInstance()->getRunningScene();
+        engine::TransitionFadeUp* fade = challenge(popup.get());
+        return fade ? dynamic_cast<ZRN_BattleScene*>(fade->getInScene()) : nullptr;
+    }
+
     static bool hasFloating(const std::string& text)
     {
         const std::vector<std::string> messages = PopUps::floatingMessages();
@@ -220,21 +240,12 @@ TEST_F(CampaignWindows, ADungeonFightFromTheMapToTheBattleAndBackMovesTheProgres
 // record can be skipped though the dungeon was never won with three stars.
 TEST_F(CampaignWindows, CountsBeyondPayloadInTheBattleRecordPlayOnlyTheStepsItHolds)
 {
-    ZRN_AdventureLayerChapter* map = openFirstChapterOfSample();
-    ASSERT_NE(map, nullptr);
-    // The fight reply: u8 result, u16 1, then the record.
-    constexpr size_t kRecordAt = 3;
     auto sent = std::make_shared<zrntest::Bytes>();
-    m_server.hostileOnce(ZRN_FunctionAbsolved::kFightReply, [sent](const zrntest::Bytes& body) {
+    engine::Scene* mainScene = nullptr;
+    ZRN_BattleScene* battle = fightWithTheReplyChanged([sent](const zrntest::Bytes& body) {
         *sent = body;
         return zrntest::HostileRecords::actionsBeyondPayload(kRecordAt)(body);
-    });
-    engine::RefPtr<ZRN_AbsolvedLayerDungeon> popup(tapDungeon(map, 0));
-    ASSERT_NE(popup, nullptr);
-    engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
-    engine::TransitionFadeUp* fade = challenge(popup.get());
-    ASSERT_NE(fade, nullptr);
-    auto* battle = dynamic_cast<ZRN_BattleScene*>(fade->getInScene());
+    }, mainScene);
     ASSERT_NE(battle, nullptr);
 
     // The record as the stand-in wrote it, read whole.
@@ -267,20 +278,12 @@ TEST_F(CampaignWindows, CountsBeyondPayloadInTheBattleRecordPlayOnlyTheStepsItHo
 // distinct ids: the battle is built with each fighter kept by its id, runs, and can be left.
 TEST_F(CampaignWindows, ZeroRecordsInTheBattleRecordKeepEveryFighterAndTheBattleCanBeLeft)
 {
-    ZRN_AdventureLayerChapter* map = openFirstChapterOfSample();
-    ASSERT_NE(map, nullptr);
-    constexpr size_t kRecordAt = 3;
     auto sent = std::make_shared<zrntest::Bytes>();
-    m_server.hostileOnce(ZRN_FunctionAbsolved::kFightReply, [sent](const zrntest::Bytes& body) {
+    engine::Scene* mainScene = nullptr;
+    ZRN_BattleScene* battle = fightWithTheReplyChanged([sent](const zrntest::Bytes& body) {
         *sent = zrntest::HostileRecords::zeroFighters(kRecordAt)(body);
         return *sent;
-    });
-    engine::RefPtr<ZRN_AbsolvedLayerDungeon> popup(tapDungeon(map, 0));
-    ASSERT_NE(popup, nullptr);
-    engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
-    engine::TransitionFadeUp* fade = challenge(popup.get());
-    ASSERT_NE(fade, nullptr);
-    auto* battle = dynamic_cast<ZRN_BattleScene*>(fade->getInScene());
+    }, mainScene);
     ASSERT_NE(battle, nullptr);
 
     // The fighters' ids as sent: u16 n, then n fighters of 35 bytes, each led by its u64 id.
