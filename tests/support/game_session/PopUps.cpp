@@ -1,5 +1,7 @@
 #include "PopUps.h"
 
+#include "GameFixture.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,16 +42,6 @@ std::string labelText(engine::Node* node)
     return label != nullptr ? label->getString() : std::string();
 }
 
-engine::Node* findNamed(engine::Node* node, const std::string& name)
-{
-    if (node->getName() == name)
-        return node;
-    for (engine::Node* child : node->getChildren())
-        if (engine::Node* found = findNamed(child, name))
-            return found;
-    return nullptr;
-}
-
 // The relative luminance of a colour, as the contrast ratio of WCAG 2 defines it.
 double luminance(uint8_t r, uint8_t g, uint8_t b)
 {
@@ -63,7 +55,7 @@ double luminance(uint8_t r, uint8_t g, uint8_t b)
 double contrastOnPanel(ZRN_LayerDialogMessage* box, engine::Node* content)
 {
     auto* label = dynamic_cast<engine::Label*>(content);
-    auto* panel = dynamic_cast<engine::LayerColor*>(findNamed(box, "panel"));
+    auto* panel = dynamic_cast<engine::LayerColor*>(GameFixture::findNode(box, "panel"));
     if (label == nullptr || panel == nullptr)
         return 0;
     const engine::Color4B text = label->getTextColor();
