@@ -83,7 +83,7 @@ int main(int argc, char** argv)
     };
     SampleCampaign campaign(SampleCampaign::readChapters(config.string()), player);
     ok = battle("campaign-fight", 0,
-                campaign.fight(BodyWriter().u8(1).u32(100101).frame(SampleCampaign::kFight)).body) && ok;
+                campaign.fight(BodyWriter().u8(1).u32(100101).frame(SampleCampaign::kFight)).back().body) && ok;
     SampleTrainerRoad road(SampleTrainerRoad::readStages(config.string()), player);
     const Bytes roadFight = road.fight().body;
     // The mysterious stage's reply is the stage's without the byte that tells of it.
