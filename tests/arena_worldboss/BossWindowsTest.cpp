@@ -16,6 +16,7 @@
 #include "battle/ZRN_BattleInfo.h"
 #include "battle/ZRN_BattleScene.h"
 #include "battle/ZRN_ResultWorldBossProxy.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "scene/Director.h"
@@ -334,6 +335,21 @@ TEST_F(BossWindows, AnInspireForGoldThroughTheMainWindowPaysAndShowsTheBonus)
     EXPECT_TRUE(visible(window->getBufferCell()->getNodeBuff()));
     window->onBufferClicked(window->getBufferCell());
     EXPECT_TRUE(hasFloating("今日已鼓舞"));
+}
+
+// At logout the function list, and the boss's controller with it, goes while the window may still
+// count its second: the window stops reading the controller instead of reading freed memory.
+TEST_F(BossWindows, TheWindowOutlivingItsControllerStopsReadingIt)
+{
+    ASSERT_TRUE(setServerTime(kStart));
+    m_boss->open(600);
+    engine::RefPtr<ZRN_WorldBossLayerMain> window(enterBoss());
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->getBoss(), nullptr);
+    ZRN_FunctionManager::destroyInstance();
+    EXPECT_EQ(window->getBoss(), nullptr);
+    runFrames(90, 1.f / 30.f); // three seconds of its timer
+    EXPECT_EQ(window->getBoss(), nullptr) << "a new function list holds another controller";
 }
 
 TEST_F(BossWindows, TheRankingListsItsRowsFromTheTopWithMedalsForTheFirstThree)

@@ -90,6 +90,16 @@ bool ZRN_WorldBossLayerMain::setFunctionInterface(ZRN_Function* function)
     return ZRN_FunctionWindow::setFunctionInterface(function);
 }
 
+ZRN_FunctionWorldBoss* ZRN_WorldBossLayerMain::getBoss() const
+{
+    // The controller goes with the function list (at logout) while this window may still run its
+    // timer: it is used only while the list still holds it.
+    if (!m_pBoss || !ZRN_FunctionManager::isAlive() ||
+        ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionWorldBoss::kFunctionType) != m_pBoss)
+        return nullptr;
+    return m_pBoss;
+}
+
 void ZRN_WorldBossLayerMain::onFinishedInitialize()
 {
     for (engine::Label* label :
@@ -115,7 +125,7 @@ void ZRN_WorldBossLayerMain::onFinishedInitialize()
     {
         if (engine::Node* mark = loadSingleCcb(kAutoFightMark, nullptr))
             m_pNodeAutoFight->addChild(mark);
-        m_pNodeAutoFight->setVisible(m_pBoss && m_pBoss->getIsAutoPlay());
+        m_pNodeAutoFight->setVisible(m_pBoss && getBoss()->getIsAutoPlay());
     }
     onResetWnd();
 }
@@ -147,36 +157,36 @@ void ZRN_WorldBossLayerMain::onResetWnd()
 
 void ZRN_WorldBossLayerMain::resetStatus()
 {
-    if (!m_pBoss)
+    if (!getBoss())
         return;
-    const bool open = m_pBoss->getIsUnderWay();
+    const bool open = getBoss()->getIsUnderWay();
     showNode(m_pNodeOpened.get(), open);
     showNode(m_pNodeNowReport.get(), open);
     showNode(m_pNodeLeftTime.get(), open);
     showNode(m_pNodeClosed.get(), !open);
-    showNode(m_pNodeAutoFight.get(), m_pBoss->getIsAutoPlay());
+    showNode(m_pNodeAutoFight.get(), getBoss()->getIsAutoPlay());
 }
 
 void ZRN_WorldBossLayerMain::resetDetail()
 {
-    if (!m_pBoss)
+    if (!getBoss())
         return;
-    const bool open = m_pBoss->getIsUnderWay();
-    const bool alive = m_pBoss->getRebornTime() < serverTime();
+    const bool open = getBoss()->getIsUnderWay();
+    const bool alive = getBoss()->getRebornTime() < serverTime();
     showNode(m_pNodeWhenAlive.get(), open && alive);
     showNode(m_pNodeWhenDie.get(), open && !alive);
     if (m_pLabelLevel)
-        m_pLabelLevel->setString(std::to_string(m_pBoss->getBossLv()));
+        m_pLabelLevel->setString(std::to_string(getBoss()->getBossLv()));
 }
 
 void ZRN_WorldBossLayerMain::updateBlood()
 {
-    if (!m_pBoss || !m_pLabelBlood)
+    if (!getBoss() || !m_pLabelBlood)
         return;
-    const uint64_t maxHp = m_pBoss->getMaxHp();
+    const uint64_t maxHp = getBoss()->getMaxHp();
     // Without full hit points there is nothing to divide by: 0 %, the bar as it was.
     const float percent =
-        maxHp == 0 ? 0.f : static_cast<float>(m_pBoss->getCurHp()) / static_cast<float>(maxHp) * 100.f;
+        maxHp == 0 ? 0.f : static_cast<float>(getBoss()->getCurHp()) / static_cast<float>(maxHp) * 100.f;
     m_pLabelBlood->setString(formatString("剩余血量: %.2f%%", static_cast<double>(percent)));
     if (maxHp != 0 && m_pBloodBarTimer)
         m_pBloodBarTimer->setPercentage(percent);
@@ -184,24 +194,24 @@ void ZRN_WorldBossLayerMain::updateBlood()
 
 void ZRN_WorldBossLayerMain::resetBuffer()
 {
-    if (!m_pBoss || !m_pBufferCell)
+    if (!getBoss() || !m_pBufferCell)
         return;
-    if (m_pBoss->getBuffNum() == 0)
+    if (getBoss()->getBuffNum() == 0)
         m_pBufferCell->setNoBuff();
     else
-        m_pBufferCell->setValue(formatString("+%d%%", static_cast<int>(m_pBoss->getBuffNum())));
+        m_pBufferCell->setValue(formatString("+%d%%", static_cast<int>(getBoss()->getBuffNum())));
 }
 
 void ZRN_WorldBossLayerMain::updateTime(float)
 {
-    if (!m_pBoss)
+    if (!getBoss())
         return;
     const uint32_t now = serverTime();
-    const bool open = m_pBoss->getIsUnderWay();
+    const bool open = getBoss()->getIsUnderWay();
     // The revive wait and the automatic fights belong to an open event only.
     if (open)
     {
-        const int64_t wait = static_cast<int64_t>(m_pBoss->getRebornTime()) - static_cast<int64_t>(now);
+        const int64_t wait = static_cast<int64_t>(getBoss()->getRebornTime()) - static_cast<int64_t>(now);
         if (wait > 0)
         {
             showNode(m_pNodeWhenDie.get(), true);
@@ -213,21 +223,21 @@ void ZRN_WorldBossLayerMain::updateTime(float)
         {
             showNode(m_pNodeWhenDie.get(), false);
             showNode(m_pNodeWhenAlive.get(), true);
-            if (m_pBoss->getIsAutoPlay())
+            if (getBoss()->getIsAutoPlay())
             {
                 startFight();
-                m_pBoss->setRebornTime(now + kAutoFightWait);
+                getBoss()->setRebornTime(now + kAutoFightWait);
             }
         }
         if (m_pLabelLeftTime)
         {
-            const int64_t left = static_cast<int64_t>(m_pBoss->getBeginTime()) + m_pBoss->getInterval() - now;
+            const int64_t left = static_cast<int64_t>(getBoss()->getBeginTime()) + getBoss()->getInterval() - now;
             m_pLabelLeftTime->setString(NSGameHelper::formatTimeStringHMS_colon(static_cast<int>(left > 0 ? left : 0)));
         }
     }
     else if (m_pLabelTime)
     {
-        const int64_t left = static_cast<int64_t>(m_pBoss->getBeginTime()) - now;
+        const int64_t left = static_cast<int64_t>(getBoss()->getBeginTime()) - now;
         m_pLabelTime->setString(NSGameHelper::formatTimeStringHMS_colon(static_cast<int>(left > 0 ? left : 0)));
     }
 }
@@ -236,10 +246,10 @@ void ZRN_WorldBossLayerMain::updateTime(float)
 
 void ZRN_WorldBossLayerMain::onDamageRankClicked(engine::Ref*)
 {
-    if (!m_pBoss)
+    if (!getBoss())
         return;
     showLoading(kLoadingSeconds, nullptr);
-    if (m_pBoss->getIsUnderWay())
+    if (getBoss()->getIsUnderWay())
         ZRN_FunctionWorldBoss::send_rocketteam_cur_info();
     else
         ZRN_FunctionWorldBoss::send_rocketteam_last_info();
@@ -247,11 +257,11 @@ void ZRN_WorldBossLayerMain::onDamageRankClicked(engine::Ref*)
 
 void ZRN_WorldBossLayerMain::onViewRewardClicked(engine::Ref*)
 {
-    if (!m_pBoss)
+    if (!getBoss())
         return;
     // The view hears the rank reply itself: it is made, and registered, before the request
     // goes out, so a quick reply cannot pass it by.
-    ZRN_ResWindow* view = m_pBoss->createRewardView();
+    ZRN_ResWindow* view = getBoss()->createRewardView();
     ZRN_FunctionWorldBoss::send_rocket_rank();
     if (view)
         pushDetailWindow(view);
@@ -270,10 +280,10 @@ void ZRN_WorldBossLayerMain::onCloseClicked(engine::Ref* sender)
 
 void ZRN_WorldBossLayerMain::onAutoBattleClicked(engine::Ref*)
 {
-    if (!m_pBoss)
+    if (!getBoss())
         return;
-    m_pBoss->setIsAutoPlay(!m_pBoss->getIsAutoPlay());
-    showNode(m_pNodeAutoFight.get(), m_pBoss->getIsAutoPlay());
+    getBoss()->setIsAutoPlay(!getBoss()->getIsAutoPlay());
+    showNode(m_pNodeAutoFight.get(), getBoss()->getIsAutoPlay());
 }
 
 void ZRN_WorldBossLayerMain::onRebornChanllengeClicked(engine::Ref*)
@@ -298,9 +308,9 @@ void ZRN_WorldBossLayerMain::startFight()
 
 void ZRN_WorldBossLayerMain::onBufferClicked(ZRN_WorldBossNodeBuffer*)
 {
-    if (!m_pBoss)
+    if (!getBoss())
         return;
-    if (m_pBoss->getIsBuffed())
+    if (getBoss()->getIsBuffed())
     {
         showMessage("今日已鼓舞");
         return;
@@ -323,7 +333,7 @@ void ZRN_WorldBossLayerMain::onSelectBuffer(uint8_t kind)
 void ZRN_WorldBossLayerMain::onMsgDeliver(int number, ZRN_MsgBuffer* body)
 {
     removeLoading();
-    if (!body || !m_pBoss)
+    if (!body || !getBoss())
         return;
     switch (number)
     {
@@ -355,14 +365,14 @@ void ZRN_WorldBossLayerMain::onMsgDeliver(int number, ZRN_MsgBuffer* body)
         resetBuffer();
         break;
     case ZRN_FunctionWorldBoss::kLastInfoReply:
-        if (ZRN_ResWindow* ranking = m_pBoss->createPreRecord())
+        if (ZRN_ResWindow* ranking = getBoss()->createPreRecord())
             pushDetailWindow(ranking);
         break;
     case ZRN_FunctionWorldBoss::kLastInfoEmpty:
         showMessage("上次挑战暂无数据");
         break;
     case ZRN_FunctionWorldBoss::kCurInfoReply:
-        if (ZRN_ResWindow* ranking = m_pBoss->createDamageRank())
+        if (ZRN_ResWindow* ranking = getBoss()->createDamageRank())
             pushWindow(ranking);
         break;
     case ZRN_FunctionWorldBoss::kDamageBroadcast:
@@ -413,7 +423,7 @@ void ZRN_WorldBossLayerMain::recvEnd(ZRN_MsgBuffer& body)
     body.readU64(damage);
     body.readU32(coins);
     body.skipU32();
-    m_pBoss->setIsAutoPlay(false);
+    getBoss()->setIsAutoPlay(false);
     showNode(m_pNodeAutoFight.get(), false);
     const std::string text = std::string(killed == 1 ? "魔王已被击败。" : "魔王未被击败。") +
                              "\n累计输出伤害：" + std::to_string(damage) + "\n累计获得金币：" +
@@ -455,14 +465,14 @@ void ZRN_WorldBossLayerMain::recvFight(ZRN_MsgBuffer& body)
         return;
     uint32_t rebornTime = 0;
     if (body.readU32(rebornTime))
-        m_pBoss->setRebornTime(rebornTime);
+        getBoss()->setRebornTime(rebornTime);
     uint32_t coins = 0;
     uint32_t reputation = 0;
     uint64_t damage = 0;
     body.readU32(coins);
     body.readU32(reputation);
     body.readU64(damage);
-    m_pBoss->setCurHarm(m_pBoss->getCurHarm() + damage);
+    getBoss()->setCurHarm(getBoss()->getCurHarm() + damage);
 
     ZRN_BattleInfo* info = ZRN_BattleInfo::create();
     if (!info)

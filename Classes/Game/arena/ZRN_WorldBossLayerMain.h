@@ -67,7 +67,8 @@ public:
     void onBufferClicked(ZRN_WorldBossNodeBuffer* cell);
     void onSelectBuffer(uint8_t kind);
 
-    ZRN_FunctionWorldBoss* getBoss() const { return m_pBoss; }
+    // The controller the window was opened with, while the function list still holds it.
+    ZRN_FunctionWorldBoss* getBoss() const;
     ZRN_WorldBossNodeBuffer* getBufferCell() const { return m_pBufferCell.get(); }
     engine::ProgressTimer* getBloodBar() const { return m_pBloodBarTimer.get(); }
     engine::Label* getLabelBlood() const { return m_pLabelBlood.get(); }
@@ -96,7 +97,7 @@ private:
     void recvFight(ZRN_MsgBuffer& body);
     void recvReborn(ZRN_MsgBuffer& body);
 
-    ZRN_FunctionWorldBoss* m_pBoss = nullptr;
+    ZRN_FunctionWorldBoss* m_pBoss = nullptr; // read through getBoss()
     bool m_bFirstEnter = true;
     engine::RefPtr<engine::ProgressTimer> m_pBloodBarTimer;
     engine::RefPtr<ZRN_WorldBossNodeBuffer> m_pBufferCell;
