@@ -55,8 +55,8 @@ TEST_F(ChallengeHall, ListsTheRegisteredChallengesByOpenLevelLowestAtTheTop)
 {
     ZRN_FunctionsLayerMain* hall = enterHall(nullptr);
     ASSERT_NE(hall, nullptr);
-    // Levels 14, 16, 20, 22; no gap where 505 would stand.
-    EXPECT_EQ(types(hall->getFunctions()), (std::vector<int>{503, 507, 502, 506}));
+    // Levels 14, 16, 20, 20, 22; no gap where 505 would stand.
+    EXPECT_EQ(types(hall->getFunctions()), (std::vector<int>{503, 507, 502, 504, 506}));
 
     engine::TableView* table = hall->getTableView();
     ASSERT_NE(table, nullptr);
@@ -66,7 +66,7 @@ TEST_F(ChallengeHall, ListsTheRegisteredChallengesByOpenLevelLowestAtTheTop)
             if (auto* banner = dynamic_cast<ZRN_FunctionBannerEntrance*>(cell->getChildByTag(9)))
                 shown[row] = banner->getTargetFunction()->getFunctionType();
     // Row 0 is drawn at the bottom: the last of the list.
-    EXPECT_EQ(shown, (std::map<ssize_t, int>{{0, 506}, {1, 502}, {2, 507}, {3, 503}}));
+    EXPECT_EQ(shown, (std::map<ssize_t, int>{{0, 506}, {1, 504}, {2, 502}, {3, 507}}));
 }
 
 TEST_F(ChallengeHall, ComingBackRestoresTheOffsetSavedAtTheClickButTheBarButtonStartsAfresh)

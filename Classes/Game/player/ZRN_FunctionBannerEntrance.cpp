@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arena/ZRN_FunctionPvp.h"
+#include "arena/ZRN_PerfectRaceInterface.h"
 #include "framework/windows/EffectOutline.h"
 #include "framework/windows/EffectSprite.h"
 #include "framework/windows/FilterSprite.h"
@@ -138,6 +139,12 @@ void ZRN_FunctionBannerEntrance::onEnterClicked(engine::Ref*)
         m_clickCallback(this);
     if (!m_pTargetFunction)
         return;
+    // The tournament asks for its state first; the reply opens its sign-up or its bracket.
+    if (auto* race = dynamic_cast<ZRN_PerfectRaceInterface*>(m_pTargetFunction))
+    {
+        race->onEntryClicked(this);
+        return;
+    }
     if (m_pTargetFunction->getFunctionType() != kArenaType)
     {
         enterNextFrame();
