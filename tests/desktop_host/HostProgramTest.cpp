@@ -533,6 +533,31 @@ TEST_F(HostProgram, SampleAccountTakesARankInTheArena)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The ranking tournament from the challenge hall: the bracket of the running cycle opens, the
+// first quarter-final's record shows its rounds and the last round replays as a battle.
+TEST_F(HostProgram, SampleAccountReplaysATournamentMatchFromTheBracket)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "race.txt", 1300, "race.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: tournament replay sent", 5s)) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("race.png");
+    ASSERT_NE(shot, nullptr);
+    // The replayed round's fighters on the battle stage: card faces 50 points above the slots'
+    // holders (slots at 20, 50, 80 % across and 19, 38, 62, 81 % up).
+    const Color4B face(235, 200, 160, 255);
+    int faces = 0;
+    for (float x : {0.2f, 0.5f, 0.8f})
+        for (float y : {0.19f, 0.38f, 0.62f, 0.81f})
+            faces += near(shot->pixel(static_cast<int>(x * 640.f), 1136 - static_cast<int>(y * 1136.f) - 50), face, 12)
+                         ? 1
+                         : 0;
+    EXPECT_GE(faces, 3) << "fighters on the stage";
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // Each daily challenge from the challenge hall: its first difficulty fought and won at double
 // speed, its result left, and the challenge window back with the cool-down counting in its
 // running colour (the idle "00:00:00" is white).

@@ -29,6 +29,17 @@ void show(engine::Node* node, bool visible)
         node->setVisible(visible);
 }
 
+// The holder's only child, in its middle.
+void placeIn(engine::Node* holder, engine::Node* head)
+{
+    if (!holder)
+        return;
+    holder->removeAllChildren();
+    const engine::Size& size = holder->getContentSize();
+    head->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    holder->addChild(head);
+}
+
 // "<prefix><n>" for n in 1..count: the index, else -1.
 int indexedName(const char* name, const char* prefix, int count)
 {
@@ -198,11 +209,7 @@ void ZRN_LayerPerfectRaceMain::updatePlayer(ZRN_RacePos* entry)
         if (ZRN_NodePerfectRacePlayerHead* head = ZRN_NodePerfectRacePlayerHead::create(entry))
         {
             show(head->getMenu(), false);
-            if (engine::Node* holder = getHolder(pos))
-            {
-                holder->removeAllChildren();
-                holder->addChild(head);
-            }
+            placeIn(getHolder(pos), head);
         }
     show(ttf_kingname.get(), false);
     show(sp_namebg.get(), false);
@@ -211,11 +218,7 @@ void ZRN_LayerPerfectRaceMain::updatePlayer(ZRN_RacePos* entry)
     ZRN_NodePerfectRacePlayerHead* head = ZRN_NodePerfectRacePlayerHead::create(entry);
     if (!head)
         return;
-    if (engine::Node* holder = getHolder(kHolders))
-    {
-        holder->removeAllChildren();
-        holder->addChild(head);
-    }
+    placeIn(getHolder(kHolders), head);
     if (ttf_kingname && head->getRoleName())
         ttf_kingname->setString(head->getRoleName()->getString());
     show(ttf_kingname.get(), true);
