@@ -61,6 +61,9 @@ engine::Size ZRN_FunctionBannerEntrance::getNodeSize()
 bool ZRN_FunctionBannerEntrance::setFunctionInterface(ZRN_Function* function)
 {
     ZRN_FunctionWindow::setFunctionInterface(function);
+    // A banner reused for another function shows that function's row.
+    if (m_pFunctionItem)
+        m_pFunctionItem = ZRN_EntranceGate::functionItemOf(function);
     return function != nullptr;
 }
 
@@ -123,10 +126,10 @@ void ZRN_FunctionBannerEntrance::onResetWnd()
         m_pMenuBanner->setSelectedImage(pressed);
     }
     const bool open = ZRN_EntranceGate::isOpen(m_pFunctionItem);
+    if (m_pNodeEnable)
+        m_pNodeEnable->setVisible(!open);
     if (!open)
     {
-        if (m_pNodeEnable)
-            m_pNodeEnable->setVisible(true);
         if (m_pLabelEnableLevel)
             m_pLabelEnableLevel->setString(std::to_string(m_pFunctionItem->getNeedLevel()) + "级开启");
     }
