@@ -6,6 +6,7 @@
 #include "GiftMessages.h"
 #include "ItemMessages.h"
 #include "PartnerMessages.h"
+#include "RaceMessages.h"
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
 
@@ -64,6 +65,23 @@ int main(int argc, char** argv)
          message(messages, "sign-list", GiftMessages::signList(gifts, day1, day1)) &&
          message(messages, "login-reward-list", GiftMessages::loginList(gifts, day1)) && ok;
 
+    // The tournament with its quarter-finals over: the state and the match of position 9.
+    const uint32_t raceNow = 1800000000u + 20u * SampleRace::kStepSeconds + 5u;
+    SampleRace race([raceNow] { return raceNow; }, 1800000000u);
+    int raceSeeds = 0;
+    GameFrame info;
+    info.number = SampleRace::kInfo;
+    GameFrame match;
+    match.number = SampleRace::kPosHistory;
+    match.body = {9};
+    for (const auto& [name, request] : {std::make_pair("race-info", info), std::make_pair("race-match", match)})
+        for (const GameFrame& frame : race.answer(request, player, nullptr, {}))
+            if (frame.number == SampleRace::kInfoReply || frame.number == SampleRace::kPosHistoryReply)
+            {
+                ok = message(messages, name, frame) && ok;
+                ++raceSeeds;
+            }
+
     const fs::path config = ZRN_RESOURCES_DIR "/config";
     int count = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(config))
@@ -80,6 +98,6 @@ int main(int argc, char** argv)
         ok = write(tables / ("shipped-" + seed), name + "\n", bytes) && ok;
         ++count;
     }
-    std::printf("zrnfuzzseeds: %d messages and %d tables written under %s\n", 8 + news, count, corpus.string().c_str());
+    std::printf("zrnfuzzseeds: %d messages and %d tables written under %s\n", 8 + raceSeeds + news, count, corpus.string().c_str());
     return ok ? 0 : 1;
 }
