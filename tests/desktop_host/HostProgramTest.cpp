@@ -27,6 +27,22 @@ bool near(const Color4B& a, const Color4B& b, int tolerance = 3)
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
+// The battle slots whose card shows a face 50 points above the slot's holder (slots at 20, 50,
+// 80 % across and 19, 38, 62, 81 % up).
+int cardFaces(const SdlImage& shot)
+{
+    const Color4B face(235, 200, 160, 255);
+    int faces = 0;
+    for (float x : {0.2f, 0.5f, 0.8f})
+        for (float y : {0.19f, 0.38f, 0.62f, 0.81f})
+        {
+            const int column = static_cast<int>(x * 640.f);
+            const int row = 1136 - static_cast<int>(y * 1136.f) - 50;
+            faces += near(shot.pixel(column, row), face, 12) ? 1 : 0;
+        }
+    return faces;
+}
+
 } // namespace
 
 // Runs of the host program (a test process starts it as a player would), headless and in a
@@ -279,18 +295,7 @@ TEST_F(HostProgram, ABattleOfASeedPlaysOnTheBattleScene)
     EXPECT_NE(run.output.find("zrnhost: battle of seed 5: 6 actors"), std::string::npos) << run.output;
     std::unique_ptr<SdlImage> shot = image("battle.png");
     ASSERT_NE(shot, nullptr);
-    // The face of a card 50 points above its slot's holder (slots at 20, 50, 80 % across and
-    // 19, 38, 62, 81 % up).
-    const Color4B face(235, 200, 160, 255);
-    int faces = 0;
-    for (float x : {0.2f, 0.5f, 0.8f})
-        for (float y : {0.19f, 0.38f, 0.62f, 0.81f})
-        {
-            const int column = static_cast<int>(x * 640.f);
-            const int row = 1136 - static_cast<int>(y * 1136.f) - 50;
-            faces += near(shot->pixel(column, row), face, 12) ? 1 : 0;
-        }
-    EXPECT_GE(faces, 3) << "fighters on the stage";
+    EXPECT_GE(cardFaces(*shot), 3) << "fighters on the stage";
     // The floor of the background between two attackers.
     const Color4B floor = shot->pixel(230, 960);
     EXPECT_GT(floor.r, floor.b + 10);
@@ -545,16 +550,8 @@ TEST_F(HostProgram, SampleAccountReplaysATournamentMatchFromTheBracket)
 
     std::unique_ptr<SdlImage> shot = image("race.png");
     ASSERT_NE(shot, nullptr);
-    // The replayed round's fighters on the battle stage: card faces 50 points above the slots'
-    // holders (slots at 20, 50, 80 % across and 19, 38, 62, 81 % up).
-    const Color4B face(235, 200, 160, 255);
-    int faces = 0;
-    for (float x : {0.2f, 0.5f, 0.8f})
-        for (float y : {0.19f, 0.38f, 0.62f, 0.81f})
-            faces += near(shot->pixel(static_cast<int>(x * 640.f), 1136 - static_cast<int>(y * 1136.f) - 50), face, 12)
-                         ? 1
-                         : 0;
-    EXPECT_GE(faces, 3) << "fighters on the stage";
+    // The replayed round's fighters on the battle stage.
+    EXPECT_GE(cardFaces(*shot), 3) << "fighters on the stage";
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
