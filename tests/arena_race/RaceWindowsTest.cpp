@@ -310,3 +310,43 @@ TEST_F(RaceWindows, AnExpiredReplayOnlySaysSo)
     deliver(live.get(), BodyWriter().u8(7).frame(Race::kReplayReply));
     EXPECT_EQ(director()->getRunningScene(), before) << "an unknown code plays nothing";
 }
+
+TEST_F(RaceWindows, AGroupButtonOpensTheListTheLiveOrTheHistoryByTheGroupsState)
+{
+    Race* r = race();
+    ASSERT_NE(r, nullptr);
+    deliver(r, info(7, {}));
+    engine::RefPtr<ZRN_LayerPerfectRaceMain> main(dynamic_cast<ZRN_LayerPerfectRaceMain*>(r->createMainWindow(nullptr)));
+    ASSERT_TRUE(main);
+    engine::RefPtr<engine::Node> button(engine::Node::create());
+    const auto click = [&](int group) {
+        button->setTag(group);
+        main->onGroupClicked(button.get());
+        return m_pScene->getCurrentFunctionWindow();
+    };
+    EXPECT_NE(dynamic_cast<ZRN_LayerGroupRecordLive*>(click(3)), nullptr) << "group 3 is fought in step 7";
+    EXPECT_NE(dynamic_cast<ZRN_LayerGroupHistoryRecord*>(click(2)), nullptr) << "group 2 is over";
+    EXPECT_NE(dynamic_cast<ZRN_LayerGroupPlayerList*>(click(5)), nullptr) << "group 5 waits";
+    deliver(r, info(1, {}));
+    EXPECT_NE(dynamic_cast<ZRN_LayerGroupHistoryRecord*>(click(5)), nullptr) << "nothing to wait for in the sign-up";
+}
+
+TEST_F(RaceWindows, ALiveWindowWithNoRoundFoughtGivesWayToTheHistory)
+{
+    Race* r = race();
+    ASSERT_NE(r, nullptr);
+    deliver(r, info(4, {}));
+    r->goLiving(nullptr);
+    ASSERT_NE(dynamic_cast<ZRN_LayerGroupRecordLive*>(m_pScene->getCurrentFunctionWindow()), nullptr);
+    ASSERT_TRUE(waitUntil(
+        [&] { return dynamic_cast<ZRN_LayerGroupHistoryRecord*>(m_pScene->getCurrentFunctionWindow()) != nullptr; }));
+    EXPECT_EQ(dynamic_cast<ZRN_LayerGroupHistoryRecord*>(m_pScene->getCurrentFunctionWindow())->getGroup(), 0)
+        << "the last pushed match's group, none before any push";
+    // The final stage's live window from step 18 on, and the history when no round is near.
+    deliver(r, info(19, {}));
+    r->goLiving(nullptr);
+    EXPECT_NE(dynamic_cast<ZRN_LayerFinalRecordLive*>(m_pScene->getCurrentFunctionWindow()), nullptr);
+    deliver(r, info(0, {}));
+    r->goLiving(nullptr);
+    EXPECT_NE(dynamic_cast<ZRN_LayerGroupHistoryRecord*>(m_pScene->getCurrentFunctionWindow()), nullptr);
+}
