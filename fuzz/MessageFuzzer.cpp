@@ -14,6 +14,7 @@
 #include "activities/ZRN_FunctionToyDiscount.h"
 #include "activities/ZRN_FunctionGift.h"
 #include "activities/ZRN_FunctionLoginReward.h"
+#include "activities/ZRN_FunctionMerryOpenService.h"
 #include "activities/ZRN_FunctionQixia.h"
 #include "activities/ZRN_FunctionSign.h"
 #include "activities/ZRN_SystemIntegrate.h"
@@ -129,6 +130,7 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionDinner>(),
     controllerOfType<ZRN_FunctionToyDiscount>(),
     controllerOfType<ZRN_FunctionDoubleRecharge>(),
+    controllerOfType<ZRN_FunctionMerryOpenService>(),
     controllerOfType<ZRN_FunctionPvp>(),
     controllerOfType<ZRN_FunctionWorldBoss>(),
     controllerOfType<ZRN_PerfectRaceInterface>(),

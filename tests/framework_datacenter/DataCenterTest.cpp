@@ -2,6 +2,7 @@
 #include "ActivityMessages.h"
 #include "ArenaMessages.h"
 #include "CampaignMessages.h"
+#include "CarnivalMessages.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
 #include "ComposeMessages.h"
@@ -132,6 +133,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
                                                     zrntest::GiftMessages::kGiftList, zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
                                                     zrntest::GiftMessages::kLoginList, zrntest::ActivityMessages::kQixiaInfoRequest,
+                                                    zrntest::SampleCarnival::kInfo,
                                                     uint16_t(ZRN_PerfectRaceInterface::kIsOpen),
                                                     uint16_t(ZRN_PerfectRaceInterface::kInfo), Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);

@@ -2,6 +2,7 @@
 
 #include "ActivityMessages.h"
 #include "ArenaMessages.h"
+#include "CarnivalMessages.h"
 #include "BodyWriter.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
@@ -135,6 +136,10 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto dinner = std::make_shared<DinnerMessages::State>();
     DinnerMessages::answerDinner(server, std::make_shared<StandInClock>(), [dinner] { return dinner; },
                                  DinnerMessages::gainOn([purse] { return purse; }, player.energyMax, player.discoveryTimesMax));
+    auto carnivalClock = std::make_shared<StandInClock>();
+    auto carnival = std::make_shared<SampleCarnival>(carnivalClock, carnivalClock->now());
+    CarnivalMessages::answerCarnival(
+        server, nullptr, [carnival] { return carnival; }, [purse] { return purse; }, sinks);
 }
 }
 }
