@@ -27,6 +27,7 @@
 #include "framework/app/ZRN_DataCenter.h"
 #include "arena/ZRN_FunctionPvp.h"
 #include "arena/ZRN_FunctionWorldBoss.h"
+#include "arena/ZRN_PerfectRaceInterface.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "partners/ZRN_FunctionFormation.h"
@@ -136,6 +137,7 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionKaifujijin>(),
     controllerOfType<ZRN_FunctionPvp>(),
     controllerOfType<ZRN_FunctionWorldBoss>(),
+    controllerOfType<ZRN_PerfectRaceInterface>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
     singleton<ZRN_SystemIntegrate>(),

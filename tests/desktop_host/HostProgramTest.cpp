@@ -27,6 +27,22 @@ bool near(const Color4B& a, const Color4B& b, int tolerance = 3)
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
+// The battle slots whose card shows a face 50 points above the slot's holder (slots at 20, 50,
+// 80 % across and 19, 38, 62, 81 % up).
+int cardFaces(const SdlImage& shot)
+{
+    const Color4B face(235, 200, 160, 255);
+    int faces = 0;
+    for (float x : {0.2f, 0.5f, 0.8f})
+        for (float y : {0.19f, 0.38f, 0.62f, 0.81f})
+        {
+            const int column = static_cast<int>(x * 640.f);
+            const int row = 1136 - static_cast<int>(y * 1136.f) - 50;
+            faces += near(shot.pixel(column, row), face, 12) ? 1 : 0;
+        }
+    return faces;
+}
+
 } // namespace
 
 // Runs of the host program (a test process starts it as a player would), headless and in a
@@ -309,18 +325,7 @@ TEST_F(HostProgram, ABattleOfASeedPlaysOnTheBattleScene)
     EXPECT_NE(run.output.find("zrnhost: battle of seed 5: 6 actors"), std::string::npos) << run.output;
     std::unique_ptr<SdlImage> shot = image("battle.png");
     ASSERT_NE(shot, nullptr);
-    // The face of a card 50 points above its slot's holder (slots at 20, 50, 80 % across and
-    // 19, 38, 62, 81 % up).
-    const Color4B face(235, 200, 160, 255);
-    int faces = 0;
-    for (float x : {0.2f, 0.5f, 0.8f})
-        for (float y : {0.19f, 0.38f, 0.62f, 0.81f})
-        {
-            const int column = static_cast<int>(x * 640.f);
-            const int row = 1136 - static_cast<int>(y * 1136.f) - 50;
-            faces += near(shot->pixel(column, row), face, 12) ? 1 : 0;
-        }
-    EXPECT_GE(faces, 3) << "fighters on the stage";
+    EXPECT_GE(cardFaces(*shot), 3) << "fighters on the stage";
     // The floor of the background between two attackers.
     const Color4B floor = shot->pixel(230, 960);
     EXPECT_GT(floor.r, floor.b + 10);
@@ -560,6 +565,23 @@ TEST_F(HostProgram, SampleAccountTakesARankInTheArena)
             colours.insert(shot->row(y)[x]);
     EXPECT_GT(colours.size(), 8u) << "the reward icons";
 
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The ranking tournament from the challenge hall: the bracket of the running cycle opens, the
+// first quarter-final's record shows its rounds and the last round replays as a battle.
+TEST_F(HostProgram, SampleAccountReplaysATournamentMatchFromTheBracket)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "race.txt", 1300, "race.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: tournament replay sent", 5s)) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("race.png");
+    ASSERT_NE(shot, nullptr);
+    // The replayed round's fighters on the battle stage.
+    EXPECT_GE(cardFaces(*shot), 3) << "fighters on the stage";
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 

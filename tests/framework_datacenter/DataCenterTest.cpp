@@ -1,3 +1,4 @@
+#include "arena/ZRN_PerfectRaceInterface.h"
 #include "ActivityMessages.h"
 #include "ArenaMessages.h"
 #include "CampaignMessages.h"
@@ -77,14 +78,14 @@ protected:
 
 TEST_F(DataCenter, LoadingTheTablesRebuildsThemAndLoadsTheFunctionTableTwiceEachTime)
 {
-    // The shipped function table has 44 rows; each build loads it twice.
+    // The shipped function table has 45 rows; each build loads it twice.
     EXPECT_TRUE(dataCenter()->getTablesLoaded());
-    EXPECT_EQ(functionRows(), 88u);
+    EXPECT_EQ(functionRows(), 90u);
     EXPECT_EQ(sdk->callsOf("setDataLoaded"), (std::vector<std::string>{"setDataLoaded(0)", "setDataLoaded(1)"}));
     EXPECT_TRUE(sdk->getDataLoaded());
 
     dataCenter()->loadNativeData();
-    EXPECT_EQ(functionRows(), 88u);
+    EXPECT_EQ(functionRows(), 90u);
 
     dataCenter()->destroyAllNativateData();
     EXPECT_FALSE(dataCenter()->getTablesLoaded());
@@ -137,7 +138,8 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::GiftMessages::kLoginList, zrntest::FundMessages::kInfo,
                                                     zrntest::FundMessages::kBuyers, zrntest::ActivityMessages::kQixiaInfoRequest,
                                                     zrntest::SampleCarnival::kInfo,
-                                                    Notice::kNotice}));
+                                                    uint16_t(ZRN_PerfectRaceInterface::kIsOpen),
+                                                    uint16_t(ZRN_PerfectRaceInterface::kInfo), Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
 

@@ -60,7 +60,7 @@ const Registered kRegistry[] = {
     {30201, "ZRN_FunctionLoginReward"}, {309, "ZRN_FunctionCrlq"},           {311, "ZRN_FunctionKaifujijin"},
     {312, "ZRN_FunctionMammon"},        {313, "ZRN_FunctionBreakEgg"},       {314, "ZRN_FunctionQixia"},
     {316, "ZRN_FunctionFirstRecharge"}, {318, "ZRN_FunctionToyDiscount"},    {317, "ZRN_FunctionDoubleRecharge"},
-    {319, "ZRN_FunctionMerryOpenService"}, {320, "ZRN_FunctionFestival"},
+    {319, "ZRN_FunctionMerryOpenService"}, {320, "ZRN_FunctionFestival"}, {504, "ZRN_PerfectRaceInterface"},
 };
 
 ZRN_FunctionManager* manager()
@@ -80,7 +80,7 @@ TEST_F(FunctionsFixture, EveryControllerStandsInTableOrderAndIsFoundByType)
         EXPECT_EQ(manager()->getFunctionByType(kRegistry[i].type), functions[i]);
         EXPECT_EQ(manager()->queryFunctionByType(kRegistry[i].type), functions[i]);
     }
-    EXPECT_EQ(manager()->getFunctionByType(504), nullptr);
+    EXPECT_EQ(manager()->getFunctionByType(999), nullptr) << "no controller of a type the list lacks";
     EXPECT_TRUE(manager()->protocolRegisted(ZRN_FunctionManager::kNewDayMessage));
 }
 

@@ -81,6 +81,17 @@
 #include "arena/ZRN_WorldBossNodeBuffer.h"
 #include "arena/ZRN_WorldBossNodeDamage.h"
 #include "arena/ZRN_WorldBossSystem.h"
+#include "arena/ZRN_LayerPerfectRaceRule.h"
+#include "arena/ZRN_NodeFinalRecordLive.h"
+#include "arena/ZRN_NodeGroupRecordLive.h"
+#include "arena/ZRN_NodePerfectRacePlayer.h"
+#include "arena/ZRN_NodePerfectRacePlayerHead.h"
+#include "arena/ZRN_NodePerfectRaceRround.h"
+#include "arena/ZRN_NodeSelectCoin.h"
+#include "arena/ZRN_NodeSelectControl.h"
+#include "arena/ZRN_NodeSelectPlayer.h"
+#include "arena/ZRN_PerfectRaceEntrance.h"
+#include "arena/ZRN_PerfectRaceInterface.h"
 #include "adventure/ZRN_OnekeyNodeFishingReward.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "adventure/ZRN_SupplementLayerSet.h"
@@ -327,6 +338,14 @@ void destroySignInSingletons()
 }
 
 // The main window of a feature, as its controller makes it.
+// A tournament window, as its controller makes it.
+ZRN_ResWindow* raceWindow(ZRN_ResWindow* (ZRN_PerfectRaceInterface::*make)())
+{
+    auto* race = dynamic_cast<ZRN_PerfectRaceInterface*>(
+        ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_PerfectRaceInterface::kFunctionType));
+    return race ? (race->*make)() : nullptr;
+}
+
 ZRN_ResWindow* mainWindowOf(int type)
 {
     ZRN_Function* function = ZRN_FunctionManager::getInstance()->getFunctionByType(type);
@@ -590,6 +609,41 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
          ZRN_WorldBossSystem::destroyInstance},
         {"ZRN_WorldBossLayerDamageRank", [] { return ZRN_WorldBossLayerDamageRank::create(); }},
         {"ZRN_BossDamageRankUnit", [] { return ZRN_BossDamageRankUnit::create(); }},
+        // Ranking tournament.
+        {"ZRN_LayerPerfectRaceMain", [] { return mainWindowOf(ZRN_PerfectRaceInterface::kFunctionType); }},
+        {"ZRN_LayerPerfectRaceApply", [] { return raceWindow(&ZRN_PerfectRaceInterface::createApplyDialog); }},
+        {"ZRN_LayerPerfectRaceRule", [] { return ZRN_LayerPerfectRaceRule::create(); }},
+        {"ZRN_LayerRaceGuess", [] { return raceWindow(&ZRN_PerfectRaceInterface::createGuessDialog); }},
+        {"ZRN_LayerGroupHistoryRecord", [] { return raceWindow(&ZRN_PerfectRaceInterface::createGroupRecordDialog); }},
+        {"ZRN_LayerFinalHistoryRecord",
+         [] {
+             auto* race = dynamic_cast<ZRN_PerfectRaceInterface*>(
+                 ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_PerfectRaceInterface::kFunctionType));
+             return race ? race->createFinalRecordDialog(nullptr) : nullptr;
+         }},
+        {"ZRN_LayerSelfRaceRecord", [] { return raceWindow(&ZRN_PerfectRaceInterface::createSelfRaceRecordDialog); }},
+        {"ZRN_LayerGroupRecordLive", [] { return raceWindow(&ZRN_PerfectRaceInterface::createGroupLivingDialog); }},
+        {"ZRN_LayerFinalRecordLive", [] { return raceWindow(&ZRN_PerfectRaceInterface::createFinalLivingDialog); }},
+        {"ZRN_LayerGroupPlayerList",
+         [] {
+             auto* race = dynamic_cast<ZRN_PerfectRaceInterface*>(
+                 ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_PerfectRaceInterface::kFunctionType));
+             return race ? race->createGroupPlayerDialog(1) : nullptr;
+         }},
+        {"ZRN_NodePerfectRacePlayerHead", [] { return ZRN_NodePerfectRacePlayerHead::create(nullptr); }},
+        {"ZRN_NodeSelectControl", [] { return ZRN_NodeSelectControl::create(); }},
+        {"ZRN_NodeSelectCoin", [] { return ZRN_NodeSelectCoin::create(); }},
+        {"ZRN_NodeSelectPlayer", [] { return ZRN_NodeSelectPlayer::create(); }},
+        {"ZRN_NodeGroupRecordLive", [] { return ZRN_NodeGroupRecordLive::create(nullptr); }},
+        {"ZRN_NodeFinalRecordLive", [] { return ZRN_NodeFinalRecordLive::create(nullptr); }},
+        {"ZRN_NodePerfectRaceRround", [] { return ZRN_NodePerfectRaceRround::create(0); }},
+        {"ZRN_NodePerfectRacePlayer", [] { return ZRN_NodePerfectRacePlayer::create(nullptr); }},
+        {"ZRN_PerfectRaceEntrance",
+         [] {
+             auto* race = dynamic_cast<ZRN_PerfectRaceInterface*>(
+                 ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_PerfectRaceInterface::kFunctionType));
+             return race ? ZRN_PerfectRaceEntrance::create(race) : nullptr;
+         }},
         // Friends: the window (built by its controller), its rows and the entrance.
         {"ZRN_FriendLayerMain", [] { return mainWindowOf(105); }},
         {"ZRN_FriendNodeList", [] { return ZRN_FriendNodeList::create(); }},
@@ -771,6 +825,8 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_FormationLayerSelectPartner", "the formation's partner picker; its body is ZRN_PartnerLayerMain"},
         {"ZRN_FormationLayerSelectItem", "the formation's equipment picker; its body is ZRN_ItemLayerShow"},
         {"ZRN_LayerTeamRound", "the formation's carousel, built in code around ZRN_FormationNodeShow figures"},
+        {"ZRN_RaceWindow", "base of the tournament's windows, which name their layouts"},
+        {"ZRN_RaceRow", "base of the tournament's record rows, which name their layouts"},
     };
     return omitted;
 }

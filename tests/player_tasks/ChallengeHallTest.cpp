@@ -3,6 +3,7 @@
 #include "TestFunction.h"
 #include "framework/app/ZRN_SceneMain.h"
 #include "framework/functions/ZRN_FunctionEntrance.h"
+#include "framework/functions/ZRN_FunctionItem.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "player/ZRN_FunctionBannerEntrance.h"
 #include "player/ZRN_FunctionWorld.h"
@@ -55,8 +56,8 @@ TEST_F(ChallengeHall, ListsTheRegisteredChallengesByOpenLevelLowestAtTheTop)
 {
     ZRN_FunctionsLayerMain* hall = enterHall(nullptr);
     ASSERT_NE(hall, nullptr);
-    // Levels 14, 16, 20, 22; no gap where 505 would stand.
-    EXPECT_EQ(types(hall->getFunctions()), (std::vector<int>{503, 507, 502, 506}));
+    // Levels 14, 16, 20, 20, 22; no gap where 505 would stand.
+    EXPECT_EQ(types(hall->getFunctions()), (std::vector<int>{503, 507, 502, 504, 506}));
 
     engine::TableView* table = hall->getTableView();
     ASSERT_NE(table, nullptr);
@@ -66,7 +67,26 @@ TEST_F(ChallengeHall, ListsTheRegisteredChallengesByOpenLevelLowestAtTheTop)
             if (auto* banner = dynamic_cast<ZRN_FunctionBannerEntrance*>(cell->getChildByTag(9)))
                 shown[row] = banner->getTargetFunction()->getFunctionType();
     // Row 0 is drawn at the bottom: the last of the list.
-    EXPECT_EQ(shown, (std::map<ssize_t, int>{{0, 506}, {1, 502}, {2, 507}, {3, 503}}));
+    EXPECT_EQ(shown, (std::map<ssize_t, int>{{0, 506}, {1, 504}, {2, 502}, {3, 507}}));
+}
+
+TEST_F(ChallengeHall, ABannerReusedWhileScrollingShowsItsNewFunctionsRow)
+{
+    ZRN_FunctionsLayerMain* hall = enterHall(nullptr);
+    ASSERT_NE(hall, nullptr);
+    engine::TableView* table = hall->getTableView();
+    ASSERT_NE(table, nullptr);
+    // From the top of the list to its end: the cells of the top rows are reused below.
+    table->setContentOffset(engine::Vec2(0, 0));
+    int checked = 0;
+    for (engine::TableViewCell* cell : table->getCellsInUse())
+        if (auto* banner = dynamic_cast<ZRN_FunctionBannerEntrance*>(cell->getChildByTag(9)))
+        {
+            ASSERT_NE(banner->getFunctionItem(), nullptr);
+            EXPECT_EQ(banner->getFunctionItem()->getFunctionType(), banner->getTargetFunction()->getFunctionType());
+            ++checked;
+        }
+    EXPECT_GE(checked, 3);
 }
 
 TEST_F(ChallengeHall, ComingBackRestoresTheOffsetSavedAtTheClickButTheBarButtonStartsAfresh)

@@ -12,6 +12,7 @@
 #include "GiftMessages.h"
 #include "ItemMessages.h"
 #include "PartnerMessages.h"
+#include "RaceMessages.h"
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
 
@@ -72,6 +73,23 @@ int main(int argc, char** argv)
     const auto carnivalClock = std::make_shared<StandInClock>(20000u * StandInClock::kDaySeconds);
     ok = message(messages, "carnival-info", SampleCarnival(carnivalClock, carnivalClock->now()).info()) && ok;
 
+    // The tournament with its quarter-finals over: the state and the match of position 9.
+    const uint32_t raceNow = 1800000000u + 20u * SampleRace::kStepSeconds + 5u;
+    SampleRace race([raceNow] { return raceNow; }, 1800000000u);
+    int raceSeeds = 0;
+    GameFrame info;
+    info.number = SampleRace::kInfo;
+    GameFrame match;
+    match.number = SampleRace::kPosHistory;
+    match.body = {9};
+    for (const auto& [name, request] : {std::make_pair("race-info", info), std::make_pair("race-match", match)})
+        for (const GameFrame& frame : race.answer(request, player, nullptr, {}))
+            if (frame.number == SampleRace::kInfoReply || frame.number == SampleRace::kPosHistoryReply)
+            {
+                ok = message(messages, name, frame) && ok;
+                ++raceSeeds;
+            }
+
     const fs::path config = ZRN_RESOURCES_DIR "/config";
     // The fight replies of the battle windows, by the target's selector: the campaign's first
     // dungeon, a trainer-road stage and its mysterious stage, each daily challenge's first
@@ -115,6 +133,8 @@ int main(int argc, char** argv)
         ok = write(tables / ("shipped-" + seed), name + "\n", bytes) && ok;
         ++count;
     }
-    std::printf("zrnfuzzseeds: %d messages, 5 fight replies and %d tables written under %s\n", 8 + news, count, corpus.string().c_str());
+    std::printf("zrnfuzzseeds: %d messages, 5 fight replies and %d tables written under %s
+", 8 + raceSeeds + news, count,
+                corpus.string().c_str());
     return ok ? 0 : 1;
 }

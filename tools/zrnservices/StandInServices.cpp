@@ -72,7 +72,16 @@ StandInServices::StandInServices(const StandInOptions& options)
             [clock = m_clock] { return clock->now(); });
         startGame(options.accountUrl);
         startWorldBoss(options, playingSinks({}));
+        startRace(playingSinks({}));
     }
+}
+
+void StandInServices::startRace(const GainSinks& sinks)
+{
+    m_race = std::make_shared<SampleRace>([clock = m_clock] { return clock->now(); },
+                                          m_clock->now() - 20 * SampleRace::kStepSeconds);
+    SampleRace::answer(
+        *m_game, [this] { return SampleRace::Playing{m_race, playingPlayer(), playingPurse()}; }, sinks, sayLine);
 }
 
 void StandInServices::startWorldBoss(const StandInOptions& options, const GainSinks& sinks)
@@ -265,10 +274,13 @@ void StandInServices::startGame(const std::string& accountUrl)
             }
         return sent;
     });
-    // The heartbeat also carries what the world boss owes the player (its openings and ends)
+    // The heartbeat also carries what the world boss owes the player (its openings and ends),
+    // the tournament's new steps and finalists,
     // and the broadcasts that came about since the last heartbeat of the account playing.
     m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
         std::vector<GameFrame> frames = m_worldBoss->pendingFor(playingPlayer(), playingSinks({}));
+        for (GameFrame& frame : m_race->pendingFor(playingPlayer(), playingSinks({})))
+            frames.push_back(std::move(frame));
         frames.push_back(LoginMessages::heartbeatReply(m_clock->now()));
         for (GameFrame& broadcast : m_broadcasts.take(m_playing)) {
             std::printf("zrnservices: broadcast %u sent\n", static_cast<unsigned>(broadcast.number));

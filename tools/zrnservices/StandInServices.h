@@ -19,6 +19,7 @@
 #include "GuideMessages.h"
 #include "MailMessages.h"
 #include "PartnerMessages.h"
+#include "RaceMessages.h"
 #include "Purse.h"
 #include "RoleCentreMessages.h"
 #include "UpdateService.h"
@@ -109,6 +110,7 @@ private:
     void startAccount(uint16_t zonePort);
     void startGame(const std::string& accountUrl);
     void startWorldBoss(const StandInOptions& options, const zrntest::GainSinks& sinks);
+    void startRace(const zrntest::GainSinks& sinks);
     // The account of the request the game server answers now (0 before its login).
     uint32_t playingAccid() const;
     // The player of that account.
@@ -228,6 +230,9 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCarnival>> m_carnivals;
     // The zone's one arena, which every account joins.
     std::shared_ptr<zrntest::SampleArena> m_arena;
+    // The zone's ranking tournament, begun so that its quarter-finals are over when the
+    // services start.
+    std::shared_ptr<zrntest::SampleRace> m_race;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };

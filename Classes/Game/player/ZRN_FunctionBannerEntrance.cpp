@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arena/ZRN_FunctionPvp.h"
+#include "arena/ZRN_PerfectRaceInterface.h"
 #include "framework/windows/EffectOutline.h"
 #include "framework/windows/EffectSprite.h"
 #include "framework/windows/FilterSprite.h"
@@ -60,6 +61,9 @@ engine::Size ZRN_FunctionBannerEntrance::getNodeSize()
 bool ZRN_FunctionBannerEntrance::setFunctionInterface(ZRN_Function* function)
 {
     ZRN_FunctionWindow::setFunctionInterface(function);
+    // A banner reused for another function shows that function's row.
+    if (m_pFunctionItem)
+        m_pFunctionItem = ZRN_EntranceGate::functionItemOf(function);
     return function != nullptr;
 }
 
@@ -122,10 +126,10 @@ void ZRN_FunctionBannerEntrance::onResetWnd()
         m_pMenuBanner->setSelectedImage(pressed);
     }
     const bool open = ZRN_EntranceGate::isOpen(m_pFunctionItem);
+    if (m_pNodeEnable)
+        m_pNodeEnable->setVisible(!open);
     if (!open)
     {
-        if (m_pNodeEnable)
-            m_pNodeEnable->setVisible(true);
         if (m_pLabelEnableLevel)
             m_pLabelEnableLevel->setString(std::to_string(m_pFunctionItem->getNeedLevel()) + "级开启");
     }
@@ -138,6 +142,12 @@ void ZRN_FunctionBannerEntrance::onEnterClicked(engine::Ref*)
         m_clickCallback(this);
     if (!m_pTargetFunction)
         return;
+    // The tournament asks for its state first; the reply opens its sign-up or its bracket.
+    if (auto* race = dynamic_cast<ZRN_PerfectRaceInterface*>(m_pTargetFunction))
+    {
+        race->onEntryClicked(this);
+        return;
+    }
     if (m_pTargetFunction->getFunctionType() != kArenaType)
     {
         enterNextFrame();

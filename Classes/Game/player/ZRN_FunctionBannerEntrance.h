@@ -51,6 +51,7 @@ public:
     void setClickCallback(const ClickCallback& callback) { m_clickCallback = callback; }
 
     engine::MenuItemImage* getMenuBanner() const { return m_pMenuBanner.get(); }
+    ZRN_FunctionItem* getFunctionItem() const { return m_pFunctionItem; }
     bool isWaitingForArenaList() const { return m_bWaitingArenaList; }
 
 protected:

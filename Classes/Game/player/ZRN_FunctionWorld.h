@@ -11,7 +11,7 @@ class ZRN_FunctionWorld : public ZRN_Function
 public:
     static constexpr int kFunctionType = 205;
     // The challenges the hall lists, in this order before sorting by open level.
-    static constexpr int kChallengeTypes[] = {503, 502, 505, 507, 506};
+    static constexpr int kChallengeTypes[] = {503, 502, 505, 507, 506, 504};
 
     ZRN_FunctionWorld();
     ~ZRN_FunctionWorld() override;

@@ -43,6 +43,10 @@
 #ifndef ZRN_DEBUG_PLAYER_NAME
 #define ZRN_DEBUG_PLAYER_NAME "测试玩家"
 #endif
+// 1: the ranking tournament (function 504) is registered with the other controllers.
+#ifndef ZRN_RANKING_TOURNAMENT
+#define ZRN_RANKING_TOURNAMENT 1
+#endif
 // The two constants of the byte mapping of the saved login file.
 #ifndef ZRN_USER_DATA_MASK_IN
 #define ZRN_USER_DATA_MASK_IN 0x5A
@@ -62,6 +66,7 @@ inline constexpr bool kCodeDebug = ZRN_CODE_DEBUG != 0;
 inline constexpr char kCodeGeneratorDir[] = ZRN_CODE_GENERATOR_DIR;
 inline constexpr char kDebugBattleRecord[] = ZRN_DEBUG_BATTLE_RECORD;
 inline constexpr char kDebugPlayerName[] = ZRN_DEBUG_PLAYER_NAME;
+inline constexpr bool kRankingTournament = ZRN_RANKING_TOURNAMENT != 0;
 inline constexpr unsigned char kUserDataMaskIn = ZRN_USER_DATA_MASK_IN;
 inline constexpr unsigned char kUserDataMaskOut = ZRN_USER_DATA_MASK_OUT;
 

@@ -30,6 +30,8 @@
 #include "adventure/ZRN_FunctionTrainerRoad.h"
 #include "arena/ZRN_FunctionPvp.h"
 #include "arena/ZRN_FunctionWorldBoss.h"
+#include "arena/ZRN_PerfectRaceInterface.h"
+#include "framework/app/BuildSettings.h"
 #include "items/ZRN_FunctionCompose.h"
 #include "items/ZRN_FunctionEqiup.h"
 #include "items/ZRN_FunctionStoreHouse.h"
@@ -50,10 +52,21 @@
 #include "social/ZRN_FunctionFriend.h"
 #include "social/ZRN_FunctionMail.h"
 
+namespace
+{
+// The ranking tournament comes last, when the build has it.
+std::vector<ZRN_FunctionList::Factory> withTournament(std::vector<ZRN_FunctionList::Factory> factories)
+{
+    if (BuildSettings::kRankingTournament)
+        factories.push_back(ZRN_FunctionList::make<ZRN_PerfectRaceInterface>);
+    return factories;
+}
+} // namespace
+
 // One line per controller, in the function table's order.
 const std::vector<ZRN_FunctionList::Factory>& ZRN_FunctionList::factories()
 {
-    static const std::vector<Factory> kFactories = {
+    static const std::vector<Factory> kFactories = withTournament({
         make<ZRN_FunctionRechargeShop>,
         make<ZRN_FunctionDinner>,
         make<ZRN_FunctionPartner>,
@@ -95,7 +108,7 @@ const std::vector<ZRN_FunctionList::Factory>& ZRN_FunctionList::factories()
         make<ZRN_FunctionDoubleRecharge>,
         make<ZRN_FunctionMerryOpenService>,
         make<ZRN_FunctionFestival>,
-    };
+    });
     return kFactories;
 }
 

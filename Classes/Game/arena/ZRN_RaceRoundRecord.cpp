@@ -1,0 +1,8 @@
+#include "arena/ZRN_RaceRoundRecord.h"
+
+ZRN_RaceRoundRecord* ZRN_RaceRoundRecord::create()
+{
+    auto* round = new ZRN_RaceRoundRecord();
+    round->autorelease();
+    return round;
+}
