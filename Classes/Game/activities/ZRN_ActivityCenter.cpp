@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "activities/ZRN_ActivityBasic.h"
+#include "activities/ZRN_ActivityBreakEgg.h"
 #include "activities/ZRN_ActivityItem.h"
+#include "activities/ZRN_ActivityMammon.h"
 #include "activities/ZRN_ActivityQiXia.h"
 #include "framework/tables/ZRN_XmlFile.h"
 
@@ -26,6 +28,8 @@ ZRN_ActivityCenter::Activity qixia()
 const ActivityFactory kFactories[] = {
     {ZRN_ActivityQiXia::kLimitedDrawId, qixia<ZRN_ActivityQiXia::kLimitedDrawId>},
     {ZRN_ActivityQiXia::kPointsDrawId, qixia<ZRN_ActivityQiXia::kPointsDrawId>},
+    {ZRN_ActivityMammon::kActivityId, [] { return ZRN_ActivityCenter::Activity(ZRN_ActivityMammon::create()); }},
+    {ZRN_ActivityBreakEgg::kActivityId, [] { return ZRN_ActivityCenter::Activity(ZRN_ActivityBreakEgg::create()); }},
 };
 } // namespace
 
