@@ -224,6 +224,13 @@ void StandInServices::startGame(const std::string& accountUrl)
         });
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
+    LuckyMessages::answerLucky(
+        *m_game, m_activities, [this] { return playingLucky(); }, [this] { return playingPurse(); },
+        [this] { return playingRoster(); },
+        [](const std::string& prize) {
+            std::printf("zrnservices: %s\n", prize.c_str());
+            std::fflush(stdout);
+        });
     m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(m_clock->now())};
     });
@@ -248,6 +255,8 @@ SamplePlayer StandInServices::playingPlayer()
     // Three more unworn 2-star pieces: with the bag's two, enough for one equipment compose.
     for (uint64_t uid : {990015, 990016, 990017})
         player.items.push_back(SampleItem{uid, 101, 1, 0, 1, 0, 0, 0, {}});
+    // Five hammers for the golden eggs.
+    player.items.push_back(SampleItem{990018, 1002, 1, 0, 5, 0, 0, 0, {}});
     return player;
 }
 
@@ -333,6 +342,11 @@ std::shared_ptr<ActivityMessages::State> StandInServices::playingActivities()
                      [this] { return ActivityMessages::State::of(playingPlayer()); });
 }
 
+std::shared_ptr<LuckyMessages::State> StandInServices::playingLucky()
+{
+    return ofPlaying(m_luckyMutex, m_lucky, [this] { return LuckyMessages::State::of(playingPlayer()); });
+}
+
 std::shared_ptr<Purse> StandInServices::playingPurse()
 {
     return ofPlaying(m_pursesMutex, m_purses, [this] {
@@ -355,6 +369,7 @@ void StandInServices::forgetPlaying()
     forget(m_coinDrawingsMutex, m_coinDrawings);
     forget(m_mailsMutex, m_mails);
     forget(m_activityStatesMutex, m_activityStates);
+    forget(m_luckyMutex, m_lucky);
 }
 
 void StandInServices::loadPurse()

@@ -13,6 +13,7 @@
 #include "GameAccounts.h"
 #include "GameServer.h"
 #include "GuideMessages.h"
+#include "LuckyMessages.h"
 #include "MailMessages.h"
 #include "PartnerMessages.h"
 #include "Purse.h"
@@ -111,6 +112,7 @@ private:
     std::shared_ptr<zrntest::SampleCoinDrawing> playingCoinDrawing();
     // The activity points and free draws of the account playing now.
     std::shared_ptr<zrntest::ActivityMessages::State> playingActivities();
+    std::shared_ptr<zrntest::LuckyMessages::State> playingLucky();
     // The partners, formation, items and shops of the account playing now, which the features
     // of the loading burst answer from.
     std::shared_ptr<zrntest::PartnerMessages::Roster> playingRoster();
@@ -198,6 +200,8 @@ private:
     std::shared_ptr<zrntest::ActivitySchedule> m_activities;
     std::mutex m_activityStatesMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
+    std::mutex m_luckyMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::LuckyMessages::State>> m_lucky;
     // The zone's one arena, which every account joins.
     std::shared_ptr<zrntest::SampleArena> m_arena;
     // Last: its thread reads everything above until it is gone.

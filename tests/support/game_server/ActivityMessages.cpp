@@ -79,6 +79,8 @@ std::shared_ptr<ActivitySchedule> sampleSchedule(std::shared_ptr<StandInClock> c
     auto schedule = std::make_shared<ActivitySchedule>(std::move(clock));
     schedule->add(kLimitedDraw, 0, 3 * kDay);
     schedule->add(kPointsDraw, 0, 7 * kDay);
+    schedule->add(10010, 0, 7 * kDay); // god of wealth, the first week
+    schedule->add(10011, 0, 7 * kDay); // golden eggs, the first week
     return schedule;
 }
 

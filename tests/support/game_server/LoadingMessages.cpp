@@ -1,6 +1,7 @@
 #include "LoadingMessages.h"
 
 #include "ActivityMessages.h"
+#include "LuckyMessages.h"
 #include "ArenaMessages.h"
 #include "BodyWriter.h"
 #include "ChallengeMessages.h"
@@ -101,8 +102,8 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto challenges = std::make_shared<SampleChallenges>(SampleChallenges::readLevels(ZRN_RESOURCES_DIR "/config"), player);
     SampleChallenges::answer(server, [challenges] { return challenges; }, sinks);
     auto activities = ActivityMessages::State::of(player);
-    ActivityMessages::answerActivities(server, ActivityMessages::sampleSchedule(std::make_shared<StandInClock>()),
-                                       [activities] { return activities; });
+    const auto schedule = ActivityMessages::sampleSchedule(std::make_shared<StandInClock>());
+    ActivityMessages::answerActivities(server, schedule, [activities] { return activities; });
     // One arena for the burst's player, who plays as its role id.
     auto arena = std::make_shared<SampleArena>(ZRN_RESOURCES_DIR "/config",
                                                [] { return static_cast<uint32_t>(std::time(nullptr)); });
@@ -115,6 +116,9 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
             return roster->player;
         },
         [purse] { return purse; });
+    auto lucky = LuckyMessages::State::of(player);
+    LuckyMessages::answerLucky(
+        server, schedule, [lucky] { return lucky; }, [purse] { return purse; }, rosterOf);
 }
 }
 }
