@@ -39,6 +39,13 @@ ZRN_ActivityLayerBreakEgg::ZRN_ActivityLayerBreakEgg()
 
 ZRN_ActivityLayerBreakEgg::~ZRN_ActivityLayerBreakEgg() = default;
 
+ZRN_FunctionBreakEgg* ZRN_ActivityLayerBreakEgg::function()
+{
+    if (!ZRN_FunctionManager::isAlive())
+        return nullptr;
+    return dynamic_cast<ZRN_FunctionBreakEgg*>(ZRN_FunctionManager::getInstance()->queryFunctionByType(ZRN_FunctionBreakEgg::kFunctionType));
+}
+
 ZRN_ActivityLayerBreakEgg* ZRN_ActivityLayerBreakEgg::create()
 {
     return initialised(new ZRN_ActivityLayerBreakEgg());
@@ -77,13 +84,10 @@ engine::ControlHandler ZRN_ActivityLayerBreakEgg::onResolveCCBCCControlSelector(
 
 void ZRN_ActivityLayerBreakEgg::onFinishedInitialize()
 {
-    if (ZRN_FunctionManager::isAlive())
-        m_pFunction = dynamic_cast<ZRN_FunctionBreakEgg*>(
-            ZRN_FunctionManager::getInstance()->queryFunctionByType(ZRN_FunctionBreakEgg::kFunctionType));
     NSGameHelper::setLabelOutLineColor(m_pLabelZJD.get(), 0, 2);
     NSGameHelper::setLabelOutLineColor(m_pLabelB30BYB.get(), 0, 2);
     engine::Node* holders[3] = {m_pNodeExplore1.get(), m_pNodeExplore2.get(), m_pNodeExplore3.get()};
-    const uint8_t control = m_pFunction ? m_pFunction->getEggControl() : 0;
+    const uint8_t control = function() ? function()->getEggControl() : 0;
     for (int k = 0; k < 3; ++k)
     {
         ZRN_EffectBreakEgg* egg = ZRN_EffectBreakEgg::create();
@@ -109,14 +113,15 @@ uint32_t ZRN_ActivityLayerBreakEgg::hammers()
 
 void ZRN_ActivityLayerBreakEgg::onResetWnd()
 {
-    if (!m_pFunction)
+    ZRN_FunctionBreakEgg* const events = function();
+    if (!events)
         return;
     if (m_pLabelTotalGold)
-        m_pLabelTotalGold->setString(formatString("%u", m_pFunction->getMaxGold()));
+        m_pLabelTotalGold->setString(formatString("%u", events->getMaxGold()));
     if (m_pLabelCost)
-        m_pLabelCost->setString(formatString("%u元宝", m_pFunction->getCost()));
+        m_pLabelCost->setString(formatString("%u元宝", events->getCost()));
     if (m_pLabelLeftItem)
-        m_pLabelLeftItem->setString(formatString("%u", static_cast<unsigned>(m_pFunction->getLeftTime())));
+        m_pLabelLeftItem->setString(formatString("%u", static_cast<unsigned>(events->getLeftTime())));
     if (m_pLabelHaveItem)
         m_pLabelHaveItem->setString(formatString("%u", hammers()));
 }
@@ -136,10 +141,10 @@ void ZRN_ActivityLayerBreakEgg::updateTime(float)
         if (ZRN_EffectBreakEgg* egg = getEgg(index))
             egg->runAnimationRandom(index, r);
     }
-    if (!m_pTimeCount || !m_pFunction)
+    if (!m_pTimeCount || !function())
         return;
     const ZRN_ClientSocket* socket = ZRN_ClientSocket::peekInstance();
-    m_pTimeCount->setString(m_pFunction->getEvent().countDownText(socket ? socket->getServerTime() : 0));
+    m_pTimeCount->setString(function()->getEvent().countDownText(socket ? socket->getServerTime() : 0));
 }
 
 void ZRN_ActivityLayerBreakEgg::showNoHammer()
@@ -152,7 +157,8 @@ void ZRN_ActivityLayerBreakEgg::showNoHammer()
 
 void ZRN_ActivityLayerBreakEgg::drawEgg(int egg)
 {
-    if (!m_pFunction)
+    ZRN_FunctionBreakEgg* const events = function();
+    if (!events)
         return;
     if (hammers() == 0)
     {
@@ -162,14 +168,14 @@ void ZRN_ActivityLayerBreakEgg::drawEgg(int egg)
     const uint64_t gold = ZRN_RoleData::hasInstance() ? uint64_t{ZRN_RoleData::getInstance()->getGold()} +
                                                             ZRN_RoleData::getInstance()->getGoldBonus()
                                                       : 0;
-    if (gold < m_pFunction->getCost())
+    if (gold < events->getCost())
     {
         showMessage("元宝数量不足");
         return;
     }
     showLoading(kLoadingSeconds, nullptr);
     m_nSelectedEgg = static_cast<uint8_t>(egg);
-    m_pFunction->sendLuckyDraw();
+    events->sendLuckyDraw();
 }
 
 void ZRN_ActivityLayerBreakEgg::onClickEgg(int egg)
@@ -189,7 +195,7 @@ void ZRN_ActivityLayerBreakEgg::onBreakEggClick(engine::Ref* sender)
 
 bool ZRN_ActivityLayerBreakEgg::IsOpenActivity()
 {
-    if (m_pFunction && m_pFunction->getStatus())
+    if (function() && function()->getStatus())
         return true;
     showMessage("活动已结束");
     return false;
@@ -197,7 +203,7 @@ bool ZRN_ActivityLayerBreakEgg::IsOpenActivity()
 
 void ZRN_ActivityLayerBreakEgg::onRechargeClick(engine::Ref* sender, engine::ControlEvent)
 {
-    if (!m_pFunction || !IsOpenActivity() || !ZRN_FunctionManager::isAlive())
+    if (!function() || !IsOpenActivity() || !ZRN_FunctionManager::isAlive())
         return;
     ZRN_FunctionManager::getInstance()->enterFunction(ZRN_RechargeSystem::kRechargeFunction, sender, nullptr, nullptr, true);
 }
@@ -223,6 +229,7 @@ void ZRN_ActivityLayerBreakEgg::onMsgDeliver(int number, ZRN_MsgBuffer* body)
 // 11970 u8 result; 1: u16 activity id, u32 max gold (skipped), u32 gold won, u32 cost
 void ZRN_ActivityLayerBreakEgg::recvDraw(ZRN_MsgBuffer& body)
 {
+    ZRN_FunctionBreakEgg* const events = function();
     // A reply uses the selection once; a late one (after the overlay timed out, or for a pane
     // built since) finds none and breaks nothing.
     const uint8_t selected = m_nSelectedEgg;
@@ -243,7 +250,7 @@ void ZRN_ActivityLayerBreakEgg::recvDraw(ZRN_MsgBuffer& body)
     }
     uint16_t activityId = 0;
     uint32_t won = 0;
-    if (!m_pFunction || !body.readU16(activityId) || activityId != m_pFunction->getActivityID())
+    if (!events || !body.readU16(activityId) || activityId != events->getActivityID())
         return;
     body.skipU32();
     if (!body.readU32(won))
@@ -253,10 +260,10 @@ void ZRN_ActivityLayerBreakEgg::recvDraw(ZRN_MsgBuffer& body)
     if (!egg)
         return;
     m_bDrawing = true;
-    uint8_t control = static_cast<uint8_t>(m_pFunction->getEggControl() | (1u << selected));
+    uint8_t control = static_cast<uint8_t>(events->getEggControl() | (1u << selected));
     if (control == kAllBroken)
         control = 0;
-    m_pFunction->setEggControl(control);
+    events->setEggControl(control);
     m_nGoldWon = won;
     egg->runAnimationBreakEgg();
 }
@@ -270,7 +277,7 @@ void ZRN_ActivityLayerBreakEgg::resetEggs(bool broken)
 
 void ZRN_ActivityLayerBreakEgg::AnimationCallback()
 {
-    const uint8_t control = m_pFunction ? m_pFunction->getEggControl() : 0;
+    const uint8_t control = function() ? function()->getEggControl() : 0;
     if (m_nGoldWon <= kSmallPrize && control != kAllBroken)
     {
         pushReward(0);
@@ -295,7 +302,7 @@ void ZRN_ActivityLayerBreakEgg::pushReward(float)
     const auto endDraw = [this] {
         m_bDrawing = false;
         // A set of three is over: the next three eggs come whole.
-        if (m_pFunction && m_pFunction->getEggControl() == 0)
+        if (function() && function()->getEggControl() == 0)
             resetEggs(false);
     };
     if (popup)

@@ -72,6 +72,8 @@ protected:
     ZRN_ActivityLayerBreakEgg();
 
 private:
+    // The controller, looked up on each use: the function manager may go before the pane.
+    static ZRN_FunctionBreakEgg* function();
     // The hammer and gold checks, then the overlay and the draw for that egg.
     void drawEgg(int egg);
     void recvDraw(ZRN_MsgBuffer& body);
@@ -79,7 +81,6 @@ private:
     static uint32_t hammers();
     static void showNoHammer();
 
-    ZRN_FunctionBreakEgg* m_pFunction = nullptr;
     // Expires with the pane, for callbacks of pop-ups that may outlive it.
     std::shared_ptr<int> m_pLife = std::make_shared<int>(0);
     engine::RefPtr<ZRN_EffectBreakEgg> m_pEggs[3];

@@ -40,6 +40,13 @@ ZRN_ActivityLayerMammon::ZRN_ActivityLayerMammon()
 
 ZRN_ActivityLayerMammon::~ZRN_ActivityLayerMammon() = default;
 
+ZRN_FunctionMammon* ZRN_ActivityLayerMammon::function()
+{
+    if (!ZRN_FunctionManager::isAlive())
+        return nullptr;
+    return dynamic_cast<ZRN_FunctionMammon*>(ZRN_FunctionManager::getInstance()->queryFunctionByType(ZRN_FunctionMammon::kFunctionType));
+}
+
 ZRN_ActivityLayerMammon* ZRN_ActivityLayerMammon::create()
 {
     return initialised(new ZRN_ActivityLayerMammon());
@@ -89,9 +96,6 @@ void ZRN_ActivityLayerMammon::onFinishedInitialize()
         m_pLabelNumber->setPosition(engine::Vec2(size.width / 2, size.height / 2));
         m_pNodeViewSize->addChild(m_pLabelNumber.get());
     }
-    if (ZRN_FunctionManager::isAlive())
-        m_pFunction = dynamic_cast<ZRN_FunctionMammon*>(
-            ZRN_FunctionManager::getInstance()->queryFunctionByType(ZRN_FunctionMammon::kFunctionType));
     schedule([this](float dt) { updateTime(dt); }, 1.0f, "update_time");
     updateTime(0);
     onResetWnd();
@@ -99,17 +103,18 @@ void ZRN_ActivityLayerMammon::onFinishedInitialize()
 
 void ZRN_ActivityLayerMammon::updateTime(float)
 {
-    if (!m_pTimeCount || !m_pFunction)
+    if (!m_pTimeCount || !function())
         return;
     const ZRN_ClientSocket* socket = ZRN_ClientSocket::peekInstance();
-    m_pTimeCount->setString(m_pFunction->getEvent().countDownText(socket ? socket->getServerTime() : 0));
+    m_pTimeCount->setString(function()->getEvent().countDownText(socket ? socket->getServerTime() : 0));
 }
 
 void ZRN_ActivityLayerMammon::onResetWnd()
 {
-    if (!m_pFunction)
+    ZRN_FunctionMammon* const events = function();
+    if (!events)
         return;
-    const bool left = m_pFunction->getLeftTime() != 0;
+    const bool left = events->getLeftTime() != 0;
     if (m_pNodeIn)
         m_pNodeIn->setVisible(left);
     if (m_pNodeOver)
@@ -119,22 +124,22 @@ void ZRN_ActivityLayerMammon::onResetWnd()
     if (!left)
         return;
     if (m_pLabelMaxNum)
-        m_pLabelMaxNum->setString(formatString("%u次", static_cast<unsigned>(m_pFunction->getMaxTime())));
+        m_pLabelMaxNum->setString(formatString("%u次", static_cast<unsigned>(events->getMaxTime())));
     if (m_pLabelMaxGold)
-        m_pLabelMaxGold->setString(formatString("%u", m_pFunction->getMaxGold()));
+        m_pLabelMaxGold->setString(formatString("%u", events->getMaxGold()));
     if (m_pLabelNeedGold)
     {
-        m_pLabelNeedGold->setString(formatString("%u", m_pFunction->getCost()));
+        m_pLabelNeedGold->setString(formatString("%u", events->getCost()));
         NSGameHelper::setLabelColor(m_pLabelNeedGold.get(), NSGameHelper::LABEL_COLOR_DEEPBG_TEXT,
-                                    playerGold() < m_pFunction->getCost() ? 4 : 1);
+                                    playerGold() < events->getCost() ? 4 : 1);
     }
     if (m_pLabelLeftTime)
-        m_pLabelLeftTime->setString(formatString("%u", static_cast<unsigned>(m_pFunction->getLeftTime())));
+        m_pLabelLeftTime->setString(formatString("%u", static_cast<unsigned>(events->getLeftTime())));
 }
 
 bool ZRN_ActivityLayerMammon::IsOpenActivity()
 {
-    if (m_pFunction && m_pFunction->getStatus())
+    if (function() && function()->getStatus())
         return true;
     showMessage("活动已结束");
     return false;
@@ -142,26 +147,27 @@ bool ZRN_ActivityLayerMammon::IsOpenActivity()
 
 void ZRN_ActivityLayerMammon::onConsecrateClick(engine::Ref*, engine::ControlEvent)
 {
-    if (!m_bReady || !m_pFunction || !IsOpenActivity())
+    ZRN_FunctionMammon* const events = function();
+    if (!m_bReady || !events || !IsOpenActivity())
         return;
-    if (m_pFunction->getLeftTime() == 0)
+    if (events->getLeftTime() == 0)
     {
         showMessage("剩余次数不足");
         return;
     }
-    if (playerGold() < m_pFunction->getCost())
+    if (playerGold() < events->getCost())
     {
         showMessage("元宝不足，大侠快去充值吧 ");
         return;
     }
     rand_num();
     showLoading(kLoadingSeconds, nullptr);
-    m_pFunction->sendLuckyDraw();
+    events->sendLuckyDraw();
 }
 
 void ZRN_ActivityLayerMammon::onRechargeClick(engine::Ref* sender, engine::ControlEvent)
 {
-    if (!m_pFunction || !IsOpenActivity() || !ZRN_FunctionManager::isAlive())
+    if (!function() || !IsOpenActivity() || !ZRN_FunctionManager::isAlive())
         return;
     ZRN_FunctionManager::getInstance()->enterFunction(ZRN_RechargeSystem::kRechargeFunction, sender, nullptr, nullptr,
                                                       true);
@@ -191,7 +197,7 @@ void ZRN_ActivityLayerMammon::update_num(float)
         m_nPrize = 0;
         return;
     }
-    const int top = m_pFunction ? static_cast<int>(std::min<uint32_t>(m_pFunction->getMaxGold(), 99999)) : 0;
+    const int top = function() ? static_cast<int>(std::min<uint32_t>(function()->getMaxGold(), 99999)) : 0;
     m_pLabelNumber->setString(formatString("%05d", engine::random(0, top)));
 }
 
@@ -280,7 +286,7 @@ void ZRN_ActivityLayerMammon::recvDraw(ZRN_MsgBuffer& body)
     }
     uint16_t activityId = 0;
     uint32_t won = 0;
-    if (!m_pFunction || !body.readU16(activityId) || activityId != m_pFunction->getActivityID())
+    if (!function() || !body.readU16(activityId) || activityId != function()->getActivityID())
         return;
     body.skipU32();
     if (!body.readU32(won))

@@ -68,11 +68,12 @@ protected:
     ZRN_ActivityLayerMammon();
 
 private:
+    // The controller, looked up on each use: the function manager may go before the pane.
+    static ZRN_FunctionMammon* function();
     void recvDraw(ZRN_MsgBuffer& body);
     void stopRolling();
     static engine::Node* loadEffect(const char* file, engine::Node* holder);
 
-    ZRN_FunctionMammon* m_pFunction = nullptr;
     engine::RefPtr<engine::Label> m_pLabelNumber;
     uint32_t m_nPrize = 0;
     bool m_bReady = true;
