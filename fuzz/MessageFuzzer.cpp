@@ -10,6 +10,8 @@
 
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "activities/ZRN_FunctionGift.h"
+#include "activities/ZRN_FunctionBreakEgg.h"
+#include "activities/ZRN_FunctionMammon.h"
 #include "activities/ZRN_FunctionQixia.h"
 #include "activities/ZRN_SystemIntegrate.h"
 #include "adventure/ZRN_FunctionAbsolved.h"
@@ -104,6 +106,8 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionAllActivity>(),
     controllerOfType<ZRN_FunctionGift>(),
     controllerOfType<ZRN_FunctionQixia>(),
+    controllerOfType<ZRN_FunctionMammon>(),
+    controllerOfType<ZRN_FunctionBreakEgg>(),
     controllerOfType<ZRN_FunctionPvp>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),

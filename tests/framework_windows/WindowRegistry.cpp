@@ -4,6 +4,11 @@
 #include "activities/ZRN_ActivityLayerMainNew.h"
 #include "activities/ZRN_ActivityNodeEntranceNew.h"
 #include "activities/ZRN_ActivityQixiaEntrance.h"
+#include "activities/ZRN_ActivityBreakEggEntrance.h"
+#include "activities/ZRN_ActivityLayerBreakEgg.h"
+#include "activities/ZRN_ActivityLayerMammon.h"
+#include "activities/ZRN_ActivityMammonEntrance.h"
+#include "activities/ZRN_EffectBreakEgg.h"
 #include "activities/ZRN_AllActivityNodeEntrance.h"
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
@@ -497,6 +502,11 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ActivityLayerMainNew", [] { return mainWindowOf(307); }},
         {"ZRN_ActivityNodeEntranceNew", [] { return ZRN_ActivityNodeEntranceNew::create(); }},
         {"ZRN_ActivityQixiaEntrance", [] { return ZRN_ActivityQixiaEntrance::create(); }},
+        {"ZRN_ActivityBreakEggEntrance", [] { return ZRN_ActivityBreakEggEntrance::create(); }},
+        {"ZRN_ActivityMammonEntrance", [] { return ZRN_ActivityMammonEntrance::create(); }},
+        {"ZRN_ActivityLayerBreakEgg", [] { return ZRN_ActivityLayerBreakEgg::create(); }},
+        {"ZRN_EffectBreakEgg", [] { return ZRN_EffectBreakEgg::create(); }},
+        {"ZRN_ActivityLayerMammon", [] { return ZRN_ActivityLayerMammon::create(); }},
         {"ZRN_AllActivityNodeEntrance",
          [] {
              return ZRN_AllActivityNodeEntrance::create(dynamic_cast<ZRN_FunctionAllActivity*>(
