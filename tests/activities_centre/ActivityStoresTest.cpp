@@ -116,8 +116,8 @@ TEST_F(PartnerDrawEvent, MovingTheStandInClockOpensAndClosesActivitiesWithoutWai
     Activities::answerActivities(m_server, schedule, [this] { return state; });
     ZRN_Singleton<ZRN_SystemIntegrate>::getInstance()->onLoading();
     qixia()->onLoading();
-    ASSERT_TRUE(waitUntil([] { return centre()->getActivities().size() == 2 && qixia()->getStatusQXJF(); }));
-    EXPECT_EQ(heldIds(), (std::vector<int>{10012, 10013}));
+    ASSERT_TRUE(waitUntil([] { return centre()->getActivities().size() == 4 && qixia()->getStatusQXJF(); }));
+    EXPECT_EQ(heldIds(), (std::vector<int>{10012, 10013, 10010, 10011}));
     EXPECT_EQ(qixia()->getInfoQXLX()->getFreeTime(), 1u);
 
     // A free draw used, then a new day: it comes back, pushed with the state.
@@ -128,10 +128,11 @@ TEST_F(PartnerDrawEvent, MovingTheStandInClockOpensAndClosesActivitiesWithoutWai
     clock->toNextDay();
     ASSERT_TRUE(waitUntil([] { return qixia()->getInfoQXLX()->getFreeTime() == 1; }));
 
-    // The limited draw closes after its third day, the points draw after its seventh.
+    // The limited draw closes after its third day, the points draw and the lotteries after
+    // their seventh.
     clock->moveTo(kOpening + 3 * kDay);
-    ASSERT_TRUE(waitUntil([] { return centre()->getActivities().size() == 1; }));
-    EXPECT_EQ(heldIds(), (std::vector<int>{10013}));
+    ASSERT_TRUE(waitUntil([] { return centre()->getActivities().size() == 3; }));
+    EXPECT_EQ(heldIds(), (std::vector<int>{10013, 10010, 10011}));
     EXPECT_FALSE(qixia()->getStatusQXLX());
     clock->advance(4 * kDay);
     ASSERT_TRUE(waitUntil([] { return centre()->getActivities().empty(); }));

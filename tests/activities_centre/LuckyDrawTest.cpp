@@ -86,7 +86,8 @@ protected:
         deliver(mammon(), frame);
         deliver(egg(), frame);
     }
-    static void expectRecord(const ZRN_FunctionMammon& f, const Record& r)
+    // The record kept; the egg control where the controller has one.
+    static void expectRecord(const ZRN_FunctionLuckyDraw& f, const Record& r)
     {
         EXPECT_EQ(f.getActivityID(), r.id);
         EXPECT_EQ(f.getStartTime(), r.start);
@@ -95,17 +96,10 @@ protected:
         EXPECT_EQ(f.getLeftTime(), r.leftTimes);
         EXPECT_EQ(f.getCost(), r.cost);
         EXPECT_EQ(f.getMaxGold(), r.maxGold);
-    }
-    static void expectRecord(const ZRN_FunctionBreakEgg& f, const Record& r)
-    {
-        EXPECT_EQ(f.getActivityID(), r.id);
-        EXPECT_EQ(f.getStartTime(), r.start);
-        EXPECT_EQ(f.getEndTime(), r.end);
-        EXPECT_EQ(f.getMaxTime(), r.maxTimes);
-        EXPECT_EQ(f.getLeftTime(), r.leftTimes);
-        EXPECT_EQ(f.getCost(), r.cost);
-        EXPECT_EQ(f.getMaxGold(), r.maxGold);
-        EXPECT_EQ(f.getEggControl(), r.control);
+        if (const auto* eggs = dynamic_cast<const ZRN_FunctionBreakEgg*>(&f))
+        {
+            EXPECT_EQ(eggs->getEggControl(), r.control);
+        }
     }
     // The player's gold and hammers as the client knows them.
     void giveGoldAndHammers(uint32_t gold, uint16_t hammers)
