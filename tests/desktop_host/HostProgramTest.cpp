@@ -704,6 +704,13 @@ TEST_F(HostProgram, SampleAccountBreaksAGoldenEgg)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The god of wealth from the activity centre: the sample account makes one offering; the
+// server takes the gold and pays the prize, which the reward pop-up shows.
+TEST_F(HostProgram, SampleAccountOffersGoldToTheGodOfWealth)
+{
+    walkUntilServicesSay("mammon.txt", "mammon.png", "god of wealth gave");
+}
+
 // The handbook from the home screen's drawer, turned to its equipment page: the groups' title
 // bands stand where the equipment page has them and the partner page has a cell's background.
 TEST_F(HostProgram, SampleAccountOpensTheHandbookOnItsEquipmentPage)

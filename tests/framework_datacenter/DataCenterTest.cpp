@@ -10,6 +10,7 @@
 #include "GuideMessages.h"
 #include "HandbookMessages.h"
 #include "ItemMessages.h"
+#include "LuckyMessages.h"
 #include "MailMessages.h"
 #include "LoadingFixture.h"
 #include "NoticeMessages.h"
@@ -124,6 +125,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
                                                     zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
+                                                    zrntest::LuckyMessages::kInfoRequest,
                                                     zrntest::ActivityMessages::kQixiaInfoRequest,
                                                     Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
