@@ -9,10 +9,16 @@
 #include "FuzzSupport.h"
 
 #include "activities/ZRN_FunctionAllActivity.h"
+#include "activities/ZRN_FunctionDinner.h"
+#include "activities/ZRN_FunctionDoubleRecharge.h"
+#include "activities/ZRN_FunctionToyDiscount.h"
 #include "activities/ZRN_FunctionGift.h"
 #include "activities/ZRN_FunctionBreakEgg.h"
 #include "activities/ZRN_FunctionMammon.h"
+#include "activities/ZRN_FunctionLoginReward.h"
+#include "activities/ZRN_FunctionMerryOpenService.h"
 #include "activities/ZRN_FunctionQixia.h"
+#include "activities/ZRN_FunctionSign.h"
 #include "activities/ZRN_SystemIntegrate.h"
 #include "adventure/ZRN_FunctionAbsolved.h"
 #include "adventure/ZRN_FunctionTrainerRoad.h"
@@ -20,6 +26,7 @@
 #include "adventure/ZRN_FunctionDiyuqingbing.h"
 #include "framework/app/ZRN_DataCenter.h"
 #include "arena/ZRN_FunctionPvp.h"
+#include "arena/ZRN_FunctionWorldBoss.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "partners/ZRN_FunctionFormation.h"
@@ -39,6 +46,7 @@
 #include "social/ZRN_FunctionFriend.h"
 #include "social/ZRN_FunctionMail.h"
 #include "social/ZRN_NoticeData.h"
+#include "social/ZRN_SystemRemoteMsg.h"
 
 #include <algorithm>
 #include <set>
@@ -84,7 +92,19 @@ template <class T> Store controllerOfType()
             [] {}};
 }
 
+// The broadcast store is one of the shipped tables: it keeps its templates and only its queue
+// is emptied after each input.
+Store broadcastStore()
+{
+    return {[]() -> ZRN_MsgDeliver* { return ZRN_SystemRemoteMsg::getInstance(); },
+            [] {
+                while (ZRN_SystemRemoteMsgParam* param = ZRN_SystemRemoteMsg::getInstance()->popFront())
+                    param->release();
+            }};
+}
+
 const Store kStores[] = {
+    broadcastStore(),
     store<ZRN_RoleData>(),
     store<ZRN_PartnerDataCenter>(),
     store<ZRN_ItemDataCenter>(),
@@ -104,11 +124,18 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionMail>(),
     controllerOfType<ZRN_FunctionToy>(),
     controllerOfType<ZRN_FunctionAllActivity>(),
+    controllerOfType<ZRN_FunctionSign>(),
     controllerOfType<ZRN_FunctionGift>(),
+    controllerOfType<ZRN_FunctionLoginReward>(),
     controllerOfType<ZRN_FunctionQixia>(),
     controllerOfType<ZRN_FunctionMammon>(),
     controllerOfType<ZRN_FunctionBreakEgg>(),
+    controllerOfType<ZRN_FunctionDinner>(),
+    controllerOfType<ZRN_FunctionToyDiscount>(),
+    controllerOfType<ZRN_FunctionDoubleRecharge>(),
+    controllerOfType<ZRN_FunctionMerryOpenService>(),
     controllerOfType<ZRN_FunctionPvp>(),
+    controllerOfType<ZRN_FunctionWorldBoss>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
     singleton<ZRN_SystemIntegrate>(),

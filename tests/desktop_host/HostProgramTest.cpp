@@ -66,9 +66,11 @@ protected:
     // Starts the stand-in services program and runs a shipped walk headless against it, with a
     // screenshot at its end.
     // Starts the stand-in services program; the account and update services' addresses.
-    void startServices(ChildProcess& services, std::vector<std::string>& addresses)
+    void startServices(ChildProcess& services, std::vector<std::string>& addresses,
+                       std::vector<std::string> options = {})
     {
-        ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
+        options.insert(options.begin(), ZRN_SERVICES_PROGRAM);
+        ASSERT_TRUE(services.start(options, {}));
         ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
         const std::string out = services.output();
         for (const char* service : {"account", "update"}) {
@@ -79,10 +81,10 @@ protected:
     }
 
     void walk(ChildProcess& services, const std::string& name, int frames, const std::string& shot,
-              ChildProcess::Result& run)
+              ChildProcess::Result& run, const std::vector<std::string>& serviceOptions = {})
     {
         std::vector<std::string> addresses;
-        ASSERT_NO_FATAL_FAILURE(startServices(services, addresses));
+        ASSERT_NO_FATAL_FAILURE(startServices(services, addresses, serviceOptions));
         run = host({"--headless", "--frames", std::to_string(frames), "--script", ZRN_WALKS_DIR "/" + name,
                     "--screenshot", m_dir + shot, "--account-url", addresses[0], "--update-url", addresses[1]});
     }
@@ -155,6 +157,32 @@ TEST_F(HostProgram, ScriptedTapAndTextReachTheScene)
     EXPECT_GT(changed, 50);
 }
 
+TEST_F(HostProgram, WaitsHoldTheScriptUntilTheirNodeShowsAndTapnodeTapsItsCentre)
+{
+    // The demo's title is at the top centre, y 80 from the top; the box jumps to a tap.
+    const std::string script = file("named.txt", "1 wait title\n"
+                                                 "2 tapnode title\n");
+    ChildProcess::Result run =
+        host({"--demo", "--headless", "--frames", "3", "--script", script, "--screenshot", m_dir + "named.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> shot = image("named.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(near(shot->pixel(320, 80), kBox)) << "the box at the title's centre";
+
+    // A wait that gives up fails the run, naming its line; the steps after it still play.
+    run = host({"--demo", "--headless", "--frames", "10", "--script",
+                file("never.txt", "1 wait no-such-node 5\n3 back\n")});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("never.txt:1: waited 5 frames for \"no-such-node\""), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("held 4 of the frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran 7 frames"), std::string::npos) << "the back key at frame 3 + 4 held";
+
+    run = host({"--demo", "--headless", "--frames", "3", "--script", file("gone.txt", "2 tapnode no-such-node\n")});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("gone.txt:1: no node \"no-such-node\" to tap"), std::string::npos) << run.output;
+}
+
 TEST_F(HostProgram, BackKeyEndsTheRun)
 {
     const ChildProcess::Result run =
@@ -196,6 +224,10 @@ TEST_F(HostProgram, BadScriptsAreRefusedWithTheirLine)
         {"3\n", ":1: missing command"},
         {"3 # a comment in place of the command\n", ":1: missing command"},
         {"3 back#now\n", ":1: unknown command \"back#now\""},
+        {"3 wait\n", ":1: wait needs a node name"},
+        {"3 wait a 0\n", ":1: wait takes a node name and at most a number of frames"},
+        {"3 wait a 5 6\n", ":1: wait takes a node name and at most a number of frames"},
+        {"3 tapnode a b\n", ":1: tapnode needs one node name"},
     };
     for (const Case& c : cases) {
         const ChildProcess::Result run = host({"--headless", "--script", file("bad.txt", c.script)});
@@ -263,6 +295,8 @@ TEST_F(HostProgram, WithoutADisplayAWindowRunStopsAtOnce)
         host({"--demo"}, {{"SDL_VIDEODRIVER", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+    // One line, and nothing of SDL's before it.
+    EXPECT_EQ(run.output, "zrnhost: cannot open a window: no display (use --headless without a display)\n");
 }
 
 // A generated battle on the battle scene: the fighters stand in their slots mid-fight, each
@@ -331,9 +365,9 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 {
     ChildProcess services;
     ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "guest-guide.txt", 1720, "home.png", run));
+    ASSERT_NO_FATAL_FAILURE(walk(services, "guest-guide.txt", 900, "home.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("zrnhost: ran 1720 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran "), std::string::npos) << run.output;
 
     std::unique_ptr<SdlImage> shot = image("home.png");
     ASSERT_NE(shot, nullptr);
@@ -400,6 +434,29 @@ TEST_F(HostProgram, SampleAccountClaimsARewardMail)
             << int(frame.b);
     }
 
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The sample account stays on the home screen: the stand-in's first piece of news comes with
+// a heartbeat after its sign-in and runs across the broadcast bar.
+TEST_F(HostProgram, ABroadcastRunsAcrossTheHomeScreen)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-broadcast.txt", 1300, "broadcast.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: broadcast 10301 sent", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("broadcast.png");
+    ASSERT_NE(shot, nullptr);
+    // Light text on the dark bar (frame rows 146 to 186), which is bare without a broadcast.
+    int lit = 0;
+    for (int y = 150; y < 182; y += 2)
+        for (int x = 0; x < 640; ++x) {
+            const Color4B p = shot->pixel(x, y);
+            if (p.r + p.g + p.b > 600)
+                ++lit;
+        }
+    EXPECT_GT(lit, 40) << "lit pixels on the broadcast bar";
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
@@ -540,6 +597,27 @@ TEST_F(HostProgram, SampleAccountFightsEachDailyChallengeOnceFromTheHall)
     }
 }
 
+// The world boss fought once from the challenge hall while the stand-in's event is open: the
+// battle plays, its result closes, and the boss's window shows the revival wait counting in red.
+TEST_F(HostProgram, SampleAccountFightsTheWorldBossOnceFromTheHall)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "world-boss.txt", 2400, "world_boss.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: world boss fought for", 5s)) << services.output();
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("world_boss.png");
+    ASSERT_NE(shot, nullptr);
+    // The revival wait's digits right of their caption, on the panel's row at (330, 420).
+    int counting = 0;
+    for (int x = 330; x < 380; ++x)
+        for (int y = 702; y < 730; ++y)
+            counting += near(shot->pixel(x, y), Color4B(255, 102, 102, 255), 24) ? 1 : 0;
+    EXPECT_GT(counting, 30) << "the revival wait counting on the boss window";
+}
+
 // A guest led through the guide and the sample account claiming a task, at the same time on one
 // stand-in game server: each plays as its own account.
 TEST_F(HostProgram, TwoPlayersAtOnceEachPlayTheirOwnAccount)
@@ -549,14 +627,14 @@ TEST_F(HostProgram, TwoPlayersAtOnceEachPlayTheirOwnAccount)
     ASSERT_NO_FATAL_FAILURE(startServices(services, addresses));
     ChildProcess guest;
     ASSERT_TRUE(guest.start({ZRN_HOST_PROGRAM, "--resources", ZRN_RESOURCES_DIR, "--writable", m_dir + "guest",
-                             "--headless", "--frames", "1720", "--script", ZRN_WALKS_DIR "/guest-guide.txt",
+                             "--headless", "--frames", "900", "--script", ZRN_WALKS_DIR "/guest-guide.txt",
                              "--account-url", addresses[0], "--update-url", addresses[1]},
                             {}));
     const ChildProcess::Result sample =
         host({"--headless", "--frames", "700", "--script", ZRN_WALKS_DIR "/sample-tasks.txt", "--screenshot",
               m_dir + "tasks.png", "--account-url", addresses[0], "--update-url", addresses[1]});
     ASSERT_EQ(sample.exitCode, 0) << sample.output;
-    EXPECT_TRUE(guest.waitForOutput("zrnhost: ran 1720 frames", 120s)) << guest.output();
+    EXPECT_TRUE(guest.waitForOutput("zrnhost: ran ", 120s)) << guest.output();
 
     // The sample account's claim was answered from its own tasks: the reward pop-up's gold frame.
     std::unique_ptr<SdlImage> shot = image("tasks.png");
@@ -711,6 +789,38 @@ TEST_F(HostProgram, SampleAccountOffersGoldToTheGodOfWealth)
     walkUntilServicesSay("mammon.txt", "mammon.png", "god of wealth gave");
 }
 
+// The partner-draw event's pane, first in the activity centre: its free draw goes to the
+// stand-in, which draws a partner for nothing, and the one-draw result window opens.
+TEST_F(HostProgram, SampleAccountDrawsTheFreePartnerOfTheLimitedDraw)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "qixia-draw.txt", 780, "qixia-draw.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: partner draw 10012 kind 0: 1 partners, 0 free draws left, 130 points", 5s))
+        << services.output();
+    EXPECT_NE(image("qixia-draw.png"), nullptr);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The carnival from the home screen's top row: on the daily tasks' page the login task of
+// day 1 is claimed, the stand-in pays it and the reward pop-up lists its coins and experience.
+TEST_F(HostProgram, SampleAccountClaimsACarnivalTask)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "carnival.txt", 800, "carnival.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: carnival task 1011 claimed", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("carnival.png");
+    ASSERT_NE(shot, nullptr);
+    // The pop-up's confirm button over the window.
+    const Color4B button = shot->pixel(250, 700);
+    EXPECT_GT(button.r, 150) << int(button.r) << "," << int(button.g) << "," << int(button.b);
+    EXPECT_LT(button.b, 100);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // The handbook from the home screen's drawer, turned to its equipment page: the groups' title
 // bands stand where the equipment page has them and the partner page has a cell's background.
 TEST_F(HostProgram, SampleAccountOpensTheHandbookOnItsEquipmentPage)
@@ -753,7 +863,7 @@ TEST_F(HostProgram, APartnersDetailWindowLevelsItUpOnce)
 }
 
 // From the home screen the sample account opens the partner storehouse, turns to its debris
-// page and composes its 黄蓉 debris: the server makes the partner and says so, and the
+// page and composes its 苏晚晴 debris: the server makes the partner and says so, and the
 // storehouse shows it in the reward pop-up.
 TEST_F(HostProgram, TheStorehouseComposesAPartnerFromDebris)
 {
@@ -948,4 +1058,67 @@ TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
 TEST_F(HostProgram, SampleAccountDrawsCoinsOnceFromTheHomeScreen)
 {
     walkUntilServicesSay("money-drawing.txt", "money-drawing.png", "zrnservices: coins drawn, 5 drawings today");
+}
+
+// The activity centre's sign-in banner: the sample account (VIP 3) signs in for day 1 of the
+// stand-in's month, whose reward VIP 2 and above get doubled, and the pop-up shows it.
+TEST_F(HostProgram, SampleAccountSignsInForTheDayInTheActivityCentre)
+{
+    walkUntilServicesSay("sample-sign.txt", "sign.png", "zrnservices: signed in on day 1");
+    std::unique_ptr<SdlImage> shot = image("sign.png");
+    ASSERT_NE(shot, nullptr);
+    // The reward pop-up's gold frame over the calendar.
+    EXPECT_TRUE(near(shot->pixel(33, 600), Color4B(200, 160, 90, 255), 8)) << "the reward pop-up of the sign-in";
+}
+
+// The activity centre's login reward banner: the sample account's first login day is claimed.
+TEST_F(HostProgram, SampleAccountClaimsItsFirstLoginDayInTheActivityCentre)
+{
+    walkUntilServicesSay("sample-login-reward.txt", "login-reward.png", "zrnservices: login reward of day 1 claimed");
+}
+
+// The meal-time energy at lunch on the services' clock: the activity centre's meal banner,
+// its pane, and lunch's energy taken; the strip shows the energy grown.
+TEST_F(HostProgram, MealEnergyWalkTakesLunchsEnergy)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "meal-energy.txt", 800, "meal-energy.png", run, {"--clock", "12:30"}));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: meal energy 30 taken: 116", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("meal-energy.png");
+    ASSERT_NE(shot, nullptr);
+    // The energy button greyed after its portion was taken, the vigour button still red.
+    EXPECT_TRUE(near(shot->pixel(120, 880), Color4B(90, 90, 90, 255), 8)) << "the energy button is disabled";
+    EXPECT_TRUE(near(shot->pixel(480, 880), Color4B(184, 68, 42, 255), 8)) << "the vigour button is enabled";
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The month cards from the activity centre: the sample account draws its 25 card's gold of the
+// day, and the card's button greys as drawn.
+TEST_F(HostProgram, MonthCardWalkDrawsTheOwnedCardsGold)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "month-card.txt", 800, "month-card.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> shot = image("month-card.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(near(shot->pixel(428, 712), Color4B(90, 90, 90, 255), 8)) << "the 25 card's gold is drawn";
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The recruit discount from the activity centre (the strip dragged to its banner): its pane's
+// button leads to the recruit window, whose single draw carries the discount badge.
+TEST_F(HostProgram, RecruitDiscountWalkLeadsToTheDiscountedBox)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "recruit-discount.txt", 820, "recruit-discount.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> shot = image("recruit-discount.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(near(shot->pixel(100, 100), Color4B(74, 52, 36, 255), 8)) << "the recruit window's title bar";
+    EXPECT_TRUE(near(shot->pixel(520, 805), Color4B(176, 48, 32, 255), 8)) << "the single draw's discount badge";
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }

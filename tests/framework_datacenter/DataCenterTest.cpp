@@ -1,12 +1,15 @@
 #include "ActivityMessages.h"
 #include "ArenaMessages.h"
 #include "CampaignMessages.h"
+#include "CarnivalMessages.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
 #include "ComposeMessages.h"
+#include "DinnerMessages.h"
 #include "FormationMessages.h"
 #include "FriendMessages.h"
 #include "GateMessages.h"
+#include "GiftMessages.h"
 #include "GuideMessages.h"
 #include "HandbookMessages.h"
 #include "ItemMessages.h"
@@ -23,6 +26,7 @@
 #include "TaskMessages.h"
 #include "TrainerRoadMessages.h"
 #include "TestFunction.h"
+#include "WorldBossMessages.h"
 
 #include "framework/app/ZRN_DataCenter.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
@@ -111,7 +115,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::ChatMessages::kRecentList, zrntest::ChatMessages::kRecentList,
                                                     zrntest::ChatMessages::kOffline,
                                                     zrntest::ActivityMessages::kPointsRequest,
-                                                    zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
+                                                    zrntest::RoleCentreMessages::kMonthCards, zrntest::DinnerMessages::kInfo, Formation::kSlotList,
                                                     zrntest::FriendMessages::kFriendList,
                                                     zrntest::FriendMessages::kAddList,
                                                     zrntest::SampleMails::kInfo,
@@ -120,13 +124,17 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::SampleTrainerRoad::kInfo,
                                                     zrntest::SampleChallenges::kInfo,
                                                     zrntest::SampleArena::kTimes, zrntest::SampleArena::kRewards,
+                                                    zrntest::GiftMessages::kSignList,
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
+                                                    zrntest::SampleWorldBoss::kOpenTime,
+                                                    zrntest::SampleWorldBoss::kRewardInfo,
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
-                                                    zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
-                                                    zrntest::LuckyMessages::kInfoRequest,
+                                                    zrntest::GiftMessages::kGiftList, zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
+                                                    zrntest::GiftMessages::kLoginList, zrntest::LuckyMessages::kInfoRequest,
                                                     zrntest::ActivityMessages::kQixiaInfoRequest,
+                                                    zrntest::SampleCarnival::kInfo,
                                                     Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }

@@ -35,6 +35,12 @@ constexpr const char* kTitle = "zrnclient";
 
 // SDL falls back to drivers that show nothing when there is no display; a window on them is
 // only wanted when the caller named the driver.
+bool isSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 bool isInvisibleDriver(const char* driver)
 {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)
@@ -77,10 +83,15 @@ int HostProgram::run()
         if (limit > 0 && m_script.lastFrame() > limit)
             logf(LogLevel::Warning, "zrnhost: the script goes on to frame %d, after the last frame %d",
                  m_script.lastFrame(), limit);
-        while ((limit == 0 || m_frames < limit) && step())
+        // The frames counted are the script's: those its waits hold come on top.
+        while ((limit == 0 || m_frames - m_script.heldFrames() < limit) && step())
             pace();
         status = saveScreenshot() ? 0 : 1;
         printSummary(m_frames);
+        for (const std::string& failure : m_script.failures()) {
+            std::fprintf(stderr, "zrnhost: %s\n", failure.c_str());
+            status = 1;
+        }
     }
     shutdown();
     return status;
@@ -98,6 +109,12 @@ int HostProgram::start()
             std::fprintf(stderr, "zrnhost: %s\n", error.c_str());
             return 2;
         }
+    }
+    // No display and no driver asked for: say so before anything else speaks (SDL would first
+    // complain of its runtime directory).
+    if (!m_options.headless && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "zrnhost: cannot open a window: no display (use --headless without a display)\n");
+        return 1;
     }
     // As on the phone: the library's entry first, then the window, then the launch.
     if (!preparePaths())
@@ -119,7 +136,7 @@ bool HostProgram::step()
     Director* director = Director::getInstance();
     if (m_window && !handleEvents())
         return false;
-    m_script.play(m_frames + 1, m_input);
+    m_script.play(m_input, director->getRunningScene());
     director->mainLoop(static_cast<float>(director->getAnimationInterval()));
     ++m_frames;
     if (director->isEnded())
@@ -294,6 +311,8 @@ void HostProgram::printSummary(int frames) const
         std::printf("; %d timer calls, %d action turns", demo->getTimerCalls(), demo->getTurns());
     if (m_renderer && m_renderer->getDrawnFrames() > 0)
         std::printf("; %u placeholders drawn", m_renderer->getPlaceholdersInLastFrame());
+    if (m_script.heldFrames() > 0)
+        std::printf("; the script's waits held %d of the frames", m_script.heldFrames());
     std::printf("\n");
     std::fflush(stdout);
 }

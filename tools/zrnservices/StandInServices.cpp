@@ -2,12 +2,15 @@
 
 #include "BodyReader.h"
 #include "CampaignMessages.h"
+#include "DinnerMessages.h"
 #include "FriendMessages.h"
+#include "GiftMessages.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
 #include "MailMessages.h"
 #include "NoticeMessages.h"
+#include "RecruitMessages.h"
 #include "RoleCentreMessages.h"
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
@@ -23,6 +26,13 @@
 using namespace zrntest;
 
 namespace {
+
+// What a feature of the game server reports, a line of the services' output at once.
+void sayLine(const std::string& line)
+{
+    std::printf("zrnservices: %s\n", line.c_str());
+    std::fflush(stdout);
+}
 
 // The experience of each level, in level order, from the client's level table.
 std::vector<uint32_t> readExpNeeds(const std::string& path)
@@ -51,8 +61,24 @@ StandInServices::StandInServices(const StandInOptions& options)
         startAccount(m_game ? m_game->port() : options.gamePort);
     if (options.update)
         m_update = std::make_unique<UpdateService>();
-    if (m_game)
+    if (m_game) {
+        m_worldBoss = std::make_shared<SampleWorldBoss>(
+            SampleWorldBoss::readInspires(std::string(ZRN_RESOURCES_DIR) + "/config"),
+            [clock = m_clock] { return clock->now(); });
         startGame(options.accountUrl);
+        startWorldBoss(options, playingSinks({}));
+    }
+}
+
+void StandInServices::startWorldBoss(const StandInOptions& options, const GainSinks& sinks)
+{
+    if (options.worldBossOpen)
+        m_worldBoss->open(options.worldBossSeconds);
+    else
+        m_worldBoss->openAt(m_clock->now() + 600, options.worldBossSeconds);
+    SampleWorldBoss::answer(
+        *m_game, [this] { return SampleWorldBoss::Playing{m_worldBoss, playingPlayer(), playingPurse()}; }, sinks,
+        sayLine);
 }
 
 StandInServices::~StandInServices()
@@ -100,6 +126,8 @@ void StandInServices::startGame(const std::string& accountUrl)
             // The sample account has played the guide through.
             if (account->accountName == kSampleAccount && m_guide.savedOf(account->accid) == 0)
                 m_guide.setSaved(account->accid, kGuideDone);
+            // Everyone hears the broadcasts; the sample also the news of its world, on the timer.
+            m_broadcasts.signIn(account->accid, account->accountName == kSampleAccount);
         }
         return m_gameAccounts->login(request);
     });
@@ -110,10 +138,7 @@ void StandInServices::startGame(const std::string& accountUrl)
     // Each account has its own roster; the invite data, settings, gates, notice and chat are
     // the sample's for all.
     const PartnerMessages::RosterOf playing([this] { return playingRoster(); });
-    LoadingMessages::answerLoading(*m_game, SamplePlayer::first(), playing, [](const std::string& change) {
-        std::printf("zrnservices: %s\n", change.c_str());
-        std::fflush(stdout);
-    });
+    LoadingMessages::answerLoading(*m_game, SamplePlayer::first(), playing, sayLine);
     m_chat = std::make_unique<ChatMessages::Relay>(
         *m_game, SamplePlayer::first(), [this] { return playingPlayer(); }, ChatMessages::Relay::Clock(),
         [](const std::string& message) {
@@ -121,25 +146,13 @@ void StandInServices::startGame(const std::string& accountUrl)
             std::fflush(stdout);
         });
     const GainSinks sinks = playingSinks(LoadingMessages::sinksOf(playing));
-    ExploreMessages::answerExplore(*m_game, [this] { return playingExplore(); }, sinks, {}, [](const std::string& done) {
-        std::printf("zrnservices: %s\n", done.c_str());
-        std::fflush(stdout);
-    });
+    ExploreMessages::answerExplore(*m_game, [this] { return playingExplore(); }, sinks, {}, sayLine);
     SampleMails::answer(*m_game, [this] { return playingMails(); }, {sinks, SampleMails::partnerGain(playing)},
-                        [](const std::string& done) {
-                            std::printf("zrnservices: %s\n", done.c_str());
-                            std::fflush(stdout);
-                        });
-    SampleChallenges::answer(*m_game, [this] { return playingChallenges(); }, sinks, [](const std::string& fight) {
-        std::printf("zrnservices: %s\n", fight.c_str());
-        std::fflush(stdout);
-    });
+                        sayLine);
+    SampleChallenges::answer(*m_game, [this] { return playingChallenges(); }, sinks, sayLine);
     SampleTrainerRoad::answer(
         *m_game, [this] { return playingTrainerRoad(); },
-        [](const std::string& fight) {
-            std::printf("zrnservices: %s\n", fight.c_str());
-            std::fflush(stdout);
-        },
+        sayLine,
         sinks);
     answerCoinDrawing(
         *m_game, [this] { return playingCoinDrawing(); }, [this] { return playingPurse(); },
@@ -148,10 +161,7 @@ void StandInServices::startGame(const std::string& accountUrl)
             RoleCentreMessages::applyTo(*playingRoleCentre(), player);
             return player;
         },
-        [](const std::string& done) {
-            std::printf("zrnservices: %s\n", done.c_str());
-            std::fflush(stdout);
-        });
+        sayLine);
     m_arena = std::make_shared<SampleArena>(std::string(ZRN_RESOURCES_DIR) + "/config",
                                             [clock = m_clock] { return clock->now(); });
     SampleArena::answer(
@@ -162,10 +172,7 @@ void StandInServices::startGame(const std::string& accountUrl)
             return roster->player;
         },
         [this] { return playingPurse(); },
-        [](const std::string& fight) {
-            std::printf("zrnservices: %s\n", fight.c_str());
-            std::fflush(stdout);
-        });
+        sayLine);
     m_game->reply(10003, [this](const GameFrame& request) {
         std::vector<GameFrame> frames = m_gameAccounts->createRole(m_playing, request);
         // 10004: u8 result, 1 created.
@@ -218,22 +225,71 @@ void StandInServices::startGame(const std::string& accountUrl)
             purse->set(values);
             return std::vector<GameFrame>{purse->energyPush()};
         },
-        [](const std::string& change) {
-            std::printf("zrnservices: %s\n", change.c_str());
-            std::fflush(stdout);
-        });
+        sayLine);
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
     LuckyMessages::answerLucky(
         *m_game, m_activities, [this] { return playingLucky(); }, [this] { return playingPurse(); },
-        [this] { return playingRoster(); },
-        [](const std::string& prize) {
-            std::printf("zrnservices: %s\n", prize.c_str());
+        [this] { return playingRoster(); }, sayLine);
+    CarnivalMessages::answerCarnival(
+        *m_game, m_clock, [this] { return playingCarnival(); }, [this] { return playingPurse(); }, sinks,
+        [](const std::string& done) {
+            std::printf("zrnservices: %s\n", done.c_str());
             std::fflush(stdout);
         });
-    m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
-        return std::vector<GameFrame>{LoginMessages::heartbeatReply(m_clock->now())};
+    ActivityMessages::answerQixiaDraws(*m_game, m_activities, [this] { return playingActivities(); }, playing,
+                                       sayLine);
+    GiftMessages::answerGifts(
+        *m_game, m_clock, m_activities->opening(), [this] { return playingGifts(); },
+        {[this] { return playingTasks()->level(); }, [this] { return playingPlayer().vipLevel; }}, sinks,
+        sayLine);
+    // A broadcast pushed in a script goes at once to every open connection of each account.
+    m_broadcasts.setDeliver([this](uint32_t accid, const GameFrame& frame) {
+        bool sent = false;
+        for (const auto& [connection, account] : m_connectionAccounts)
+            if (account == accid && m_game->isConnectionOpen(connection)) {
+                m_game->pushToConnection(connection, frame);
+                sent = true;
+            }
+        return sent;
     });
+    // The heartbeat also carries what the world boss owes the player (its openings and ends)
+    // and the broadcasts that came about since the last heartbeat of the account playing.
+    m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
+        std::vector<GameFrame> frames = m_worldBoss->pendingFor(playingPlayer(), playingSinks({}));
+        frames.push_back(LoginMessages::heartbeatReply(m_clock->now()));
+        for (GameFrame& broadcast : m_broadcasts.take(m_playing)) {
+            std::printf("zrnservices: broadcast %u sent\n", static_cast<unsigned>(broadcast.number));
+            std::fflush(stdout);
+            frames.push_back(std::move(broadcast));
+        }
+        return frames;
+    });
+    // The recruit box on the clock, discounted while the recruit discount runs; the double
+    // recharge's state goes with the loading burst's box.
+    RecruitMessages::answerRecruit(
+        *m_game, playing,
+        [](const std::string& change) {
+            std::printf("zrnservices: recruit %s\n", change.c_str());
+            std::fflush(stdout);
+        },
+        [clock = m_clock] { return clock->now(); },
+        [schedule = m_activities] {
+            if (!schedule->isOpen(ActivityMessages::kToyDiscount))
+                return RecruitMessages::Discount{};
+            return RecruitMessages::Discount{ActivityMessages::kToyDiscountPercent,
+                                             schedule->endOf(ActivityMessages::kToyDiscount)};
+        },
+        [schedule = m_activities] { return std::vector<GameFrame>{ActivityMessages::doubleRechargeFrame(*schedule)}; });
+    DinnerMessages::answerDinner(
+        *m_game, m_clock,
+        [this] { return ofPlaying(m_dinnersMutex, m_dinners, [] { return std::make_shared<DinnerMessages::State>(); }); },
+        [this](uint8_t what, uint8_t portion) {
+            const SamplePlayer player = playingPlayer();
+            return DinnerMessages::gainOn([this] { return playingPurse(); }, player.energyMax,
+                                          player.discoveryTimesMax)(what, portion);
+        },
+        sayLine);
 }
 
 uint32_t StandInServices::playingAccid() const
@@ -347,6 +403,17 @@ std::shared_ptr<LuckyMessages::State> StandInServices::playingLucky()
     return ofPlaying(m_luckyMutex, m_lucky, [this] { return LuckyMessages::State::of(playingPlayer()); });
 }
 
+std::shared_ptr<GiftMessages::State> StandInServices::playingGifts()
+{
+    return ofPlaying(m_giftsMutex, m_gifts, [] { return std::make_shared<GiftMessages::State>(); });
+}
+
+std::shared_ptr<SampleCarnival> StandInServices::playingCarnival()
+{
+    return ofPlaying(m_carnivalsMutex, m_carnivals,
+                     [this] { return std::make_shared<SampleCarnival>(m_clock, m_clock->now()); });
+}
+
 std::shared_ptr<Purse> StandInServices::playingPurse()
 {
     return ofPlaying(m_pursesMutex, m_purses, [this] {
@@ -370,6 +437,9 @@ void StandInServices::forgetPlaying()
     forget(m_mailsMutex, m_mails);
     forget(m_activityStatesMutex, m_activityStates);
     forget(m_luckyMutex, m_lucky);
+    forget(m_giftsMutex, m_gifts);
+    forget(m_dinnersMutex, m_dinners);
+    forget(m_carnivalsMutex, m_carnivals);
 }
 
 void StandInServices::loadPurse()

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "AccountService.h"
+#include "BroadcastMessages.h"
 #include "ActivityMessages.h"
 #include "ArenaMessages.h"
+#include "CarnivalMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
+#include "DinnerMessages.h"
 #include "CoinDrawingMessages.h"
 #include "ChatMessages.h"
 #include "TrainerRoadMessages.h"
@@ -12,6 +15,7 @@
 #include "GainSinks.h"
 #include "GameAccounts.h"
 #include "GameServer.h"
+#include "GiftMessages.h"
 #include "GuideMessages.h"
 #include "LuckyMessages.h"
 #include "MailMessages.h"
@@ -19,6 +23,7 @@
 #include "Purse.h"
 #include "RoleCentreMessages.h"
 #include "UpdateService.h"
+#include "WorldBossMessages.h"
 
 #include <cstdint>
 #include <map>
@@ -43,6 +48,12 @@ struct StandInOptions {
     uint16_t gamePort = 0;
     // Without the account service here: its base address, which checks the game logins.
     std::string accountUrl;
+    // Seconds after 0:00 of today the game server's clock starts at; -1: the wall clock's.
+    int clockAt = -1;
+    // The world boss's event: open from the start, else opening ten minutes after it; it lasts
+    // this many seconds, then stays closed.
+    bool worldBossOpen = true;
+    uint16_t worldBossSeconds = zrntest::SampleWorldBoss::kEventSeconds;
 };
 
 // The outside services the client talks to, as stand-ins on 127.0.0.1 at ports the system
@@ -61,7 +72,8 @@ struct StandInOptions {
 // The game server serves several clients at once, each as the account it signed in with; they
 // chat with each other (world and private, private messages kept for a player signed out).
 // Its one clock gives the heartbeat's time and every activity's times (ActivityMessages.h:
-// the list of open activities, the activity points and the partner-draw event, per account);
+// the list of open activities, the activity points and the partner-draw event, per account;
+// GiftMessages.h: the level and online gifts, the sign-in and the login reward, per account);
 // a test moves it through clock().
 // The game server serves several clients at once, each as the account it signed in with.
 // Each service can run alone (StandInOptions), told where the others are.
@@ -97,6 +109,7 @@ public:
 private:
     void startAccount(uint16_t zonePort);
     void startGame(const std::string& accountUrl);
+    void startWorldBoss(const StandInOptions& options, const zrntest::GainSinks& sinks);
     // The account of the request the game server answers now (0 before its login).
     uint32_t playingAccid() const;
     // The player of that account.
@@ -108,11 +121,12 @@ private:
     std::shared_ptr<zrntest::SampleChallenges> playingChallenges();
     // The trainer road of the account playing now.
     std::shared_ptr<zrntest::SampleTrainerRoad> playingTrainerRoad();
-    // The money drawing of the account playing now.
-    std::shared_ptr<zrntest::SampleCoinDrawing> playingCoinDrawing();
     // The activity points and free draws of the account playing now.
     std::shared_ptr<zrntest::ActivityMessages::State> playingActivities();
+    // The hammers, offerings and eggs of the lotteries of the account playing now.
     std::shared_ptr<zrntest::LuckyMessages::State> playingLucky();
+    // The money drawing of the account playing now.
+    std::shared_ptr<zrntest::SampleCoinDrawing> playingCoinDrawing();
     // The partners, formation, items and shops of the account playing now, which the features
     // of the loading burst answer from.
     std::shared_ptr<zrntest::PartnerMessages::Roster> playingRoster();
@@ -122,6 +136,10 @@ private:
     std::shared_ptr<zrntest::Purse> playingPurse();
     // The mailbox of the account playing now.
     std::shared_ptr<zrntest::SampleMails> playingMails();
+    // The gifts, sign-ins and login days of the account playing now.
+    std::shared_ptr<zrntest::GiftMessages::State> playingGifts();
+    // The open-service carnival of the account playing now, from its first day.
+    std::shared_ptr<zrntest::SampleCarnival> playingCarnival();
     // The features that change their own copy of the player (the account's roster and its
     // role centre) see the account's purse while they answer (loadPurse, before each script),
     // and what they changed goes back into it (storePurse, after each script).
@@ -189,6 +207,8 @@ private:
     std::vector<zrntest::RoadStage> m_roadStages;
     std::mutex m_trainerRoadsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTrainerRoad>> m_trainerRoads;
+    // One boss for every account.
+    std::shared_ptr<zrntest::SampleWorldBoss> m_worldBoss;
     std::mutex m_coinDrawingsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
     std::mutex m_mailsMutex;
@@ -197,11 +217,20 @@ private:
     // Chat between the signed-in accounts.
     std::unique_ptr<zrntest::ChatMessages::Relay> m_chat;
     std::shared_ptr<zrntest::StandInClock> m_clock = std::make_shared<zrntest::StandInClock>();
+    // The broadcasts every signed-in account hears (push one when it happens), and the
+    // sample's news on the timer of that clock.
+    zrntest::SampleBroadcasts m_broadcasts{[clock = m_clock] { return clock->now(); }};
     std::shared_ptr<zrntest::ActivitySchedule> m_activities;
     std::mutex m_activityStatesMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
     std::mutex m_luckyMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::LuckyMessages::State>> m_lucky;
+    std::mutex m_giftsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::GiftMessages::State>> m_gifts;
+    std::mutex m_dinnersMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::DinnerMessages::State>> m_dinners;
+    std::mutex m_carnivalsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleCarnival>> m_carnivals;
     // The zone's one arena, which every account joins.
     std::shared_ptr<zrntest::SampleArena> m_arena;
     // Last: its thread reads everything above until it is gone.

@@ -4,9 +4,17 @@
 
 #include "activities/ZRN_ActivityBasic.h"
 #include "activities/ZRN_ActivityBreakEgg.h"
+#include "activities/ZRN_ActivityDoubleRecharge.h"
 #include "activities/ZRN_ActivityItem.h"
+#include "activities/ZRN_ActivityLevelRewards.h"
+#include "activities/ZRN_ActivityLoginRewards.h"
 #include "activities/ZRN_ActivityMammon.h"
+#include "activities/ZRN_ActivityMonthCard.h"
+#include "activities/ZRN_ActivityOnlineRewards.h"
 #include "activities/ZRN_ActivityQiXia.h"
+#include "activities/ZRN_ActivitySign.h"
+#include "activities/ZRN_ActivityTfkz.h"
+#include "activities/ZRN_ActivityToyDiscount.h"
 #include "framework/tables/ZRN_XmlFile.h"
 
 namespace
@@ -25,11 +33,26 @@ ZRN_ActivityCenter::Activity qixia()
     return ZRN_ActivityQiXia::create(Id);
 }
 
+// An activity whose class has one id.
+template <class T>
+ZRN_ActivityCenter::Activity single()
+{
+    return T::create();
+}
+
 const ActivityFactory kFactories[] = {
+    {ZRN_ActivityLevelRewards::kActivityId, single<ZRN_ActivityLevelRewards>},
+    {ZRN_ActivityOnlineRewards::kActivityId, single<ZRN_ActivityOnlineRewards>},
+    {ZRN_ActivityLoginRewards::kActivityId, single<ZRN_ActivityLoginRewards>},
+    {ZRN_ActivitySign::kActivityId, single<ZRN_ActivitySign>},
     {ZRN_ActivityQiXia::kLimitedDrawId, qixia<ZRN_ActivityQiXia::kLimitedDrawId>},
     {ZRN_ActivityQiXia::kPointsDrawId, qixia<ZRN_ActivityQiXia::kPointsDrawId>},
-    {ZRN_ActivityMammon::kActivityId, [] { return ZRN_ActivityCenter::Activity(ZRN_ActivityMammon::create()); }},
-    {ZRN_ActivityBreakEgg::kActivityId, [] { return ZRN_ActivityCenter::Activity(ZRN_ActivityBreakEgg::create()); }},
+    {ZRN_ActivityMammon::kActivityId, single<ZRN_ActivityMammon>},
+    {ZRN_ActivityBreakEgg::kActivityId, single<ZRN_ActivityBreakEgg>},
+    {ZRN_ActivityTfkz::kActivityId, single<ZRN_ActivityTfkz>},
+    {ZRN_ActivityMonthCard::kActivityId, single<ZRN_ActivityMonthCard>},
+    {ZRN_ActivityToyDiscount::kActivityId, single<ZRN_ActivityToyDiscount>},
+    {ZRN_ActivityDoubleRecharge::kActivityId, single<ZRN_ActivityDoubleRecharge>},
 };
 } // namespace
 

@@ -3,21 +3,25 @@
 #include "ActivityMessages.h"
 #include "LuckyMessages.h"
 #include "ArenaMessages.h"
+#include "CarnivalMessages.h"
 #include "BodyWriter.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
 #include "ComposeMessages.h"
+#include "DinnerMessages.h"
 #include "ExploreMessages.h"
 #include "FormationMessages.h"
+#include "GiftMessages.h"
 #include "GateMessages.h"
 #include "HandbookMessages.h"
 #include "ItemMessages.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
-#include "RecruitMessages.h"
 #include "Purse.h"
+#include "RecruitMessages.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
+#include "WorldBossMessages.h"
 
 #include <ctime>
 
@@ -102,8 +106,18 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto challenges = std::make_shared<SampleChallenges>(SampleChallenges::readLevels(ZRN_RESOURCES_DIR "/config"), player);
     SampleChallenges::answer(server, [challenges] { return challenges; }, sinks);
     auto activities = ActivityMessages::State::of(player);
-    const auto schedule = ActivityMessages::sampleSchedule(std::make_shared<StandInClock>());
+    const std::shared_ptr<ActivitySchedule> schedule = ActivityMessages::sampleSchedule(std::make_shared<StandInClock>());
     ActivityMessages::answerActivities(server, schedule, [activities] { return activities; });
+    ActivityMessages::answerQixiaDraws(server, schedule, [activities] { return activities; }, rosterOf);
+    auto gifts = std::make_shared<GiftMessages::State>();
+    auto giftClock = std::make_shared<StandInClock>();
+    const GiftMessages::Player giftPlayer{[rosterOf] {
+                                              const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
+                                              std::lock_guard<std::mutex> lock(roster->mutex);
+                                              return roster->player.level;
+                                          },
+                                          [vip = player.vipLevel] { return vip; }};
+    GiftMessages::answerGifts(server, giftClock, giftClock->now(), [gifts] { return gifts; }, giftPlayer, sinks);
     // One arena for the burst's player, who plays as its role id.
     auto arena = std::make_shared<SampleArena>(ZRN_RESOURCES_DIR "/config",
                                                [] { return static_cast<uint32_t>(std::time(nullptr)); });
@@ -119,6 +133,17 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto lucky = LuckyMessages::State::of(player);
     LuckyMessages::answerLucky(
         server, schedule, [lucky] { return lucky; }, [purse] { return purse; }, rosterOf);
+    // The world boss of the burst's player: its open time and rewards, and the closed event.
+    auto boss = std::make_shared<SampleWorldBoss>(SampleWorldBoss::readInspires(ZRN_RESOURCES_DIR "/config"));
+    SampleWorldBoss::answer(server, [boss, player, purse] { return SampleWorldBoss::Playing{boss, player, purse}; },
+                            sinks);
+    auto dinner = std::make_shared<DinnerMessages::State>();
+    DinnerMessages::answerDinner(server, std::make_shared<StandInClock>(), [dinner] { return dinner; },
+                                 DinnerMessages::gainOn([purse] { return purse; }, player.energyMax, player.discoveryTimesMax));
+    auto carnivalClock = std::make_shared<StandInClock>();
+    auto carnival = std::make_shared<SampleCarnival>(carnivalClock, carnivalClock->now());
+    CarnivalMessages::answerCarnival(
+        server, nullptr, [carnival] { return carnival; }, [purse] { return purse; }, sinks);
 }
 }
 }
