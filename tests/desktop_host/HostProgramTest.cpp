@@ -734,9 +734,9 @@ TEST_F(HostProgram, SampleAccountExploresOnceFromTheHomeScreen)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
-// The activity centre from the home screen's top row: the stand-in lists the partner-draw
-// event's two sub-events, one banner each, and a tap on the second selects it instead of the
-// first, which the centre opened with.
+// The activity centre from the home screen's top row: the stand-in lists its open activities,
+// one banner each, and a tap on the second selects it instead of the first, which the centre
+// opened with.
 TEST_F(HostProgram, SampleAccountOpensTheActivityCentreAndPagesItsBanners)
 {
     ChildProcess services;
