@@ -11,7 +11,13 @@
 
 #include "platform/FileUtils.h"
 #include "scene/Director.h"
+#include "scene/LayerColor.h"
 #include "sdl/SdlImage.h"
+#include "sprites/NineSliceSprite.h"
+#include "sprites/Sprite.h"
+#include "ui/ClippingNode.h"
+#include "ui/Label.h"
+#include "ui/ScrollView.h"
 #include "sdl/SdlLibraries.h"
 #include "sdl/SdlRenderer.h"
 
@@ -50,31 +56,57 @@ protected:
     }
     bool useTestLayouts() const override { return false; }
 
-    // The world box of what the node's visible descendants cover.
+    // What draws: pictures, texts and coloured boxes, not a veil over the whole screen.
+    static bool draws(const Node* node)
+    {
+        const Size screen = Director::getInstance()->getWinSize();
+        const Size& size = node->getContentSize();
+        if (dynamic_cast<const LayerColor*>(node))
+            return size.width < screen.width || size.height < screen.height;
+        return dynamic_cast<const Sprite*>(node) || dynamic_cast<const NineSliceSprite*>(node) ||
+               dynamic_cast<const Label*>(node);
+    }
+
+    static void addBox(const Node* node, float box[4])
+    {
+        const Size& size = node->getContentSize();
+        const Vec2 a = node->convertToWorldSpace(Vec2::ZERO);
+        const Vec2 b = node->convertToWorldSpace(Vec2(size.width, size.height));
+        box[0] = std::min({box[0], a.x, b.x});
+        box[1] = std::min({box[1], a.y, b.y});
+        box[2] = std::max({box[2], a.x, b.x});
+        box[3] = std::max({box[3], a.y, b.y});
+    }
+
+    // The world box of what the node's visible descendants draw; a clipped view counts as its
+    // own box, whatever its content holds beyond it.
     static void addDrawnBox(const Node* node, float box[4])
     {
         for (const Node* child : node->getChildren()) {
             if (!child->isVisible())
                 continue;
             const Size& size = child->getContentSize();
-            if (size.width > 0.f && size.height > 0.f) {
-                const Vec2 a = child->convertToWorldSpace(Vec2::ZERO);
-                const Vec2 b = child->convertToWorldSpace(Vec2(size.width, size.height));
-                box[0] = std::min({box[0], a.x, b.x});
-                box[1] = std::min({box[1], a.y, b.y});
-                box[2] = std::max({box[2], a.x, b.x});
-                box[3] = std::max({box[3], a.y, b.y});
-            }
-            addDrawnBox(child, box);
+            const bool clips = dynamic_cast<const ClippingNode*>(child) || dynamic_cast<const ScrollView*>(child);
+            if (size.width > 0.f && size.height > 0.f && (clips || draws(child)))
+                addBox(child, box);
+            if (!clips)
+                addDrawnBox(child, box);
         }
     }
 
-    // A window that covers less than the screen (an icon, a row) is moved to the screen's middle.
+    static std::vector<float> drawnBox(const Node* window)
+    {
+        std::vector<float> box{1e9f, 1e9f, -1e9f, -1e9f};
+        addDrawnBox(window, box.data());
+        return box;
+    }
+
+    // A window that covers less than the screen (an icon, a row, a pop-up shown where it was
+    // tapped) is moved to the screen's middle.
     static void centre(Node* window)
     {
         const Size screen = Director::getInstance()->getWinSize();
-        float box[4] = {1e9f, 1e9f, -1e9f, -1e9f};
-        addDrawnBox(window, box);
+        const std::vector<float> box = drawnBox(window);
         if (box[0] > box[2] || (box[2] - box[0] >= screen.width && box[3] - box[1] >= screen.height))
             return;
         const Vec2 middle((box[0] + box[2]) / 2, (box[1] + box[3]) / 2);

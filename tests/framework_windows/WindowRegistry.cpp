@@ -284,6 +284,13 @@
 #include <sstream>
 
 namespace {
+
+// A partner of the shipped card table, for rows and icons that show one, with the table loaded.
+uint16_t samplePartner()
+{
+    ZRN_PartnerTemplateData::getInstance()->load();
+    return 1001;
+}
 // A fighter of the first sample partner, with the partner tables loaded.
 ZRN_ResWindow* sampleFighter()
 {
@@ -339,7 +346,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_IconNodeBase", [] { return ZRN_IconNodeBase::create(); }},
         {"ZRN_ItemNodeIcon", [] { return ZRN_ItemNodeIcon::create(); }},
         {"ZRN_PartnerNodeIcon", [] { return ZRN_PartnerNodeIcon::create(); }},
-        {"ZRN_NodeIconUnit", [] { return ZRN_NodeIconUnit::create(); }},
+        {"ZRN_NodeIconUnit", [] { return ZRN_NodeIconUnit::createByTid(samplePartner(), ZRN_NodeIconUnit::kKindPartner); }},
         {"ZRN_IconNodeUnit", [] { return ZRN_IconNodeUnit::create(); }},
         {"ZRN_NodeIcon", [] { return SweepNodeIcon::create(); }},
         {"ZRN_NodeIconProperty", [] { return ZRN_NodeIconProperty::create(2, 150.f); }},
@@ -424,22 +431,40 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_FormationLayerAdjust", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerAdjust()); }},
         {"ZRN_FormationNodeAdjustPartner", [] { return ZRN_FormationNodeAdjustPartner::create(); }},
         {"ZRN_TeamLayerCompare", [] { return ZRN_TeamLayerCompare::create(); }},
-        {"ZRN_TeamNodeCompare", [] { return ZRN_TeamNodeCompare::create(); }},
+        {"ZRN_TeamNodeCompare",
+         [] {
+             ZRN_TeamNodeCompare* row = ZRN_TeamNodeCompare::create();
+             if (row)
+                 row->setDetail(samplePartner(), 30, 2);
+             return row;
+         }},
         {"ZRN_FormationNodeShow", [] { return ZRN_FormationNodeShow::create(); }},
         {"ZRN_ItemLayerShow", [] { return ZRN_ItemLayerShow::create(); }},
         // Handbook.
         {"ZRN_HandBookLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_HandBookLayerMain()); }},
         {"ZRN_HandBookNodeIcon", [] { return ZRN_HandBookNodeIcon::create(); }},
-        {"ZRN_HandBookNodeTitle", [] { return ZRN_HandBookNodeTitle::create(); }},
+        {"ZRN_HandBookNodeTitle",
+         [] {
+             ZRN_HandBookNodeTitle* title = ZRN_HandBookNodeTitle::create();
+             if (title)
+                 title->setTypeStar(1, 5);
+             return title;
+         }},
         {"ZRN_HandBookNodeEntrance", [] { return ZRN_HandBookNodeEntrance::create(nullptr); }},
         // Item detail windows.
         {"ZRN_ItemLayerContainer", [] { return ZRN_ItemLayerContainer::create(); }},
         {"ZRN_ItemLayerMain", [] { return ZRN_ItemLayerMain::create(); }},
         {"ZRN_ItemNodeDetailDesc", [] { return ZRN_ItemNodeDetailDesc::create(); }},
-        {"ZRN_ItemNodeDetailScrollIcon", [] { return ZRN_ItemNodeDetailScrollIcon::create(); }},
+        {"ZRN_ItemNodeDetailScrollIcon",
+         [] {
+             ZRN_ItemNodeDetailScrollIcon* icon = ZRN_ItemNodeDetailScrollIcon::create();
+             if (icon)
+                 icon->setIcon("function_306_on.png");
+             return icon;
+         }},
         // Partner lists, cards and the partner detail window with its panels.
-        {"ZRN_NodePartnerCard", [] { return ZRN_NodePartnerCard::create(); }},
-        {"ZRN_NodePartnerCardUnit", [] { return ZRN_NodePartnerCardUnit::create(); }},
+        {"ZRN_NodePartnerCard", [] { return ZRN_NodePartnerCard::createByTid(samplePartner(), 0); }},
+        {"ZRN_NodePartnerCardUnit", [] { return ZRN_NodePartnerCardUnit::createByTid(samplePartner()); }},
         {"ZRN_NodePartnerCardUnit2", [] { return ZRN_NodePartnerCardUnit2::create(); }},
         {"ZRN_NodeRewardPartner", [] { return ZRN_NodeRewardPartner::create(); }},
         {"ZRN_PartnerNodeMain", [] { return ZRN_PartnerNodeMain::create(); }},
@@ -532,7 +557,15 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         // World boss: the main window is built by its controller.
         {"ZRN_WorldBossLayerMain", [] { return mainWindowOf(502); }},
         {"ZRN_WorldBossNodeBuffer", [] { return ZRN_WorldBossNodeBuffer::create(); }},
-        {"ZRN_WorldBossNodeDamage", [] { return ZRN_WorldBossNodeDamage::create(); }},
+        {"ZRN_WorldBossNodeDamage",
+         [] {
+             ZRN_WorldBossNodeDamage* damage = ZRN_WorldBossNodeDamage::create();
+             if (damage) {
+                 damage->setRoleName("青石客");
+                 damage->setDamage(12345);
+             }
+             return damage;
+         }},
         {"ZRN_WorldBossLayerAddBuffer", [] { return ZRN_WorldBossLayerAddBuffer::create(); },
          ZRN_WorldBossSystem::destroyInstance},
         {"ZRN_WorldBossLayerDamageRank", [] { return ZRN_WorldBossLayerDamageRank::create(); }},
@@ -611,7 +644,13 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
         {"ZRN_BattleFighter", sampleFighter, ZRN_PartnerTemplateData::destroyInstance},
-        {"ZRN_EffectiveNodeDamage", [] { return ZRN_EffectiveNodeDamage::create(); }},
+        {"ZRN_EffectiveNodeDamage",
+         [] {
+             ZRN_EffectiveNodeDamage* damage = ZRN_EffectiveNodeDamage::create();
+             if (damage)
+                 damage->setData(1234, true);
+             return damage;
+         }},
         {"ZRN_BattleFighterDead", [] { return ZRN_BattleFighterDead::create(); }},
         {"ZRN_BattleNodeSkillName", [] { return ZRN_BattleNodeSkillName::create(); }},
         {"ZRN_BattleLayerMoqiDescription", [] { return ZRN_BattleLayerMoqiDescription::create(); }},
