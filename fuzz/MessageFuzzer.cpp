@@ -13,7 +13,9 @@
 #include "activities/ZRN_FunctionDoubleRecharge.h"
 #include "activities/ZRN_FunctionToyDiscount.h"
 #include "activities/ZRN_FunctionGift.h"
+#include "activities/ZRN_FunctionBreakEgg.h"
 #include "activities/ZRN_FunctionKaifujijin.h"
+#include "activities/ZRN_FunctionMammon.h"
 #include "activities/ZRN_FunctionLoginReward.h"
 #include "activities/ZRN_FunctionMerryOpenService.h"
 #include "activities/ZRN_FunctionQixia.h"
@@ -129,6 +131,8 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionGift>(),
     controllerOfType<ZRN_FunctionLoginReward>(),
     controllerOfType<ZRN_FunctionQixia>(),
+    controllerOfType<ZRN_FunctionMammon>(),
+    controllerOfType<ZRN_FunctionBreakEgg>(),
     controllerOfType<ZRN_FunctionDinner>(),
     controllerOfType<ZRN_FunctionToyDiscount>(),
     controllerOfType<ZRN_FunctionDoubleRecharge>(),

@@ -756,9 +756,9 @@ TEST_F(HostProgram, SampleAccountExploresOnceFromTheHomeScreen)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
-// The activity centre from the home screen's top row: the stand-in lists the partner-draw
-// event's two sub-events, one banner each, and a tap on the second selects it instead of the
-// first, which the centre opened with.
+// The activity centre from the home screen's top row: the stand-in lists its open activities,
+// one banner each, and a tap on the second selects it instead of the first, which the centre
+// opened with.
 TEST_F(HostProgram, SampleAccountOpensTheActivityCentreAndPagesItsBanners)
 {
     ChildProcess services;
@@ -776,6 +776,39 @@ TEST_F(HostProgram, SampleAccountOpensTheActivityCentreAndPagesItsBanners)
     EXPECT_TRUE(near(shot->pixel(40, 455), Color4B(58, 42, 30, 255), 8)) << "the first banner's plate";
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The golden eggs from the activity centre: the sample account breaks the middle egg with a
+// hammer; the server takes the hammer and the gold and pays the prize, and the egg lies broken
+// on the pane.
+TEST_F(HostProgram, SampleAccountBreaksAGoldenEgg)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "break-egg.txt", 900, "break-egg.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("golden egg gave", 5s)) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("break-egg.png");
+    ASSERT_NE(shot, nullptr);
+    const auto rgb = [&](int x, int y) {
+        const Color4B c = shot->pixel(x, y);
+        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+    };
+    // Under the reward pop-up's veil (about two fifths of the light): the egg pane's background
+    // between the eggs and its labels, the middle egg's broken shell, the first egg whole.
+    EXPECT_TRUE(near(shot->pixel(200, 855), Color4B(23, 14, 8, 255), 8)) << "the egg pane: " << rgb(200, 855);
+    EXPECT_TRUE(near(shot->pixel(265, 825), Color4B(69, 49, 6, 255), 8)) << "the broken egg: " << rgb(265, 825);
+    EXPECT_FALSE(near(shot->pixel(130, 820), Color4B(69, 49, 6, 255), 10)) << "the first egg: " << rgb(130, 820);
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The god of wealth from the activity centre: the sample account makes one offering; the
+// server takes the gold and pays the prize, which the reward pop-up shows.
+TEST_F(HostProgram, SampleAccountOffersGoldToTheGodOfWealth)
+{
+    walkUntilServicesSay("mammon.txt", "mammon.png", "god of wealth gave");
 }
 
 // The partner-draw event's pane, first in the activity centre: its free draw goes to the

@@ -54,8 +54,8 @@ TEST(StandInActivities, TheListAndTheEventFollowTheServicesClock)
     const std::optional<GameFrame> points = sample.ask(BodyWriter().frame(Activities::kPointsRequest),
                                                        zrntest::ActivitySchedule::kListPush);
     ASSERT_TRUE(points);
-    EXPECT_EQ(idsOf(points), (std::vector<uint16_t>{Activities::kLimitedDraw, Activities::kPointsDraw, 10004, 10003,
-                                                    10001, 10002, 10005, 10009, Activities::kMealEnergy,
+    EXPECT_EQ(idsOf(points), (std::vector<uint16_t>{10010, 10011, Activities::kLimitedDraw, Activities::kPointsDraw,
+                                                    10004, 10003, 10001, 10002, 10005, 10009, Activities::kMealEnergy,
                                                     Activities::kMonthCard, Activities::kToyDiscount,
                                                     Activities::kDoubleRecharge}))
         << "the VIP gift and the fund are always open";
@@ -68,7 +68,7 @@ TEST(StandInActivities, TheListAndTheEventFollowTheServicesClock)
     services.clock()->moveTo(services.activities()->endOf(Activities::kLimitedDraw));
     EXPECT_EQ(openFlags(sample.answer(Activities::kQixiaInfoReply)), std::make_pair(0, 1));
     EXPECT_EQ(idsOf(sample.answer(zrntest::ActivitySchedule::kListPush)),
-              (std::vector<uint16_t>{Activities::kPointsDraw, 10004, 10003, 10001, 10002, 10005, 10009,
+              (std::vector<uint16_t>{10010, 10011, Activities::kPointsDraw, 10004, 10003, 10001, 10002, 10005, 10009,
                                      Activities::kMealEnergy, Activities::kMonthCard, Activities::kDoubleRecharge}));
 
 }

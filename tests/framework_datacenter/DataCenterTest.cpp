@@ -15,6 +15,7 @@
 #include "GuideMessages.h"
 #include "HandbookMessages.h"
 #include "ItemMessages.h"
+#include "LuckyMessages.h"
 #include "MailMessages.h"
 #include "LoadingFixture.h"
 #include "NoticeMessages.h"
@@ -136,7 +137,8 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::VipGiftMessages::kInfo,
                                                     zrntest::GiftMessages::kGiftList, zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
                                                     zrntest::GiftMessages::kLoginList, zrntest::FundMessages::kInfo,
-                                                    zrntest::FundMessages::kBuyers, zrntest::ActivityMessages::kQixiaInfoRequest,
+                                                    zrntest::FundMessages::kBuyers, zrntest::LuckyMessages::kInfoRequest,
+                                                    zrntest::ActivityMessages::kQixiaInfoRequest,
                                                     zrntest::SampleCarnival::kInfo,
                                                     uint16_t(ZRN_PerfectRaceInterface::kIsOpen),
                                                     uint16_t(ZRN_PerfectRaceInterface::kInfo), Notice::kNotice}));

@@ -7,6 +7,11 @@
 #include "activities/ZRN_QixiaRewardUnit.h"
 #include "activities/ZRN_ActivityNodeEntranceNew.h"
 #include "activities/ZRN_ActivityQixiaEntrance.h"
+#include "activities/ZRN_ActivityBreakEggEntrance.h"
+#include "activities/ZRN_ActivityLayerBreakEgg.h"
+#include "activities/ZRN_ActivityLayerMammon.h"
+#include "activities/ZRN_ActivityMammonEntrance.h"
+#include "activities/ZRN_EffectBreakEgg.h"
 #include "activities/ZRN_ActivityLayerTfkz.h"
 #include "activities/ZRN_ActivityTfkzNodeEntrance.h"
 #include "activities/ZRN_ActivityLayerMonthCard.h"
@@ -659,6 +664,11 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ActivityLayerMainNew", [] { return mainWindowOf(307); }},
         {"ZRN_ActivityNodeEntranceNew", [] { return ZRN_ActivityNodeEntranceNew::create(); }},
         {"ZRN_ActivityQixiaEntrance", [] { return ZRN_ActivityQixiaEntrance::create(); }},
+        {"ZRN_ActivityBreakEggEntrance", [] { return ZRN_ActivityBreakEggEntrance::create(); }},
+        {"ZRN_ActivityMammonEntrance", [] { return ZRN_ActivityMammonEntrance::create(); }},
+        {"ZRN_ActivityLayerBreakEgg", [] { return ZRN_ActivityLayerBreakEgg::create(); }},
+        {"ZRN_EffectBreakEgg", [] { return ZRN_EffectBreakEgg::create(); }},
+        {"ZRN_ActivityLayerMammon", [] { return ZRN_ActivityLayerMammon::create(); }},
         {"ZRN_ActivityLayerTfkz", [] { return ZRN_ActivityLayerTfkz::create(); }},
         {"ZRN_ActivityTfkzNodeEntrance", [] { return ZRN_ActivityTfkzNodeEntrance::create(); }},
         {"ZRN_ActivityLayerMonthCard", [] { return ZRN_ActivityLayerMonthCard::create(); }},

@@ -245,6 +245,9 @@ void StandInServices::startGame(const std::string& accountUrl)
         sayLine);
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
+    LuckyMessages::answerLucky(
+        *m_game, m_activities, [this] { return playingLucky(); }, [this] { return playingPurse(); },
+        [this] { return playingRoster(); }, sayLine);
     CarnivalMessages::answerCarnival(
         *m_game, m_clock, [this] { return playingCarnival(); }, [this] { return playingPurse(); }, sinks,
         [](const std::string& done) {
@@ -335,6 +338,8 @@ SamplePlayer StandInServices::playingPlayer()
     // Three more unworn 2-star pieces: with the bag's two, enough for one equipment compose.
     for (uint64_t uid : {990015, 990016, 990017})
         player.items.push_back(SampleItem{uid, 101, 1, 0, 1, 0, 0, 0, {}});
+    // Five hammers for the golden eggs.
+    player.items.push_back(SampleItem{990018, 1002, 1, 0, 5, 0, 0, 0, {}});
     return player;
 }
 
@@ -420,6 +425,11 @@ std::shared_ptr<ActivityMessages::State> StandInServices::playingActivities()
                      [this] { return ActivityMessages::State::of(playingPlayer()); });
 }
 
+std::shared_ptr<LuckyMessages::State> StandInServices::playingLucky()
+{
+    return ofPlaying(m_luckyMutex, m_lucky, [this] { return LuckyMessages::State::of(playingPlayer()); });
+}
+
 std::shared_ptr<GiftMessages::State> StandInServices::playingGifts()
 {
     return ofPlaying(m_giftsMutex, m_gifts, [] { return std::make_shared<GiftMessages::State>(); });
@@ -453,6 +463,7 @@ void StandInServices::forgetPlaying()
     forget(m_coinDrawingsMutex, m_coinDrawings);
     forget(m_mailsMutex, m_mails);
     forget(m_activityStatesMutex, m_activityStates);
+    forget(m_luckyMutex, m_lucky);
     forget(m_giftsMutex, m_gifts);
     forget(m_dinnersMutex, m_dinners);
     forget(m_carnivalsMutex, m_carnivals);

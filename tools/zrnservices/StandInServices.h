@@ -17,6 +17,7 @@
 #include "GameServer.h"
 #include "GiftMessages.h"
 #include "GuideMessages.h"
+#include "LuckyMessages.h"
 #include "MailMessages.h"
 #include "PartnerMessages.h"
 #include "RaceMessages.h"
@@ -124,6 +125,8 @@ private:
     std::shared_ptr<zrntest::SampleTrainerRoad> playingTrainerRoad();
     // The activity points and free draws of the account playing now.
     std::shared_ptr<zrntest::ActivityMessages::State> playingActivities();
+    // The hammers, offerings and eggs of the lotteries of the account playing now.
+    std::shared_ptr<zrntest::LuckyMessages::State> playingLucky();
     // The money drawing of the account playing now.
     std::shared_ptr<zrntest::SampleCoinDrawing> playingCoinDrawing();
     // The partners, formation, items and shops of the account playing now, which the features
@@ -222,6 +225,8 @@ private:
     std::shared_ptr<zrntest::ActivitySchedule> m_activities;
     std::mutex m_activityStatesMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
+    std::mutex m_luckyMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::LuckyMessages::State>> m_lucky;
     std::mutex m_giftsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::GiftMessages::State>> m_gifts;
     std::mutex m_dinnersMutex;

@@ -36,8 +36,6 @@ void ZRN_ActivityBasic::reset(ZRN_ActivityNodeEntranceNew* banner)
         banner->setActivityName(item->getName());
     }
     banner->setActivity(shared_from_this());
-    // A name of its own, so that scripts can find the banner.
-    banner->setName("activity_" + std::to_string(m_nActivityID));
     banner->dirtyWindow();
 }
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "activities/ZRN_ActivityBasic.h"
+#include "activities/ZRN_ActivityBreakEgg.h"
 #include "activities/ZRN_ActivityDoubleRecharge.h"
 #include "activities/ZRN_ActivityItem.h"
 #include "activities/ZRN_ActivityKaifujijin.h"
 #include "activities/ZRN_ActivityLevelRewards.h"
 #include "activities/ZRN_ActivityLoginRewards.h"
+#include "activities/ZRN_ActivityMammon.h"
 #include "activities/ZRN_ActivityMonthCard.h"
 #include "activities/ZRN_ActivityOnlineRewards.h"
 #include "activities/ZRN_ActivityQiXia.h"
@@ -47,6 +49,8 @@ const ActivityFactory kFactories[] = {
     {ZRN_ActivitySign::kActivityId, single<ZRN_ActivitySign>},
     {ZRN_ActivityQiXia::kLimitedDrawId, qixia<ZRN_ActivityQiXia::kLimitedDrawId>},
     {ZRN_ActivityQiXia::kPointsDrawId, qixia<ZRN_ActivityQiXia::kPointsDrawId>},
+    {ZRN_ActivityMammon::kActivityId, single<ZRN_ActivityMammon>},
+    {ZRN_ActivityBreakEgg::kActivityId, single<ZRN_ActivityBreakEgg>},
     {ZRN_ActivityTfkz::kActivityId, single<ZRN_ActivityTfkz>},
     {ZRN_ActivityMonthCard::kActivityId, single<ZRN_ActivityMonthCard>},
     {ZRN_ActivityToyDiscount::kActivityId, single<ZRN_ActivityToyDiscount>},

@@ -15,6 +15,8 @@
 #include "social/ZRN_MailReward.h"
 #include "ui/ScrollView.h"
 
+#include <string>
+
 namespace
 {
 // The floating text of result 2 by gift type (1 online, 2 level, 3 login days).
@@ -83,6 +85,8 @@ void ZRN_ActivityLayerMainNew::createActivityBanner()
         if (!entrance)
             return;
         entrance->setTag(activity->getActivityId());
+        // A name of its own, by which a replayed walk finds the banner wherever it stands.
+        entrance->setName("activity_banner_" + std::to_string(activity->getActivityId()));
         entrance->setCallBack([this](ZRN_ActivityNodeEntranceNew* clicked) { onActivityOpen(clicked); });
         entrance->setPosition(engine::Vec2(size.width / 2 + static_cast<float>(placed) * size.width, size.height / 2));
         m_pLayerBanner->addChild(entrance);

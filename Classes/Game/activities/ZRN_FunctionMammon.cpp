@@ -1,15 +1,10 @@
 #include "activities/ZRN_FunctionMammon.h"
 
-ZRN_FunctionMammon::ZRN_FunctionMammon() = default;
+ZRN_FunctionMammon::ZRN_FunctionMammon() : ZRN_FunctionLuckyDraw(kActivityId, ZRN_LuckyEvent::kTypeMammon, true) {}
 
 ZRN_FunctionMammon::~ZRN_FunctionMammon() = default;
 
-ZRN_Window* ZRN_FunctionMammon::createMainWindow(void*)
+void ZRN_FunctionMammon::onLoading()
 {
-    return nullptr;
-}
-
-engine::Node* ZRN_FunctionMammon::createEntrance()
-{
-    return nullptr;
+    sendGetLuckyInfo();
 }

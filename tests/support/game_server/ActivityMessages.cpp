@@ -81,6 +81,8 @@ namespace ActivityMessages
 std::shared_ptr<ActivitySchedule> sampleSchedule(std::shared_ptr<StandInClock> clock)
 {
     auto schedule = std::make_shared<ActivitySchedule>(std::move(clock));
+    schedule->add(10010, 0, 7 * kDay); // god of wealth, the first week
+    schedule->add(10011, 0, 7 * kDay); // golden eggs, the first week
     schedule->add(kLimitedDraw, 0, 3 * kDay);
     schedule->add(kPointsDraw, 0, 7 * kDay);
     // The daily gifts, always: sign-in, login reward, level gift, online gift.

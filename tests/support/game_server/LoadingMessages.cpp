@@ -1,6 +1,7 @@
 #include "LoadingMessages.h"
 
 #include "ActivityMessages.h"
+#include "LuckyMessages.h"
 #include "ArenaMessages.h"
 #include "CarnivalMessages.h"
 #include "BodyWriter.h"
@@ -131,6 +132,9 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
             return roster->player;
         },
         [purse] { return purse; });
+    auto lucky = LuckyMessages::State::of(player);
+    LuckyMessages::answerLucky(
+        server, schedule, [lucky] { return lucky; }, [purse] { return purse; }, rosterOf);
     // The world boss of the burst's player: its open time and rewards, and the closed event.
     auto boss = std::make_shared<SampleWorldBoss>(SampleWorldBoss::readInspires(ZRN_RESOURCES_DIR "/config"));
     SampleWorldBoss::answer(server, [boss, player, purse] { return SampleWorldBoss::Playing{boss, player, purse}; },

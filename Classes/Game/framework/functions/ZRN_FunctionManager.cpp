@@ -1,6 +1,7 @@
 #include "framework/functions/ZRN_FunctionManager.h"
 
 #include <cstdint>
+#include <string>
 
 #include "framework/functions/ZRN_Function.h"
 #include "framework/functions/ZRN_FunctionBuildingEntrance.h"
@@ -165,7 +166,12 @@ engine::Node* ZRN_FunctionManager::bindFunction2Node(engine::Node* node, int typ
         return nullptr;
     engine::Node* entrance = function->createEntrance();
     if (entrance)
+    {
+        // A name by its function, by which a replayed walk finds the entrance wherever it stands.
+        if (entrance->getName().empty())
+            entrance->setName("function_" + std::to_string(type));
         node->addChild(entrance);
+    }
     return entrance;
 }
 
