@@ -133,8 +133,7 @@ int main(int argc, char** argv)
         ok = write(tables / ("shipped-" + seed), name + "\n", bytes) && ok;
         ++count;
     }
-    std::printf("zrnfuzzseeds: %d messages, 5 fight replies and %d tables written under %s
-", 8 + raceSeeds + news, count,
+    std::printf("zrnfuzzseeds: %d messages, 5 fight replies and %d tables written under %s\n", 8 + raceSeeds + news, count,
                 corpus.string().c_str());
     return ok ? 0 : 1;
 }
