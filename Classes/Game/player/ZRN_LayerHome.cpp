@@ -248,8 +248,18 @@ void ZRN_LayerHome::resetTopIcons()
         engine::Node* holder = getTopSlot(next);
         if (!holder)
             break;
-        if (functions->bindFunction2Node(holder, type))
+        if (engine::Node* entrance = functions->bindFunction2Node(holder, type))
+        {
+            // Named by its function, wherever the row puts it.
+            entrance->setName("top_icon_" + std::to_string(type));
             ++next;
+        }
+    }
+    if (m_pNodeSclb)
+    {
+        m_pNodeSclb->removeAllChildren();
+        if (engine::Node* entrance = functions->bindFunction2Node(m_pNodeSclb.get(), kFirstRechargeType))
+            entrance->setName("top_icon_" + std::to_string(kFirstRechargeType));
     }
 }
 

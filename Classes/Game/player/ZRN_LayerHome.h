@@ -40,6 +40,8 @@ public:
     // The sign-in's hanging icon takes the slot after them when one is free.
     static constexpr int kTopIconTypeCount = kTopIconCount + 1;
     static const int kTopIconTypes[kTopIconTypeCount];
+    // The first-recharge gift's icon has a place of its own beside the row.
+    static constexpr int kFirstRechargeType = 316;
     static constexpr int kCommandRequest = 10330;
     static constexpr int kCommandReply = 10331;
 
