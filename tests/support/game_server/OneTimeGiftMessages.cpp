@@ -52,8 +52,9 @@ std::shared_ptr<State> State::of(const SamplePlayer& player, uint32_t now)
 {
     auto state = std::make_shared<State>();
     const uint32_t today = StandInClock::startOfDay(now);
-    state->nextDayStart = player.level <= 1 ? today + StandInClock::kDaySeconds : today;
-    state->recharged = player.vipLevel > 0;
+    const bool newcomer = player.level <= 1;
+    state->nextDayStart = newcomer ? today + StandInClock::kDaySeconds : today;
+    state->recharged = !newcomer && player.vipLevel > 0;
     return state;
 }
 

@@ -59,7 +59,7 @@ struct State
     bool firstRechargeClaimed = false;
 
     // A new role (level 1) comes today: its next-day gift opens tomorrow. A player beyond that
-    // came on an earlier day and can claim it now. A VIP level means a recharge was made.
+    // came on an earlier day and can claim it now; its VIP level means it has recharged.
     static std::shared_ptr<State> of(const SamplePlayer& player, uint32_t now);
 
     uint8_t nextDayStatus(uint32_t now) const;
