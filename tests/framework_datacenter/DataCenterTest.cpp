@@ -2,6 +2,7 @@
 #include "ArenaMessages.h"
 #include "CampaignMessages.h"
 #include "CarnivalMessages.h"
+#include "OneTimeGiftMessages.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
 #include "ComposeMessages.h"
@@ -131,7 +132,10 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::SampleWorldBoss::kRewardInfo,
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
                                                     zrntest::GiftMessages::kGiftList, zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
-                                                    zrntest::GiftMessages::kLoginList, zrntest::ActivityMessages::kQixiaInfoRequest,
+                                                    zrntest::GiftMessages::kLoginList,
+                                                    zrntest::OneTimeGiftMessages::kNextDayInfo,
+                                                    zrntest::ActivityMessages::kQixiaInfoRequest,
+                                                    zrntest::OneTimeGiftMessages::kFirstRechargeInfo,
                                                     zrntest::SampleCarnival::kInfo,
                                                     Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
