@@ -788,6 +788,24 @@ TEST_F(HostProgram, SampleAccountClaimsACarnivalTask)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The next-day gift from the home screen's top row: the sample account claims it, the stand-in
+// pays it and the reward pop-up stands over the gift window.
+TEST_F(HostProgram, NextDayGiftWalkClaimsTheGift)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "next-day-gift.txt", 720, "next-day-gift.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: next-day gift claimed", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("next-day-gift.png");
+    ASSERT_NE(shot, nullptr);
+    // The pop-up's confirm button over the window.
+    const Color4B button = shot->pixel(250, 700);
+    EXPECT_GT(button.r, 150) << int(button.r) << "," << int(button.g) << "," << int(button.b);
+    EXPECT_LT(button.b, 100);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // The handbook from the home screen's drawer, turned to its equipment page: the groups' title
 // bands stand where the equipment page has them and the partner page has a cell's background.
 TEST_F(HostProgram, SampleAccountOpensTheHandbookOnItsEquipmentPage)
