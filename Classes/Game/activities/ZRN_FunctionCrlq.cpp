@@ -3,16 +3,11 @@
 #include "activities/ZRN_ActivityCrlqNodeEntrance.h"
 #include "activities/ZRN_ActivityLayerCrlq.h"
 #include "activities/ZRN_CiriLibaoData.h"
-#include "base/RefPtr.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 
-ZRN_FunctionCrlq::ZRN_FunctionCrlq() : ZRN_OneTimeGift(kUnknown)
-{
-    msgRegister(kInfoReply);
-    msgRegister(kClaimReply);
-}
+ZRN_FunctionCrlq::ZRN_FunctionCrlq() : ZRN_OneTimeGift(kUnknown, kInfoReply, kClaimReply) {}
 
 ZRN_FunctionCrlq::~ZRN_FunctionCrlq() = default;
 
@@ -54,28 +49,18 @@ void ZRN_FunctionCrlq::SendCirilingquEnter()
 
 void ZRN_FunctionCrlq::RecvCirilingquInfo() {}
 
-void ZRN_FunctionCrlq::onMsgDeliver(int number, ZRN_MsgBuffer* body)
+bool ZRN_FunctionCrlq::readInfoHead(ZRN_MsgBuffer& body)
 {
-    if (!body)
-        return;
-    switch (number)
-    {
-    case kInfoReply:
-    {
-        uint8_t status = 0;
-        uint32_t start = 0;
-        if (!body->readU8(status) || !body->readU32(start))
-            break;
-        setStatus(status);
-        m_nStartTime = start;
-        engine::RefPtr<ZRN_CiriLibaoData> record(ZRN_CiriLibaoData::create());
-        readRewards(*body, *record);
-        break;
-    }
-    case kClaimReply:
-        readClaim(*body);
-        break;
-    default:
-        break;
-    }
+    uint8_t status = 0;
+    uint32_t start = 0;
+    if (!body.readU8(status) || !body.readU32(start))
+        return false;
+    setStatus(status);
+    m_nStartTime = start;
+    return true;
+}
+
+ZRN_GiftRewardData* ZRN_FunctionCrlq::createRecord() const
+{
+    return ZRN_CiriLibaoData::create();
 }

@@ -32,7 +32,6 @@ public:
     engine::Node* createEntrance() override;
     int getFunctionType() const override { return kFunctionType; }
     void onLoading() override;
-    void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
 
     virtual uint32_t getStartTime() const { return m_nStartTime; }
 
@@ -40,6 +39,11 @@ public:
     void SendCirilingquInfo();
     void SendCirilingquEnter();
     void RecvCirilingquInfo();
+
+protected:
+    // u8 status, u32 start time
+    bool readInfoHead(ZRN_MsgBuffer& body) override;
+    ZRN_GiftRewardData* createRecord() const override;
 
 private:
     uint32_t m_nStartTime = 0;

@@ -3,15 +3,12 @@
 #include "activities/ZRN_ActivityFirstRechargeNodeEntrance.h"
 #include "activities/ZRN_ActivityLayerFirstRecharge.h"
 #include "activities/ZRN_FirstRechargeData.h"
-#include "base/RefPtr.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 
-ZRN_FunctionFirstRecharge::ZRN_FunctionFirstRecharge() : ZRN_OneTimeGift(kPending)
+ZRN_FunctionFirstRecharge::ZRN_FunctionFirstRecharge() : ZRN_OneTimeGift(kPending, kInfoReply, kClaimReply)
 {
-    msgRegister(kInfoReply);
-    msgRegister(kClaimReply);
 }
 
 ZRN_FunctionFirstRecharge::~ZRN_FunctionFirstRecharge() = default;
@@ -53,26 +50,16 @@ void ZRN_FunctionFirstRecharge::SendGetRewardEnter()
     request.send(false);
 }
 
-void ZRN_FunctionFirstRecharge::onMsgDeliver(int number, ZRN_MsgBuffer* body)
+bool ZRN_FunctionFirstRecharge::readInfoHead(ZRN_MsgBuffer& body)
 {
-    if (!body)
-        return;
-    switch (number)
-    {
-    case kInfoReply:
-    {
-        uint8_t status = 0;
-        if (!body->readU8(status))
-            break;
-        setStatus(status);
-        engine::RefPtr<ZRN_FirstRechargeData> record(ZRN_FirstRechargeData::create());
-        readRewards(*body, *record);
-        break;
-    }
-    case kClaimReply:
-        readClaim(*body);
-        break;
-    default:
-        break;
-    }
+    uint8_t status = 0;
+    if (!body.readU8(status))
+        return false;
+    setStatus(status);
+    return true;
+}
+
+ZRN_GiftRewardData* ZRN_FunctionFirstRecharge::createRecord() const
+{
+    return ZRN_FirstRechargeData::create();
 }

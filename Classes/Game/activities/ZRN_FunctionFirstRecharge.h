@@ -31,8 +31,12 @@ public:
     engine::Node* createEntrance() override;
     int getFunctionType() const override { return kFunctionType; }
     void onLoading() override;
-    void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
 
     void SendFirstRechargeInfo();
     void SendGetRewardEnter();
+
+protected:
+    // u8 status
+    bool readInfoHead(ZRN_MsgBuffer& body) override;
+    ZRN_GiftRewardData* createRecord() const override;
 };

@@ -24,6 +24,10 @@ public:
 
     ~ZRN_OneTimeGift() override;
 
+    // The info reply: its head, then the reward blocks into a fresh record, whose rewards
+    // become the gift's. The claim reply: u8 result, 1 sets the status to claimed.
+    void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
+
     // Pushes the main window as a child of the main scene's current function window (which
     // stays); false without a main scene, a function window or a main window.
     bool enter(engine::Ref* sender, void* data, ZRN_ResultDetail* detail, bool replace) override;
@@ -36,14 +40,18 @@ public:
     const engine::RefVector<ZRN_RewardData>& getRewardData() const { return m_rewards; }
 
 protected:
-    explicit ZRN_OneTimeGift(uint8_t status);
+    // Registers the info reply, then the claim reply.
+    ZRN_OneTimeGift(uint8_t status, int infoReply, int claimReply);
 
-    // Reads the record's blocks and makes its rewards the gift's; false on a short body.
-    bool readRewards(ZRN_MsgBuffer& body, ZRN_GiftRewardData& record);
-    // A claim's reply, u8 result: 1 sets the status to claimed. False on a short body.
-    bool readClaim(ZRN_MsgBuffer& body);
+    // The info reply's fields before the reward blocks; false on a short body (the rewards
+    // are then left as they were).
+    virtual bool readInfoHead(ZRN_MsgBuffer& body) = 0;
+    // The gift's own record, autoreleased.
+    virtual ZRN_GiftRewardData* createRecord() const = 0;
 
 private:
+    int m_nInfoReply;
+    int m_nClaimReply;
     uint8_t m_nStatus;
     engine::RefVector<ZRN_RewardData> m_rewards;
 };
