@@ -47,6 +47,7 @@ void ZRN_ActivityCrlqNodeEntrance::onFinishedInitialize()
     m_pLabelTime = engine::Label::createWithSystemFont("", MESSAGEFONT, kLabelFontSize);
     NSGameHelper::setLabelOutLineColor(m_pLabelTime.get(), 0, 2);
     m_pLabelTime->setTextColor(engine::Color4B(255, 0, 0, 255));
+    // Below the icon, whose layout stands centred on the entrance's origin.
     m_pLabelTime->setPosition(engine::Vec2(0.f, kLabelY));
     addChild(m_pLabelTime.get());
     ZRN_FunctionCrlq* gift = controller();

@@ -16,6 +16,7 @@ class ZRN_FunctionCrlq;
 class ZRN_ActivityCrlqNodeEntrance : public ZRN_OneTimeGiftEntrance
 {
 public:
+    // The count-down's offset from the icon's centre.
     static constexpr float kLabelY = -60.f;
     static constexpr float kLabelFontSize = 24.f;
 
