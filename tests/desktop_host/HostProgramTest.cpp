@@ -806,6 +806,39 @@ TEST_F(HostProgram, NextDayGiftWalkClaimsTheGift)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The VIP gift from the activity centre (the strip dragged to its banner): the sample account
+// (VIP 3) buys the day's VIP reward, which the stand-in sells once and charges.
+TEST_F(HostProgram, SampleAccountBuysTheDailyVipGiftInTheActivityCentre)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "vip-gift.txt", 900, "vip-gift.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: vip gift bought at VIP 3 for 60 gold", 5s)) << services.output();
+    EXPECT_NE(image("vip-gift.png"), nullptr);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The open-server fund from the activity centre (the strip dragged to its banner): the sample
+// account (VIP 3) buys the fund, which the stand-in charges, then claims the tier of level 20,
+// whose gold the reward pop-up lists.
+TEST_F(HostProgram, SampleAccountBuysTheOpenServerFundAndClaimsATier)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "fund.txt", 900, "fund.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: fund bought", 5s)) << services.output();
+    EXPECT_TRUE(services.waitForOutput("zrnservices: fund tier 1 of page 2 claimed", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("fund.png");
+    ASSERT_NE(shot, nullptr);
+    // The pop-up's confirm button over the window.
+    const Color4B button = shot->pixel(250, 700);
+    EXPECT_GT(button.r, 150) << int(button.r) << "," << int(button.g) << "," << int(button.b);
+    EXPECT_LT(button.b, 100);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // The handbook from the home screen's drawer, turned to its equipment page: the groups' title
 // bands stand where the equipment page has them and the partner page has a cell's background.
 TEST_F(HostProgram, SampleAccountOpensTheHandbookOnItsEquipmentPage)

@@ -9,6 +9,7 @@
 #include "DinnerMessages.h"
 #include "FormationMessages.h"
 #include "FriendMessages.h"
+#include "FundMessages.h"
 #include "GateMessages.h"
 #include "GiftMessages.h"
 #include "GuideMessages.h"
@@ -26,6 +27,7 @@
 #include "TaskMessages.h"
 #include "TrainerRoadMessages.h"
 #include "TestFunction.h"
+#include "VipGiftMessages.h"
 #include "WorldBossMessages.h"
 
 #include "framework/app/ZRN_DataCenter.h"
@@ -131,9 +133,11 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::SampleWorldBoss::kOpenTime,
                                                     zrntest::SampleWorldBoss::kRewardInfo,
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
+                                                    zrntest::VipGiftMessages::kInfo,
                                                     zrntest::GiftMessages::kGiftList, zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
                                                     zrntest::GiftMessages::kLoginList,
                                                     zrntest::OneTimeGiftMessages::kNextDayInfo,
+                                                    zrntest::FundMessages::kInfo, zrntest::FundMessages::kBuyers,
                                                     zrntest::ActivityMessages::kQixiaInfoRequest,
                                                     zrntest::OneTimeGiftMessages::kFirstRechargeInfo,
                                                     zrntest::SampleCarnival::kInfo,

@@ -32,6 +32,12 @@
 #include "activities/ZRN_SignNodeEntrance.h"
 #include "activities/ZRN_SignNodeItemView.h"
 #include "activities/ZRN_ActivityNode.h"
+#include "activities/ZRN_NodeVipGift.h"
+#include "activities/ZRN_VipGiftEntry.h"
+#include "activities/ZRN_ActivityVipGiftNodeEntrance.h"
+#include "activities/ZRN_ActivityKaifujijinNodeEntrance.h"
+#include "activities/ZRN_KaifujijinEntry.h"
+#include "activities/ZRN_NodeKaifujijin.h"
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "activities/ZRN_FunctionMerryOpenService.h"
 #include "activities/ZRN_MerryHelpLayer.h"
@@ -641,6 +647,16 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ActivityLayerQixia", [] { return ZRN_ActivityLayerQixia::create(10012); }},
         {"ZRN_QixiaLayerRewardView", [] { return ZRN_QixiaLayerRewardView::create(); }},
         {"ZRN_QixiaRewardUnit", [] { return ZRN_QixiaRewardUnit::create(); }},
+        // The VIP gift: its window (function 303), a pack row and its banner.
+        {"ZRN_VipGiftMain", [] { return mainWindowOf(303); }},
+        {"ZRN_NodeVipGift", [] { return ZRN_NodeVipGift::create(); }},
+        {"ZRN_VipGiftEntry", [] { return ZRN_VipGiftEntry::create(ZRN_FunctionManager::getInstance()->getFunctionByType(303)); }},
+        {"ZRN_ActivityVipGiftNodeEntrance", [] { return ZRN_ActivityVipGiftNodeEntrance::create(); }},
+        // The open-server fund: its window (function 311), a tier row, its banner and its hanging icon.
+        {"ZRN_KaifujijinMain", [] { return mainWindowOf(311); }},
+        {"ZRN_NodeKaifujijin", [] { return ZRN_NodeKaifujijin::create(); }},
+        {"ZRN_ActivityKaifujijinNodeEntrance", [] { return ZRN_ActivityKaifujijinNodeEntrance::create(); }},
+        {"ZRN_KaifujijinEntry", [] { return ZRN_KaifujijinEntry::create(ZRN_FunctionManager::getInstance()->getFunctionByType(311)); }},
         {"ZRN_AllActivityNodeEntrance",
          [] {
              return ZRN_AllActivityNodeEntrance::create(dynamic_cast<ZRN_FunctionAllActivity*>(

@@ -15,6 +15,8 @@
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
 #include "TaskMessages.h"
+#include "FundMessages.h"
+#include "VipGiftMessages.h"
 
 #include <cstdio>
 #include <algorithm>
@@ -142,6 +144,9 @@ void StandInServices::startGame(const std::string& accountUrl)
     // the sample's for all.
     const PartnerMessages::RosterOf playing([this] { return playingRoster(); });
     LoadingMessages::answerLoading(*m_game, SamplePlayer::first(), playing, sayLine);
+    // The daily VIP reward's days on the services' clock.
+    VipGiftMessages::answerVipGift(*m_game, playing, std::make_shared<VipGiftMessages::State>(),
+                                   [clock = m_clock] { return clock->now(); }, sayLine);
     m_chat = std::make_unique<ChatMessages::Relay>(
         *m_game, SamplePlayer::first(), [this] { return playingPlayer(); }, ChatMessages::Relay::Clock(),
         [](const std::string& message) {
@@ -243,6 +248,13 @@ void StandInServices::startGame(const std::string& accountUrl)
         *m_game, m_clock, m_activities->opening(), [this] { return playingGifts(); },
         {[this] { return playingTasks()->level(); }, [this] { return playingPlayer().vipLevel; }}, sinks,
         sayLine);
+    // The open-server fund: 12 generated players bought it besides the accounts.
+    FundMessages::answerFund(
+        *m_game, std::make_shared<FundMessages::Fund>(FundMessages::Table::shipped(), 12),
+        [this] {
+            return FundMessages::Asker{playingAccid(), playingTasks()->level(), playingPlayer().vipLevel, playingPurse()};
+        },
+        sinks, sayLine);
     // A broadcast pushed in a script goes at once to every open connection of each account.
     m_broadcasts.setDeliver([this](uint32_t accid, const GameFrame& frame) {
         bool sent = false;

@@ -59,7 +59,7 @@ bool mailWaiting()
 }
 } // namespace
 
-const int ZRN_LayerHome::kTopIconTypes[kTopIconTypeCount] = {402, 305, 302, 307, 309, kCarnivalType, 301};
+const int ZRN_LayerHome::kTopIconTypes[kTopIconTypeCount] = {402, 305, 302, 307, 309, kCarnivalType, 301, 303};
 
 ZRN_LayerHome* ZRN_LayerHome::create(ZRN_FunctionHome* function)
 {

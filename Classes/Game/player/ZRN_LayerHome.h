@@ -37,8 +37,8 @@ class ZRN_LayerHome : public ZRN_FunctionWindow, public ZRN_RoleDetailBasic
 {
 public:
     static constexpr int kTopIconCount = 6;
-    // The sign-in's hanging icon takes the slot after them when one is free.
-    static constexpr int kTopIconTypeCount = kTopIconCount + 1;
+    // The sign-in's and the VIP gift's hanging icons take the slots after them when free.
+    static constexpr int kTopIconTypeCount = kTopIconCount + 2;
     static const int kTopIconTypes[kTopIconTypeCount];
     // The first-recharge gift's icon has a place of its own beside the row.
     static constexpr int kFirstRechargeType = 316;

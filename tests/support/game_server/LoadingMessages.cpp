@@ -20,6 +20,7 @@
 #include "RecruitMessages.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
+#include "VipGiftMessages.h"
 #include "WorldBossMessages.h"
 
 #include <ctime>
@@ -98,6 +99,7 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     HandbookMessages::answerHandbook(server, rosterOf);
     ShopMessages::answerShops(server, rosterOf, prefixed("shop "));
     RecruitMessages::answerRecruit(server, rosterOf, prefixed("recruit "));
+    VipGiftMessages::answerVipGift(server, rosterOf, std::make_shared<VipGiftMessages::State>());
     const GainSinks sinks = sinksOf(rosterOf);
     const auto explores =
         std::make_shared<PartnerMessages::PerRoster<ExploreMessages::State>>(rosterOf, ExploreMessages::stateOn);
