@@ -9,8 +9,10 @@
 #include "FuzzSupport.h"
 
 #include "activities/ZRN_FunctionAllActivity.h"
+#include "activities/ZRN_FunctionCrlq.h"
 #include "activities/ZRN_FunctionDinner.h"
 #include "activities/ZRN_FunctionDoubleRecharge.h"
+#include "activities/ZRN_FunctionFirstRecharge.h"
 #include "activities/ZRN_FunctionToyDiscount.h"
 #include "activities/ZRN_FunctionGift.h"
 #include "activities/ZRN_FunctionBreakEgg.h"
@@ -130,9 +132,11 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionSign>(),
     controllerOfType<ZRN_FunctionGift>(),
     controllerOfType<ZRN_FunctionLoginReward>(),
+    controllerOfType<ZRN_FunctionCrlq>(),
     controllerOfType<ZRN_FunctionQixia>(),
     controllerOfType<ZRN_FunctionMammon>(),
     controllerOfType<ZRN_FunctionBreakEgg>(),
+    controllerOfType<ZRN_FunctionFirstRecharge>(),
     controllerOfType<ZRN_FunctionDinner>(),
     controllerOfType<ZRN_FunctionToyDiscount>(),
     controllerOfType<ZRN_FunctionDoubleRecharge>(),

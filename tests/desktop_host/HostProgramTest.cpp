@@ -843,6 +843,24 @@ TEST_F(HostProgram, SampleAccountClaimsACarnivalTask)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The next-day gift from the home screen's top row: the sample account claims it, the stand-in
+// pays it and the reward pop-up stands over the gift window.
+TEST_F(HostProgram, NextDayGiftWalkClaimsTheGift)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "next-day-gift.txt", 720, "next-day-gift.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: next-day gift claimed", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("next-day-gift.png");
+    ASSERT_NE(shot, nullptr);
+    // The pop-up's confirm button over the window.
+    const Color4B button = shot->pixel(250, 700);
+    EXPECT_GT(button.r, 150) << int(button.r) << "," << int(button.g) << "," << int(button.b);
+    EXPECT_LT(button.b, 100);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // The VIP gift from the activity centre (the strip dragged to its banner): the sample account
 // (VIP 3) buys the day's VIP reward, which the stand-in sells once and charges.
 TEST_F(HostProgram, SampleAccountBuysTheDailyVipGiftInTheActivityCentre)

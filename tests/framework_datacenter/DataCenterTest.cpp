@@ -3,6 +3,7 @@
 #include "ArenaMessages.h"
 #include "CampaignMessages.h"
 #include "CarnivalMessages.h"
+#include "OneTimeGiftMessages.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
 #include "ComposeMessages.h"
@@ -136,9 +137,12 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
                                                     zrntest::VipGiftMessages::kInfo,
                                                     zrntest::GiftMessages::kGiftList, zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
-                                                    zrntest::GiftMessages::kLoginList, zrntest::FundMessages::kInfo,
-                                                    zrntest::FundMessages::kBuyers, zrntest::LuckyMessages::kInfoRequest,
+                                                    zrntest::GiftMessages::kLoginList,
+                                                    zrntest::OneTimeGiftMessages::kNextDayInfo,
+                                                    zrntest::FundMessages::kInfo, zrntest::FundMessages::kBuyers,
+                                                    zrntest::LuckyMessages::kInfoRequest,
                                                     zrntest::ActivityMessages::kQixiaInfoRequest,
+                                                    zrntest::OneTimeGiftMessages::kFirstRechargeInfo,
                                                     zrntest::SampleCarnival::kInfo,
                                                     uint16_t(ZRN_PerfectRaceInterface::kIsOpen),
                                                     uint16_t(ZRN_PerfectRaceInterface::kInfo), Notice::kNotice}));

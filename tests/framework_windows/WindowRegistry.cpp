@@ -48,6 +48,12 @@
 #include "activities/ZRN_MerryHelpLayer.h"
 #include "activities/ZRN_MerryOpenServiceDiscount.h"
 #include "activities/ZRN_MerryOpenServiceEntrance.h"
+#include "activities/ZRN_ActivityCrlqNodeEntrance.h"
+#include "activities/ZRN_ActivityFirstRechargeNodeEntrance.h"
+#include "activities/ZRN_ActivityLayerFirstRecharge.h"
+#include "activities/ZRN_FunctionCrlq.h"
+#include "framework/functions/ZRN_RoleLevelSource.h"
+#include "activities/ZRN_FunctionFirstRecharge.h"
 #include "activities/ZRN_MerryOpenServiceNode.h"
 #include "activities/ZRN_MerryTaskNode.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
@@ -355,6 +361,31 @@ ZRN_ResWindow* mainWindowOf(int type)
 {
     ZRN_Function* function = ZRN_FunctionManager::getInstance()->getFunctionByType(type);
     return function ? dynamic_cast<ZRN_ResWindow*>(function->createMainWindow(nullptr)) : nullptr;
+}
+
+// A player of level 1 while a gift's entrance is made: it binds only to a function open for
+// the player. The source installed before comes back with the clean-up.
+struct LevelOnePlayer : ZRN_RoleLevelSource
+{
+    uint16_t getLevel() const override { return 1; }
+    uint8_t getVipLevel() const override { return 0; }
+};
+LevelOnePlayer g_levelOne;
+const ZRN_RoleLevelSource* g_levelBefore = nullptr;
+
+ZRN_ResWindow* atLevelOne(const std::function<ZRN_ResWindow*()>& make)
+{
+    g_levelBefore = ZRN_RoleLevelSource::installed();
+    ZRN_RoleLevelSource::install(&g_levelOne);
+    return make();
+}
+
+void levelAsBefore()
+{
+    ZRN_RoleLevelSource::uninstall(&g_levelOne);
+    if (g_levelBefore)
+        ZRN_RoleLevelSource::install(g_levelBefore);
+    g_levelBefore = nullptr;
 }
 } // namespace
 
@@ -731,6 +762,21 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_MerryOpenServiceEntrance",
          [] { return ZRN_MerryOpenServiceEntrance::create(ZRN_FunctionMerryOpenService::getInstance()); }, nullptr,
          "the carnival's days, read from the server (it hides outside them)"},
+        // The next-day and first-recharge gifts: windows and home entrances.
+        {"ZRN_ActivityLayerCrlq", [] { return mainWindowOf(ZRN_FunctionCrlq::kFunctionType); }},
+        {"ZRN_ActivityLayerFirstRecharge", [] { return ZRN_ActivityLayerFirstRecharge::create(); }},
+        {"ZRN_ActivityCrlqNodeEntrance",
+         [] {
+             return atLevelOne([] { return ZRN_ActivityCrlqNodeEntrance::create(ZRN_FunctionCrlq::getInstance()); });
+         },
+         levelAsBefore},
+        {"ZRN_ActivityFirstRechargeNodeEntrance",
+         [] {
+             return atLevelOne([] {
+                 return ZRN_ActivityFirstRechargeNodeEntrance::create(ZRN_FunctionFirstRecharge::getInstance());
+             });
+         },
+         levelAsBefore},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
@@ -820,6 +866,8 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
         {"ZRN_DailyChallengeLayerMain", "base of the two daily challenge windows, which name their layouts"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},
+        {"ZRN_OneTimeGiftLayer", "base of the two one-time gift windows, which name their layouts"},
+        {"ZRN_OneTimeGiftEntrance", "base of the two one-time gift entrances, registered on their own"},
         {"ZRN_ActivityLayerGiftRewards", "base of the level and online gift panes, which name their layouts"},
         {"ZRN_ActivityNodeGiftRewards", "base of the level and online gift rows, which name their layouts"},
         {"ZRN_ActivityNodeEntranceMsg", "base of the banners that redraw on messages, which have their own classes"},

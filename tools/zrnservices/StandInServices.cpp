@@ -317,6 +317,14 @@ void StandInServices::startGame(const std::string& accountUrl)
                                           player.discoveryTimesMax)(what, portion);
         },
         sayLine);
+    // The next-day and first-recharge gifts, from each account's player when it first asks.
+    OneTimeGiftMessages::answerOneTimeGifts(
+        *m_game, m_clock,
+        [this] {
+            return ofPlaying(m_oneTimeGiftsMutex, m_oneTimeGifts,
+                             [this] { return OneTimeGiftMessages::State::of(playingPlayer(), m_clock->now()); });
+        },
+        sinks, sayLine);
 }
 
 uint32_t StandInServices::playingAccid() const
@@ -466,6 +474,7 @@ void StandInServices::forgetPlaying()
     forget(m_luckyMutex, m_lucky);
     forget(m_giftsMutex, m_gifts);
     forget(m_dinnersMutex, m_dinners);
+    forget(m_oneTimeGiftsMutex, m_oneTimeGifts);
     forget(m_carnivalsMutex, m_carnivals);
 }
 

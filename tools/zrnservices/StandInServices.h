@@ -8,6 +8,7 @@
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "DinnerMessages.h"
+#include "OneTimeGiftMessages.h"
 #include "CoinDrawingMessages.h"
 #include "ChatMessages.h"
 #include "TrainerRoadMessages.h"
@@ -231,6 +232,8 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::GiftMessages::State>> m_gifts;
     std::mutex m_dinnersMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::DinnerMessages::State>> m_dinners;
+    std::mutex m_oneTimeGiftsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::OneTimeGiftMessages::State>> m_oneTimeGifts;
     std::mutex m_carnivalsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCarnival>> m_carnivals;
     // The zone's one arena, which every account joins.

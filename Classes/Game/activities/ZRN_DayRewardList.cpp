@@ -20,18 +20,7 @@ void ZRN_DayRewardList::clear()
 
 bool ZRN_DayRewardList::readRewards(ZRN_MsgBuffer& body)
 {
-    m_vRewards.clear();
-    uint16_t count = 0;
-    if (!body.readU16(count))
-        return false;
-    for (uint16_t i = 0; i < count; ++i)
-    {
-        ZRN_MailReward* reward = ZRN_MailReward::create();
-        if (!reward->readMsgBuffer(body))
-            return false;
-        m_vRewards.pushBack(reward);
-    }
-    return true;
+    return ZRN_MailReward::readList(body, m_vRewards);
 }
 
 bool ZRN_DayRewardList::readBytes(ZRN_MsgBuffer& body, std::vector<uint8_t>& out)

@@ -248,8 +248,14 @@ void ZRN_LayerHome::resetTopIcons()
         engine::Node* holder = getTopSlot(next);
         if (!holder)
             break;
+        // Each entrance is named by its function (function_<type>), wherever the row puts it.
         if (functions->bindFunction2Node(holder, type))
             ++next;
+    }
+    if (m_pNodeSclb)
+    {
+        m_pNodeSclb->removeAllChildren();
+        functions->bindFunction2Node(m_pNodeSclb.get(), kFirstRechargeType);
     }
 }
 

@@ -40,6 +40,8 @@ public:
     // The sign-in's and the VIP gift's hanging icons take the slots after them when free.
     static constexpr int kTopIconTypeCount = kTopIconCount + 2;
     static const int kTopIconTypes[kTopIconTypeCount];
+    // The first-recharge gift's icon has a place of its own beside the row.
+    static constexpr int kFirstRechargeType = 316;
     static constexpr int kCommandRequest = 10330;
     static constexpr int kCommandReply = 10331;
 

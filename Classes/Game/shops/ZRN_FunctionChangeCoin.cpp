@@ -31,15 +31,7 @@ void ZRN_FunctionChangeCoin::onLoading()
 
 bool ZRN_FunctionChangeCoin::enter(engine::Ref*, void* data, ZRN_ResultDetail*, bool)
 {
-    ZRN_SceneMain* scene = ZRN_SceneMain::getCurrentInstance();
-    ZRN_Window* below = scene ? scene->getCurrentFunctionWindow() : nullptr;
-    if (!below)
-        return false;
-    ZRN_Window* window = createMainWindow(data);
-    if (!window)
-        return false;
-    below->pushWindow(window);
-    return true;
+    return ZRN_SceneMain::pushOverFunctionWindow([this, data] { return createMainWindow(data); });
 }
 
 void ZRN_FunctionChangeCoin::loadNativateData()

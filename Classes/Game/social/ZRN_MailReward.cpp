@@ -1,5 +1,6 @@
 #include "social/ZRN_MailReward.h"
 
+#include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/tables/ZRN_RewardData.h"
 #include "framework/tables/ZRN_RewardInfo.h"
 
@@ -13,6 +14,22 @@ ZRN_MailReward* ZRN_MailReward::create()
 }
 
 ZRN_MailReward::~ZRN_MailReward() = default;
+
+bool ZRN_MailReward::readList(ZRN_MsgBuffer& buffer, engine::RefVector<ZRN_MailReward>& out)
+{
+    out.clear();
+    uint16_t count = 0;
+    if (!buffer.readU16(count))
+        return false;
+    for (uint16_t i = 0; i < count; ++i)
+    {
+        ZRN_MailReward* reward = create();
+        if (!reward->readMsgBuffer(buffer))
+            return false;
+        out.pushBack(reward);
+    }
+    return true;
+}
 
 bool ZRN_MailReward::readMsgBuffer(ZRN_MsgBuffer& buffer)
 {

@@ -11,6 +11,9 @@ class ZRN_MailReward : public ZRN_ServerData
 {
 public:
     static ZRN_MailReward* create();
+    // u16 n, then n blocks into the list, emptied first; false on a short body (the blocks read
+    // whole are kept).
+    static bool readList(ZRN_MsgBuffer& buffer, engine::RefVector<ZRN_MailReward>& out);
     ~ZRN_MailReward() override;
 
     bool readMsgBuffer(ZRN_MsgBuffer& buffer) override;

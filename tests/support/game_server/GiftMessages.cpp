@@ -25,25 +25,6 @@ constexpr uint8_t kStatusToCome = 1;
 constexpr uint8_t kStatusOpen = 2;
 constexpr uint8_t kStatusTaken = 3;
 
-void writeRewards(BodyWriter& body, const std::vector<Reward>& rewards)
-{
-    body.u16(static_cast<uint16_t>(rewards.size()));
-    for (const Reward& reward : rewards)
-        body.u16(reward.item).u32(reward.amount);
-    body.u16(0);
-}
-
-void pay(std::vector<GameFrame>& out, const std::vector<Reward>& rewards, uint32_t factor, const GainSinks& sinks)
-{
-    for (const Reward& reward : rewards)
-    {
-        if (reward.item == kCoin)
-            GainSinks::into(out, sinks.coin, reward.amount * factor);
-        else
-            GainSinks::into(out, sinks.item, reward.item, reward.amount * factor);
-    }
-}
-
 const Tier* findTier(const std::vector<Tier>& tiers, uint32_t need)
 {
     for (const Tier& tier : tiers)
@@ -64,6 +45,25 @@ GameFrame dayReply(uint16_t number, uint8_t day, bool done)
     return BodyWriter().u8(1).u8(day).u8(kStatusTaken).frame(number);
 }
 } // namespace
+
+void writeRewards(BodyWriter& body, const std::vector<Reward>& rewards)
+{
+    body.u16(static_cast<uint16_t>(rewards.size()));
+    for (const Reward& reward : rewards)
+        body.u16(reward.item).u32(reward.amount);
+    body.u16(0);
+}
+
+void pay(std::vector<GameFrame>& out, const std::vector<Reward>& rewards, uint32_t factor, const GainSinks& sinks)
+{
+    for (const Reward& reward : rewards)
+    {
+        if (reward.item == kCoin)
+            GainSinks::into(out, sinks.coin, reward.amount * factor);
+        else
+            GainSinks::into(out, sinks.item, reward.item, reward.amount * factor);
+    }
+}
 
 const std::vector<Tier>& levelTiers()
 {

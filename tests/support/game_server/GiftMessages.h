@@ -39,6 +39,7 @@
 
 namespace zrntest
 {
+class BodyWriter;
 class GameServer;
 
 namespace GiftMessages
@@ -72,6 +73,11 @@ struct Tier
     uint32_t need;
     std::vector<Reward> rewards;
 };
+
+// Mail reward blocks of the rewards (items, no partners), and their payment: coins (item 1)
+// to the purse, the rest to the bag, each amount times the factor.
+void writeRewards(BodyWriter& body, const std::vector<Reward>& rewards);
+void pay(std::vector<GameFrame>& out, const std::vector<Reward>& rewards, uint32_t factor, const GainSinks& sinks);
 
 // The sample tables, the same for every account.
 const std::vector<Tier>& levelTiers();

@@ -143,6 +143,19 @@ bool ZRN_SceneMain::pushFunctionWindow(ZRN_Window* window)
     return true;
 }
 
+bool ZRN_SceneMain::pushOverFunctionWindow(const std::function<ZRN_Window*()>& make)
+{
+    ZRN_SceneMain* scene = getCurrentInstance();
+    ZRN_Window* below = scene ? scene->getCurrentFunctionWindow() : nullptr;
+    if (!below)
+        return false;
+    ZRN_Window* window = make();
+    if (!window)
+        return false;
+    below->pushWindow(window);
+    return true;
+}
+
 void ZRN_SceneMain::pushDetailWindow(ZRN_Window* window)
 {
     m_pDetailLayer->pushWindow(window);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "base/RefPtr.h"
 #include "framework/functions/ZRN_FunctionWindowHost.h"
 #include "framework/windows/ZRN_Window.h"
@@ -48,6 +50,10 @@ public:
     // Shows the window above what the function layer holds. False for a null window.
     bool pushFunctionWindow(ZRN_Window* window) override;
     void pushDetailWindow(ZRN_Window* window);
+    // Makes a window with `make` and pushes it as a child of the current main scene's current
+    // function window, which stays; false, with nothing made, without either, or when `make`
+    // gives no window.
+    static bool pushOverFunctionWindow(const std::function<ZRN_Window*()>& make);
     void cleanDetailWnd();
     void pushAchievement(ZRN_Window* window);
     void pushTutorial(ZRN_Window* window);
