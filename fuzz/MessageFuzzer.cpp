@@ -1,7 +1,8 @@
 // Every store's message readers, routed by message number as the message client routes them.
-// An input is a u16 choice of number (taken modulo the numbers the stores registered), then
-// the message body. Each store is made fresh for every input, so a crash replays from its
-// input alone.
+// An input is a u16 message number (one no store reads picks a routed number by its value
+// modulo their count), then the message body. The shipped tables are loaded once, as after a
+// login, so records with templates live on and their values are computed. Each store is made
+// fresh for every input, so a crash replays from its input alone.
 //
 // A new store joins the routing with one line in kStores; the numbers it reads come from its
 // own registrations.
@@ -15,7 +16,10 @@
 #include "adventure/ZRN_FunctionTrainerRoad.h"
 #include "adventure/ZRN_FunctionBattleCoin.h"
 #include "adventure/ZRN_FunctionDiyuqingbing.h"
+#include "framework/app/ZRN_DataCenter.h"
 #include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/tables/ZRN_Singleton.h"
+#include "partners/ZRN_FunctionFormation.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgDeliver.h"
@@ -28,6 +32,7 @@
 #include "shops/ZRN_FunctionShop.h"
 #include "shops/ZRN_FunctionTreasureShop.h"
 #include "social/ZRN_ChatDataCenter.h"
+#include "social/ZRN_FunctionMail.h"
 #include "social/ZRN_NoticeData.h"
 
 #include <algorithm>
@@ -85,6 +90,7 @@ const Store kStores[] = {
     controller<ZRN_FunctionTreasureShop>(),
     controller<ZRN_FunctionShop>(),
     controller<ZRN_FunctionCompose>(),
+    controllerOfType<ZRN_FunctionFormation>(),
     controller<ZRN_FunctionTrainerRoad>(),
     controller<ZRN_FunctionAbsolved>(),
     controllerOfType<ZRN_FunctionBattleCoin>(),
@@ -92,6 +98,7 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionAllActivity>(),
     controllerOfType<ZRN_FunctionGift>(),
     controllerOfType<ZRN_FunctionQixia>(),
+    controllerOfType<ZRN_FunctionMail>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
     singleton<ZRN_SystemIntegrate>(),
@@ -120,8 +127,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2 || size - 2 > ZRN_MsgBuffer::kMaxFrameSize - ZRN_MsgBuffer::kHeaderSize)
         return 0;
     zrnfuzz::startEngine();
+    static const bool tables = [] {
+        ZRN_Singleton<ZRN_DataCenter>::getInstance()->loadNativeData();
+        return true;
+    }();
+    (void)tables;
     const std::vector<int>& numbers = routedNumbers();
-    const int number = numbers[((static_cast<size_t>(data[0]) << 8) | data[1]) % numbers.size()];
+    const int asked = (static_cast<int>(data[0]) << 8) | data[1];
+    const int number = std::binary_search(numbers.begin(), numbers.end(), asked)
+                           ? asked
+                           : numbers[static_cast<size_t>(asked) % numbers.size()];
 
     // The frame as it comes off the wire: length, flag, number, body.
     const size_t length = size - 2 + ZRN_MsgBuffer::kHeaderSize;

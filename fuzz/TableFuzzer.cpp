@@ -1,6 +1,6 @@
 // The configuration tables as the client loads them. An input is a line naming one shipped
-// table file, as plain XML ("card.xml") or as its scrambled variant ("card.cb"), then the
-// file's bytes. Every table is then built through the data centre's own list, so a new table
+// table file below config/, as plain XML ("card.xml", "shop/goods.xml") or as its scrambled
+// variant ("card.cb"), then the file's bytes. Every table is then built through the data centre's own list, so a new table
 // is fuzzed as soon as it joins that list and ships its sample under Resources/config.
 #include "FuzzSupport.h"
 
@@ -24,9 +24,12 @@ const std::set<std::string>& tableNames()
 {
     static const std::set<std::string> names = [] {
         std::set<std::string> out;
-        for (const fs::directory_entry& entry : fs::directory_iterator(ZRN_RESOURCES_DIR "/config"))
+        const fs::path config = ZRN_RESOURCES_DIR "/config";
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(config))
         {
-            const std::string name = entry.path().filename().string();
+            if (!entry.is_regular_file())
+                continue;
+            const std::string name = entry.path().lexically_relative(config).generic_string();
             // A table shipped scrambled only is fuzzed by its ".cb" name.
             if (entry.path().extension() == ".cb")
                 out.insert(name);
@@ -57,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Only this file is found under the fuzz directory; every other table reads the shipped one.
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const fs::path config = root / "tables" / "config";
-    fs::create_directories(config);
+    fs::create_directories((config / name).parent_path());
     files->setSearchPaths({(root / "tables").string() + "/"});
     files->writeDataToFile(std::vector<unsigned char>(lineEnd + 1, end), (config / name).string());
 

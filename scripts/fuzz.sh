@@ -12,7 +12,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${FUZZ_DIR:-$root/build-fuzz}"
-jobs="${JOBS:-$(nproc)}"
+# At most four jobs on a shared developer machine, as test.sh; CI has the machine to itself.
+cores="$(nproc)"
+if [[ -n "${CI:-}" ]]; then default_jobs="$cores"; else default_jobs="$(( cores < 4 ? cores : 4 ))"; fi
+jobs="${JOBS:-$default_jobs}"
 seconds="${2:-${FUZZ_SECONDS:-15}}"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZRN_FUZZ=ON -DZRN_BUILD_TESTS=OFF >/dev/null

@@ -363,6 +363,46 @@ bool FileUtils::removeFile(const std::string& path) const
     return ok;
 }
 
+bool FileUtils::isInterruptedWrite(const std::string& fileName)
+{
+    // writeBytes names its temporary file "<target>.tmpXXXXXX" (mkstemp).
+    static const std::string kMark = ".tmp";
+    constexpr std::size_t kSuffix = 6;
+    if (fileName.size() <= kMark.size() + kSuffix)
+        return false;
+    const std::size_t mark = fileName.size() - kSuffix - kMark.size();
+    if (fileName.compare(mark, kMark.size(), kMark) != 0)
+        return false;
+    for (std::size_t i = fileName.size() - kSuffix; i < fileName.size(); ++i) {
+        const char c = fileName[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+int FileUtils::removeInterruptedWrites(const std::string& directory) const
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    int removed = 0;
+    fs::recursive_directory_iterator it(directory, fs::directory_options::skip_permission_denied, error);
+    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || it->is_symlink(kind))
+            continue;
+        if (!isInterruptedWrite(it->path().filename().string()))
+            continue;
+        if (::unlink(it->path().c_str()) == 0) {
+            ++removed;
+            logf(LogLevel::Info, "removed %s, left by an interrupted write", it->path().c_str());
+        }
+    }
+    if (removed > 0)
+        purgeCachedEntries();
+    return removed;
+}
+
 bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& newFullPath) const
 {
     bool ok = ::rename(oldFullPath.c_str(), newFullPath.c_str()) == 0;

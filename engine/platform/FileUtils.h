@@ -54,6 +54,12 @@ public:
     // Removes the tree (links are removed, never followed).
     bool removeDirectory(const std::string& path) const;
     bool removeFile(const std::string& path) const;
+    // Removes what an interrupted atomic write left beside its target ("<name>.tmp" and six
+    // letters or digits), in the directory and its subdirectories (links are not followed).
+    // Call it before anything writes; the number of files removed.
+    int removeInterruptedWrites(const std::string& directory) const;
+    // Whether a file name is such a leftover.
+    static bool isInterruptedWrite(const std::string& fileName);
     bool renameFile(const std::string& oldFullPath, const std::string& newFullPath) const;
     bool renameFile(const std::string& directory, const std::string& oldName, const std::string& newName) const;
 

@@ -122,13 +122,28 @@ const std::string* Settings::find(const std::string& key) const
 void Settings::set(const std::string& key, const std::string& value)
 {
     m_values[key] = value;
-    flush();
+    if (m_batchDepth > 0)
+        m_pendingWrite = true;
+    else
+        flush();
 }
 
 void Settings::deleteValueForKey(const std::string& key)
 {
-    if (m_values.erase(key))
+    if (!m_values.erase(key))
+        return;
+    if (m_batchDepth > 0)
+        m_pendingWrite = true;
+    else
         flush();
+}
+
+Settings::Batch::~Batch()
+{
+    if (--m_settings.m_batchDepth == 0 && m_settings.m_pendingWrite) {
+        m_settings.m_pendingWrite = false;
+        m_settings.flush();
+    }
 }
 
 std::string Settings::getStringForKey(const std::string& key, const std::string& defaultValue) const

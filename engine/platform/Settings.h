@@ -33,6 +33,19 @@ public:
     void deleteValueForKey(const std::string& key);
     // Writes the file now; false when it cannot be written (the values stay in memory).
     bool flush();
+
+    // The changes made while a batch is open are written together when the outermost batch
+    // closes: one replacement of the file, so a kill never keeps some of them without the rest.
+    class Batch {
+    public:
+        explicit Batch(Settings& settings) : m_settings(settings) { ++m_settings.m_batchDepth; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Settings& m_settings;
+    };
     const std::string& getFilePath() const { return m_path; }
 
 private:
@@ -43,6 +56,8 @@ private:
 
     std::string m_path;
     std::map<std::string, std::string> m_values;
+    int m_batchDepth = 0;
+    bool m_pendingWrite = false;
 };
 
 } // namespace engine

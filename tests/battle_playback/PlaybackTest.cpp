@@ -121,12 +121,16 @@ public:
 class PlaybackTest : public StageFixture
 {
 protected:
-    CheckingScene* push(const BattleRecord& generated)
+    CheckingScene* push(const BattleRecord& generated, bool canSkip = true)
     {
-        m_record = readRecord(generated);
+        return push(readRecord(generated), canSkip);
+    }
+    CheckingScene* push(const engine::RefPtr<ZRN_BattleData>& record, bool canSkip = true)
+    {
+        m_record = record;
         ZRN_BattleInfo* info = ZRN_BattleInfo::create();
         info->setBattleData(m_record.get());
-        info->setCanSkipBattle(true);
+        info->setCanSkipBattle(canSkip);
         CheckingScene* scene = CheckingScene::make(info);
         EXPECT_NE(scene, nullptr);
         director()->pushScene(scene);
@@ -233,6 +237,26 @@ TEST_F(PlaybackTest, GeneratedBattlesShowTheirRecordsHpDeathsRevivalsAndGaugesSt
         runFrames(2);
         m_record = nullptr;
     }
+}
+
+// A battle that may not be skipped (no three stars yet) still can when its record is broken:
+// the steps it lacks would never come.
+TEST_F(PlaybackTest, ABrokenRecordCanBeSkippedWhateverTheGate)
+{
+    const BattleRecord generated = sampleRecord(1, 3);
+    engine::RefPtr<CheckingScene> whole(push(generated, false));
+    ASSERT_TRUE(runUntil([&] { return whole->getStepIndex() > 2; }, 60 * 60));
+    EXPECT_FALSE(whole->skipBattle()) << "a whole record keeps its gate";
+    director()->popScene();
+    runFrames(2);
+
+    zrntest::Bytes cut = generated.encode();
+    cut.resize(cut.size() - 3);
+    engine::RefPtr<CheckingScene> broken(push(readRecord(cut), false));
+    ASSERT_FALSE(m_record->isComplete());
+    ASSERT_TRUE(runUntil([&] { return broken->getStepIndex() > 2; }, 60 * 60));
+    EXPECT_TRUE(broken->skipBattle());
+    EXPECT_TRUE(runUntil([&] { return broken->left; }, 60 * 30));
 }
 
 TEST_F(PlaybackTest, ASkipLeavesEveryFighterAtTheEndOfTheWave)

@@ -137,6 +137,42 @@ TEST_F(RecordReaderTest, AnEmptyOrShortRecordReadsAsDefaults)
     EXPECT_EQ(record->getWaveCount(), 0);
 }
 
+// A record's lists end at the first record its bytes do not hold: a count beyond the bytes
+// makes no empty steps, and a step cut mid-field is dropped with everything after it.
+TEST_F(RecordReaderTest, ACountBeyondTheBytesOrARecordCutMidFieldStopsTheListThere)
+{
+    const BattleRecord generated = sampleRecord(1, 7);
+    const zrntest::Bytes whole = generated.encode();
+    const auto complete = readRecord(whole);
+    EXPECT_TRUE(complete->isComplete());
+
+    // The action count sits after the u16 actor count and the 35-byte actors.
+    const size_t countAt = 2 + 35 * generated.actors.size();
+    zrntest::Bytes beyond = whole;
+    beyond[countAt] = 0xFF;
+    beyond[countAt + 1] = 0xFF;
+    auto record = readRecord(beyond);
+    EXPECT_FALSE(record->isComplete());
+    // The real steps and then the tail read as steps until a step no longer fits: never 65,535.
+    EXPECT_LE(record->getActionCount(), static_cast<int>(generated.steps.size()) + 8);
+    EXPECT_GE(record->getActionCount(), static_cast<int>(generated.steps.size()));
+
+    // Cut in the middle of the first step on the wire (the last one played).
+    zrntest::Bytes cut(whole.begin(), whole.begin() + static_cast<long>(countAt + 2 + 5));
+    record = readRecord(cut);
+    EXPECT_FALSE(record->isComplete());
+    EXPECT_EQ(record->getActionCount(), 0);
+    EXPECT_EQ(record->getActors().size(), generated.actors.size());
+    EXPECT_EQ(record->getWaveCount(), 0);
+
+    // Cut inside an actor: the actors before it stay, no step is read.
+    zrntest::Bytes actorCut(whole.begin(), whole.begin() + 2 + 35 + 20);
+    record = readRecord(actorCut);
+    EXPECT_FALSE(record->isComplete());
+    EXPECT_EQ(record->getActors().size(), 1u);
+    EXPECT_EQ(record->getActionCount(), 0);
+}
+
 TEST_F(RecordReaderTest, DeadFlagsComparisonRowsAndSkillActionsFollowTheActors)
 {
     BattleRecord generated;

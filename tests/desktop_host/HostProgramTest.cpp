@@ -380,6 +380,29 @@ TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The sample account claims its reward mail from the home screen: the stand-in pays it out and
+// the reward pop-up shows over the mailbox.
+TEST_F(HostProgram, SampleAccountClaimsARewardMail)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-mail.txt", 900, "mail.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: mail 7003 claimed", 5s)) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("mail.png");
+    ASSERT_NE(shot, nullptr);
+    // The gold frame of the pop-up listing what the claim gave, on both sides of its box.
+    for (const int x : {33, 606}) {
+        const Color4B frame = shot->pixel(x, 600);
+        EXPECT_TRUE(near(frame, Color4B(200, 160, 90, 255), 8))
+            << "the reward pop-up's frame at " << x << ": " << int(frame.r) << "," << int(frame.g) << ","
+            << int(frame.b);
+    }
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 TEST_F(HostProgram, SampleAccountFightsTheFirstDungeonOfTheCampaignAndSeesItsStars)
 {
     ChildProcess services;
@@ -557,6 +580,21 @@ TEST_F(HostProgram, SampleAccountBuysSupplementsInTheItemShop)
 TEST_F(HostProgram, SampleAccountBuysASlotInTheBlackMarket)
 {
     walkUntilServicesSay("sample-black-market.txt", "black-market.png", "zrnservices: shop 10003 goods 0 bought 1");
+}
+
+// From the home screen's shop building: three supplements bought at once over the price
+// steps, the black market refreshed for gold, and a reputation-shop slot bought.
+TEST_F(HostProgram, SampleAccountBuysSeveralRefreshesTheBlackMarketAndBuysForReputation)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-shop-refresh.txt", 1200, "shop-refresh.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* line : {"zrnservices: shop 10001 goods 1 bought 3", "zrnservices: shop 10003 refreshed",
+                             "zrnservices: shop 10004 goods 0 bought 1"})
+        EXPECT_TRUE(services.waitForOutput(line, 5s)) << line << "\n" << services.output();
+    EXPECT_NE(image("shop-refresh.png"), nullptr);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
 // The explore's "＋" opens the stamina supplement popup; one supplement, all that fits below
@@ -789,4 +827,11 @@ TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
     EXPECT_TRUE(near(list->pixel(150, 300), Color4B(74, 52, 36, 255), 8)) << "the list's title bar";
     EXPECT_TRUE(near(list->pixel(520, 360), Color4B(59, 44, 32, 255), 8)) << "the top row";
     EXPECT_FALSE(near(list->pixel(74, 266), frame, 40)) << "the detail window is closed";
+}
+
+// The money drawing from the home screen's top row: one drawing of the sample account, its
+// fifth of the day, paid in gold for coins.
+TEST_F(HostProgram, SampleAccountDrawsCoinsOnceFromTheHomeScreen)
+{
+    walkUntilServicesSay("money-drawing.txt", "money-drawing.png", "zrnservices: coins drawn, 5 drawings today");
 }

@@ -226,3 +226,26 @@ TEST_F(FileUtilsTest, ReadsGoToTheEndWhateverTheSizeSaid)
     EXPECT_NE(status.find("\nPid:"), std::string::npos);
     EXPECT_EQ(fu()->getStringFromFile(root + "texture"), "") << "a directory by its full path is not read";
 }
+
+// What a kill leaves of an atomic write goes at the next start, in subfolders too; the
+// targets and files merely named alike stay.
+TEST_F(FileUtilsTest, LeftoversOfInterruptedWritesAreRemovedAndNothingElse)
+{
+    const std::string dir = writablePath();
+    fu()->createDirectory(dir + "MsgCache/12");
+    write(dir + "userData.bin", "kept");
+    write(dir + "userData.bin.tmpA1b2C3", "credential");
+    write(dir + "MsgCache/12/0.cb.tmpzzzzzz", "private chat");
+    write(dir + "MsgCache/12/0.cb", "kept");
+    for (const char* name : {"notes.tmp", "x.tmp12345", "x.tmp1234567", "x.tmpab-cd!", "tmpABCDEF"})
+        write(dir + name, "kept");
+    ASSERT_EQ(::symlink((dir + "MsgCache").c_str(), (dir + "link").c_str()), 0);
+
+    EXPECT_EQ(fu()->removeInterruptedWrites(dir), 2);
+    EXPECT_FALSE(fu()->isFileExist(dir + "userData.bin.tmpA1b2C3"));
+    EXPECT_FALSE(fu()->isFileExist(dir + "MsgCache/12/0.cb.tmpzzzzzz"));
+    for (const char* name : {"userData.bin", "MsgCache/12/0.cb", "notes.tmp", "x.tmp12345", "x.tmp1234567",
+                             "x.tmpab-cd!", "tmpABCDEF"})
+        EXPECT_TRUE(fu()->isFileExist(dir + name)) << name;
+    EXPECT_EQ(fu()->removeInterruptedWrites(dir + "missing/"), 0);
+}

@@ -79,3 +79,27 @@ TEST_F(SettingsTest, AnUnreadableFileMeansNoSettingsAndIsReplacedOnTheNextChange
     s->setBoolForKey("sound", true);
     EXPECT_TRUE(fresh()->getBoolForKey("sound"));
 }
+
+// Changes inside a batch reach the file together, once, when the outermost batch closes.
+TEST_F(SettingsTest, ABatchWritesItsChangesInOneReplacement)
+{
+    Settings* s = Settings::getInstance();
+    const std::string path = s->getFilePath();
+    {
+        Settings::Batch outer(*s);
+        s->setStringForKey("FirstSetting", "NO");
+        {
+            Settings::Batch inner(*s);
+            s->setBoolForKey("music", true);
+        }
+        EXPECT_FALSE(FileUtils::getInstance()->isFileExist(path)) << "nothing written while a batch is open";
+        s->setBoolForKey("sound", true);
+        EXPECT_FALSE(FileUtils::getInstance()->isFileExist(path));
+    }
+    s = fresh();
+    EXPECT_EQ(s->getStringForKey("FirstSetting"), "NO");
+    EXPECT_TRUE(s->getBoolForKey("music"));
+    EXPECT_TRUE(s->getBoolForKey("sound"));
+    s->setIntegerForKey("after", 1);
+    EXPECT_EQ(fresh()->getIntegerForKey("after"), 1) << "outside a batch every change is written at once";
+}

@@ -52,6 +52,10 @@
 #include "shops/ZRN_RechargeSystem.h"
 #include "shops/ZRN_ShopTemplateData.h"
 #include "social/ZRN_FeedbackLayerMain.h"
+#include "social/ZRN_MailDetailLayer.h"
+#include "social/ZRN_MailLayerMain.h"
+#include "social/ZRN_MailNodeSystem.h"
+#include "social/ZRN_NodeMailEntrance.h"
 #include "framework/functions/ZRN_FunctionEntrance.h"
 #include "framework/functions/ZRN_SelectLayerList.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
@@ -89,10 +93,17 @@
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
 #include "items/ZRN_LayerItemUse.h"
 #include "shops/ZRN_BadgeShopLayer.h"
+#include "shops/ZRN_ChangeCoinNodeEntrance.h"
+#include "shops/ZRN_FunctionChangeCoin.h"
 #include "shops/ZRN_ItemShopLayer.h"
+#include "shops/ZRN_MoneyDrawingEffective.h"
+#include "shops/ZRN_MoneyDrawingLayerMain.h"
+#include "shops/ZRN_MoneyDrawingLayerMulity.h"
+#include "shops/ZRN_OnekeyNodeDrawMoney.h"
 #include "shops/ZRN_LayerBuyNumberInput.h"
 #include "shops/ZRN_NodeItemShopUnit.h"
 #include "shops/ZRN_ShopLayerMain.h"
+#include "shops/ZRN_ShopNodeEntrance.h"
 #include "shops/ZRN_ShopNodeGoods.h"
 #include "shops/ZRN_TreasureShopLayer.h"
 #include "items/ZRN_NodeDebrisUnit.h"
@@ -380,6 +391,15 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_SupplentmentLayerMain", [] { return ZRN_SupplentmentLayerMain::create(); }},
         {"ZRN_SupplementLayerSet", [] { return ZRN_SupplementLayerSet::create(); }},
         {"ZRN_LayerBuyNumberInput", [] { return ZRN_LayerBuyNumberInput::create(10001); }},
+        // Money drawing.
+        {"ZRN_MoneyDrawingLayerMain", [] { return mainWindowOf(305); }},
+        {"ZRN_MoneyDrawingLayerMulity", [] { return ZRN_MoneyDrawingLayerMulity::create(); }},
+        {"ZRN_MoneyDrawingEffective", [] { return ZRN_MoneyDrawingEffective::create(); }},
+        {"ZRN_OnekeyNodeDrawMoney", [] { return ZRN_OnekeyNodeDrawMoney::create(); }},
+        {"ZRN_ChangeCoinNodeEntrance",
+         [] {
+             return ZRN_ChangeCoinNodeEntrance::create(ZRN_FunctionManager::getInstance()->getFunctionByType(305));
+         }},
         // The shop window and its item page.
         {"ZRN_ShopLayerMain", [] { return ZRN_ShopLayerMain::create(nullptr); }},
         {"ZRN_ItemShopLayer", [] { return ZRN_ItemShopLayer::create(nullptr); }},
@@ -388,6 +408,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_BadgeShopLayer", [] { return ZRN_BadgeShopLayer::create(nullptr); }},
         {"ZRN_TreasureShopLayer", [] { return ZRN_TreasureShopLayer::create(nullptr); }},
         {"ZRN_ShopNodeGoods", [] { return ZRN_ShopNodeGoods::create(nullptr); }},
+        {"ZRN_ShopNodeEntrance", [] { return ZRN_ShopNodeEntrance::create(nullptr); }},
         // Equipment detail and exchange.
         {"ZRN_ItemLayerDetailMain", [] { return ZRN_ItemLayerDetailMain::create(); }},
         {"ZRN_ItemNodeBasicDesc", [] { return ZRN_ItemNodeBasicDesc::create(); }},
@@ -459,6 +480,11 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_RoleNodeSetting", [] { return ZRN_RoleNodeSetting::create(); }},
         {"ZRN_RoleSettingSwitch", [] { return ZRN_RoleSettingSwitch::create(); }},
         {"ZRN_FeedbackLayerMain", [] { return ZRN_FeedbackLayerMain::create(); }},
+        // Mail.
+        {"ZRN_MailLayerMain", [] { return ZRN_MailLayerMain::create(nullptr); }},
+        {"ZRN_MailNodeSystem", [] { return ZRN_MailNodeSystem::create(); }},
+        {"ZRN_MailDetailLayer", [] { return ZRN_MailDetailLayer::create(nullptr); }},
+        {"ZRN_NodeMailEntrance", [] { return ZRN_NodeMailEntrance::create(nullptr); }},
         {"ZRN_RechargeNodeEntrance", [] { return ZRN_RechargeNodeEntrance::create(nullptr); }},
         // Recharge and VIP windows.
         {"ZRN_PayLayerMain", [] { return ZRN_PayLayerMain::create(nullptr); }, destroySignInSingletons},

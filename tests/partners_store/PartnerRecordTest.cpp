@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using zrntest::BodyWriter;
 using zrntest::SamplePartner;
 namespace Msg = zrntest::PartnerMessages;
@@ -92,6 +95,32 @@ TEST_F(PartnerRecord, MissingServerValuesComeFromTheTemplate)
     kept->setIsInTeam(true, false);
     EXPECT_EQ(kept->getAttack(), 0u);
     EXPECT_EQ(kept->getMaxHp(), 500u);
+}
+
+// Max hp 0 and rank 256: 1.1^256 grows the template's values past any u32. They are held at the
+// largest one, in the team and out of it, never converted out of range.
+TEST_F(PartnerRecord, ValuesGrownPastTheirRangeAreHeldAtItsEnd)
+{
+    BodyWriter body;
+    body.u16(1);
+    body.u64(1).u16(1007).u16(256).u16(11).u16(0).u32(0).u32(0).u64(0).u64(0);
+    deliver(store(), Msg::kPartnerListReply, body.bytes());
+    ZRN_PartnerData* grown = partner(1);
+    ASSERT_NE(grown, nullptr);
+    grown->setIsInTeam(true, false);
+    EXPECT_EQ(grown->getAttack(), std::numeric_limits<uint32_t>::max());
+    EXPECT_EQ(grown->getMaxHp(), std::numeric_limits<uint32_t>::max());
+    grown->setIsInTeam(false, false);
+    EXPECT_EQ(grown->getAttack(), std::numeric_limits<uint32_t>::max());
+
+    const struct
+    {
+        float value;
+        uint32_t held;
+    } cases[] = {{-5.f, 0u}, {0.f, 0u}, {std::nanf(""), 0u}, {12.9f, 12u}, {4294967040.f, 4294967040u},
+                 {4294967296.f, std::numeric_limits<uint32_t>::max()}, {1e30f, std::numeric_limits<uint32_t>::max()}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ZRN_PartnerTemplate::toAttributeValue(c.value), c.held) << c.value;
 }
 
 TEST_F(PartnerRecord, AttributesOfPartnersOutsideTheTeamGrowFromTheTemplate)

@@ -22,11 +22,14 @@
 #include "player/ZRN_RoleData.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
+#include "framework/app/ZRN_SceneMain.h"
+#include "shops/ZRN_BadgeShopLayer.h"
 #include "shops/ZRN_FunctionBadgeShop.h"
 #include "shops/ZRN_FunctionShop.h"
 #include "shops/ZRN_FunctionTreasureShop.h"
 #include "shops/ZRN_LayerBuyNumberInput.h"
 #include "shops/ZRN_RechargeSystem.h"
+#include "shops/ZRN_ShopLayerMain.h"
 #include "shops/ZRN_ShopTemplateData.h"
 #include "ui/ControlButton.h"
 #include "ui/Label.h"
@@ -118,6 +121,21 @@ protected:
     }
 
     static engine::Scene* scene() { return engine::Director::getInstance()->getRunningScene(); }
+
+    // The shop window entered on the page of a server-made shop's function type (1207, 1209).
+    ZRN_BadgeShopLayer* enterPage(int type)
+    {
+        if (!ZRN_FunctionManager::getInstance()->enterFunction(type, nullptr, nullptr, nullptr, true))
+            return nullptr;
+        auto* window = dynamic_cast<ZRN_ShopLayerMain*>(m_pScene->getCurrentFunctionWindow());
+        return window ? childOf<ZRN_BadgeShopLayer>(window->getPageRoot()) : nullptr;
+    }
+    // A list message delivered to both server-made shops' controllers.
+    static void deliverLists(const GameFrame& frame)
+    {
+        deliver(ZRN_FunctionBadgeShop::getInstance(), frame);
+        deliver(ZRN_FunctionTreasureShop::getInstance(), frame);
+    }
 
     template <class T> static T* onScene()
     {

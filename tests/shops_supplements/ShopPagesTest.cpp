@@ -48,24 +48,10 @@ void writeShop(BodyWriter& body, uint16_t shopId, uint32_t nextRefresh, const st
 class ShopPages : public ShopFixture
 {
 protected:
-    // The shop window opened on the page of the sub-shop's function type.
-    ZRN_BadgeShopLayer* enterPage(int type)
-    {
-        if (!ZRN_FunctionManager::getInstance()->enterFunction(type, nullptr, nullptr, nullptr, true))
-            return nullptr;
-        auto* window = dynamic_cast<ZRN_ShopLayerMain*>(m_pScene->getCurrentFunctionWindow());
-        return window ? childOf<ZRN_BadgeShopLayer>(window->getPageRoot()) : nullptr;
-    }
-
     // The lists as the stand-in has them, delivered to both shops' controllers.
     void loadLists()
     {
         deliverLists(Shop::shopLists(roster->player));
-    }
-    static void deliverLists(const GameFrame& frame)
-    {
-        deliver(ZRN_FunctionBadgeShop::getInstance(), frame);
-        deliver(ZRN_FunctionTreasureShop::getInstance(), frame);
     }
 
     static std::vector<ZRN_ShopNodeGoods*> cells(ZRN_BadgeShopLayer* page)

@@ -120,7 +120,7 @@ TEST_F(ShopTables, MissingFilesLeaveEmptyTables)
     EXPECT_TRUE(table()->getVipContent().empty());
 }
 
-TEST_F(ShopTables, PurchasesLeftFollowTheExactVipLevelAndTheTopLevel)
+TEST_F(ShopTables, PurchasesLeftFollowTheBestLimitAtOrBelowTheVipLevelAndTheTopLevel)
 {
     struct Case
     {
@@ -133,7 +133,9 @@ TEST_F(ShopTables, PurchasesLeftFollowTheExactVipLevelAndTheTopLevel)
     };
     const Case cases[] = {
         {"no limits at all", {}, 3, 7, -1, false},
-        {"no entry for the level", {{0, 5}, {3, 10}}, 2, 0, -1, false},
+        {"no entry for the level: the lower level's", {{0, 5}, {3, 10}}, 2, 0, 5, true},
+        {"no entry at or below the level", {{5, 6}}, 3, 0, 0, true},
+        {"the best of the lower levels", {{0, 5}, {1, 9}, {3, 4}}, 4, 1, 8, false},
         {"limit less bought", {{0, 5}, {3, 10}}, 3, 4, 6, false},
         {"more bought than the limit", {{0, 5}, {3, 10}}, 3, 12, 0, false},
         {"the top level allows more", {{3, 10}, {12, 20}}, 3, 10, 0, true},

@@ -141,7 +141,12 @@ TEST_F(Supplements, NothingHeldLeadsToTheShopOrTellsWhyNot)
 
 TEST_F(Supplements, GoodsWithoutADailyLimitCanBeBought)
 {
-    pushRoleVip(13);
+    // The energy supplement's goods sold without daily limits (a copy starts without any).
+    ZRN_ShopTemplate* shop = ZRN_ShopTemplateData::getInstance()->getShopTemplete(10001);
+    const long at = shop->getItemGoods().getIndex(shop->getShopItemGoodsTemplate(1));
+    ASSERT_GE(at, 0);
+    auto unlimited = engine::RefPtr<ZRN_ShopGoodsTemplate>::adopt(shop->getShopItemGoodsTemplate(1)->clone());
+    shop->getItemGoods().replace(static_cast<size_t>(at), unlimited.get());
     ZRN_SupplentmentLayerMain* popup = open(1);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(text(popup, "times"), "不限");

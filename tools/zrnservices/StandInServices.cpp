@@ -5,6 +5,7 @@
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
+#include "MailMessages.h"
 #include "NoticeMessages.h"
 #include "RoleCentreMessages.h"
 #include "RoleMessages.h"
@@ -116,6 +117,11 @@ void StandInServices::startGame(const std::string& accountUrl)
         std::printf("zrnservices: %s\n", done.c_str());
         std::fflush(stdout);
     });
+    SampleMails::answer(*m_game, [this] { return playingMails(); }, {sinks, SampleMails::partnerGain(playing)},
+                        [](const std::string& done) {
+                            std::printf("zrnservices: %s\n", done.c_str());
+                            std::fflush(stdout);
+                        });
     SampleChallenges::answer(*m_game, [this] { return playingChallenges(); }, sinks, [](const std::string& fight) {
         std::printf("zrnservices: %s\n", fight.c_str());
         std::fflush(stdout);
@@ -127,6 +133,17 @@ void StandInServices::startGame(const std::string& accountUrl)
             std::fflush(stdout);
         },
         sinks);
+    answerCoinDrawing(
+        *m_game, [this] { return playingCoinDrawing(); }, [this] { return playingPurse(); },
+        [this] {
+            SamplePlayer player = playingPlayer();
+            RoleCentreMessages::applyTo(*playingRoleCentre(), player);
+            return player;
+        },
+        [](const std::string& done) {
+            std::printf("zrnservices: %s\n", done.c_str());
+            std::fflush(stdout);
+        });
     m_game->reply(10003, [this](const GameFrame& request) {
         std::vector<GameFrame> frames = m_gameAccounts->createRole(m_playing, request);
         // 10004: u8 result, 1 created.
@@ -141,6 +158,7 @@ void StandInServices::startGame(const std::string& accountUrl)
         RoleCentreMessages::applyTo(*playingRoleCentre(), player);
         // Stamina recovered until now, then the purse as every feature left it.
         ExploreMessages::applyTo(*playingExplore(), player, static_cast<uint32_t>(std::time(nullptr)));
+        playingCoinDrawing()->applyTo(player);
         storePurse();
         loadPurse();
         playingPurse()->values().applyTo(player);
@@ -202,6 +220,16 @@ std::shared_ptr<PartnerMessages::Roster> StandInServices::playingRoster()
     });
 }
 
+std::shared_ptr<SampleCoinDrawing> StandInServices::playingCoinDrawing()
+{
+    return ofPlaying(m_coinDrawingsMutex, m_coinDrawings, [this] {
+        const std::string config = std::string(ZRN_RESOURCES_DIR) + "/config";
+        return std::make_shared<SampleCoinDrawing>(SampleCoinDrawing::readCosts(config),
+                                                   SampleCoinDrawing::readVipLimits(config), playingPlayer(),
+                                                   [] { return static_cast<uint32_t>(std::time(nullptr)); });
+    });
+}
+
 std::shared_ptr<ExploreMessages::State> StandInServices::playingExplore()
 {
     return ofPlaying(m_exploresMutex, m_explores, [this] { return ExploreMessages::stateOn(playingRoster()); });
@@ -257,6 +285,9 @@ std::shared_ptr<ActivityMessages::State> StandInServices::playingActivities()
 {
     return ofPlaying(m_activityStatesMutex, m_activityStates,
                      [this] { return ActivityMessages::State::of(playingPlayer()); });
+std::shared_ptr<SampleMails> StandInServices::playingMails()
+{
+    return ofPlaying(m_mailsMutex, m_mails, [this] { return std::make_shared<SampleMails>(playingPlayer().mails); });
 }
 
 std::shared_ptr<Purse> StandInServices::playingPurse()
@@ -279,6 +310,8 @@ void StandInServices::forgetPlaying()
     forget(m_challengesMutex, m_challenges);
     forget(m_trainerRoadsMutex, m_trainerRoads);
     forget(m_activityStatesMutex, m_activityStates);
+    forget(m_coinDrawingsMutex, m_coinDrawings);
+    forget(m_mailsMutex, m_mails);
 }
 
 void StandInServices::loadPurse()

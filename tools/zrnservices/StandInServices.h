@@ -4,12 +4,14 @@
 #include "ActivityMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
+#include "CoinDrawingMessages.h"
 #include "TrainerRoadMessages.h"
 #include "ExploreMessages.h"
 #include "GainSinks.h"
 #include "GameAccounts.h"
 #include "GameServer.h"
 #include "GuideMessages.h"
+#include "MailMessages.h"
 #include "PartnerMessages.h"
 #include "Purse.h"
 #include "RoleCentreMessages.h"
@@ -100,6 +102,8 @@ private:
     std::shared_ptr<zrntest::SampleTrainerRoad> playingTrainerRoad();
     // The activity points and free draws of the account playing now.
     std::shared_ptr<zrntest::ActivityMessages::State> playingActivities();
+    // The money drawing of the account playing now.
+    std::shared_ptr<zrntest::SampleCoinDrawing> playingCoinDrawing();
     // The partners, formation, items and shops of the account playing now, which the features
     // of the loading burst answer from.
     std::shared_ptr<zrntest::PartnerMessages::Roster> playingRoster();
@@ -107,6 +111,8 @@ private:
     std::shared_ptr<zrntest::ExploreMessages::State> playingExplore();
     // The gold, coins, energy and stamina of the account playing now.
     std::shared_ptr<zrntest::Purse> playingPurse();
+    // The mailbox of the account playing now.
+    std::shared_ptr<zrntest::SampleMails> playingMails();
     // The features that change their own copy of the player (the account's roster and its
     // role centre) see the account's purse while they answer (loadPurse, before each script),
     // and what they changed goes back into it (storePurse, after each script).
@@ -178,6 +184,10 @@ private:
     std::shared_ptr<zrntest::ActivitySchedule> m_activities;
     std::mutex m_activityStatesMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
+    std::mutex m_coinDrawingsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
+    std::mutex m_mailsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleMails>> m_mails;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };

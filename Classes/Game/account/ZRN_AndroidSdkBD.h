@@ -16,7 +16,7 @@ public:
     // The platform's game information, then the shell's onEnterGame.
     void onEnterGame() override;
     // The store's account centre; nothing in the game opens it.
-    void onAccountCenter();
+    void onAccountCenter() override;
 };
 
 #endif

@@ -30,6 +30,7 @@ class ZRN_TableView;
 class ZRN_AdventureLayerMain : public ZRN_FunctionWindow, public engine::TableViewDelegate
 {
 public:
+    using ZRN_FunctionWindow::check;
     static constexpr const char* kLayout = "res/adventure_layer_main.ccbi";
     static constexpr const char* kTabEffect = "res/VQ_UI_AnNiu_002.ccbi";
     static constexpr int kCellTag = 99;

@@ -93,7 +93,7 @@ void ZRN_TrainerRoadNodePass::setStatus(ERoadDungeonStatus status, bool current,
         m_pForTest->setString("");
 }
 
-void ZRN_TrainerRoadNodePass::setName(const std::string& name)
+void ZRN_TrainerRoadNodePass::setHolderName(const std::string& name)
 {
     if (m_pName)
         m_pName->setString(name);
@@ -125,13 +125,13 @@ void ZRN_TrainerRoadNodePass::setHeadList(ZRN_Road_HeadList* holder)
 {
     if (holder && !holder->getName().empty() && holder->getPartnerId() != 0)
     {
-        setName(holder->getName());
+        setHolderName(holder->getName());
         setCard(holder->getPartnerId());
         return;
     }
     if (!m_pStage)
         return;
-    setName(m_pStage->getName());
+    setHolderName(m_pStage->getName());
     if (!holder)
         return;
     for (uint8_t index = 0; index < ZRN_TrainerRoadDungeon::kMonsters; ++index)

@@ -71,7 +71,7 @@ protected:
     explicit ZRN_TrainerRoadNodePass(ZRN_TrainerRoadDungeon* stage);
 
 private:
-    void setName(const std::string& name);
+    void setHolderName(const std::string& name);
     void setCard(uint16_t partner);
 
     ZRN_TrainerRoadDungeon* m_pStage;

@@ -12,26 +12,20 @@ ZRN_BattleAction::~ZRN_BattleAction() = default;
 
 bool ZRN_BattleAction::readMsgBuffer(ZRN_MsgBuffer& buffer)
 {
-    buffer.readU8(m_nPetPos);
-    buffer.readU8(m_nType);
-    buffer.readU16(m_nActionId);
-    uint16_t count = 0;
-    buffer.readU16(count);
+    m_pSkillAction = nullptr;
     m_nTargetPos.fill(0);
-    for (uint16_t i = 0; i < count; ++i)
+    uint16_t count = 0;
+    bool whole = buffer.readU8(m_nPetPos) && buffer.readU8(m_nType) && buffer.readU16(m_nActionId) &&
+                 buffer.readU16(count);
+    for (uint16_t i = 0; whole && i < count; ++i)
     {
         int8_t target = 0;
-        if (!buffer.readU8(target))
-            break;
-        if (i < kMaxTargets)
+        whole = buffer.readU8(target);
+        if (whole && i < kMaxTargets)
             m_nTargetPos[i] = target;
     }
-    buffer.readU16(m_nAddTp);
-    buffer.readU8(m_nAddSp);
-    buffer.readU32(m_nAddHp);
-    buffer.readU8(m_nState);
-    m_pSkillAction = nullptr;
-    return true;
+    return whole && buffer.readU16(m_nAddTp) && buffer.readU8(m_nAddSp) && buffer.readU32(m_nAddHp) &&
+           buffer.readU8(m_nState);
 }
 
 void ZRN_BattleAction::print(std::ostream& out) const

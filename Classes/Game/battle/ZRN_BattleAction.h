@@ -40,7 +40,7 @@ public:
 
     // 14 + N bytes: s8 position, s8 type, s16 action id, u16 N, N target positions (s8),
     // s16 add TP, s8 add SP, s32 add HP, u8 state. All N targets are consumed; the first six
-    // are kept.
+    // are kept. False when the bytes end first.
     bool readMsgBuffer(ZRN_MsgBuffer& buffer) override;
     void print(std::ostream& out) const override;
 

@@ -11,17 +11,10 @@ ZRN_BattleActor::~ZRN_BattleActor() = default;
 
 bool ZRN_BattleActor::readMsgBuffer(ZRN_MsgBuffer& buffer)
 {
-    buffer.readU64(m_nPetId);
-    buffer.readU16(m_nPetTypeId);
-    buffer.readU8(m_nPetPos);
-    buffer.readU64(m_nPetHp);
-    buffer.readU64(m_nPetHpMax);
-    buffer.readU32(m_nPetSp);
-    buffer.readU8(m_nPetRank);
-    buffer.readU16(m_nLevel);
-    buffer.readU8(m_nKind);
     m_bDead = false;
-    return true;
+    return buffer.readU64(m_nPetId) && buffer.readU16(m_nPetTypeId) && buffer.readU8(m_nPetPos) &&
+           buffer.readU64(m_nPetHp) && buffer.readU64(m_nPetHpMax) && buffer.readU32(m_nPetSp) &&
+           buffer.readU8(m_nPetRank) && buffer.readU16(m_nLevel) && buffer.readU8(m_nKind);
 }
 
 void ZRN_BattleActor::print(std::ostream& out) const

@@ -16,7 +16,7 @@ public:
     ~ZRN_BattleActor() override;
 
     // 35 bytes: u64 id, u16 type id, s8 position, u64 hp, u64 max hp, u32 sp, u8 rank,
-    // u16 level, u8 kind.
+    // u16 level, u8 kind. False when the bytes end first.
     bool readMsgBuffer(ZRN_MsgBuffer& buffer) override;
     // key=value pairs, each followed by a tab.
     void print(std::ostream& out) const override;

@@ -14,17 +14,21 @@ template <class T> engine::RefPtr<T> fresh()
     return engine::RefPtr<T>::adopt(new T());
 }
 
-// A u16 count and that many records.
-template <class T> void readList(ZRN_MsgBuffer& buffer, std::vector<engine::RefPtr<T>>& list)
+// A u16 count and that many records; false, keeping those read whole, at the first record the
+// bytes do not hold (a count beyond the body never makes empty records).
+template <class T> bool readList(ZRN_MsgBuffer& buffer, std::vector<engine::RefPtr<T>>& list)
 {
     uint16_t count = 0;
-    buffer.readU16(count);
+    if (!buffer.readU16(count))
+        return false;
     for (uint16_t i = 0; i < count; ++i)
     {
         auto record = fresh<T>();
-        record->readMsgBuffer(buffer);
+        if (!record->readMsgBuffer(buffer))
+            return false;
         list.push_back(record);
     }
+    return true;
 }
 
 // The text form's count and that many records; false at the first one missing.
@@ -52,16 +56,22 @@ bool ZRN_BattleData::readMsgBuffer(ZRN_MsgBuffer& buffer)
 {
     m_vActors.clear();
     m_vActions.clear();
-    readList(buffer, m_vActors);
-    readList(buffer, m_vActions);
-    buffer.readU8(m_nWin);
-    m_atker.readMsgBuffer(buffer);
-    m_defer.readMsgBuffer(buffer);
-    uint16_t waves = 0;
-    buffer.readU16(waves);
-    m_vRounds.assign(waves, 0);
-    for (uint8_t& rounds : m_vRounds)
-        buffer.readU8(rounds);
+    m_vRounds.clear();
+    m_bComplete = readList(buffer, m_vActors) && readList(buffer, m_vActions) && buffer.readU8(m_nWin);
+    if (m_bComplete)
+    {
+        m_atker.readMsgBuffer(buffer);
+        m_defer.readMsgBuffer(buffer);
+        uint16_t waves = 0;
+        m_bComplete = buffer.readU16(waves);
+        for (uint16_t i = 0; m_bComplete && i < waves; ++i)
+        {
+            uint8_t rounds = 0;
+            m_bComplete = buffer.readU8(rounds);
+            if (m_bComplete)
+                m_vRounds.push_back(rounds);
+        }
+    }
     std::reverse(m_vActions.begin(), m_vActions.end());
     return true;
 }

@@ -24,8 +24,10 @@ public:
 
     // u16 A actors, u16 B actions (last step first on the wire), u8 win flag, attacker
     // header, defender header, u16 W and W bytes of rounds. A short body leaves default
-    // values; always true.
+    // values, and each list stops at its first record the bytes do not hold; always true.
     bool readMsgBuffer(ZRN_MsgBuffer& buffer) override;
+    // Whether the last read found every record and field it announced.
+    bool isComplete() const { return m_bComplete; }
     void print(std::ostream& out) const override;
     virtual bool getSuccessed() const { return m_nWin != 0; }
 
@@ -67,6 +69,7 @@ private:
     ZRN_FightRole m_defer;
     std::vector<engine::RefPtr<ZRN_BattleActor>> m_vActors;
     std::vector<engine::RefPtr<ZRN_BattleAction>> m_vActions;
+    bool m_bComplete = false;
     std::vector<uint8_t> m_vRounds;
     uint8_t m_nWin = 0;
 };

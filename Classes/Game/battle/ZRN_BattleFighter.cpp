@@ -45,7 +45,6 @@ constexpr int kSkillNameZ = 10;
 constexpr float kVoiceDelay = 0.3f;
 constexpr float kAttackDelay = 0.7f;
 constexpr float kChangeBodyDelay = 0.5f;
-constexpr float kNumberScale = 1.2f;
 constexpr int kSpPerPip = 25;
 constexpr int kFullSp = 100;
 

@@ -115,7 +115,8 @@ std::string ZRN_BattleLogic::speedKey(uint32_t roleId)
 void ZRN_BattleLogic::start(float delay)
 {
     if (m_pBattleLayer && m_pBattleInfo)
-        m_pBattleLayer->setSkipBattleVisible(m_pBattleInfo->getShowSkipBattle());
+        m_pBattleLayer->setSkipBattleVisible(m_pBattleInfo->getShowSkipBattle() ||
+                                             (m_pBattleData && !m_pBattleData->isComplete()));
     if (ZRN_RoleData::hasInstance())
     {
         const int level = engine::Settings::getInstance()->getIntegerForKey(
@@ -420,7 +421,9 @@ void ZRN_BattleLogic::onRoundReady()
 bool ZRN_BattleLogic::skipBattle()
 {
     std::string message;
-    if (!m_pBattleInfo || !m_pBattleInfo->skipBattle(message))
+    // A broken record can always be skipped: what it lacks would never play.
+    const bool broken = m_pBattleData && !m_pBattleData->isComplete();
+    if (!broken && (!m_pBattleInfo || !m_pBattleInfo->skipBattle(message)))
     {
         ZRN_ResWindow::showMessage(message.c_str());
         return false;

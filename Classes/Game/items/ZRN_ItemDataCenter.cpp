@@ -18,7 +18,6 @@ constexpr uint8_t kEquipTypeByPos[] = {1, 34, 2, 33, 36, 35};
 constexpr int kEquipOrder[] = {1, 2, 33, 34, 35, 36};
 constexpr int kDebrisOrder[] = {11, 12, 13, 14, 15, 16};
 constexpr int kTreasureOrder[] = {24, 39, 38, 19};
-constexpr int kPartnerDebris = 17;
 constexpr uint8_t kMaxStar = 6;
 constexpr uint8_t kSuccess = 1;
 

@@ -33,6 +33,7 @@ public:
     // Null when the inventory has no list of the type.
     static ZRN_LayerEquipExchange* create(int type, uint64_t partnerUid);
 
+    using engine::Layer::init;
     virtual bool init(int type, uint64_t partnerUid);
     // Reloads the table and scrolls it to the top.
     virtual void refresh();

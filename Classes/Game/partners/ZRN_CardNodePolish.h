@@ -20,16 +20,10 @@ class ZRN_RewardLayerShow;
 
 // The steps of one one-key fate run and the table source over them. The pop-up that plays
 // the run back shares it, so a later run or a closed panel never frees what it shows.
-class ZRN_PolishStepList
+class ZRN_PolishStepSource : public ZRN_OwnedTableViewDataSource<ZRN_PolishUpdate>
 {
 public:
-    engine::RefVector<ZRN_PolishUpdate> m_vSteps;
-};
-class ZRN_PolishStepSource : private ZRN_PolishStepList, public ZRN_TableViewDataSource<ZRN_PolishUpdate>
-{
-public:
-    ZRN_PolishStepSource() : ZRN_TableViewDataSource<ZRN_PolishUpdate>(m_vSteps) {}
-    engine::RefVector<ZRN_PolishUpdate>& steps() { return m_vSteps; }
+    engine::RefVector<ZRN_PolishUpdate>& steps() { return records(); }
 };
 
 // The fate panel of the culture window: the bonuses of the fate level and of the next, the

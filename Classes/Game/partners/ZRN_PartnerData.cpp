@@ -134,12 +134,12 @@ float ZRN_PartnerData::getAttributeByType(uint8_t type) const
 
 uint32_t ZRN_PartnerData::getAttack() const
 {
-    return static_cast<uint32_t>(getAttributeByType(1));
+    return ZRN_PartnerTemplate::toAttributeValue(getAttributeByType(1));
 }
 
 uint32_t ZRN_PartnerData::getMaxHp() const
 {
-    return static_cast<uint32_t>(getAttributeByType(2));
+    return ZRN_PartnerTemplate::toAttributeValue(getAttributeByType(2));
 }
 
 std::shared_ptr<ZRN_AttributeAddtion> ZRN_PartnerData::getAttributeAddtionByType(uint8_t type) const
@@ -155,9 +155,9 @@ void ZRN_PartnerData::fixData()
     const ZRN_PartnerTemplate* partner = getPartnerTemplate();
     if (m_nMaxHp == 0 && partner)
     {
-        m_nAttack = static_cast<uint32_t>(
+        m_nAttack = ZRN_PartnerTemplate::toAttributeValue(
             ZRN_PartnerTemplate::calcAttribute(static_cast<float>(partner->getAttack()), m_nLevel, m_nRank));
-        m_nMaxHp = static_cast<uint32_t>(
+        m_nMaxHp = ZRN_PartnerTemplate::toAttributeValue(
             ZRN_PartnerTemplate::calcAttribute(static_cast<float>(partner->getMaxHp()), m_nLevel, m_nRank));
     }
     calcWeightValue();

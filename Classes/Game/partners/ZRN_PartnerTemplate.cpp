@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 
 #include "base/RefString.h"
@@ -58,6 +59,16 @@ float ZRN_PartnerTemplate::calcAttributeWithAddtion(float base, uint16_t level, 
 float ZRN_PartnerTemplate::calcAttribute(float base, uint16_t level, uint16_t rank)
 {
     return calcAttributeWithAddtion(base, level, rank, 0.f, 0.f);
+}
+
+uint32_t ZRN_PartnerTemplate::toAttributeValue(float value)
+{
+    if (!(value > 0.f))
+        return 0;
+    // 4294967296 is the first float past the range; compare in double so that it stays exact.
+    if (static_cast<double>(value) >= 4294967295.0)
+        return std::numeric_limits<uint32_t>::max();
+    return static_cast<uint32_t>(value);
 }
 
 ZRN_Attribute* ZRN_PartnerTemplate::getAttributeByType(uint8_t type) const

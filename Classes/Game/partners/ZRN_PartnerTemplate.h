@@ -26,6 +26,9 @@ public:
     // (1 + percent), in single precision.
     static float calcAttributeWithAddtion(float base, uint16_t level, uint16_t rank, float flat, float percent);
     static float calcAttribute(float base, uint16_t level, uint16_t rank);
+    // A grown value as the whole number a record holds: 0 for a negative or not-a-number value,
+    // the largest u32 for one beyond it (a rank of 256 grows past any u32).
+    static uint32_t toAttributeValue(float value);
 
     ZRN_PartnerTemplate();
     ~ZRN_PartnerTemplate() override;

@@ -90,6 +90,7 @@ public:
     // Enters the function a task is fulfilled in, replacing the current function window. For
     // the campaign the param's low byte is its default mode; the campaign without a param
     // is not entered.
+    using ZRN_Function::enter;
     void enter(int functionType, void* param);
     void updateStatus(Tasks& list, uint32_t id, uint8_t status);
 

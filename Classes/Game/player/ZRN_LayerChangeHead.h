@@ -10,7 +10,7 @@ namespace engine
 {
 class ScrollView;
 class Sprite;
-class Vec2;
+struct Vec2;
 } // namespace engine
 
 // The head picker of the role centre: the default head, then the faces of the partners the

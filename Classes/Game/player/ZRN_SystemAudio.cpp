@@ -23,6 +23,8 @@ ZRN_SystemAudio::ZRN_SystemAudio()
     engine::Settings* settings = engine::Settings::getInstance();
     if (settings->getStringForKey(kKeyFirstSetting, "YES") == "YES")
     {
+        // One write: the first-run mark never lands without the switches it turns on.
+        engine::Settings::Batch firstRun(*settings);
         settings->setStringForKey(kKeyFirstSetting, "NO");
         settings->setBoolForKey(kKeyMusic, true);
         settings->setBoolForKey(kKeySound, true);

@@ -105,6 +105,8 @@ void ZRN_FunctionShop::SendShopBuy(uint16_t shopId, uint16_t goodsId, uint8_t co
     m_nPendingShop = shopId;
     m_nPendingGoods = goodsId;
     m_nPendingCount = count;
+    if (tableShop(shopId))
+        m_vAwaiting.push_back({shopId, goodsId, count});
     ZRN_OutgoingRequest request(kBuy, kBuyReply);
     request.buffer().writeU16(shopId);
     request.buffer().writeU16(goodsId);
@@ -135,8 +137,12 @@ void ZRN_FunctionShop::RecvShopBuy(ZRN_MsgBuffer& body)
     const uint8_t result = reader.u8();
     if (!reader.into(m_nPendingShop))
         return;
-    if (result != kResultSuccess)
+    ZRN_ShopTemplate* shop = tableShop(m_nPendingShop);
+    if (!shop || m_vAwaiting.empty())
         return;
-    if (ZRN_ShopTemplate* shop = tableShop(m_nPendingShop))
-        shop->minusBought(m_nPendingGoods, m_nPendingCount);
+    // The server answers in the order it was asked.
+    const Purchase purchase = m_vAwaiting.front();
+    m_vAwaiting.pop_front();
+    if (result == kResultSuccess && purchase.shopId == m_nPendingShop)
+        shop->minusBought(purchase.goodsId, purchase.count);
 }

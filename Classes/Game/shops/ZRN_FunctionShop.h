@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 #include "framework/functions/ZRN_Function.h"
 
@@ -49,7 +50,8 @@ public:
 
     // 10701, empty.
     static void SendShopBuyNum();
-    // 10704: u16 shop id, u16 goods id, u8 count; the three are kept as the pending purchase.
+    // 10704: u16 shop id, u16 goods id, u8 count; the three are kept as the pending purchase
+    // and, for a table shop, wait for their reply.
     void SendShopBuy(uint16_t shopId, uint16_t goodsId, uint8_t count);
 
     // The pages of the shop window, built by their shops' controllers; null when a page
@@ -76,8 +78,16 @@ private:
     // 10702: u16 n, n x (u16 shop id, u16 goods id, u16 bought today). The item shop's and the
     // VIP gift shop's counts are replaced; entries of other shops are ignored.
     void RecvShopBuyNum(ZRN_MsgBuffer& body);
-    // 10705: u8 result, u16 shop id. A success in a table shop adds the pending count.
+    // 10705: u8 result, u16 shop id. A reply of a table shop answers the oldest purchase sent
+    // to it; a success adds that purchase's count.
     void RecvShopBuy(ZRN_MsgBuffer& body);
+
+    struct Purchase
+    {
+        uint16_t shopId;
+        uint16_t goodsId;
+        uint8_t count;
+    };
 
     ZRN_FunctionItemShop* m_pItemShop;
     ZRN_FunctionBadgeShop* m_pBadgeShop;
@@ -85,4 +95,7 @@ private:
     uint16_t m_nPendingShop = 0;
     uint16_t m_nPendingGoods = 0;
     uint8_t m_nPendingCount = 0;
+    // The table-shop purchases awaiting their replies, oldest first: a purchase confirmed before
+    // the previous one's reply is counted for its own goods.
+    std::deque<Purchase> m_vAwaiting;
 };

@@ -23,17 +23,6 @@ using namespace engine;
 
 namespace
 {
-// The largest daily limit of a VIP level at or below the player's; 0 when none.
-int bestLimit(const ZRN_ShopGoodsTemplate& goods)
-{
-    const int vip = ZRN_RoleData::getInstance()->getVipLevel();
-    int limit = 0;
-    for (const auto& [level, n] : goods.getVipLimits())
-        if (level <= vip)
-            limit = std::max(limit, n);
-    return limit;
-}
-
 // Puts the icon kind in the holder: the one there when it has the tag, else a new one.
 template <class Icon> Icon* iconIn(Node* holder, int tag)
 {
@@ -138,7 +127,7 @@ void ZRN_NodeItemShopUnit::drawLimit()
             m_pBuyOne->setEnabled(true);
         return;
     }
-    const int limit = bestLimit(*m_pGoods);
+    const int limit = m_pGoods->getDailyLimit(ZRN_RoleData::getInstance()->getVipLevel());
     const int bought = m_pGoods->getRealBuyNum();
     if (m_pLabelCanBuyNum)
     {

@@ -85,9 +85,14 @@ bool ZRN_RechargeSystem::hasEnoughGold(uint32_t price)
 
 bool ZRN_RechargeSystem::goBuyGoods(uint16_t shopId, uint16_t goods, uint16_t count, uint32_t price)
 {
+    if (!hasEnoughGold(price))
+    {
+        ready4Pay();
+        return true;
+    }
     std::string name;
-    std::function<void()> buy;
     const char* title = nullptr;
+    void (ZRN_RechargeSystem::*buy)(engine::Ref*) = nullptr;
     if (shopId == ZRN_ShopTemplateData::kItemShop)
     {
         const ZRN_ShopGoodsTemplate* goodsTemplate = ZRN_ShopTemplateData::getInstance()->getShopGoodsTemplate(goods);
@@ -95,46 +100,57 @@ bool ZRN_RechargeSystem::goBuyGoods(uint16_t shopId, uint16_t goods, uint16_t co
             return false;
         name = goodsTemplate->getName();
         title = "道具商店";
-        buy = [goods, count] {
-            if (ZRN_FunctionShop* shop = ZRN_FunctionShop::getInstance())
-                shop->SendShopBuy(ZRN_ShopTemplateData::kItemShop, goods, static_cast<uint8_t>(count & 0xff));
-        };
+        buy = &ZRN_RechargeSystem::goBuyItemShop;
     }
     else if (shopId == ZRN_BadgeShopData::kBlackMarket)
     {
-        const ZRN_FunctionTreasureShop* market = ZRN_FunctionTreasureShop::getInstance();
-        const ZRN_GoodsBoughtData* slot = nullptr;
-        if (market)
-            for (const ZRN_GoodsBoughtData* entry : market->getTreasureShopData()->getTreasureList())
-                if (entry->getIndex() == goods)
-                {
-                    slot = entry;
-                    break;
-                }
+        const ZRN_GoodsBoughtData* slot = blackMarketSlot(goods);
         if (!slot || !slot->getShopGoods())
+        {
+            ZRN_ResWindow::showMessage(kSlotGone);
             return false;
+        }
         name = slot->getShopGoods()->getName();
         title = "黑市商店";
-        buy = [goods] {
-            if (ZRN_FunctionTreasureShop* shop = ZRN_FunctionTreasureShop::getInstance())
-                shop->SendShopTreasureBuy(goods);
-        };
+        buy = &ZRN_RechargeSystem::goBuyTreasureShop;
     }
     else
         return false;
-    if (!hasEnoughGold(price))
-    {
-        ready4Pay();
-        return true;
-    }
     m_nPendingGoods = goods;
     m_nPendingCount = count;
     const std::string text = ZRN_ResWindow::formatString("您是否需要花费 %u 元宝，购买 %s * %d", price, name.c_str(),
                                                          static_cast<int>(count));
-    // The box buys what it shows, whatever a later box puts to the player.
+    // The box buys what it shows, whatever another box put to the player since.
     ZRN_ResWindow::showMessage(title, text.c_str(), "取消", "购买", nullptr,
-                               [buy](ZRN_LayerDialogMessage*) { buy(); });
+                               [this, buy, goods, count](ZRN_LayerDialogMessage*) {
+                                   m_nPendingGoods = goods;
+                                   m_nPendingCount = count;
+                                   (this->*buy)(this);
+                               });
     return true;
+}
+
+const ZRN_GoodsBoughtData* ZRN_RechargeSystem::blackMarketSlot(uint16_t index)
+{
+    const ZRN_FunctionTreasureShop* market = ZRN_FunctionTreasureShop::getInstance();
+    if (!market)
+        return nullptr;
+    for (const ZRN_GoodsBoughtData* entry : market->getTreasureShopData()->getTreasureList())
+        if (entry->getIndex() == index)
+            return entry;
+    return nullptr;
+}
+
+void ZRN_RechargeSystem::goBuyItemShop(engine::Ref*)
+{
+    if (ZRN_FunctionShop* shop = ZRN_FunctionShop::getInstance())
+        shop->SendShopBuy(ZRN_ShopTemplateData::kItemShop, m_nPendingGoods, static_cast<uint8_t>(m_nPendingCount & 0xff));
+}
+
+void ZRN_RechargeSystem::goBuyTreasureShop(engine::Ref*)
+{
+    if (ZRN_FunctionTreasureShop* shop = ZRN_FunctionTreasureShop::getInstance())
+        shop->SendShopTreasureBuy(m_nPendingGoods);
 }
 
 void ZRN_RechargeSystem::goShopRefresh(int shopId)

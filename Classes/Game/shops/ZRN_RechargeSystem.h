@@ -7,6 +7,8 @@
 #include "framework/tables/ZRN_Singleton.h"
 #include "shops/ZRN_VipConfig.h"
 
+class ZRN_GoodsBoughtData;
+
 namespace engine
 {
 class Node;
@@ -63,14 +65,24 @@ public:
     static bool hasEnoughGold(uint32_t price);
     // The gold gate of a gold purchase in the item shop (10001, goods id) or the black market
     // (10003, slot index): short of gold, the recharge box; else the confirmation with the
-    // goods' name and count, whose "购买" sends that purchase. True when a box was shown; false
-    // for another shop, or goods or a slot that is not there.
+    // goods' name and count, whose "购买" sends the purchase that box showed. True when a box
+    // was shown; false, with nothing kept, for another shop, goods the tables lack (nothing
+    // shown) or a slot the black market no longer lists (told as kSlotGone).
     bool goBuyGoods(uint16_t shopId, uint16_t goods, uint16_t count, uint32_t price);
-    // The goods and count of the last purchase put to the player.
+    // The pending purchase of the item shop: goods and the low 8 bits of the count.
+    void goBuyItemShop(engine::Ref* sender);
+    // The pending purchase of the black market: the slot index.
+    void goBuyTreasureShop(engine::Ref* sender);
+    // The goods and count of the purchase last put to the player or confirmed.
     uint16_t getPendingGoods() const { return m_nPendingGoods; }
     uint16_t getPendingCount() const { return m_nPendingCount; }
 
+    static constexpr const char* kSlotGone = "该商品已不在黑市中";
+
 private:
+    // The black market's slot of the index, or null.
+    static const ZRN_GoodsBoughtData* blackMarketSlot(uint16_t index);
+
     engine::RefVector<ZRN_VipConfig> m_vRows;
     uint16_t m_nPendingGoods = 0;
     uint16_t m_nPendingCount = 0;

@@ -74,21 +74,27 @@ uint32_t ZRN_ShopGoodsTemplate::getFixedPrice() const
     return hasFixedPrice() ? static_cast<uint32_t>(m_mPriceLadder.begin()->second) : 0;
 }
 
-int ZRN_ShopGoodsTemplate::getLeftBuyTimes() const
+int ZRN_ShopGoodsTemplate::getDailyLimit(int vipLevel) const
 {
     if (m_mVipLimits.empty())
         return -1;
-    const auto limit = m_mVipLimits.find(playerVipLevel());
-    if (limit == m_mVipLimits.end())
-        return -1;
-    return std::max(0, limit->second - m_nBought);
+    // A level without its own entry keeps what a lower level allows.
+    int limit = 0;
+    for (const auto& [level, n] : m_mVipLimits)
+        if (level <= vipLevel)
+            limit = std::max(limit, n);
+    return limit;
+}
+
+int ZRN_ShopGoodsTemplate::getLeftBuyTimes() const
+{
+    const int limit = getDailyLimit(playerVipLevel());
+    return limit < 0 ? -1 : std::max(0, limit - m_nBought);
 }
 
 bool ZRN_ShopGoodsTemplate::canUp4MoreTimes() const
 {
-    const auto current = m_mVipLimits.find(playerVipLevel());
-    const auto top = m_mVipLimits.find(kTopVipLevel);
-    return current != m_mVipLimits.end() && top != m_mVipLimits.end() && current->second < top->second;
+    return !m_mVipLimits.empty() && getDailyLimit(playerVipLevel()) < getDailyLimit(kTopVipLevel);
 }
 
 bool ZRN_ShopGoodsTemplate::shopGoodsCanBuy() const

@@ -60,8 +60,11 @@ public:
     // That step's gold; 0 without a fixed price.
     uint32_t getFixedPrice() const;
 
-    // Purchases left today at the player's VIP level, never below 0; -1 (no limit) when the
-    // goods has no limits or none for exactly that level.
+    // The daily limit at a VIP level: the largest limit of the levels at or below it, 0 when
+    // none is; -1 (no limit) when the goods has no limits at all.
+    int getDailyLimit(int vipLevel) const;
+    // Purchases left today at the player's VIP level (getDailyLimit less the purchases made),
+    // never below 0; -1 without limits.
     int getLeftBuyTimes() const;
     // Whether the top VIP level allows more purchases a day than the player's level.
     bool canUp4MoreTimes() const;

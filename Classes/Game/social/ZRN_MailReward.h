@@ -1,9 +1,8 @@
 #pragma once
 
 #include "base/RefVector.h"
+#include "framework/tables/ZRN_RewardData.h"
 #include "framework/tables/ZRN_ServerData.h"
-
-class ZRN_RewardData;
 
 // The reward block of a mail or a ranking: item rewards (kind 1) and partner rewards (kind 2).
 // Reading appends, so several blocks read into one record concatenate.

@@ -111,6 +111,11 @@ SamplePlayer SamplePlayer::first()
                        {"小龙女", "新服开张，大家好", 200102, 1767000060, 0, 0},
                        {"令狐冲", "求组队挑战试炼", 200103, 1767000120, 1, 1005}};
     p.mutedNames = {"刷屏侠"};
+    // A reward mail (coins, two items, a partner), a text mail and a system mail.
+    p.mails = {{7003, "擂台赛奖励", "少侠在擂台赛中名列前茅，奖励如下，请查收。", 1767000300,
+                {{1, 2000}, {1001, 2}, {1901, 5}}, {{1004, 1}}, 1},
+               {7002, "江湖来信", "{ffd04a|青衫客}托人带话：明日午时，城外竹林相见。", 1767000200, {}, {}, 2},
+               {7001, "系统公告", "服务器每日凌晨例行维护，届时请少侠提前下线。", 1767000100, {}, {}, 3}};
     p.offlineMessages = {{"小龙女", "明天一起闯关", 200102, 1767000180, 0, 0}};
 
     // Two spare 1002s feed a rank-up; 1011 and 1004 wait outside the formation.
@@ -189,6 +194,7 @@ SamplePlayer SamplePlayer::second()
     p.formation = {{1, 1, 880101, {}}};
     p.items = {{991001, 101, 1, 0, 1, 0, 0, 0, {}}, {991002, 3801, 1, 0, 1, 0, 0, 0, {}}};
     p.notices = {};
+    p.mails = {};
     return p;
 }
 
@@ -202,6 +208,7 @@ SamplePlayer SamplePlayer::newRole(const std::string& roleName, uint8_t isMale)
     p.partners = {SamplePartner::of(880001, 1002, 0, 1, 0, 0)};
     p.formation = {{1, 1, 880001, {}}};
     p.items = {};
+    p.mails = {{7101, "欢迎来到江湖", "少侠初入江湖，前路漫漫，望多加保重。", 1767000000, {}, {}, 3}};
     p.shopBought = {};
     for (SampleShopSlot& slot : p.shopSlots)
         slot.bought = false;

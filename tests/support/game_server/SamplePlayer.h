@@ -106,6 +106,24 @@ struct SampleNotice
     std::string text;
 };
 
+// One mail in the player's mailbox: items (kind 1) and partners (kind 2) to claim, or none
+// for a mail that can only be deleted.
+struct SampleMail
+{
+    struct Reward
+    {
+        uint16_t id = 0;
+        uint32_t amount = 0;
+    };
+    uint64_t uid = 0;
+    std::string title;
+    std::string content;
+    uint32_t time = 0;
+    std::vector<Reward> items;
+    std::vector<Reward> partners;
+    uint16_t icon = 0;
+};
+
 // One signed-in player as the stand-in game server describes it in every reply of the
 // loading burst: the record, the gates, the notice, the partners and the formation agree
 // with each other. first() and second() are two different accounts.
@@ -177,6 +195,8 @@ struct SamplePlayer
 
     uint8_t noticePicture = 0;
     std::vector<SampleNotice> notices;
+    // The mailbox, newest first.
+    std::vector<SampleMail> mails;
 
     // The world channel's recent messages, the muted names and the private messages that
     // arrived while the player was away.
@@ -201,6 +221,8 @@ struct SamplePlayer
     std::vector<SampleShopSlot> shopSlots;
     uint16_t blackMarketRefreshes = 0;
     uint16_t reputationRefreshes = 0;
+    // The server time of their next automatic refresh; 0 until the shops are first asked for.
+    uint32_t shopRefreshAt = 0;
 };
 
 // A gauge that gets one point back per period while below its cap: a recovery time further off

@@ -91,7 +91,7 @@ constexpr uint16_t kBadgePush = 10110;
 
 void writeBlock(BodyWriter& body, const SamplePlayer& player, uint16_t shopId)
 {
-    body.u16(shopId).str("").u32(0).u8(1).u16(0).u32(nextRefreshTime(static_cast<uint32_t>(std::time(nullptr))));
+    body.u16(shopId).str("").u32(0).u8(1).u16(0).u32(player.shopRefreshAt);
     uint16_t n = 0;
     for (const SampleShopSlot& slot : player.shopSlots)
         n = static_cast<uint16_t>(n + (slot.shopId == shopId ? 1 : 0));
@@ -258,40 +258,67 @@ uint8_t useSupplement(SamplePlayer& player, uint16_t templateId, uint8_t count, 
     return 0;
 }
 
-void answerShops(GameServer& server, const PartnerMessages::RosterOf& rosterOf, const Report& report)
+std::vector<GameFrame> settleRefresh(SamplePlayer& player, uint32_t now)
 {
+    if (player.shopRefreshAt == 0)
+    {
+        player.shopRefreshAt = nextRefreshTime(now);
+        return {};
+    }
+    if (now < player.shopRefreshAt)
+        return {};
+    player.shopRefreshAt = nextRefreshTime(now);
+    for (SampleShopSlot& slot : player.shopSlots)
+        slot.bought = false;
+    std::vector<GameFrame> frames;
+    for (uint16_t shopId : {kReputationShop, kBlackMarket})
+    {
+        BodyWriter body;
+        writeBlock(body, player, shopId);
+        frames.push_back(body.frame(kAutoRefresh));
+    }
+    return frames;
+}
+
+void answerShops(GameServer& server, const PartnerMessages::RosterOf& rosterOf, const Report& report, Clock clock)
+{
+    if (!clock)
+        clock = [] { return static_cast<uint32_t>(std::time(nullptr)); };
     // Tells of an answer that ends in a success.
     const auto told = [report](std::vector<GameFrame> frames, const std::string& what) {
         if (report && !frames.empty() && !frames.back().body.empty() && frames.back().body.front() == 1)
             report(what);
         return frames;
     };
-    server.reply(kBuyNum, [rosterOf](const GameFrame&) {
-        const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
-        std::lock_guard<std::mutex> lock(roster->mutex);
-        return std::vector<GameFrame>{boughtCounts(roster->player)};
-    });
-    server.reply(kBuy, [rosterOf, told](const GameFrame& request) {
-        const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
-        std::lock_guard<std::mutex> lock(roster->mutex);
-        BodyReader in(request.body);
-        const uint16_t shopId = in.u16();
-        const uint16_t goodsId = in.u16();
-        const uint8_t count = in.u8();
-        return told(buy(roster->player, request), std::to_string(shopId) + " goods " + std::to_string(goodsId) +
-                                                      " bought " + std::to_string(count));
-    });
-    server.reply(kLists, [rosterOf](const GameFrame&) {
-        const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
-        std::lock_guard<std::mutex> lock(roster->mutex);
-        return std::vector<GameFrame>{shopLists(roster->player)};
-    });
-    server.reply(kRefresh, [rosterOf, told](const GameFrame& request) {
-        const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
-        std::lock_guard<std::mutex> lock(roster->mutex);
-        BodyReader in(request.body);
-        return told(refresh(roster->player, request), std::to_string(in.u16()) + " refreshed");
-    });
+    // Every shop answer comes after the automatic refreshes that are due.
+    const auto answer = [rosterOf, clock](auto make) {
+        return [rosterOf, clock, make](const GameFrame& request) {
+            const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
+            std::lock_guard<std::mutex> lock(roster->mutex);
+            std::vector<GameFrame> frames = settleRefresh(roster->player, clock());
+            for (GameFrame& frame : make(roster->player, request))
+                frames.push_back(std::move(frame));
+            return frames;
+        };
+    };
+    server.reply(kBuyNum, answer([](SamplePlayer& player, const GameFrame&) {
+                     return std::vector<GameFrame>{boughtCounts(player)};
+                 }));
+    server.reply(kBuy, answer([told](SamplePlayer& player, const GameFrame& request) {
+                     BodyReader in(request.body);
+                     const uint16_t shopId = in.u16();
+                     const uint16_t goodsId = in.u16();
+                     const uint8_t count = in.u8();
+                     return told(buy(player, request), std::to_string(shopId) + " goods " + std::to_string(goodsId) +
+                                                           " bought " + std::to_string(count));
+                 }));
+    server.reply(kLists, answer([](SamplePlayer& player, const GameFrame&) {
+                     return std::vector<GameFrame>{shopLists(player)};
+                 }));
+    server.reply(kRefresh, answer([told](SamplePlayer& player, const GameFrame& request) {
+                     BodyReader in(request.body);
+                     return told(refresh(player, request), std::to_string(in.u16()) + " refreshed");
+                 }));
 }
 }
 }

@@ -59,8 +59,9 @@ int dailyLimit(uint16_t shopId, uint16_t goodsId, uint8_t vipLevel);
 GameFrame boughtCounts(const SamplePlayer& player);
 
 // 10711: u16 2, the reputation shop's block, then the black market's (see the client's shop
-// block: id, information, slots, refreshes left).
+// block: id, information with the player's next refresh time, slots, refreshes left).
 GameFrame shopLists(const SamplePlayer& player);
+constexpr uint16_t kAutoRefresh = 10730;
 
 // Using `count` of the template: a supplement restores energy (10114: u16 energy, u32 next
 // time) or stamina (10115) and answers 0; at the cap it answers 5 and changes nothing. Other
@@ -75,9 +76,17 @@ uint8_t useSupplement(SamplePlayer& player, uint16_t templateId, uint8_t count, 
 // such shop, 4 no refresh left; it takes one refresh item (10614 or 10619) or, without one,
 // the refresh gold, uses one of the refreshes left and marks every slot unbought.
 // `report` hears each purchase and refresh made: "10001 goods 1 bought 2", "10003 refreshed".
+// The server-made shops refresh on their own at their next refresh time by `clock` (the wall
+// clock by default): the first shop request after it restocks every slot and is answered after
+// a push 10730 (one shop block) for each of the two shops.
 using Report = std::function<void(const std::string&)>;
+using Clock = std::function<uint32_t()>;
 void answerShops(GameServer& server, const PartnerMessages::RosterOf& rosterOf,
-                 const Report& report = {});
+                 const Report& report = {}, Clock clock = {});
+
+// The automatic refresh at `now`: the pushes 10730 when the refresh time has come (none the
+// first time, which only sets it).
+std::vector<GameFrame> settleRefresh(SamplePlayer& player, uint32_t now);
 }
 }
 

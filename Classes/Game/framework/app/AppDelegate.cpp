@@ -56,6 +56,9 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);
     engine::randomSeed(static_cast<uint32_t>(std::time(nullptr)));
+    // Before anything writes: what a kill left of an atomic write (a saved login's or private
+    // chat's temporary copy among them) goes.
+    engine::FileUtils::getInstance()->removeInterruptedWrites(engine::FileUtils::getInstance()->getWritablePath());
     engine::FileUtils::getInstance()->addSearchPath("texture/");
     view->setDesignResolutionSize(designWidthFor(view->getFrameSize()), kDesignHeight,
                                   engine::ResolutionPolicy::FixedWidth);

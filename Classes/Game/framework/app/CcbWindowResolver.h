@@ -19,6 +19,7 @@ class CcbWindowResolver : public engine::Node, public engine::LayoutMemberAssign
 public:
     static CcbWindowResolver* create();
 
+    using engine::Node::init;
     // Empties the lists and reads the layout; false when it cannot be read.
     bool init(const std::string& layoutFile);
 

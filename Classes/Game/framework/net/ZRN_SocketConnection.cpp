@@ -4,7 +4,10 @@
 #include "framework/net/ZRN_FrameAssembler.h"
 #include "framework/net/ZRN_SocketReplyQueue.h"
 
+#include "base/Log.h"
+
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <netdb.h>
 #include <string>
@@ -219,6 +222,8 @@ void ZRN_SocketConnection::runReceiver()
     while (!m_bStop && m_bConnected)
     {
         const ssize_t n = ::recv(m_nSocket, chunk.data(), chunk.size(), 0);
+        const int error = errno;
+        std::string why;
         if (n > 0)
         {
             assembler.append(chunk.data(), static_cast<size_t>(n));
@@ -226,21 +231,28 @@ void ZRN_SocketConnection::runReceiver()
                 m_pReplies->deliverFrame(frame, m_bStop);
             if (!assembler.isBroken())
                 continue;
+            why = "a frame length no frame can have";
         }
-        else if (n < 0 && errno == EINTR)
+        else if (n < 0 && error == EINTR)
         {
             continue;
         }
-        else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+        else if (n < 0 && (error == EAGAIN || error == EWOULDBLOCK))
         {
             // The one-second time-out: look at the flags again. A frame begun but still
             // incomplete after it will never be finished by a server that works.
             if (assembler.getPending() == 0)
                 continue;
+            why = "a frame still incomplete after the time-out (" + std::to_string(assembler.getPending()) +
+                  " bytes)";
         }
-        // Closed by the server, failed, a frame length no frame can have, or a frame stalled.
+        else
+        {
+            why = n == 0 ? "closed by the server" : std::string("receive failed: ") + std::strerror(error);
+        }
         if (!m_bStop)
         {
+            engine::logf(engine::LogLevel::Warning, "connection lost: %s", why.c_str());
             m_bConnected = false;
             m_pReplies->setConnectionLost();
         }

@@ -28,6 +28,18 @@ Node* boundIcon(const ZRN_RewardData* reward)
 
 ZRN_LayerIconUnitContainer::~ZRN_LayerIconUnitContainer() = default;
 
+ZRN_LayerIconUnitContainer* ZRN_LayerIconUnitContainer::create()
+{
+    auto* layer = new ZRN_LayerIconUnitContainer();
+    if (!layer->Layer::init())
+    {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
 ZRN_LayerIconUnitContainer* ZRN_LayerIconUnitContainer::create(RefArray* rewards)
 {
     auto* layer = new ZRN_LayerIconUnitContainer();

@@ -15,10 +15,13 @@ class ZRN_RewardData;
 class ZRN_LayerIconUnitContainer : public engine::Layer
 {
 public:
+    // An empty grid: the caller adds its icons, then sets the unit size and the content size.
+    static ZRN_LayerIconUnitContainer* create();
     // Null for a null or empty array.
     static ZRN_LayerIconUnitContainer* create(engine::RefArray* rewards);
     ~ZRN_LayerIconUnitContainer() override;
 
+    using engine::Layer::init;
     // One icon per reward, up to the first entry that is not a reward; false for none.
     virtual bool init(engine::RefArray* rewards);
     // The width grows to the row's when smaller; a wider one centres the row.
@@ -29,6 +32,7 @@ public:
     // Name colours of the icon units among the children: 1 deep, 0 light background.
     void setIsDeepBG(bool deep);
     const engine::Size& getUnitSize() const { return m_unitSize; }
+    void setUnitSize(const engine::Size& size) { m_unitSize = size; }
 
     // The icon of a reward: an item icon (kind 1) or a partner icon (kind 2) by template id
     // with the amount and the name, touches passed on; an empty node for any other kind or an

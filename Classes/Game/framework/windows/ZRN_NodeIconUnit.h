@@ -60,6 +60,7 @@ public:
     void resetByItemData(ZRN_ItemData* item);
     void resetByItemTemplate(ZRN_ItemTemplate* itemTemplate);
     void resetText(int textFlags);
+    using ZRN_IconNodeUnit::setName;
     void setName(engine::Label* label, int textFlags);
     void setNameText(const char* text);
     void setNameColor(const engine::Color4B& color);

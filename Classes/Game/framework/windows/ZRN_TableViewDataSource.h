@@ -62,4 +62,23 @@ private:
     engine::RefVector<T>& m_vData;
 };
 
+// The records of a ZRN_OwnedTableViewDataSource, a base so that they exist before the source
+// that refers to them.
+template <class T>
+class ZRN_OwnedRecords
+{
+protected:
+    engine::RefVector<T> m_vRecords;
+};
+
+// A table source over records of its own. A pop-up that shares it keeps what it shows alive,
+// whatever becomes of the window that filled it.
+template <class T>
+class ZRN_OwnedTableViewDataSource : private ZRN_OwnedRecords<T>, public ZRN_TableViewDataSource<T>
+{
+public:
+    ZRN_OwnedTableViewDataSource() : ZRN_TableViewDataSource<T>(this->m_vRecords) {}
+    engine::RefVector<T>& records() { return this->m_vRecords; }
+};
+
 #endif

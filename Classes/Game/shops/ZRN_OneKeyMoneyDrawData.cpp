@@ -1,0 +1,3 @@
+#include "shops/ZRN_OneKeyMoneyDrawData.h"
+
+ZRN_OneKeyMoneyDrawData::~ZRN_OneKeyMoneyDrawData() = default;

@@ -1,0 +1,74 @@
+// Seeds for fuzz_messages (a u16 message number, then the body) from the messages the stand-in
+// game server sends the sample player at login, and for fuzz_tables (a line naming the table
+// below config/, then its bytes) from every shipped table.
+#include "FormationMessages.h"
+#include "ItemMessages.h"
+#include "PartnerMessages.h"
+#include "RoleMessages.h"
+#include "SamplePlayer.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace zrntest;
+
+namespace
+{
+bool write(const fs::path& path, const std::string& head, const Bytes& body)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << head;
+    out.write(reinterpret_cast<const char*>(body.data()), static_cast<std::streamsize>(body.size()));
+    return static_cast<bool>(out);
+}
+
+bool message(const fs::path& dir, const std::string& name, const GameFrame& frame)
+{
+    const std::string number{static_cast<char>(frame.number >> 8), static_cast<char>(frame.number & 0xFF)};
+    return write(dir / name, number, frame.body);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "usage: zrnfuzzseeds CORPUS_DIR (fuzz/corpus)\n");
+        return 2;
+    }
+    const fs::path corpus = argv[1];
+    const fs::path messages = corpus / "fuzz_messages";
+    const fs::path tables = corpus / "fuzz_tables";
+    fs::create_directories(messages);
+    fs::create_directories(tables);
+
+    const SamplePlayer player = SamplePlayer::first();
+    bool ok = message(messages, "login-role", RoleMessages::roleInfo(player)) &&
+              message(messages, "login-partners", PartnerMessages::partnerList(player)) &&
+              message(messages, "login-formation", FormationMessages::slotList(player)) &&
+              message(messages, "login-bag", ItemMessages::bagList(player.items)) &&
+              message(messages, "login-equipment", ItemMessages::equipList(player.items));
+
+    const fs::path config = ZRN_RESOURCES_DIR "/config";
+    int count = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(config))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string name = entry.path().lexically_relative(config).generic_string();
+        std::ifstream in(entry.path(), std::ios::binary);
+        const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string seed = name;
+        for (char& c : seed)
+            if (c == '/' || c == '.')
+                c = '-';
+        ok = write(tables / ("shipped-" + seed), name + "\n", bytes) && ok;
+        ++count;
+    }
+    std::printf("zrnfuzzseeds: 5 messages and %d tables written under %s\n", count, corpus.string().c_str());
+    return ok ? 0 : 1;
+}
