@@ -30,9 +30,11 @@
 #include "player/ZRN_RoleData.h"
 #include "shops/ZRN_FunctionBadgeShop.h"
 #include "shops/ZRN_FunctionShop.h"
+#include "shops/ZRN_FunctionToy.h"
 #include "shops/ZRN_FunctionTreasureShop.h"
 #include "social/ZRN_ChatDataCenter.h"
 #include "social/ZRN_FunctionMail.h"
+#include "social/ZRN_FunctionFriend.h"
 #include "social/ZRN_NoticeData.h"
 
 #include <algorithm>
@@ -93,12 +95,14 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionFormation>(),
     controller<ZRN_FunctionTrainerRoad>(),
     controller<ZRN_FunctionAbsolved>(),
+    controller<ZRN_FunctionFriend>(),
     controllerOfType<ZRN_FunctionBattleCoin>(),
     controllerOfType<ZRN_FunctionDiyuqingbing>(),
     controllerOfType<ZRN_FunctionAllActivity>(),
     controllerOfType<ZRN_FunctionGift>(),
     controllerOfType<ZRN_FunctionQixia>(),
     controllerOfType<ZRN_FunctionMail>(),
+    controllerOfType<ZRN_FunctionToy>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
     singleton<ZRN_SystemIntegrate>(),

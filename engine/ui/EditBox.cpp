@@ -155,7 +155,14 @@ void EditBox::insertText(const std::string& text) {
 void EditBox::deleteBackward() { changeText(TextInputRules::withoutLastCharacter(m_text)); }
 
 void EditBox::onTouchEnded(Touch* touch, Event*) {
-    if (m_enabled && isTouchInside(touch)) openKeyboard();
+    if (!m_enabled || !isTouchInside(touch)) return;
+    if (m_tapHandler) {
+        RefPtr<EditBox> keep(this);
+        const auto handler = m_tapHandler;
+        handler(this);
+        return;
+    }
+    openKeyboard();
 }
 
 }  // namespace engine

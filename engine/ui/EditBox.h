@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/RefPtr.h"
@@ -58,6 +59,10 @@ public:
     void setDelegate(EditBoxDelegate* delegate) { m_delegate = delegate; }
     EditBoxDelegate* getDelegate() const { return m_delegate; }
 
+    // When set, a tap ending inside the box calls the handler instead of opening the keyboard:
+    // the owner decides whether to open it.
+    void setTapHandler(std::function<void(EditBox*)> handler) { m_tapHandler = std::move(handler); }
+
     void openKeyboard() { attachWithIME(); }
     void closeKeyboard() { detachWithIME(); }
     bool isEditing() const { return isAttachedWithIME(); }
@@ -99,6 +104,7 @@ protected:
     RefPtr<Label> m_label;
     RefPtr<LayerColor> m_caret;
     RefPtr<NineSliceSprite> m_background;
+    std::function<void(EditBox*)> m_tapHandler;
 };
 
 }  // namespace engine

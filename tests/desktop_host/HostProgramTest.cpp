@@ -575,6 +575,13 @@ TEST_F(HostProgram, SampleAccountBuysSupplementsInTheItemShop)
     walkUntilServicesSay("sample-shop.txt", "shop.png", "zrnservices: shop 10001 goods 1 bought 2");
 }
 
+// From the home screen's drawer to the friends' add page: a player found by name is sent a
+// friend request, which waits on the stand-in for that player.
+TEST_F(HostProgram, SampleAccountSearchesAPlayerAndSendsAFriendRequest)
+{
+    walkUntilServicesSay("friends-search.txt", "friends.png", "zrnservices: friend request 700123 to 710001");
+}
+
 // From the home screen's shop building to the black-market page: its first slot bought for
 // gold through the gold gate.
 TEST_F(HostProgram, SampleAccountBuysASlotInTheBlackMarket)
@@ -700,6 +707,26 @@ TEST_F(HostProgram, TheStorehouseComposesAPartnerFromDebris)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// From the recruit building on the home screen the sample account draws one partner with its
+// free single draw, closes the result and opens the partner storehouse: the server drew the
+// partner for the free draw and the storehouse shows it among the partners.
+TEST_F(HostProgram, TheRecruitBuildingDrawsAPartnerForTheStorehouse)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "recruit.txt", 1200, "recruit.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: recruit drew 1004 for the free single draw", 5s))
+        << services.output();
+    std::unique_ptr<SdlImage> shot = image("recruit.png");
+    ASSERT_NE(shot, nullptr);
+    // The storehouse's first row: its plate, no longer the recruit window's dark veil.
+    const Color4B plate = shot->pixel(500, 470);
+    EXPECT_FALSE(near(plate, Color4B(0x1a, 0x12, 0x0c, 255), 8))
+        << "the storehouse row: " << int(plate.r) << "," << int(plate.g) << "," << int(plate.b);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 namespace
 {
 // The sample account's walk to the home screen and one tap there, against the stand-in
@@ -773,6 +800,28 @@ TEST_F(HomeWindowWalk, TheSettingsFeedbackRowOpensTheFeedbackForm)
     const Color4B probe = shot->pixel(300, 636);
     EXPECT_TRUE(near(probe, Color4B(242, 232, 213, 255), 12))
         << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
+}
+
+TEST_F(HostProgram, SampleAccountSendsAWorldChatMessageFromTheFloatingButton)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-chat.txt", 780, "chat.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The server took the line from the sample's role and relayed it to the world channel.
+    EXPECT_TRUE(services.waitForOutput("zrnservices: chat world 700123: hello", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("chat.png");
+    ASSERT_NE(shot, nullptr);
+    // The chat window's message area below the messages, right of the partner list, where the
+    // home screen shows its town.
+    const Color4B area = shot->pixel(600, 886);
+    EXPECT_TRUE(near(area, Color4B(31, 24, 17, 255), 12)) << int(area.r) << "," << int(area.g) << "," << int(area.b);
+    // The line came back from the server: the player's own bubble stands below the three
+    // messages of the list, where the message area would show.
+    const Color4B bubble = shot->pixel(452, 735);
+    EXPECT_FALSE(near(bubble, Color4B(31, 24, 17, 255), 12))
+        << int(bubble.r) << "," << int(bubble.g) << "," << int(bubble.b);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
 TEST_F(HomeWindowWalk, TheBagEntranceOpensTheBagOnItsItemPage)

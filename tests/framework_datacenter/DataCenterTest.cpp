@@ -4,6 +4,7 @@
 #include "ChatMessages.h"
 #include "ComposeMessages.h"
 #include "FormationMessages.h"
+#include "FriendMessages.h"
 #include "GateMessages.h"
 #include "GuideMessages.h"
 #include "HandbookMessages.h"
@@ -13,6 +14,7 @@
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
 #include "PopUps.h"
+#include "RecruitMessages.h"
 #include "RoleCentreMessages.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
@@ -108,6 +110,8 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::ChatMessages::kOffline,
                                                     zrntest::ActivityMessages::kPointsRequest,
                                                     zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
+                                                    zrntest::FriendMessages::kFriendList,
+                                                    zrntest::FriendMessages::kAddList,
                                                     zrntest::SampleMails::kInfo,
                                                     zrntest::ShopMessages::kLists, zrntest::ShopMessages::kBuyNum,
                                                     zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,
@@ -116,6 +120,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
+                                                    zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
                                                     zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
                                                     zrntest::ActivityMessages::kQixiaInfoRequest,
                                                     Notice::kNotice}));

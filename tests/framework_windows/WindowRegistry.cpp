@@ -56,6 +56,11 @@
 #include "social/ZRN_MailLayerMain.h"
 #include "social/ZRN_MailNodeSystem.h"
 #include "social/ZRN_NodeMailEntrance.h"
+#include "social/ZRN_FriendNodeAdd.h"
+#include "social/ZRN_FriendNodeChanllenge.h"
+#include "social/ZRN_FriendNodeEnergy.h"
+#include "social/ZRN_FriendNodeEntrance.h"
+#include "social/ZRN_FriendNodeList.h"
 #include "framework/functions/ZRN_FunctionEntrance.h"
 #include "framework/functions/ZRN_SelectLayerList.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
@@ -106,6 +111,14 @@
 #include "shops/ZRN_ShopNodeEntrance.h"
 #include "shops/ZRN_ShopNodeGoods.h"
 #include "shops/ZRN_TreasureShopLayer.h"
+#include "shops/ZRN_LayerRewardTen.h"
+#include "shops/ZRN_ToyLayer20Ex.h"
+#include "shops/ZRN_ToyLayerRewardOne.h"
+#include "shops/ZRN_ToyLayerRewardTen.h"
+#include "shops/ZRN_ToyNodeMainNew.h"
+#include "shops/ZRN_ToyReward10_1.h"
+#include "shops/ZRN_ToyRewardShow.h"
+#include "shops/ZRN_ToyStartRewardShow.h"
 #include "items/ZRN_NodeDebrisUnit.h"
 #include "items/ZRN_NodeItemUnit.h"
 #include "items/ZRN_LayerStoreHouse.h"
@@ -208,6 +221,14 @@
 #include "player/ZRN_SystemAudio.h"
 #include "social/ZRN_LayerSystemMsg.h"
 #include "social/ZRN_NoticeMain.h"
+#include "social/ZRN_ChatData.h"
+#include "social/ZRN_ChatDataCenter.h"
+#include "social/ZRN_ChatNodeBoard.h"
+#include "social/ZRN_FunctionChat.h"
+#include "social/ZRN_NodeChatEntrance.h"
+#include "social/ZRN_NodeChatFriend.h"
+#include "social/ZRN_NodeChatMessage.h"
+#include "social/ZRN_NodeChatTime.h"
 
 #include <sstream>
 
@@ -409,6 +430,16 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_TreasureShopLayer", [] { return ZRN_TreasureShopLayer::create(nullptr); }},
         {"ZRN_ShopNodeGoods", [] { return ZRN_ShopNodeGoods::create(nullptr); }},
         {"ZRN_ShopNodeEntrance", [] { return ZRN_ShopNodeEntrance::create(nullptr); }},
+        // Recruit: the window, its boxes, the result windows and the card effects.
+        {"ZRN_ToyLayerMainNew", [] { return mainWindowOf(203); }},
+        {"ZRN_ToyNodeMainNew", [] { return ZRN_ToyNodeMainNew::create(); }},
+        {"ZRN_ToyLayerRewardOne", [] { return ZRN_ToyLayerRewardOne::create(); }},
+        {"ZRN_ToyLayerRewardTen", [] { return ZRN_ToyLayerRewardTen::create(); }},
+        {"ZRN_ToyLayer20Ex", [] { return ZRN_ToyLayer20Ex::create(); }},
+        {"ZRN_LayerRewardTen", [] { return ZRN_LayerRewardTen::create({}); }},
+        {"ZRN_ToyReward10_1", [] { return ZRN_ToyReward10_1::create(); }},
+        {"ZRN_ToyStartRewardShow", [] { return ZRN_ToyStartRewardShow::create(); }},
+        {"ZRN_ToyRewardShow", [] { return ZRN_ToyRewardShow::create(); }},
         // Equipment detail and exchange.
         {"ZRN_ItemLayerDetailMain", [] { return ZRN_ItemLayerDetailMain::create(); }},
         {"ZRN_ItemNodeBasicDesc", [] { return ZRN_ItemNodeBasicDesc::create(); }},
@@ -440,6 +471,13 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
          [] { return ZRN_CheckCaseNodeReward::create(engine::RefPtr<ZRN_CheckCaseRewardData>::adopt(new ZRN_CheckCaseRewardData()).get()); }},
         {"ZRN_OnekeyNodeFishing", [] { return ZRN_OnekeyNodeFishing::create(); }},
         {"ZRN_OnekeyNodeFishingReward", [] { return ZRN_OnekeyNodeFishingReward::create(); }},
+        // Friends: the window (built by its controller), its rows and the entrance.
+        {"ZRN_FriendLayerMain", [] { return mainWindowOf(105); }},
+        {"ZRN_FriendNodeList", [] { return ZRN_FriendNodeList::create(); }},
+        {"ZRN_FriendNodeEnergy", [] { return ZRN_FriendNodeEnergy::create(); }},
+        {"ZRN_FriendNodeChanllenge", [] { return ZRN_FriendNodeChanllenge::create(); }},
+        {"ZRN_FriendNodeAdd", [] { return ZRN_FriendNodeAdd::create(); }},
+        {"ZRN_FriendNodeEntrance", [] { return ZRN_FriendNodeEntrance::create(nullptr); }},
         // Compose.
         {"ZRN_ComposeLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_ComposeLayerMain()); }},
         {"ZRN_ComposeExplore", [] { return ZRN_ComposeExplore::create(nullptr); }},
@@ -485,6 +523,21 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_MailNodeSystem", [] { return ZRN_MailNodeSystem::create(); }},
         {"ZRN_MailDetailLayer", [] { return ZRN_MailDetailLayer::create(nullptr); }},
         {"ZRN_NodeMailEntrance", [] { return ZRN_NodeMailEntrance::create(nullptr); }},
+        // Chat.
+        {"ZRN_LayerChatMain", [] { return mainWindowOf(ZRN_FunctionChat::kFunctionType); },
+         ZRN_ChatDataCenter::destroyInstance},
+        {"ZRN_NodeChatMessage",
+         [] {
+             ZRN_ChatData* record = ZRN_ChatData::create();
+             record->setRoleName("风清扬");
+             record->setMessage("有人一起打副本吗");
+             record->setRoleID(200101);
+             return ZRN_NodeChatMessage::create(record);
+         }},
+        {"ZRN_NodeChatTime", [] { return ZRN_NodeChatTime::create(); }},
+        {"ZRN_NodeChatFriend", [] { return ZRN_NodeChatFriend::create(); }},
+        {"ZRN_ChatNodeBoard", [] { return ZRN_ChatNodeBoard::create("风清扬", 200101); }},
+        {"ZRN_NodeChatEntrance", [] { return ZRN_NodeChatEntrance::create(nullptr); }},
         {"ZRN_RechargeNodeEntrance", [] { return ZRN_RechargeNodeEntrance::create(nullptr); }},
         // Recharge and VIP windows.
         {"ZRN_PayLayerMain", [] { return ZRN_PayLayerMain::create(nullptr); }, destroySignInSingletons},
@@ -514,12 +567,14 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
         {"ZRN_DailyChallengeLayerMain", "base of the two daily challenge windows, which name their layouts"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},
+        {"ZRN_FriendNodeBase", "base of the friend rows, which name their layouts"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_ItemNodeBasicBlock", "base of the equipment detail blocks, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},
         {"ZRN_FunctionBuildingEntrance", "a home building, initialised as a plain layer without a layout"},
         {"ZRN_PartnerLayerStore", "an older partner list nothing opens; its body is ZRN_PartnerLayerMain"},
         {"ZRN_PartnerNodeEntrance", "the partners' home building, initialised as a plain layer without a layout"},
+        {"ZRN_ToyNodeEntrance", "the recruit home building, initialised as a plain layer without a layout"},
         {"ZRN_FormationLayerSelectPartner", "the formation's partner picker; its body is ZRN_PartnerLayerMain"},
         {"ZRN_FormationLayerSelectItem", "the formation's equipment picker; its body is ZRN_ItemLayerShow"},
         {"ZRN_LayerTeamRound", "the formation's carousel, built in code around ZRN_FormationNodeShow figures"},

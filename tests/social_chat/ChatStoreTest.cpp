@@ -5,6 +5,10 @@
 #include "SamplePlayer.h"
 
 #include "base/LogCapture.h"
+#include "framework/app/ZRN_DataCenter.h"
+#include "framework/net/SocketHeartBit.h"
+#include "framework/net/ZRN_ClientSocket.h"
+#include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "platform/FileUtils.h"
 #include "player/ZRN_RoleData.h"
@@ -14,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,11 +58,11 @@ protected:
 
     static ZRN_ChatDataCenter* store() { return ZRN_ChatDataCenter::getInstance(); }
 
-    // A new store, as at the next login.
-    static void relogin()
+    // A logout through the data centre, then a new store, as at the next login.
+    static void relogin(const zrntest::SamplePlayer& player = zrntest::SamplePlayer::first())
     {
-        ZRN_ChatDataCenter::destroyInstance();
-        ZRN_ChatFriendDataSource::mapNewMsg.clear();
+        ZRN_Singleton<ZRN_DataCenter>::getInstance()->destroyLoadingInstance();
+        signIn(player);
     }
 
     static std::vector<std::string> texts(uint32_t channel)
@@ -94,21 +99,21 @@ protected:
     }
 };
 
-TEST_F(ChatStoreTest, PushesAreFilteredAndMarkedListRepliesAreTakenAsSent)
+TEST_F(ChatStoreTest, PushesAndListRepliesAreFilteredAndPushesMarked)
 {
     // A world push: every occurrence of the word becomes "**"; mark 0 is set.
     deliver(store(), Chat::push(1, message(std::string(kWord) + "你" + kWord + kWord)));
     EXPECT_EQ(texts(1), (std::vector<std::string>{"**你****"}));
     EXPECT_TRUE(ZRN_ChatFriendDataSource::mapNewMsg[0]);
 
-    // A list reply: the entries' own channel byte (7 here) is ignored, the text kept as it is,
-    // an empty sender or text named, the location kept empty.
+    // A list reply: the entries' own channel byte (7 here) is ignored, the text filtered like
+    // a push, an empty sender or text named, the location kept empty.
     zrntest::BodyWriter list;
     list.u8(1).u16(2);
     Chat::writeEntry(list, 7, message(std::string("有") + kWord));
     Chat::writeEntry(list, 7, {"", "", 200102, 50, 0, 0});
     deliver(store(), list.frame(Chat::kRecentListReply));
-    ASSERT_EQ(texts(1), (std::vector<std::string>{"**你****", std::string("有") + kWord, "unknow message"}));
+    ASSERT_EQ(texts(1), (std::vector<std::string>{"**你****", "有**", "unknow message"}));
     const ZRN_ChatData* taken = store()->getChatListByType(1)->at(1);
     EXPECT_EQ(taken->getChannelType(), 1u);
     EXPECT_EQ(taken->getRoleName(), "风清扬");
@@ -119,10 +124,10 @@ TEST_F(ChatStoreTest, PushesAreFilteredAndMarkedListRepliesAreTakenAsSent)
     EXPECT_EQ(store()->getChatListByType(1)->at(2)->getRoleName(), "unknow role");
 
     // The third channel's list is stored; its pushes, and pushes of unknown channels, are not.
-    deliver(store(), Chat::recentList(3, {message("三")}));
+    deliver(store(), Chat::recentList(3, {message(std::string("三") + kWord)}));
     deliver(store(), Chat::push(3, message("推")));
     deliver(store(), Chat::push(9, message("九")));
-    EXPECT_EQ(texts(3), (std::vector<std::string>{"三"}));
+    EXPECT_EQ(texts(3), (std::vector<std::string>{"三**"}));
     EXPECT_EQ(store()->getChatListByType(4), nullptr);
     EXPECT_EQ(store()->getChatListByType(0), nullptr);
 
@@ -210,9 +215,7 @@ TEST_F(ChatStoreTest, PrivateHistoryIsCachedAndComesBackSortedAtTheNextLogin)
     EXPECT_EQ(cachedTexts(), (std::vector<std::string>{"离线一", "私**"}));
 
     // Another role never reads it.
-    relogin();
-    zrntest::SamplePlayer other = zrntest::SamplePlayer::second();
-    signIn(other);
+    relogin(zrntest::SamplePlayer::second());
     deliver(store(), Chat::offline({}));
     EXPECT_TRUE(texts(2).empty());
 }
@@ -302,10 +305,9 @@ TEST_F(ChatStoreTest, TheCachePathIsMadeOfDigitsOnly)
     EXPECT_EQ(path, engine::FileUtils::getInstance()->getWritablePath() + "MsgCache/4294967295/0.cb");
 
     // A hostile role name changes nothing: the file is named by the id alone.
-    relogin();
     zrntest::SamplePlayer player = zrntest::SamplePlayer::first();
     player.roleName = "../../escape";
-    signIn(player);
+    relogin(player);
     deliver(store(), Chat::offline({}));
     deliver(store(), Chat::push(2, message("你好")));
     EXPECT_EQ(cachedTexts(), (std::vector<std::string>{"你好"}));
@@ -327,5 +329,79 @@ TEST_F(ChatStoreTest, ThePlayersOwnPrivateMessageIsStoredOnlyWhenTheServerSentIt
     EXPECT_EQ(own->getTargetUID(), 200102u);
     EXPECT_EQ(own->getRoleTarget(), "小龙女");
     EXPECT_EQ(cachedTexts(), (std::vector<std::string>{"在吗"}));
+}
+} // namespace
+
+namespace
+{
+TEST_F(ChatStoreTest, MarksAndChatTimesLeaveWithTheLogout)
+{
+    deliver(store(), Chat::push(1, message("世界")));
+    deliver(store(), Chat::push(2, message("私", 40, 200102)));
+    ZRN_ChatFriendDataSource::mapLastChatTime[200102] = 40;
+    ASSERT_TRUE(ZRN_ChatFriendDataSource::mapNewMsg[0]);
+    ASSERT_TRUE(ZRN_ChatFriendDataSource::mapNewMsg[200102]);
+
+    // The data centre's logout alone: the next account starts without them.
+    ZRN_Singleton<ZRN_DataCenter>::getInstance()->destroyLoadingInstance();
+    EXPECT_TRUE(ZRN_ChatFriendDataSource::mapNewMsg.empty());
+    EXPECT_TRUE(ZRN_ChatFriendDataSource::mapLastChatTime.empty());
+}
+
+TEST_F(ChatStoreTest, ControlCharactersNeverReachTheCacheAndCachedWordsAreFiltered)
+{
+    deliver(store(), Chat::offline({}));
+    std::string hostile = "a";
+    hostile += '\0';
+    hostile += "b\x01\x1f\x7f\nc";
+    SampleChatMessage bad = message(hostile, 5);
+    bad.sender = std::string("名\x02字");
+    deliver(store(), Chat::push(2, bad));
+    ZRN_Singleton<ZRN_DirtyWordsManager>::getInstance()->removeDirtyWords(kWord);
+    deliver(store(), Chat::push(2, message(std::string("旧") + kWord, 6)));
+    ZRN_Singleton<ZRN_DirtyWordsManager>::getInstance()->addDirtyWords(kWord);
+
+    // The file parses at the next login, its texts without the control characters, and a word
+    // banned since it was written is replaced on the way in.
+    relogin();
+    engine::LogCapture log;
+    deliver(store(), Chat::offline({}));
+    EXPECT_EQ(log.count(engine::LogLevel::Error, "refused"), 0u);
+    EXPECT_EQ(texts(2), (std::vector<std::string>{"abc", "旧**"}));
+    EXPECT_EQ(store()->getChatListByType(2)->at(0)->getRoleName(), "名字");
+}
+
+TEST_F(ChatStoreTest, TheStoresOwnPauseAndWorldReader)
+{
+    auto setServerTime = [](uint32_t time) {
+        deliver(ZRN_ClientSocket::getInstance()->getHeartBit(),
+                zrntest::BodyWriter().u32(time).frame(SocketHeartBit::kHeartReply));
+    };
+    setServerTime(1000);
+    store()->readConfigData();
+    EXPECT_EQ(store()->getTalkLimit(), 5u);
+    EXPECT_TRUE(store()->talkCDFinished());
+
+    auto reply = [](uint8_t code) {
+        const zrntest::Bytes wire = zrntest::GameFrame{12602, 0, {code}}.encode();
+        auto buffer = std::make_unique<ZRN_MsgBuffer>();
+        EXPECT_TRUE(buffer->setReceivedFrame(wire.data(), wire.size()));
+        buffer->setReadPosition(ZRN_MsgBuffer::kHeaderSize);
+        return buffer;
+    };
+    store()->recvtalk_world(reply(3).get(), "慢点");
+    EXPECT_TRUE(texts(1).empty());
+    store()->recvtalk_world(reply(1).get(), "大家好");
+    ASSERT_EQ(texts(1), (std::vector<std::string>{"大家好"}));
+    const ZRN_ChatData* own = store()->getChatListByType(1)->at(0);
+    EXPECT_EQ(own->getRoleID(), zrntest::SamplePlayer::first().roleId);
+    EXPECT_EQ(own->getTargetUID(), 0u);
+    EXPECT_TRUE(own->getLocation().empty());
+    EXPECT_EQ(own->getTime(), 1000u);
+    EXPECT_FALSE(store()->talkCDFinished());
+    EXPECT_EQ(store()->getLeftCDTime(), 5);
+    setServerTime(1005);
+    EXPECT_TRUE(store()->talkCDFinished());
+    EXPECT_EQ(store()->getLeftCDTime(), 0);
 }
 } // namespace

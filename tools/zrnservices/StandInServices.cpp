@@ -2,6 +2,7 @@
 
 #include "BodyReader.h"
 #include "CampaignMessages.h"
+#include "FriendMessages.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
@@ -13,6 +14,7 @@
 #include "TaskMessages.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <regex>
@@ -112,6 +114,12 @@ void StandInServices::startGame(const std::string& accountUrl)
         std::printf("zrnservices: %s\n", change.c_str());
         std::fflush(stdout);
     });
+    m_chat = std::make_unique<ChatMessages::Relay>(
+        *m_game, SamplePlayer::first(), [this] { return playingPlayer(); }, ChatMessages::Relay::Clock(),
+        [](const std::string& message) {
+            std::printf("zrnservices: chat %s\n", message.c_str());
+            std::fflush(stdout);
+        });
     const GainSinks sinks = playingSinks(LoadingMessages::sinksOf(playing));
     ExploreMessages::answerExplore(*m_game, [this] { return playingExplore(); }, sinks, {}, [](const std::string& done) {
         std::printf("zrnservices: %s\n", done.c_str());
@@ -189,6 +197,23 @@ void StandInServices::startGame(const std::string& accountUrl)
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
     m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
         return std::vector<GameFrame>{LoginMessages::heartbeatReply(m_clock->now())};
+    // Friendships between the accounts' roles and a few generated players.
+    m_friends = std::make_shared<FriendCircle>();
+    FriendCircle::answer(
+        *m_game, m_friends, [this] { return playingPlayer(); }, sinks,
+        [this](uint32_t energy) {
+            const std::shared_ptr<Purse> purse = playingPurse();
+            PurseValues values = purse->values();
+            values.energy = static_cast<uint16_t>(std::min<uint32_t>(values.energy + energy, 0xFFFF));
+            purse->set(values);
+            return std::vector<GameFrame>{purse->energyPush()};
+        },
+        [](const std::string& change) {
+            std::printf("zrnservices: %s\n", change.c_str());
+            std::fflush(stdout);
+        });
+    m_game->reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
+        return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
     });
 }
 
@@ -201,8 +226,12 @@ SamplePlayer StandInServices::playingPlayer()
 {
     const std::optional<StandInAccount> account = m_gameAccounts->account(playingAccid());
     // A role created here starts at the beginning.
-    if (account && !account->roleName.empty())
-        return SamplePlayer::newRole(account->roleName, account->roleSex == 1 ? 1 : 0);
+    if (account && !account->roleName.empty()) {
+        SamplePlayer player = SamplePlayer::newRole(account->roleName, account->roleSex == 1 ? 1 : 0);
+        // Each created role is a player of its own (friends find each other by role id).
+        player.roleId = kCreatedRoleIds + account->accid;
+        return player;
+    }
     SamplePlayer player = SamplePlayer::first();
     // Three more unworn 2-star pieces: with the bag's two, enough for one equipment compose.
     for (uint64_t uid : {990015, 990016, 990017})

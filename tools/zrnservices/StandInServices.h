@@ -5,6 +5,7 @@
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "CoinDrawingMessages.h"
+#include "ChatMessages.h"
 #include "TrainerRoadMessages.h"
 #include "ExploreMessages.h"
 #include "GainSinks.h"
@@ -25,6 +26,7 @@
 #include <vector>
 
 namespace zrntest {
+class FriendCircle;
 class SampleTasks;
 struct SamplePlayer;
 }
@@ -58,6 +60,8 @@ struct StandInOptions {
 // the list of open activities, the activity points and the partner-draw event, per account);
 // a test moves it through clock().
 // The game server serves several clients at once, each as the account it signed in with.
+// The game server serves several clients at once, each as the account it signed in with; they
+// chat with each other (world and private, private messages kept for a player signed out).
 // Each service can run alone (StandInOptions), told where the others are.
 class StandInServices {
 public:
@@ -66,6 +70,8 @@ public:
     static constexpr const char* kZoneName = "一区";
     // The sample account has played the guide through: its saved step lies past every step.
     static constexpr uint16_t kGuideDone = 1000;
+    // A created role's id: this plus its account's id.
+    static constexpr uint32_t kCreatedRoleIds = 800000;
 
     explicit StandInServices(const StandInOptions& options = StandInOptions());
     StandInServices(const StandInServices&) = delete;
@@ -188,6 +194,9 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
     std::mutex m_mailsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleMails>> m_mails;
+    std::shared_ptr<zrntest::FriendCircle> m_friends;
+    // Chat between the signed-in accounts.
+    std::unique_ptr<zrntest::ChatMessages::Relay> m_chat;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };

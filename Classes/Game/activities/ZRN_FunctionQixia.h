@@ -51,6 +51,12 @@ public:
     engine::Node* createEntrance() override;
     int getFunctionType() const override { return kFunctionType; }
 
+    // Whether the limited draw and the points draw are open.
+    virtual bool getStatusQXLX() const { return m_bStatusQXLX; }
+    virtual void setStatusQXLX(bool open) { m_bStatusQXLX = open; }
+    virtual bool getStatusQXJF() const { return m_bStatusQXJF; }
+    virtual void setStatusQXJF(bool open) { m_bStatusQXJF = open; }
+
     // The limited draw's and the points draw's records; never null.
     ZRN_QixiaInfo* getInfoQXLX() const { return m_pInfoQXLX.get(); }
     ZRN_QixiaInfo* getInfoQXJF() const { return m_pInfoQXJF.get(); }
@@ -75,4 +81,6 @@ private:
     bool m_bStatusQXJF;
     engine::RefPtr<ZRN_QixiaInfo> m_pInfoQXLX;
     engine::RefPtr<ZRN_QixiaInfo> m_pInfoQXJF;
+    bool m_bStatusQXLX = false;
+    bool m_bStatusQXJF = false;
 };

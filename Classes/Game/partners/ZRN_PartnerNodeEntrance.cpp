@@ -9,16 +9,7 @@ ZRN_PartnerNodeEntrance::~ZRN_PartnerNodeEntrance() = default;
 
 ZRN_PartnerNodeEntrance* ZRN_PartnerNodeEntrance::create(ZRN_Function* function)
 {
-    auto* entrance = new (std::nothrow) ZRN_PartnerNodeEntrance();
-    if (!entrance)
-        return nullptr;
-    if (!entrance->setFunctionInterface(function) || !entrance->init())
-    {
-        delete entrance;
-        return nullptr;
-    }
-    entrance->autorelease();
-    return entrance;
+    return createFor<ZRN_PartnerNodeEntrance>(function);
 }
 
 bool ZRN_PartnerNodeEntrance::setFunctionInterface(ZRN_Function* function)

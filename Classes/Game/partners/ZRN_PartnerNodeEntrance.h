@@ -17,5 +17,6 @@ public:
     void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
 
 protected:
+    friend class ZRN_FunctionBuildingEntrance;
     ZRN_PartnerNodeEntrance();
 };

@@ -255,14 +255,19 @@ void ZRN_LayerHome::resetTopIcons()
 
 bool ZRN_LayerHome::anyWaiting()
 {
-    return mailWaiting() || functionActive(ZRN_FunctionFriend::kFunctionType) ||
-           functionActive(ZRN_FunctionAchievement::kFunctionType);
+    ZRN_FunctionFriend* friends = ZRN_FunctionFriend::getInstance();
+    return mailWaiting() || (friends && friends->actived()) || functionActive(ZRN_FunctionAchievement::kFunctionType);
 }
 
 void ZRN_LayerHome::updateMoreFlag()
 {
+    // The drawer's mark: energy to draw or requests waiting (a 16-bit sum), not challenges.
+    ZRN_FunctionFriend* friends = ZRN_FunctionFriend::getInstance();
+    const bool friendWaiting =
+        friends && static_cast<uint16_t>(friends->getDrawableEnergyCount() + friends->getFriendAddList().size()) != 0;
     if (m_pSpirteIcon)
-        m_pSpirteIcon->setVisible(anyWaiting());
+        m_pSpirteIcon->setVisible(mailWaiting() || friendWaiting ||
+                                  functionActive(ZRN_FunctionAchievement::kFunctionType));
 }
 
 void ZRN_LayerHome::checkActive()

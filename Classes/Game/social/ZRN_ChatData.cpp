@@ -10,6 +10,7 @@
 #include "framework/net/ZRN_MsgFieldReader.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "framework/tables/ZRN_XmlNode.h"
+#include "social/NSChatText.h"
 #include "social/ZRN_DirtyWordsManager.h"
 
 namespace
@@ -70,10 +71,10 @@ void ZRN_ChatData::saveEmail(tinyxml2::XMLDocument* document, tinyxml2::XMLEleme
     msg->SetAttribute("m_nFamilyTitle", static_cast<unsigned>(m_nFamilyTitle));
     msg->SetAttribute("m_nTitle", static_cast<unsigned>(m_nTitle));
     msg->SetAttribute("m_nTime", std::to_string(m_nTime).c_str());
-    msg->SetAttribute("m_location", m_location.c_str());
-    msg->SetAttribute("m_strRoleName", m_strRoleName.c_str());
-    msg->SetAttribute("m_strRoleTarget", m_strRoleTarget.c_str());
-    msg->SetAttribute("m_strMessage", m_strMessage.c_str());
+    msg->SetAttribute("m_location", NSChatText::withoutControls(m_location).c_str());
+    msg->SetAttribute("m_strRoleName", NSChatText::withoutControls(m_strRoleName).c_str());
+    msg->SetAttribute("m_strRoleTarget", NSChatText::withoutControls(m_strRoleTarget).c_str());
+    msg->SetAttribute("m_strMessage", NSChatText::withoutControls(m_strMessage).c_str());
     msg->SetAttribute("m_isMale", static_cast<unsigned>(m_isMale));
     msg->SetAttribute("m_nHead", m_nHead);
     msg->SetAttribute("m_nChannelType", m_nChannelType);
@@ -89,6 +90,11 @@ void ZRN_ChatData::readMsgBuffer(ZRN_MsgBuffer* buffer)
     if (reader.into(channel))
         m_nChannelType = channel;
     readFields(reader);
+    filterMessage();
+}
+
+void ZRN_ChatData::filterMessage()
+{
     ZRN_Singleton<ZRN_DirtyWordsManager>::getInstance()->checkAndReplaceDirtyWords(m_strMessage);
 }
 

@@ -31,6 +31,7 @@ public:
 
     // Reads the twelve attributes by name; a missing one reads as 0 or empty. Always true.
     bool readXmlNode(const ZRN_XmlNode* node) override;
+    // Control characters are left out of the texts: a file holding them would not parse.
     void saveEmail(tinyxml2::XMLDocument* document, tinyxml2::XMLElement* parent) const override;
 
     const std::string& getRoleName() const { return m_strRoleName; }
@@ -63,6 +64,8 @@ public:
     void readMsgBuffer(ZRN_MsgBuffer* buffer);
     // The fields of an entry after its channel byte, unfiltered.
     void readFields(ZRN_MsgFieldReader& reader);
+    // Replaces forbidden words in the text.
+    void filterMessage();
 
 private:
     ZRN_ChatData();

@@ -6,8 +6,13 @@
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgFieldReader.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
+#include "framework/tables/ZRN_XmlFile.h"
 #include "player/ZRN_RoleData.h"
 #include "social/ZRN_ChatFriendDataSource.h"
+
+#include <cstdlib>
+
+#include <tinyxml2.h>
 
 namespace
 {
@@ -38,6 +43,22 @@ void sendText(uint16_t number, uint16_t reply, const std::string& text)
     request.send(false);
 }
 
+// A message of the player's, sent now, with an empty location and no addressee yet.
+ZRN_ChatData* ownRecord(uint32_t channel, const std::string& text)
+{
+    ZRN_RoleData* role = ZRN_RoleData::getInstance();
+    ZRN_ChatData* record = ZRN_ChatData::create();
+    record->setChannelType(channel);
+    record->setRoleName(role->getRoleName());
+    record->setTitle(role->getTitle());
+    record->setRoleID(role->getRoleID());
+    record->setIsMale(role->getIsMale());
+    record->setHead(role->getHead());
+    record->setMessage(text);
+    record->setTime(serverTime());
+    return record;
+}
+
 void appendDropping(engine::RefVector<ZRN_ChatData>& list, ZRN_ChatData* record)
 {
     if (list.size() >= ZRN_ChatDataCenter::kMaxMessages)
@@ -48,16 +69,18 @@ void appendDropping(engine::RefVector<ZRN_ChatData>& list, ZRN_ChatData* record)
 
 ZRN_ChatDataCenter::ZRN_ChatDataCenter()
     : m_nPendingRoleID(0)
+    , m_nLastSendTime(0)
+    , m_nTalkLimit(0)
 {
-    // The marks belong to the player of this store.
-    ZRN_ChatFriendDataSource::mapNewMsg.clear();
+    // The marks and chat times belong to the player of this store.
+    ZRN_ChatFriendDataSource::clearMarks();
     for (int number : {kTalkWorldReply, kTalkPush, kGagListReply, kRecentListReply, kTalkPersonReply, kOfflineReply})
         msgRegister(number);
 }
 
 ZRN_ChatDataCenter::~ZRN_ChatDataCenter()
 {
-    ZRN_ChatFriendDataSource::mapNewMsg.clear();
+    ZRN_ChatFriendDataSource::clearMarks();
 }
 
 void ZRN_ChatDataCenter::onLoading()
@@ -79,7 +102,8 @@ void ZRN_ChatDataCenter::onDestroy()
     m_strPendingName.clear();
     m_strPendingText.clear();
     m_pMsgFile = nullptr;
-    ZRN_ChatFriendDataSource::mapNewMsg.clear();
+    m_nLastSendTime = 0;
+    ZRN_ChatFriendDataSource::clearMarks();
 }
 
 void ZRN_ChatDataCenter::onMsgDeliver(int number, ZRN_MsgBuffer* body)
@@ -220,16 +244,7 @@ void ZRN_ChatDataCenter::recvtalk_person(ZRN_MsgBuffer* body)
     ZRN_MsgFieldReader reader(*body);
     if (reader.u8() != 1)
         return;
-    ZRN_RoleData* role = ZRN_RoleData::getInstance();
-    ZRN_ChatData* record = ZRN_ChatData::create();
-    record->setChannelType(kChatChannelPrivate);
-    record->setRoleName(role->getRoleName());
-    record->setTitle(role->getTitle());
-    record->setRoleID(role->getRoleID());
-    record->setIsMale(role->getIsMale());
-    record->setHead(role->getHead());
-    record->setMessage(m_strPendingText);
-    record->setTime(serverTime());
+    ZRN_ChatData* record = ownRecord(kChatChannelPrivate, m_strPendingText);
     record->setTargetUID(m_nPendingRoleID);
     record->setRoleTarget(m_strPendingName);
     insertMessage(kChatChannelPrivate, record);
@@ -243,8 +258,13 @@ void ZRN_ChatDataCenter::recvtalk_person_offline(ZRN_MsgBuffer* body)
     if (file && file->init(owner, 0))
     {
         m_pMsgFile = file;
+        // The file is the player's own copy, but it may hold words banned since.
         for (ZRN_SaveMsgData* saved : file->getMsgList().data())
-            insertMessage(kChatChannelPrivate, static_cast<ZRN_ChatData*>(saved));
+        {
+            auto* record = static_cast<ZRN_ChatData*>(saved);
+            record->filterMessage();
+            insertMessage(kChatChannelPrivate, record);
+        }
     }
     ZRN_MsgFieldReader reader(*body);
     reader.readList([&] {
@@ -267,6 +287,7 @@ ZRN_ChatData* ZRN_ChatDataCenter::addChatData(ZRN_MsgBuffer* body, uint32_t chan
     reader.into(ignored);
     ZRN_ChatData* record = ZRN_ChatData::create();
     record->readFields(reader);
+    record->filterMessage();
     record->setChannelType(channel);
     if (record->getRoleName().empty())
         record->setRoleName("unknow role");
@@ -308,6 +329,41 @@ void ZRN_ChatDataCenter::clearChatCache()
         return;
     m_pMsgFile->getMsgList().clear();
     m_pMsgFile->saveFile(ZRN_RoleData::getInstance()->getRoleID());
+}
+
+void ZRN_ChatDataCenter::readConfigData()
+{
+    m_nTalkLimit = 0;
+    const std::shared_ptr<tinyxml2::XMLDocument> document = ZRN_XmlFile::readXml("config/talk_interval.xml");
+    if (!document)
+        return;
+    bool first = true;
+    ZRN_XmlFile::readNodes4Tinyxml2Data(document.get(), "talk|talk", [&](const tinyxml2::XMLElement* element) {
+        if (first)
+            m_nTalkLimit = element->UnsignedAttribute("limit");
+        first = false;
+        return true;
+    });
+}
+
+bool ZRN_ChatDataCenter::talkCDFinished() const
+{
+    return static_cast<int64_t>(serverTime()) - m_nLastSendTime >= m_nTalkLimit;
+}
+
+int64_t ZRN_ChatDataCenter::getLeftCDTime() const
+{
+    return static_cast<int64_t>(m_nTalkLimit) + m_nLastSendTime - serverTime();
+}
+
+// 12602: u8 code, 1 = sent.
+void ZRN_ChatDataCenter::recvtalk_world(ZRN_MsgBuffer* body, const std::string& text)
+{
+    ZRN_MsgFieldReader reader(*body);
+    if (reader.u8() != 1)
+        return;
+    insertMessage(kChatChannelWorld, ownRecord(kChatChannelWorld, text));
+    m_nLastSendTime = serverTime();
 }
 
 bool ZRN_ChatDataCenter::checkInBlackOder(uint32_t roleId) const

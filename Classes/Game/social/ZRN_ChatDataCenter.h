@@ -61,9 +61,9 @@ public:
     void recvtalk_person_offline(ZRN_MsgBuffer* body);
 
     // Reads one list entry into the channel: the entry's own channel byte is skipped, the text
-    // not filtered; an empty sender or text becomes "unknow role" / "unknow message"; private
-    // entries are addressed to the player. The record stored, or null for a channel with no
-    // array.
+    // filtered like a push; an empty sender or text becomes "unknow role" / "unknow message";
+    // private entries are addressed to the player. The record stored, or null for a channel
+    // with no array.
     ZRN_ChatData* addChatData(ZRN_MsgBuffer* body, uint32_t channel);
     // Drops the oldest record of a full channel, then appends.
     void insertMessage(uint32_t channel, ZRN_ChatData* record);
@@ -72,6 +72,18 @@ public:
     void savePrivateChat2File();
     // Empties the private array and the cache file.
     void clearChatCache();
+
+    // The store's own send pause, read from "config/talk_interval.xml" ("talk|talk", attribute
+    // "limit" of the first element, in seconds; 0 without the file). The live pause of the
+    // chat window is the chat controller's.
+    void readConfigData();
+    uint32_t getTalkLimit() const { return m_nTalkLimit; }
+    bool talkCDFinished() const;
+    int64_t getLeftCDTime() const;
+    // 12602 read as the store would: on code 1 the player's own world message is appended
+    // (an empty location, the server time, addressee 0) and the server time becomes the last
+    // send time. The store does not register it for itself; the chat window handles 12602.
+    void recvtalk_world(ZRN_MsgBuffer* body, const std::string& text);
 
     bool checkInBlackOder(uint32_t roleId) const;
     void throwIntoBlackOder(uint32_t roleId);
@@ -87,4 +99,6 @@ private:
     std::string m_strPendingName;
     std::string m_strPendingText;
     engine::RefPtr<ZRN_ChatMsgFile<ZRN_ChatData>> m_pMsgFile;
+    uint32_t m_nLastSendTime;
+    uint32_t m_nTalkLimit;
 };

@@ -5,6 +5,9 @@
 #include "SamplePlayer.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,13 @@ constexpr uint16_t kRecentListReply = 12609;
 constexpr uint16_t kOffline = 12612;
 constexpr uint16_t kOfflineReply = 12613;
 constexpr uint16_t kPush = 12603;
+constexpr uint16_t kTalkWorld = 12601;
+constexpr uint16_t kTalkWorldReply = 12602;
+constexpr uint16_t kTalkPerson = 12610;
+constexpr uint16_t kTalkPersonReply = 12611;
+// The longest text the server takes (bytes); longer ones answer "too long".
+constexpr size_t kMaxText = 240;
+constexpr size_t kWorldHistory = 50;
 
 // One message entry: u8 channel, str sender, str text, u8 title, u64 time, u32 sender id,
 // u8 family title, str location, u8 male flag, u32 head.
@@ -38,6 +48,48 @@ GameFrame offline(const std::vector<SampleChatMessage>& messages);
 GameFrame push(uint8_t channel, const SampleChatMessage& message);
 
 void answerChatLoading(GameServer& server, const SamplePlayer& player);
+
+// Chat between the clients signed in to one server. A client joins when it asks for its
+// offline messages (12612, at every login) as the player `playing` gives for its request.
+// World messages (12601: u8 channel, str text -> 12602 u8 code) go to every client joined and
+// still connected, the sender included (12603), and into the world history that 12608 lists
+// (the 50 newest). Private messages (12610: u32 role id, str text -> 12611 u8 code) go to the
+// addressee's client when it is connected, else wait for his next 12612. Codes: 1 sent, 4
+// (world) / 3 (private) an empty or too long text. The seed player's world messages start the
+// history and his offline messages wait for his role; his muted names answer 12606 for all.
+class Relay
+{
+public:
+    using Playing = std::function<SamplePlayer()>;
+    using Clock = std::function<uint64_t()>;
+    // Hears each message relayed: "world 700123: text", "private 700123 to 800001".
+    using Report = std::function<void(const std::string&)>;
+
+    // The clock defaults to the wall clock.
+    Relay(GameServer& server, const SamplePlayer& seed, Playing playing, Clock clock = {}, Report report = {});
+    Relay(const Relay&) = delete;
+    Relay& operator=(const Relay&) = delete;
+
+    // What waits for a role, and the world history.
+    std::vector<SampleChatMessage> waitingFor(uint32_t roleId) const;
+    std::vector<SampleChatMessage> worldHistory() const;
+
+private:
+    std::vector<GameFrame> join(const GameFrame& request);
+    std::vector<GameFrame> world(const GameFrame& request);
+    std::vector<GameFrame> person(const GameFrame& request);
+    SampleChatMessage from(const SamplePlayer& speaker, const std::string& text) const;
+
+    GameServer& m_server;
+    Playing m_playing;
+    Clock m_clock;
+    Report m_report;
+    mutable std::mutex m_mutex;
+    std::vector<SampleChatMessage> m_world;
+    std::map<uint32_t, std::vector<SampleChatMessage>> m_waiting;
+    // The connection each role joined from last.
+    std::map<uint32_t, uint64_t> m_connections;
+};
 }
 }
 

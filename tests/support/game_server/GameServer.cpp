@@ -126,6 +126,19 @@ uint64_t GameServer::requestConnection() const
     return m_requestConnection; // set and read on the server thread only
 }
 
+void GameServer::sendToConnection(uint64_t connection, GameFrame frame)
+{
+    m_sideFrames.emplace_back(connection, std::move(frame)); // server thread only
+}
+
+bool GameServer::isConnectionOpen(uint64_t connection) const
+{
+    for (const std::unique_ptr<Client>& client : m_clients)
+        if (client->id == connection)
+            return client->fd >= 0;
+    return false;
+}
+
 bool GameServer::runOnServerThread(std::function<bool()> task)
 {
     auto done = std::make_shared<std::promise<bool>>();
@@ -142,6 +155,20 @@ bool GameServer::runOnServerThread(std::function<bool()> task)
 bool GameServer::push(const GameFrame& frame)
 {
     return runOnServerThread([this, frame] { return writeFrames(newestClient(), {frame}); });
+}
+
+void GameServer::pushToConnection(uint64_t connection, const GameFrame& frame)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_tasks.push_back([this, connection, frame] {
+            for (const std::unique_ptr<Client>& client : m_clients)
+                if (client->id == connection && client->fd >= 0)
+                    writeFrames(client.get(), {frame});
+        });
+    }
+    const char byte = 1;
+    (void)!::write(m_wakeFds[1], &byte, 1);
 }
 
 bool GameServer::sendRaw(const Bytes& bytes)
@@ -348,6 +375,12 @@ void GameServer::readClient(Client& client)
                 after();
             m_requestConnection = 0;
             writeFrames(&client, answer);
+            std::vector<std::pair<uint64_t, GameFrame>> side;
+            side.swap(m_sideFrames);
+            for (const auto& frameFor : side)
+                for (const std::unique_ptr<Client>& other : m_clients)
+                    if (other->id == frameFor.first && other->fd >= 0)
+                        writeFrames(other.get(), {frameFor.second});
         }
     }
     if (client.fd >= 0 && client.reader.isBroken())

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zrntest
@@ -61,6 +62,11 @@ public:
     void serveEveryClient();
     // In a script: the connection whose frame it answers (1 for the first accepted, and so on).
     uint64_t requestConnection() const;
+    // In a script: a frame for another connection (or the same one), written after the script's
+    // answer; dropped when that connection has closed by then.
+    void sendToConnection(uint64_t connection, GameFrame frame);
+    // In a script: whether the connection is still open.
+    bool isConnectionOpen(uint64_t connection) const;
     // Called on the server thread with that connection before each script answers its frame.
     void beforeEachScript(std::function<void(uint64_t connection)> hook);
     // Called on the server thread after each script answered, before its frames are written.
@@ -68,6 +74,9 @@ public:
 
     // Writes to the current client; false when there is none or the write failed.
     bool push(const GameFrame& frame);
+    // From any thread, scripts included: writes the frame to that connection (see
+    // requestConnection) soon after, without waiting; nothing when it has closed.
+    void pushToConnection(uint64_t connection, const GameFrame& frame);
     bool sendRaw(const Bytes& bytes);
     // Writes bytes in pieces of the given sizes (the rest in one last piece), pausing gap
     // between pieces.
@@ -119,6 +128,8 @@ private:
     std::vector<std::unique_ptr<Client>> m_clients;
     bool m_everyClient = false;
     uint64_t m_requestConnection = 0;
+    // Server thread only: what scripts sent to other connections, written after their answer.
+    std::vector<std::pair<uint64_t, GameFrame>> m_sideFrames;
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;

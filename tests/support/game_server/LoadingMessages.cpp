@@ -12,6 +12,7 @@
 #include "ItemMessages.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
+#include "RecruitMessages.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
 
@@ -90,6 +91,7 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     ChatMessages::answerChatLoading(server, player);
     HandbookMessages::answerHandbook(server, rosterOf);
     ShopMessages::answerShops(server, rosterOf, prefixed("shop "));
+    RecruitMessages::answerRecruit(server, rosterOf, prefixed("recruit "));
     const GainSinks sinks = sinksOf(rosterOf);
     const auto explores =
         std::make_shared<PartnerMessages::PerRoster<ExploreMessages::State>>(rosterOf, ExploreMessages::stateOn);

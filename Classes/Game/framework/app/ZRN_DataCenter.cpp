@@ -44,6 +44,7 @@
 #include "player/ZRN_TutorialSystem.h"
 #include "scene/Director.h"
 #include "shops/ZRN_ShopTemplateData.h"
+#include "shops/ZRN_ToyIconConfigure.h"
 #include "scene/Scheduler.h"
 #include "social/ZRN_ChatDataCenter.h"
 #include "social/ZRN_NoticeData.h"
@@ -145,6 +146,7 @@ const NativeTable kNativeTables[] = {
     {26, 23, loadTable<ZRN_DataConfigure>, destroySingleton<ZRN_DataConfigure>},
     {27, 24, loadTable<ZRN_CorlorConfigure>, destroySingleton<ZRN_CorlorConfigure>},
     {28, 25, loadTable<ZRN_BattleCoinSystem>, destroySingleton<ZRN_BattleCoinSystem>},
+    {29, 27, loadTable<ZRN_ToyIconConfigure>, destroySingleton<ZRN_ToyIconConfigure>},
     {30, 28, loadTable<ZRN_EnhanceSwitchConfigure>, destroySingleton<ZRN_EnhanceSwitchConfigure>},
 };
 

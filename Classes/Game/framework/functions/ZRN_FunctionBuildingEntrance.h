@@ -1,5 +1,7 @@
 #pragma once
 
+#include <new>
+
 #include "base/RefPtr.h"
 #include "base/Types.h"
 #include "framework/functions/ZRN_FunctionWindow.h"
@@ -20,6 +22,21 @@ class ZRN_FunctionBuildingEntrance : public ZRN_FunctionWindow
 {
 public:
     static ZRN_FunctionBuildingEntrance* create(ZRN_Function* function);
+    // A building of a subclass E that keeps only its own controller: null when E refuses the
+    // function or cannot be initialised.
+    template <class E> static E* createFor(ZRN_Function* function)
+    {
+        auto* entrance = new (std::nothrow) E();
+        if (!entrance)
+            return nullptr;
+        if (!entrance->setFunctionInterface(function) || !entrance->init())
+        {
+            delete entrance;
+            return nullptr;
+        }
+        entrance->autorelease();
+        return entrance;
+    }
 
     ~ZRN_FunctionBuildingEntrance() override;
 
