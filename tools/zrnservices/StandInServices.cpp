@@ -195,8 +195,6 @@ void StandInServices::startGame(const std::string& accountUrl)
     RoleCentreMessages::answerRoleCentre(*m_game, [this] { return playingRoleCentre(); });
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
-    m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
-        return std::vector<GameFrame>{LoginMessages::heartbeatReply(m_clock->now())};
     // Friendships between the accounts' roles and a few generated players.
     m_friends = std::make_shared<FriendCircle>();
     FriendCircle::answer(
@@ -212,8 +210,8 @@ void StandInServices::startGame(const std::string& accountUrl)
             std::printf("zrnservices: %s\n", change.c_str());
             std::fflush(stdout);
         });
-    m_game->reply(LoginMessages::kHeartbeat, [](const GameFrame&) {
-        return std::vector<GameFrame>{LoginMessages::heartbeatReply(static_cast<uint32_t>(std::time(nullptr)))};
+    m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
+        return std::vector<GameFrame>{LoginMessages::heartbeatReply(m_clock->now())};
     });
 }
 
@@ -314,6 +312,8 @@ std::shared_ptr<ActivityMessages::State> StandInServices::playingActivities()
 {
     return ofPlaying(m_activityStatesMutex, m_activityStates,
                      [this] { return ActivityMessages::State::of(playingPlayer()); });
+}
+
 std::shared_ptr<SampleMails> StandInServices::playingMails()
 {
     return ofPlaying(m_mailsMutex, m_mails, [this] { return std::make_shared<SampleMails>(playingPlayer().mails); });

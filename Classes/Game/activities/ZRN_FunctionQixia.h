@@ -39,11 +39,6 @@ public:
     ZRN_FunctionQixia();
     ~ZRN_FunctionQixia() override;
 
-    virtual bool getStatusQXLX() const { return m_bStatusQXLX; }
-    virtual void setStatusQXLX(bool open) { m_bStatusQXLX = open; }
-    virtual bool getStatusQXJF() const { return m_bStatusQXJF; }
-    virtual void setStatusQXJF(bool open) { m_bStatusQXJF = open; }
-
     void onLoading() override;
     void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
     // Reached through the activity centre only: no window, no entrance.
@@ -81,6 +76,4 @@ private:
     bool m_bStatusQXJF;
     engine::RefPtr<ZRN_QixiaInfo> m_pInfoQXLX;
     engine::RefPtr<ZRN_QixiaInfo> m_pInfoQXJF;
-    bool m_bStatusQXLX = false;
-    bool m_bStatusQXJF = false;
 };
