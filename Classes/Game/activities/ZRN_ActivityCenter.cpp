@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/ZRN_ActivityBasic.h"
+#include "activities/ZRN_ActivityFestival.h"
 #include "activities/ZRN_ActivityItem.h"
 #include "activities/ZRN_ActivityQiXia.h"
 #include "framework/tables/ZRN_XmlFile.h"
@@ -26,6 +27,7 @@ ZRN_ActivityCenter::Activity qixia()
 const ActivityFactory kFactories[] = {
     {ZRN_ActivityQiXia::kLimitedDrawId, qixia<ZRN_ActivityQiXia::kLimitedDrawId>},
     {ZRN_ActivityQiXia::kPointsDrawId, qixia<ZRN_ActivityQiXia::kPointsDrawId>},
+    {ZRN_ActivityFestival::kActivityId, [] { return ZRN_ActivityCenter::Activity(ZRN_ActivityFestival::create()); }},
 };
 } // namespace
 
