@@ -20,6 +20,7 @@
 #include "ShopMessages.h"
 #include "TaskMessages.h"
 #include "TrainerRoadMessages.h"
+#include "WelfareMessages.h"
 #include "TestFunction.h"
 
 #include "framework/app/ZRN_DataCenter.h"
@@ -123,7 +124,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
                                                     zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
                                                     zrntest::ActivityMessages::kQixiaInfoRequest,
-                                                    Notice::kNotice}));
+                                                    zrntest::SampleWelfare::kFestival, Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
 

@@ -195,6 +195,8 @@ void StandInServices::startGame(const std::string& accountUrl)
     RoleCentreMessages::answerRoleCentre(*m_game, [this] { return playingRoleCentre(); });
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
+    SampleWelfare::answer(*m_game, SamplePlayer::first(), playing, [this] { return playingWelfare(); },
+                          [this] { return playingActivities(); }, m_activities);
     // Friendships between the accounts' roles and a few generated players.
     m_friends = std::make_shared<FriendCircle>();
     FriendCircle::answer(
@@ -314,6 +316,12 @@ std::shared_ptr<ActivityMessages::State> StandInServices::playingActivities()
                      [this] { return ActivityMessages::State::of(playingPlayer()); });
 }
 
+std::shared_ptr<SampleWelfare> StandInServices::playingWelfare()
+{
+    return ofPlaying(m_welfaresMutex, m_welfares,
+                     [this] { return std::make_shared<SampleWelfare>(SampleWelfare::sample(m_clock->now())); });
+}
+
 std::shared_ptr<SampleMails> StandInServices::playingMails()
 {
     return ofPlaying(m_mailsMutex, m_mails, [this] { return std::make_shared<SampleMails>(playingPlayer().mails); });
@@ -341,6 +349,7 @@ void StandInServices::forgetPlaying()
     forget(m_activityStatesMutex, m_activityStates);
     forget(m_coinDrawingsMutex, m_coinDrawings);
     forget(m_mailsMutex, m_mails);
+    forget(m_welfaresMutex, m_welfares);
 }
 
 void StandInServices::loadPurse()

@@ -17,6 +17,7 @@
 #include "Purse.h"
 #include "RoleCentreMessages.h"
 #include "UpdateService.h"
+#include "WelfareMessages.h"
 
 #include <cstdint>
 #include <map>
@@ -119,6 +120,8 @@ private:
     std::shared_ptr<zrntest::Purse> playingPurse();
     // The mailbox of the account playing now.
     std::shared_ptr<zrntest::SampleMails> playingMails();
+    // The welfare list of the account playing now.
+    std::shared_ptr<zrntest::SampleWelfare> playingWelfare();
     // The features that change their own copy of the player (the account's roster and its
     // role centre) see the account's purse while they answer (loadPurse, before each script),
     // and what they changed goes back into it (storePurse, after each script).
@@ -194,6 +197,8 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
     std::mutex m_mailsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleMails>> m_mails;
+    std::mutex m_welfaresMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleWelfare>> m_welfares;
     std::shared_ptr<zrntest::FriendCircle> m_friends;
     // Chat between the signed-in accounts.
     std::unique_ptr<zrntest::ChatMessages::Relay> m_chat;

@@ -63,5 +63,5 @@ private:
     engine::RefPtr<engine::Node> m_pIcon1;
     engine::RefPtr<engine::Node> m_pIcon2;
     engine::RefPtr<engine::ControlButton> m_pCollectBt;
-    engine::RefPtr<engine::Sprite> m_pNodeCover;
+    engine::RefPtr<engine::Node> m_pNodeCover;
 };

@@ -79,6 +79,7 @@ std::shared_ptr<ActivitySchedule> sampleSchedule(std::shared_ptr<StandInClock> c
     auto schedule = std::make_shared<ActivitySchedule>(std::move(clock));
     schedule->add(kLimitedDraw, 0, 3 * kDay);
     schedule->add(kPointsDraw, 0, 7 * kDay);
+    schedule->add(kFestival, 0, 7 * kDay);
     return schedule;
 }
 

@@ -98,6 +98,8 @@ constexpr uint16_t kQixiaInfoRequest = 13901;
 constexpr uint16_t kQixiaInfoReply = 13902;
 constexpr uint16_t kLimitedDraw = 10012;
 constexpr uint16_t kPointsDraw = 10013;
+// The festival exchange (WelfareMessages.h answers it).
+constexpr uint16_t kFestival = 10017;
 // The points types the two draws count in.
 constexpr uint16_t kLimitedPointsType = 1;
 constexpr uint16_t kPointsDrawType = 2;
@@ -108,7 +110,7 @@ constexpr uint16_t kLimitedPartner = 1010;
 constexpr uint16_t kPointsPartner = 1001;
 
 // The activities every stand-in lists, on the clock: the partner-draw event's limited draw
-// for the first three days, its points draw for the first seven.
+// for the first three days, its points draw and the festival exchange for the first seven.
 std::shared_ptr<ActivitySchedule> sampleSchedule(std::shared_ptr<StandInClock> clock);
 
 // One account's activity state: its points by type and the free draws of the day.

@@ -15,6 +15,7 @@
 #include "RecruitMessages.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
+#include "WelfareMessages.h"
 
 #include <ctime>
 
@@ -99,8 +100,11 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto challenges = std::make_shared<SampleChallenges>(SampleChallenges::readLevels(ZRN_RESOURCES_DIR "/config"), player);
     SampleChallenges::answer(server, [challenges] { return challenges; }, sinks);
     auto activities = ActivityMessages::State::of(player);
-    ActivityMessages::answerActivities(server, ActivityMessages::sampleSchedule(std::make_shared<StandInClock>()),
-                                       [activities] { return activities; });
+    const std::shared_ptr<ActivitySchedule> schedule = ActivityMessages::sampleSchedule(std::make_shared<StandInClock>());
+    ActivityMessages::answerActivities(server, schedule, [activities] { return activities; });
+    auto welfare = std::make_shared<SampleWelfare>(SampleWelfare::sample(schedule->clock()->now()));
+    SampleWelfare::answer(server, player, rosterOf, [welfare] { return welfare; }, [activities] { return activities; },
+                          schedule);
 }
 }
 }
