@@ -73,8 +73,16 @@ void ZRN_ActivityLayerDetail::SetActivityData(ZRN_AcitivityData* activity)
     m_pActivity = activity;
     auto source = std::make_unique<Source>();
     source->setUnitSize(ZRN_ActivityNodeDraw::getUnitSize());
-    source->setUnitProc(nullptr, [this](ZRN_ActivityDraw* draw, int index) { return createUnit(draw, index); },
-                        nullptr);
+    // A reused cell's row shows the next draw: every row of a pane has the activity's type.
+    source->setUnitProc(
+        nullptr, [this](ZRN_ActivityDraw* draw, int index) { return createUnit(draw, index); },
+        [this](engine::Node* unit, ZRN_ActivityDraw* draw, int) {
+            if (auto* row = dynamic_cast<ZRN_ActivityNodeDraw*>(unit))
+            {
+                row->setCallBackProcess(m_pCallBack.get());
+                row->setDraw(draw);
+            }
+        });
     if (m_pTableView)
         m_pTableView->setDataSource(source.get());
     m_pSource = std::move(source);

@@ -77,15 +77,19 @@ void ZRN_ActivityNodeDesc::onResetWnd()
     if (m_pDiscription)
         m_pDiscription->setString(m_pActivity->getActivityDesc());
     setNomCount(m_pActivity->getActivityType(), m_pActivity->getTypeValue());
-    unschedule(kCountdownKey);
     if (m_pActivity->getEndTime() != 0)
     {
-        schedule([this](float dt) { check(dt); }, kCountdownKey);
+        if (!isScheduled(kCountdownKey))
+            schedule([this](float dt) { check(dt); }, kCountdownKey);
         // Stops the schedule at once when the activity has ended.
         check(0.f);
     }
-    else if (m_pTimeCount)
-        m_pTimeCount->setString("永久");
+    else
+    {
+        unschedule(kCountdownKey);
+        if (m_pTimeCount)
+            m_pTimeCount->setString("永久");
+    }
 }
 
 void ZRN_ActivityNodeDesc::setNomCount(uint8_t type, uint32_t value)

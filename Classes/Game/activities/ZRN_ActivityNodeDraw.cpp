@@ -145,6 +145,11 @@ engine::Node* ZRN_ActivityNodeDraw::getIcon(int slot) const
     return slot >= 0 && slot < kIconSlots ? slots[slot]->get() : nullptr;
 }
 
+engine::Node* ZRN_ActivityNodeDraw::iconSlot(int slot) const
+{
+    return m_bAddIcons ? getIcon(slot) : nullptr;
+}
+
 engine::Node* ZRN_ActivityNodeDraw::getCover(int slot) const
 {
     const engine::RefPtr<engine::Node>* covers[kCoverSlots] = {&m_pNodeCover0, &m_pNodeCover1, &m_pNodeCover2};
@@ -161,12 +166,19 @@ void ZRN_ActivityNodeDraw::onFinishedInitialize()
     for (int slot = 0; slot < kIconSlots; ++slot)
         if (engine::Node* icon = getIcon(slot))
             icon->removeAllChildren();
+    m_pIconsFor = nullptr;
     onResetWnd();
 }
 
 void ZRN_ActivityNodeDraw::setCallBackProcess(ZRN_ActivityCallBackProcess* callBack)
 {
     m_pCallBack = callBack;
+}
+
+void ZRN_ActivityNodeDraw::setDraw(ZRN_ActivityDraw* draw)
+{
+    m_pDraw = draw;
+    onResetWnd();
 }
 
 void ZRN_ActivityNodeDraw::addItem(ZRN_RewardData* reward, engine::Node* node)
@@ -235,9 +247,14 @@ void ZRN_ActivityNodeDraw::onResetWnd()
         return;
     if (m_pMutilCollect)
         m_pMutilCollect->setString(m_pDraw->getDescription());
-    for (int slot = 0; slot < kIconSlots; ++slot)
-        if (engine::Node* icon = getIcon(slot))
-            icon->removeAllChildren();
+    // The icons follow the draw's rewards and costs, which a draw keeps: they are made again
+    // only for another draw.
+    m_bAddIcons = m_pIconsFor != m_pDraw.get();
+    m_pIconsFor = m_pDraw.get();
+    if (m_bAddIcons)
+        for (int slot = 0; slot < kIconSlots; ++slot)
+            if (engine::Node* icon = getIcon(slot))
+                icon->removeAllChildren();
     switch (m_pDraw->getType())
     {
     case ZRN_AcitivityData::kTypeExchange:
@@ -267,7 +284,7 @@ void ZRN_ActivityNodeDraw::fillRewards(int firstSlot)
     {
         if (slot >= kIconSlots)
             break;
-        addItem(reward, getIcon(slot++));
+        addItem(reward, iconSlot(slot++));
     }
 }
 
@@ -279,7 +296,7 @@ void ZRN_ActivityNodeDraw::fillExchange()
     setCountLabel(m_pCancollect.get(), draw);
     if (draw.getCostInfo().empty())
         return;
-    engine::Node* const slots[kIconSlots] = {getIcon(0), getIcon(1), getIcon(2), getIcon(3)};
+    engine::Node* const slots[kIconSlots] = {iconSlot(0), iconSlot(1), iconSlot(2), iconSlot(3)};
     bool firstAffordable = true;
     const int used = fillExchangeCosts(draw, slots, kIconSlots, m_nTimesLeft, firstAffordable);
     showNode(m_pNodeCover0.get(), !firstAffordable);
@@ -307,7 +324,7 @@ void ZRN_ActivityNodeDraw::fillExchangeMore()
     ZRN_RewardData* cost = draw.getFirstCost();
     if (cost && cost->getCount() != 0)
     {
-        addItem(cost, getIcon(0));
+        addItem(cost, iconSlot(0));
         const bool unaffordable = getSelfNum(cost->getValue()) / cost->getCount() < 1;
         showNode(m_pNodeCover0.get(), unaffordable);
         if (unaffordable)

@@ -67,6 +67,8 @@ public:
 
     void onClickCollect(engine::Ref* sender, engine::ControlEvent event);
     void setCallBackProcess(ZRN_ActivityCallBackProcess* callBack);
+    // Shows another draw of the same type (a reused cell's row).
+    void setDraw(ZRN_ActivityDraw* draw);
 
     ZRN_ActivityDraw* getDraw() const { return m_pDraw.get(); }
     uint32_t getTimesLeft() const { return m_nTimesLeft; }
@@ -80,6 +82,8 @@ protected:
     ZRN_ActivityNodeDraw();
 
 private:
+    // The icon holder of the slot while this reset makes icons, else null.
+    engine::Node* iconSlot(int slot) const;
     void fillRewards(int firstSlot);
     void fillExchange();
     void fillExchangeMore();
@@ -87,6 +91,9 @@ private:
     engine::RefPtr<ZRN_ActivityDraw> m_pDraw;
     engine::RefPtr<ZRN_ActivityCallBackProcess> m_pCallBack;
     uint32_t m_nTimesLeft = 0;
+    // The draw the icons were made for (compared, never reached).
+    const ZRN_ActivityDraw* m_pIconsFor = nullptr;
+    bool m_bAddIcons = true;
 
     engine::RefPtr<engine::Node> m_pSize;
     engine::RefPtr<engine::Label> m_pStatus;

@@ -65,12 +65,18 @@ void ZRN_ActivityNodeExchange::setAcitivityDraw(ZRN_ActivityDraw* draw)
 
 void ZRN_ActivityNodeExchange::onResetWnd()
 {
-    engine::Node* const slots[kIconSlots] = {m_pIcon0.get(), m_pIcon1.get(), m_pIcon2.get()};
-    for (engine::Node* slot : slots)
-        if (slot)
-            slot->removeAllChildren();
     if (!m_pDraw)
         return;
+    // The icons follow the draw's costs and reward: made again only for another draw.
+    const bool addIcons = m_pIconsFor != m_pDraw.get();
+    m_pIconsFor = m_pDraw.get();
+    engine::Node* const holders[kIconSlots] = {m_pIcon0.get(), m_pIcon1.get(), m_pIcon2.get()};
+    if (addIcons)
+        for (engine::Node* holder : holders)
+            if (holder)
+                holder->removeAllChildren();
+    engine::Node* const slots[kIconSlots] = {addIcons ? holders[0] : nullptr, addIcons ? holders[1] : nullptr,
+                                             addIcons ? holders[2] : nullptr};
     const ZRN_ActivityDraw& draw = *m_pDraw;
     if (m_pMutilCollect)
         m_pMutilCollect->setString(draw.getDescription());

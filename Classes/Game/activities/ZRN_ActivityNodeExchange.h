@@ -55,6 +55,8 @@ private:
     engine::RefPtr<ZRN_ActivityDraw> m_pDraw;
     ClickCallback m_callBack;
     uint32_t m_nTimesLeft = 0;
+    // The draw the icons were made for (compared, never reached).
+    const ZRN_ActivityDraw* m_pIconsFor = nullptr;
 
     engine::RefPtr<engine::Node> m_pNodeSize;
     engine::RefPtr<engine::Label> m_pMutilCollect;

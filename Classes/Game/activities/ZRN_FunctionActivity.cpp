@@ -134,14 +134,19 @@ bool ZRN_FunctionActivity::SendActivityDraw(uint16_t activityId, uint16_t drawId
 void ZRN_FunctionActivity::RecvActivityGetList(ZRN_MsgBuffer* body)
 {
     Activities arrived;
+    uint16_t count = 0;
+    const uint32_t start = body->getReadPosition();
+    body->readU16(count);
+    body->setReadPosition(start);
     ZRN_MsgFieldReader reader(*body);
+    bool complete = true;
     reader.readList([&] {
         ZRN_AcitivityData* activity = ZRN_AcitivityData::create();
-        if (activity->readMsgBuffer(*body))
-            arrived.pushBack(activity);
+        complete = activity->readMsgBuffer(*body) && complete;
+        arrived.pushBack(activity);
     });
     // A cut list changes nothing: a missing id would remove a live activity.
-    if (!reader.isComplete())
+    if (!complete || !reader.isComplete() || arrived.size() != count)
         return;
     std::vector<uint16_t> listed;
     for (ZRN_AcitivityData* activity : arrived)

@@ -149,6 +149,16 @@ Bytes SampleWelfare::noticeTail() const
     return body.bytes();
 }
 
+GameFrame SampleWelfare::notice(const SamplePlayer& player) const
+{
+    GameFrame frame = NoticeMessages::notice(player);
+    // The notice's own empty welfare list (three u16) gives way to this one.
+    frame.body.resize(frame.body.size() - 6);
+    const Bytes tail = noticeTail();
+    frame.body.insert(frame.body.end(), tail.begin(), tail.end());
+    return frame;
+}
+
 GameFrame SampleWelfare::list() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -281,14 +291,8 @@ void SampleWelfare::answer(GameServer& server, const SamplePlayer& player, Partn
                            std::function<std::shared_ptr<SampleWelfare>()> playing, ActivityMessages::StateOf points,
                            std::shared_ptr<ActivitySchedule> schedule)
 {
-    server.reply(NoticeMessages::kNotice, [player, playing](const GameFrame&) {
-        GameFrame frame = NoticeMessages::notice(player);
-        // The notice's own empty welfare list (three u16) gives way to the player's.
-        frame.body.resize(frame.body.size() - 6);
-        const Bytes tail = playing()->noticeTail();
-        frame.body.insert(frame.body.end(), tail.begin(), tail.end());
-        return std::vector<GameFrame>{frame};
-    });
+    server.reply(NoticeMessages::kNotice,
+                 [player, playing](const GameFrame&) { return std::vector<GameFrame>{playing()->notice(player)}; });
     server.reply(kList, [playing](const GameFrame&) { return std::vector<GameFrame>{playing()->list()}; });
     server.reply(kInfo, [playing](const GameFrame& request) { return std::vector<GameFrame>{playing()->info(request)}; });
     server.reply(kDraw, [playing, rosterOf, points](const GameFrame& request) {

@@ -93,6 +93,8 @@ public:
     explicit SampleWelfare(std::vector<WelfareActivity> activities) : m_activities(std::move(activities)) {}
 
     Bytes noticeTail() const;
+    // The player's notice (10303) carrying this list at its tail.
+    GameFrame notice(const SamplePlayer& player) const;
     GameFrame list() const;
     GameFrame info(const GameFrame& request) const;
     // The claim on the roster's player (coins, gold, bag) and the points; the pushes of what
