@@ -646,6 +646,20 @@ TEST_F(HostProgram, SampleAccountOpensTheActivityCentreAndPagesItsBanners)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The welfare list from the home screen's top row: its first tab, the daily welfare, opens with
+// its row to claim; the claim reaches the stand-in, which pays it, and the reward pop-up covers
+// the pane.
+TEST_F(HostProgram, SampleAccountClaimsAWelfareReward)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-welfare.txt", 820, "welfare.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: welfare 207 row 1 claimed", 5s)) << services.output();
+    EXPECT_NE(image("welfare.png"), nullptr);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // The handbook from the home screen's drawer, turned to its equipment page: the groups' title
 // bands stand where the equipment page has them and the partner page has a cell's background.
 TEST_F(HostProgram, SampleAccountOpensTheHandbookOnItsEquipmentPage)

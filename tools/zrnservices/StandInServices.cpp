@@ -196,7 +196,10 @@ void StandInServices::startGame(const std::string& accountUrl)
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
     SampleWelfare::answer(*m_game, SamplePlayer::first(), playing, [this] { return playingWelfare(); },
-                          [this] { return playingActivities(); }, m_activities);
+                          [this] { return playingActivities(); }, m_activities, [](const std::string& done) {
+                              std::printf("zrnservices: %s\n", done.c_str());
+                              std::fflush(stdout);
+                          });
     // Friendships between the accounts' roles and a few generated players.
     m_friends = std::make_shared<FriendCircle>();
     FriendCircle::answer(

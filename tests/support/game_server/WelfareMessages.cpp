@@ -289,15 +289,21 @@ GameFrame festivalFrame(const ActivitySchedule& schedule)
 
 void SampleWelfare::answer(GameServer& server, const SamplePlayer& player, PartnerMessages::RosterOf rosterOf,
                            std::function<std::shared_ptr<SampleWelfare>()> playing, ActivityMessages::StateOf points,
-                           std::shared_ptr<ActivitySchedule> schedule)
+                           std::shared_ptr<ActivitySchedule> schedule, std::function<void(const std::string&)> report)
 {
     server.reply(NoticeMessages::kNotice,
                  [player, playing](const GameFrame&) { return std::vector<GameFrame>{playing()->notice(player)}; });
     server.reply(kList, [playing](const GameFrame&) { return std::vector<GameFrame>{playing()->list()}; });
     server.reply(kInfo, [playing](const GameFrame& request) { return std::vector<GameFrame>{playing()->info(request)}; });
-    server.reply(kDraw, [playing, rosterOf, points](const GameFrame& request) {
+    server.reply(kDraw, [playing, rosterOf, points, report](const GameFrame& request) {
         std::shared_ptr<ActivityMessages::State> state = points ? points() : nullptr;
-        return playing()->draw(request, *rosterOf(), state.get());
+        std::vector<GameFrame> frames = playing()->draw(request, *rosterOf(), state.get());
+        // The reply comes last: u8 result, then (1) u16 activity id, u16 draw id.
+        const Bytes& reply = frames.back().body;
+        if (report && reply.size() >= 5 && reply[0] == kSuccess)
+            report("welfare " + std::to_string(reply[1] << 8 | reply[2]) + " row " + std::to_string(reply[3] << 8 | reply[4]) +
+                   " claimed");
+        return frames;
     });
     server.reply(kFestival, [schedule](const GameFrame&) { return std::vector<GameFrame>{festivalFrame(*schedule)}; });
 }

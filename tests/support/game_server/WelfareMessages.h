@@ -105,7 +105,8 @@ public:
     // The notice (10302 -> 10303 with the tail), the welfare requests and the festival.
     static void answer(GameServer& server, const SamplePlayer& player, PartnerMessages::RosterOf rosterOf,
                        std::function<std::shared_ptr<SampleWelfare>()> playing, ActivityMessages::StateOf points,
-                       std::shared_ptr<ActivitySchedule> schedule);
+                       std::shared_ptr<ActivitySchedule> schedule,
+                       std::function<void(const std::string&)> report = {});
 
 private:
     mutable std::mutex m_mutex;
