@@ -8,7 +8,9 @@
 // own registrations.
 #include "FuzzSupport.h"
 
+#include "activities/ZRN_FunctionActivity.h"
 #include "activities/ZRN_FunctionAllActivity.h"
+#include "activities/ZRN_FunctionFestival.h"
 #include "activities/ZRN_FunctionGift.h"
 #include "activities/ZRN_FunctionQixia.h"
 #include "activities/ZRN_SystemIntegrate.h"
@@ -101,6 +103,8 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionAllActivity>(),
     controllerOfType<ZRN_FunctionGift>(),
     controllerOfType<ZRN_FunctionQixia>(),
+    controllerOfType<ZRN_FunctionActivity>(),
+    controllerOfType<ZRN_FunctionFestival>(),
     controllerOfType<ZRN_FunctionMail>(),
     controllerOfType<ZRN_FunctionToy>(),
     store<ZRN_NoticeData>(),

@@ -25,6 +25,8 @@ protected:
     void SetUp() override
     {
         ActivityFixture::SetUp();
+        // Nothing the windows ask for is answered while a test runs: every reply is the test's.
+        m_server.setSilent(true);
         ZRN_NoticeData::getInstance();
     }
     void destroyExtraSingletons() override

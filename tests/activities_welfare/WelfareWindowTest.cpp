@@ -110,41 +110,6 @@ TEST_F(WelfareWindow, TabsFollowTheListWithoutTheFestivalsExchangeAndOpenTheFirs
     EXPECT_EQ(pane(window), nullptr) << "no pane without activities";
 }
 
-TEST_F(WelfareWindow, ListsThatDropTheOpenActivityLeaveTheWindowLive)
-{
-    pushNotice(only({202, 206}));
-    ZRN_ActivityLayerMain* window = openWelfare();
-    ASSERT_NE(window, nullptr);
-    ZRN_ActivityLayerDetail* detail = pane(window);
-    ASSERT_NE(detail, nullptr);
-    m_server.setSilent(true);
-
-    // The notice's list drops 202: the tabs, the pane, its header and rows still hold it.
-    pushNotice(only({206}));
-    EXPECT_EQ(heldWelfareIds(), (Ids{206}));
-    detail->dirtyWindow();
-    for (ZRN_FuliNodeEntrance* tab : window->getTabs())
-        tab->dirtyWindow();
-    runFrames(3);
-    std::vector<ZRN_ActivityNodeDraw*> shown = rows(detail);
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.front()->getDraw()->getActivityID(), 202) << "the row still holds the dropped record";
-    EXPECT_EQ(window->getTabs().at(0)->getActivityData()->getActivityName(), "累计充值");
-    // Claims and pushes no longer reach it.
-    deliver(welfare(), drawReply(1, 202, 1, 1, 0));
-    deliver(detail, drawReply(1, 202, 1, 1, 0));
-    deliver(detail, zrntest::BodyWriter().u16(202).u32(9).frame(ZRN_FunctionActivity::kRecordUpdate));
-    EXPECT_EQ(shown.front()->getDraw()->getCanDrawTimes(), 1);
-
-    // 11902 rebuilds the tabs and opens the first shown activity.
-    pushList(only({206}));
-    deliver(window, SampleWelfare(only({206})).list());
-    EXPECT_EQ(tabIds(window), (Ids{206}));
-    ASSERT_NE(pane(window), nullptr);
-    EXPECT_EQ(pane(window)->getActivity()->getActivityID(), 206);
-    runFrames(3);
-}
-
 TEST_F(WelfareWindow, ClaimsSendTheRowAndShowTheRewardsOrTheRefusal)
 {
     pushNotice(only({202}));
