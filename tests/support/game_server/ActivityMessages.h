@@ -107,7 +107,7 @@ constexpr uint32_t kFreeDrawsPerDay = 1;
 constexpr uint16_t kOneDrawCost = 280;
 constexpr uint16_t kTenDrawCost = 2500;
 constexpr uint16_t kLimitedPartner = 1010;
-constexpr uint16_t kPointsPartner = 1001;
+constexpr uint16_t kPointsPartner = 1009;
 
 // The activities every stand-in lists, on the clock: the partner-draw event's limited draw
 // for the first three days, its points draw and the festival exchange for the first seven.
