@@ -12,13 +12,17 @@
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "activities/ZRN_FunctionFestival.h"
 #include "activities/ZRN_FunctionGift.h"
+#include "activities/ZRN_FunctionLoginReward.h"
 #include "activities/ZRN_FunctionQixia.h"
+#include "activities/ZRN_FunctionSign.h"
 #include "activities/ZRN_SystemIntegrate.h"
 #include "adventure/ZRN_FunctionAbsolved.h"
 #include "adventure/ZRN_FunctionTrainerRoad.h"
 #include "adventure/ZRN_FunctionBattleCoin.h"
 #include "adventure/ZRN_FunctionDiyuqingbing.h"
 #include "framework/app/ZRN_DataCenter.h"
+#include "arena/ZRN_FunctionPvp.h"
+#include "arena/ZRN_FunctionWorldBoss.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "partners/ZRN_FunctionFormation.h"
@@ -35,9 +39,10 @@
 #include "shops/ZRN_FunctionToy.h"
 #include "shops/ZRN_FunctionTreasureShop.h"
 #include "social/ZRN_ChatDataCenter.h"
-#include "social/ZRN_FunctionMail.h"
 #include "social/ZRN_FunctionFriend.h"
+#include "social/ZRN_FunctionMail.h"
 #include "social/ZRN_NoticeData.h"
+#include "social/ZRN_SystemRemoteMsg.h"
 
 #include <algorithm>
 #include <set>
@@ -83,7 +88,19 @@ template <class T> Store controllerOfType()
             [] {}};
 }
 
+// The broadcast store is one of the shipped tables: it keeps its templates and only its queue
+// is emptied after each input.
+Store broadcastStore()
+{
+    return {[]() -> ZRN_MsgDeliver* { return ZRN_SystemRemoteMsg::getInstance(); },
+            [] {
+                while (ZRN_SystemRemoteMsgParam* param = ZRN_SystemRemoteMsg::getInstance()->popFront())
+                    param->release();
+            }};
+}
+
 const Store kStores[] = {
+    broadcastStore(),
     store<ZRN_RoleData>(),
     store<ZRN_PartnerDataCenter>(),
     store<ZRN_ItemDataCenter>(),
@@ -100,13 +117,17 @@ const Store kStores[] = {
     controller<ZRN_FunctionFriend>(),
     controllerOfType<ZRN_FunctionBattleCoin>(),
     controllerOfType<ZRN_FunctionDiyuqingbing>(),
+    controllerOfType<ZRN_FunctionMail>(),
+    controllerOfType<ZRN_FunctionToy>(),
     controllerOfType<ZRN_FunctionAllActivity>(),
+    controllerOfType<ZRN_FunctionSign>(),
     controllerOfType<ZRN_FunctionGift>(),
+    controllerOfType<ZRN_FunctionLoginReward>(),
     controllerOfType<ZRN_FunctionQixia>(),
     controllerOfType<ZRN_FunctionActivity>(),
     controllerOfType<ZRN_FunctionFestival>(),
-    controllerOfType<ZRN_FunctionMail>(),
-    controllerOfType<ZRN_FunctionToy>(),
+    controllerOfType<ZRN_FunctionPvp>(),
+    controllerOfType<ZRN_FunctionWorldBoss>(),
     store<ZRN_NoticeData>(),
     store<ZRN_ChatDataCenter>(),
     singleton<ZRN_SystemIntegrate>(),

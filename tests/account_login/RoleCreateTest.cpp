@@ -30,8 +30,8 @@ std::ostream& operator<<(std::ostream& out, const NameCase& c)
 }
 
 const NameCase kNames[] = {
-    {"FiveChinese", "逍遥侠客行", 1},
-    {"SixChinese", "逍遥侠客行者", 0},
+    {"FiveChinese", "逍遥侠客游", 1},
+    {"SixChinese", "逍遥侠客游者", 0},
     {"TenLetters", "abcdeFGHIJ", 1},
     {"ElevenLetters", "abcdeFGHIJk", 0},
     {"DigitsAndLetters", "Li3Bai9", 1},
@@ -131,7 +131,7 @@ TEST_F(RoleCreate, NamesThatCannotBeUsedAreRefusedBeforeAnythingIsSent)
     const std::pair<std::string, std::string> refusals[] = {
         {"", "名字不能为空"},
         {"操你大爷", "名字包含敏感字符"},
-        {"逍遥侠客行者", "名字长度不能超过5个中文或10个英文字符"},
+        {"逍遥侠客游者", "名字长度不能超过5个中文或10个英文字符"},
         {"李 白", "名字包含非法字符"},
     };
     for (const auto& [text, message] : refusals)

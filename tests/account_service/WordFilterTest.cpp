@@ -84,6 +84,6 @@ TEST_F(WordFilterTest, ShippedListLoads)
     useRoot(ZRN_RESOURCES_DIR "/");
     ZRN_DirtyWordsManager* filter = Filter::getInstance();
     EXPECT_TRUE(filter->checkDirtyWords("我是管理员"));
-    EXPECT_FALSE(filter->checkDirtyWords("张三丰"));
+    EXPECT_FALSE(filter->checkDirtyWords("王铁匠"));
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "CampaignFixture.h"
 
+#include "BattleRecord.h"
 #include "GateMessages.h"
 #include "PopUps.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
@@ -14,13 +15,16 @@
 #include "adventure/ZRN_FunctionAbsolved.h"
 #include "adventure/ZRN_TableView.h"
 #include "battle/ZRN_BattleInfo.h"
+#include "battle/ZRN_BattleLayerMain.h"
 #include "battle/ZRN_BattleScene.h"
 #include "battle/ZRN_ResultAbsolvedProxy.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "framework/windows/ZRN_LayoutCache.h"
 #include "player/ZRN_RoleData.h"
 #include "scene/Director.h"
+#include "scene/TransitionFadeUp.h"
 #include "ui/TableViewCell.h"
 
 #include <gtest/gtest.h>
@@ -165,8 +169,13 @@ TEST_F(CampaignWindows, ADungeonFightFromTheMapToTheBattleAndBackMovesTheProgres
     engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
     popup->onChallengeClicked(nullptr, engine::ControlEvent::TouchUpInside);
     ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() != mainScene; }));
-    auto* battle = dynamic_cast<ZRN_BattleScene*>(engine::Director::getInstance()->getRunningScene());
+    // The battle fades up over the 0.8 s it waits before it starts.
+    auto* fade = dynamic_cast<engine::TransitionFadeUp*>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_FLOAT_EQ(fade->getDuration(), 0.8f);
+    auto* battle = dynamic_cast<ZRN_BattleScene*>(fade->getInScene());
     ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() == battle; }));
     EXPECT_EQ(battle->getBattleInfo()->getTopText(), "山门");
     EXPECT_FALSE(battle->getBattleInfo()->getCanSkipBattle()) << "a first fight cannot be skipped";
     EXPECT_NE(std::dynamic_pointer_cast<ZRN_ResultAbsolvedProxy>(battle->getResultWinProxy()), nullptr)
@@ -259,6 +268,36 @@ void fightReplyWithoutRecord(CampaignFaults& t)
     EXPECT_TRUE(shown) << "the windfall window was shown at once";
 }
 
+// A battle scene that cannot be built (its stage layout unreadable): nothing is pushed, and the
+// queued windows show as after a fight without a record.
+void unbuildableBattleSceneStartsNoBattle(CampaignFaults& t)
+{
+    t.deliver(t.m_pCampaign, t.progress({{1, 100101, 101, 4}}));
+    ZRN_AdventureLayerChapter* map = t.openMap(101);
+    ASSERT_NE(map, nullptr);
+    engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
+    map->onDungeonChanllenge(map->getChapterData()->getDungeonById(100101));
+    zrntest::BattleRecord record;
+    record.actors = {{11, 1001, 1, 100, 100, 0, 1, 10, 1}};
+    record.attackerWon = true;
+    record.rounds = {1};
+    BodyWriter body;
+    body.u8(1).u16(1).raw(record.encode()).u16(0).u8(3).u16(1);
+    body.u32(100).u32(0).u32(0).u32(0).u32(0).u16(0).u16(0);
+    const std::string stage = ZRN_BattleLayerMain::kLayoutFile;
+    const std::string garbage = "not a layout";
+    ZRN_LayoutCache::insert(stage, std::make_shared<const std::vector<unsigned char>>(garbage.begin(), garbage.end()));
+    ASSERT_EQ(ZRN_BattleScene::scene(ZRN_BattleInfo::create()), nullptr);
+    t.deliver(map, body.frame(ZRN_FunctionAbsolved::kFightReply));
+    ZRN_LayoutCache::clear();
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), mainScene);
+    EXPECT_EQ(map->getPendingCount(), 0u);
+    bool shown = false;
+    for (engine::Node* child : t.detailLayer(t.m_pScene)->getChildren())
+        shown = shown || dynamic_cast<ZRN_LayerIconRewardMore*>(child) != nullptr;
+    EXPECT_TRUE(shown) << "the windfall window was shown at once";
+}
+
 void enterChapterIsCancelledWithItsWindow(CampaignFaults& t)
 {
     t.deliver(t.m_pCampaign, t.progress({{1, 100101, 101, 4}}));
@@ -339,7 +378,8 @@ void claimWithoutRewardsQueuesNothing(CampaignFaults& t)
     t.deliver(t.m_pCampaign, t.progress({{1, 100103, 101, 4}}));
     ZRN_AdventureLayerChapter* map = t.openMap(101);
     ASSERT_NE(map, nullptr);
-    auto chest = std::shared_ptr<ZRN_ChapterReward>(map->getChapterData()->getChapterRewardByIndex(0));
+    const uint8_t claimed = map->getChapterInfo()->getbPerfectRewarded();
+    const int firstChest = map->getRewardState(0);
     // A chest whose rewards are gone from the table.
     auto empty = makeSharedXmlData<ZRN_ChapterReward>();
     tinyxml2::XMLDocument doc;
@@ -349,7 +389,9 @@ void claimWithoutRewardsQueuesNothing(CampaignFaults& t)
     t.deliver(map, BodyWriter().u8(1).frame(ZRN_FunctionAbsolved::kChestReply));
     EXPECT_EQ(map->getPendingCount(), 0u);
     EXPECT_TRUE(t.hasFloating("成功"));
-    EXPECT_NE(chest, nullptr);
+    // A chest that is none of the chapter's marks none of them claimed.
+    EXPECT_EQ(map->getChapterInfo()->getbPerfectRewarded(), claimed);
+    EXPECT_EQ(map->getRewardState(0), firstChest);
 }
 
 void lockedDungeonTapIsIgnored(CampaignFaults& t)
@@ -367,6 +409,7 @@ void lockedDungeonTapIsIgnored(CampaignFaults& t)
 INSTANTIATE_TEST_SUITE_P(
     Faults, CampaignFaults,
     ::testing::Values(FaultCase{"FightReplyWithoutRecordStartsNoBattle", fightReplyWithoutRecord},
+                      FaultCase{"UnbuildableBattleSceneStartsNoBattle", unbuildableBattleSceneStartsNoBattle},
                       FaultCase{"EnterChapterIsCancelledWithItsWindow", enterChapterIsCancelledWithItsWindow},
                       FaultCase{"NextChapterWithoutDungeonsKeepsTheDungeon", nextChapterWithoutDungeonsKeepsTheDungeon},
                       FaultCase{"LastDungeonOfTheModeSaysAllCleared", lastDungeonOfTheModeSaysAllCleared},

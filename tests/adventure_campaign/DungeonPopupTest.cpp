@@ -370,6 +370,16 @@ TEST_F(DungeonPopup, EnergyShortOpensTheEnergySupplement)
     map->onDungeonChanllenge(row(100101));
     EXPECT_NE(firstOf<ZRN_SupplentmentLayerMain>(map), nullptr) << "from the challenge";
     EXPECT_FALSE(PopUps::hasLoading()) << "no fight requested";
+
+    // The server refusing a fight for energy (result 3) opens it as well, with no text.
+    while (ZRN_SupplentmentLayerMain* open = firstOf<ZRN_SupplentmentLayerMain>(map))
+        open->removeFromParent();
+    setEnergy(100);
+    const size_t texts = PopUps::floatingMessages().size();
+    map->onDungeonChanllenge(row(100101));
+    deliver(map, BodyWriter().u8(3).frame(ZRN_FunctionAbsolved::kFightReply));
+    EXPECT_NE(firstOf<ZRN_SupplentmentLayerMain>(map), nullptr) << "from the fight reply";
+    EXPECT_EQ(PopUps::floatingMessages().size(), texts);
 }
 
 TEST_F(DungeonPopup, ResetAsksThePriceOfTheNextResetByVipLevel)
@@ -639,18 +649,26 @@ TEST_F(DungeonPopup, RoundRowsShowCoinsExperienceAndFourIcons)
     ASSERT_TRUE(icons->readMsgBufferReward(buffer.buffer));
     ASSERT_TRUE(plain->readMsgBufferReward(buffer.buffer));
 
+    // A label a round has nothing for keeps the text it had (marked here to tell it from "0").
+    auto mark = [](engine::Node* row, const char* name) {
+        if (auto* label = dynamic_cast<engine::Label*>(findByName(row, name)))
+            label->setString("layout");
+    };
     engine::RefPtr<ZRN_OnekeyNodeSaodang> many(ZRN_OnekeyNodeSaodangReward::create());
+    mark(many.get(), "money");
     many->setData(icons.get(), 3);
     EXPECT_EQ(labelText(findByName(many.get(), "title")), "扫荡第3次");
-    EXPECT_EQ(labelText(findByName(many.get(), "money")), "0") << "no coins: the layout's text";
+    EXPECT_EQ(labelText(findByName(many.get(), "money")), "layout") << "no coins: the layout's text";
     EXPECT_EQ(labelText(findByName(many.get(), "exp")), "40");
     for (const char* slot : {"reward1", "reward2", "reward3", "reward4"})
         EXPECT_EQ(findByName(many.get(), slot)->getChildrenCount(), 1u) << slot;
 
     engine::RefPtr<ZRN_OnekeyNodeSaodang> row(ZRN_OnekeyNodeSaodang::create());
+    EXPECT_EQ(labelText(findByName(row.get(), "exp")), "0") << "the layout's own text";
+    mark(row.get(), "exp");
     row->setData(plain.get(), 1);
     EXPECT_EQ(labelText(findByName(row.get(), "money")), "250");
-    EXPECT_EQ(labelText(findByName(row.get(), "exp")), "0");
+    EXPECT_EQ(labelText(findByName(row.get(), "exp")), "layout");
     EXPECT_EQ(findByName(row.get(), "reward1")->getChildrenCount(), 0u);
     EXPECT_GT(ZRN_OnekeyNodeSaodangReward::getNodeSize().height, ZRN_OnekeyNodeSaodang::getNodeSize().height);
 }

@@ -1,5 +1,6 @@
 #include "TrainerRoadFixture.h"
 
+#include "NodeSearch.h"
 #include "PopUps.h"
 #include "adventure/ZRN_FunctionTrainerRoad.h"
 #include "adventure/ZRN_Road_HeadList.h"
@@ -34,25 +35,11 @@ namespace
 class TrainerRoadWindows : public TrainerRoadFixture
 {
 protected:
-    template <class T> static T* findIn(engine::Node* root)
-    {
-        if (!root)
-            return nullptr;
-        if (auto* found = dynamic_cast<T*>(root))
-            return found;
-        for (engine::Node* child : root->getChildren())
-            if (T* found = findIn<T>(child))
-                return found;
-        return nullptr;
-    }
+    template <class T> static T* findIn(engine::Node* root) { return NodeSearch::firstOfType<T>(root); }
 
     static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
 
-    static bool hasFloating(const std::string& text)
-    {
-        const std::vector<std::string> messages = PopUps::floatingMessages();
-        return std::find(messages.begin(), messages.end(), text) != messages.end();
-    }
+    static bool hasFloating(const std::string& text) { return PopUps::hasFloatingMessage(text); }
 
     ZRN_TrainerRoadLayerMap* enterMap()
     {

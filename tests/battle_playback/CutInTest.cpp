@@ -11,6 +11,8 @@
 #include "battle/ZRN_BattleScene.h"
 #include "battle/ZRN_BattleLayerMain.h"
 #include "framework/functions/ZRN_GameController.h"
+#include "framework/windows/EffectOutline.h"
+#include "framework/windows/EffectSprite.h"
 #include "framework/windows/ZRN_ShowMessageWindow.h"
 #include "player/ZRN_RoleData.h"
 
@@ -19,7 +21,14 @@
 #include "scene/Scene.h"
 #include "scene/Scheduler.h"
 
+#include "platform/FileUtils.h"
+#include "ui/ProgramState.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 using zrntest::BattleStep;
 namespace Steps = zrntest::BattleSteps;
@@ -97,6 +106,41 @@ TEST_F(CutInTest, ACombinedSkillPlaysItsCutInAndHandsControlBack)
     }
     // The step just played is not played again.
     EXPECT_FALSE(m_stage->getCombineSkillPlayer()->playAction(step(1), 1001));
+}
+
+// The targets stand on the cut-in as their cards, drawn with a red outline.
+TEST_F(CutInTest, TheTargetsCardsAreOutlinedInRed)
+{
+    // As the game's start-up adds it: the card pictures.
+    engine::FileUtils::getInstance()->addSearchPath("texture/");
+    stageOf(smallRecord({combined(10013)}));
+    std::vector<engine::RefPtr<engine::Node>> cards;
+    int calls = 0;
+    m_stage->playCombineAction(step(0), [&](ZRN_SkillAnimation*) { ++calls; });
+    std::function<void(engine::Node*)> collect = [&](engine::Node* node) {
+        if (node->getName() == "enemyCard" &&
+            std::none_of(cards.begin(), cards.end(), [node](const auto& seen) { return seen.get() == node; }))
+            cards.emplace_back(node);
+        for (engine::Node* child : node->getChildren())
+            collect(child);
+    };
+    runUntil(
+        [&] {
+            collect(engine::Director::getInstance()->getRunningScene());
+            return calls > 0;
+        },
+        60 * 20);
+    ASSERT_FALSE(cards.empty());
+    for (const auto& card : cards)
+    {
+        auto* sprite = dynamic_cast<EffectSprite*>(card.get());
+        ASSERT_NE(sprite, nullptr);
+        auto* outline = dynamic_cast<EffectOutline*>(sprite->getDefaultEffect());
+        ASSERT_NE(outline, nullptr);
+        const engine::ProgramState* state = outline->getGLProgramState();
+        EXPECT_EQ(state->getUniform("u_outlineColor")->values, (std::vector<float>{1.f, 0.f, 0.f}));
+        EXPECT_FLOAT_EQ(state->getUniform("u_radius")->values.at(0), 0.0014f);
+    }
 }
 
 TEST_F(CutInTest, ACutInWithoutItsSkillOrLayoutsStillCompletes)

@@ -5,9 +5,11 @@
 #include "battle/ZRN_BattleActor.h"
 #include "battle/ZRN_BattleFighter.h"
 #include "battle/ZRN_BattleLayerMain.h"
+#include "battle/ZRN_EffectiveNodeDamage.h"
 
 #include "layout/AnimationManager.h"
 #include "scene/Layer.h"
+#include "sprites/Sprite.h"
 #include "ui/Label.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +38,28 @@ int numbersOn(const ZRN_BattleLayerMain* stage)
     for (const engine::Node* child : stage->getEffectLayer()->getChildren())
         n += child->getTag() == ZRN_BattleFighter::kTagDamage;
     return n;
+}
+
+// The damage numbers on the effect layer as text, read back from their glyphs ("-700").
+std::vector<std::string> numberTexts(const ZRN_BattleLayerMain* stage)
+{
+    std::vector<std::string> texts;
+    for (engine::Node* child : stage->getEffectLayer()->getChildren())
+    {
+        auto* damage = dynamic_cast<ZRN_EffectiveNodeDamage*>(child);
+        if (!damage || child->getTag() != ZRN_BattleFighter::kTagDamage || !damage->getNumber())
+            continue;
+        std::string text;
+        for (engine::Node* glyph : damage->getNumber()->getChildren())
+        {
+            auto* sprite = dynamic_cast<engine::Sprite*>(glyph);
+            const std::string name = sprite ? sprite->getSpriteFrameName() : "";
+            if (name.size() > 1)
+                text += name[1] == 'm' ? '-' : name[1] == 'p' ? '+' : name[1];
+        }
+        texts.push_back(text);
+    }
+    return texts;
 }
 
 std::string running(const ZRN_BattleFighter* f)
@@ -232,7 +256,7 @@ TEST_F(FighterTest, AChangeOfBodySwapsPictureAndNameLaterAndKeepsTheBars)
     runGame(0.45f);
     EXPECT_EQ(f->getPartnerTid(), 1001);
     ASSERT_TRUE(runUntil([&] { return f->getPartnerTid() == 1005; }, 10));
-    EXPECT_EQ(f->getNameLabel()->getString(), "黄蓉");
+    EXPECT_EQ(f->getNameLabel()->getString(), "苏晚晴");
     EXPECT_EQ(f->getCurHp(), 500u);
     EXPECT_EQ(f->getCurSp(), 50u);
 }
@@ -267,7 +291,16 @@ TEST_F(FighterTest, SkippedStepsApplyTheirEndState)
         EXPECT_EQ(f->isVisible(), row.survives) << row.what;
         EXPECT_EQ(f->getActor()->getDead(), !row.survives) << row.what;
         // A skipped death shows what the fighter lost in all.
-        EXPECT_EQ(numbersOn(m_stage), row.survives ? 0 : 1) << row.what;
+        EXPECT_EQ(numberTexts(m_stage), row.survives ? std::vector<std::string>{} : std::vector<std::string>{"-700"})
+            << row.what;
         m_stage->removeFromParent();
     }
+
+    // Two blows skipped, the second killing: the one number is the sum of both.
+    stageOf(smallRecord({stepAt(1, 11, -200, 25), stepAt(1, 11, -400, 0, Steps::kDead)}));
+    ZRN_BattleFighter* f = fighter(1);
+    m_stage->preSkipAction();
+    EXPECT_TRUE(f->skipAction(step(0)));
+    EXPECT_FALSE(f->skipAction(step(1)));
+    EXPECT_EQ(numberTexts(m_stage), std::vector<std::string>{"-600"});
 }

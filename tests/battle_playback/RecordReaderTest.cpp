@@ -77,9 +77,13 @@ TEST_F(RecordReaderTest, StepsTravelLastFirstAndTheirTargetCountsSetTheirLength)
     writeAction(w, 2, 0, 202, {-1, -2, -3}, 10, 25, -40, 0);
     writeAction(w, 1, 0, 101, {}, 0, 0, 0, 0);
     writeTail(w);
-    EXPECT_EQ(w.bytes().size(), 2u + 2u + 15u + 17u + 14u + 1u + 2u * (8u + 5u + 2u + 4u + 4u) + 4u);
 
     const auto record = readRecord(w.bytes());
+    // Each step took just its own bytes: the tail reads whole, and not with one byte less.
+    EXPECT_TRUE(record->isComplete());
+    zrntest::Bytes shorter = w.bytes();
+    shorter.pop_back();
+    EXPECT_FALSE(readRecord(shorter)->isComplete());
     ASSERT_EQ(record->getActionCount(), 3);
     EXPECT_EQ(record->getActionByIndex(0)->getActionId(), 101);
     EXPECT_EQ(record->getActionByIndex(1)->getActionId(), 202);

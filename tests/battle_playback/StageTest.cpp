@@ -169,14 +169,18 @@ TEST_F(StageTest, ShakesWithoutStepsOrWithANegativeIntervalDoNothing)
 {
     stageOf(smallRecord({}));
     engine::Node* root = m_stage->getRootNode();
-    m_stage->rock(0, 0.05f);
     m_stage->rock(3, -1.f);
-    runGame(0.2f);
-    EXPECT_EQ(root->getPosition(), engine::Vec2(0.f, 0.f));
+    for (int frame = 0; frame < 12; ++frame)
+    {
+        runFrames(1);
+        ASSERT_EQ(root->getPosition(), engine::Vec2(0.f, 0.f)) << "frame " << frame;
+    }
 
-    // Three steps through the table's points, then back to where it was.
+    // Three steps through the table's points, then back to where it was; a shake of no steps
+    // asked for meanwhile neither stops nor restarts it.
     std::vector<engine::Vec2> seen;
     m_stage->rock(3, 0.05f);
+    m_stage->rock(0, 0.05f);
     for (int frame = 0; frame < 30; ++frame)
     {
         runFrames(1);

@@ -263,6 +263,8 @@ TEST_F(HostProgram, WithoutADisplayAWindowRunStopsAtOnce)
         host({"--demo"}, {{"SDL_VIDEODRIVER", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+    // One line, and nothing of SDL's before it.
+    EXPECT_EQ(run.output, "zrnhost: cannot open a window: no display (use --headless without a display)\n");
 }
 
 // A generated battle on the battle scene: the fighters stand in their slots mid-fight, each
@@ -403,6 +405,29 @@ TEST_F(HostProgram, SampleAccountClaimsARewardMail)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The sample account stays on the home screen: the stand-in's first piece of news comes with
+// a heartbeat after its sign-in and runs across the broadcast bar.
+TEST_F(HostProgram, ABroadcastRunsAcrossTheHomeScreen)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-broadcast.txt", 1300, "broadcast.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: broadcast 10301 sent", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("broadcast.png");
+    ASSERT_NE(shot, nullptr);
+    // Light text on the dark bar (frame rows 146 to 186), which is bare without a broadcast.
+    int lit = 0;
+    for (int y = 150; y < 182; y += 2)
+        for (int x = 0; x < 640; ++x) {
+            const Color4B p = shot->pixel(x, y);
+            if (p.r + p.g + p.b > 600)
+                ++lit;
+        }
+    EXPECT_GT(lit, 40) << "lit pixels on the broadcast bar";
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 TEST_F(HostProgram, SampleAccountFightsTheFirstDungeonOfTheCampaignAndSeesItsStars)
 {
     ChildProcess services;
@@ -474,6 +499,38 @@ TEST_F(HostProgram, SampleAccountFightsTheFirstStageOfTheTrainerRoad)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The arena from the challenge hall: the sample account challenges the opponent ranked just above
+// it, wins the battle and takes the rank, and the rank reward view shows the new rank 20 with the
+// reward of its range.
+TEST_F(HostProgram, SampleAccountTakesARankInTheArena)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "arena.txt", 3300, "arena.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: arena fight won, rank 20", 5s)) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("arena.png");
+    ASSERT_NE(shot, nullptr);
+    // The current rank, in gold after "当前排名" at (190, 240) of the view.
+    int gold = 0;
+    for (int x = 186; x < 230; ++x)
+        for (int y = 880; y < 912; ++y)
+        {
+            const Color4B c = shot->pixel(x, y);
+            gold += c.r > 200 && c.g > 160 && c.b < 110 ? 1 : 0;
+        }
+    EXPECT_GT(gold, 20) << "the new rank";
+    // Its reward's icons beside it.
+    std::set<uint32_t> colours;
+    for (int x = 320; x < 560; x += 4)
+        for (int y = 900; y < 1000; y += 4)
+            colours.insert(shot->row(y)[x]);
+    EXPECT_GT(colours.size(), 8u) << "the reward icons";
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // Each daily challenge from the challenge hall: its first difficulty fought and won at double
 // speed, its result left, and the challenge window back with the cool-down counting in its
 // running colour (the idle "00:00:00" is white).
@@ -506,6 +563,27 @@ TEST_F(HostProgram, SampleAccountFightsEachDailyChallengeOnceFromTheHall)
                 counting += near(shot->pixel(x, y), Color4B(220, 130, 255, 255), 12) ? 1 : 0;
         EXPECT_GT(counting, 100) << "the cool-down counting on the challenge window";
     }
+}
+
+// The world boss fought once from the challenge hall while the stand-in's event is open: the
+// battle plays, its result closes, and the boss's window shows the revival wait counting in red.
+TEST_F(HostProgram, SampleAccountFightsTheWorldBossOnceFromTheHall)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "world-boss.txt", 2400, "world_boss.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: world boss fought for", 5s)) << services.output();
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("world_boss.png");
+    ASSERT_NE(shot, nullptr);
+    // The revival wait's digits right of their caption, on the panel's row at (330, 420).
+    int counting = 0;
+    for (int x = 330; x < 380; ++x)
+        for (int y = 702; y < 730; ++y)
+            counting += near(shot->pixel(x, y), Color4B(255, 102, 102, 255), 24) ? 1 : 0;
+    EXPECT_GT(counting, 30) << "the revival wait counting on the boss window";
 }
 
 // A guest led through the guide and the sample account claiming a task, at the same time on one
@@ -702,7 +780,7 @@ TEST_F(HostProgram, APartnersDetailWindowLevelsItUpOnce)
 }
 
 // From the home screen the sample account opens the partner storehouse, turns to its debris
-// page and composes its 黄蓉 debris: the server makes the partner and says so, and the
+// page and composes its 苏晚晴 debris: the server makes the partner and says so, and the
 // storehouse shows it in the reward pop-up.
 TEST_F(HostProgram, TheStorehouseComposesAPartnerFromDebris)
 {
@@ -897,4 +975,21 @@ TEST_F(HostProgram, ThePartnerListOpensAPartnersDetailAndGoesBack)
 TEST_F(HostProgram, SampleAccountDrawsCoinsOnceFromTheHomeScreen)
 {
     walkUntilServicesSay("money-drawing.txt", "money-drawing.png", "zrnservices: coins drawn, 5 drawings today");
+}
+
+// The activity centre's sign-in banner: the sample account (VIP 3) signs in for day 1 of the
+// stand-in's month, whose reward VIP 2 and above get doubled, and the pop-up shows it.
+TEST_F(HostProgram, SampleAccountSignsInForTheDayInTheActivityCentre)
+{
+    walkUntilServicesSay("sample-sign.txt", "sign.png", "zrnservices: signed in on day 1");
+    std::unique_ptr<SdlImage> shot = image("sign.png");
+    ASSERT_NE(shot, nullptr);
+    // The reward pop-up's gold frame over the calendar.
+    EXPECT_TRUE(near(shot->pixel(33, 600), Color4B(200, 160, 90, 255), 8)) << "the reward pop-up of the sign-in";
+}
+
+// The activity centre's login reward banner: the sample account's first login day is claimed.
+TEST_F(HostProgram, SampleAccountClaimsItsFirstLoginDayInTheActivityCentre)
+{
+    walkUntilServicesSay("sample-login-reward.txt", "login-reward.png", "zrnservices: login reward of day 1 claimed");
 }

@@ -60,7 +60,7 @@ TEST_F(TextInput, ModesFilterAndTheMaximumLengthCutsAtWholeCharacters) {
         const char* text;
     };
     const Case cases[] = {
-        {EditBox::InputMode::Any, 4, "江湖侠客行", "江湖侠客"},
+        {EditBox::InputMode::Any, 4, "江湖侠客游", "江湖侠客"},
         {EditBox::InputMode::Numeric, 0, "a1b2.3", "123"},
         {EditBox::InputMode::Decimal, 0, "1.2.3x", "1.23"},
         {EditBox::InputMode::PhoneNumber, 0, "+86 (10) 555-x", "+86 (10) 555-"},

@@ -1,4 +1,5 @@
 #include "ActivityMessages.h"
+#include "ArenaMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
@@ -6,6 +7,7 @@
 #include "FormationMessages.h"
 #include "FriendMessages.h"
 #include "GateMessages.h"
+#include "GiftMessages.h"
 #include "GuideMessages.h"
 #include "HandbookMessages.h"
 #include "ItemMessages.h"
@@ -22,6 +24,7 @@
 #include "TrainerRoadMessages.h"
 #include "WelfareMessages.h"
 #include "TestFunction.h"
+#include "WorldBossMessages.h"
 
 #include "framework/app/ZRN_DataCenter.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
@@ -118,13 +121,18 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::ComposeMessages::kInfo, zrntest::ComposeMessages::kProp,
                                                     zrntest::SampleTrainerRoad::kInfo,
                                                     zrntest::SampleChallenges::kInfo,
+                                                    zrntest::SampleArena::kTimes, zrntest::SampleArena::kRewards,
+                                                    zrntest::GiftMessages::kSignList,
                                                     zrntest::SampleCampaign::kProgress,
                                                     zrntest::SampleCampaign::kResetCost,
                                                     zrntest::HandbookMessages::kGatherList, zrntest::HandbookMessages::kGatherList,
+                                                    zrntest::SampleWorldBoss::kOpenTime,
+                                                    zrntest::SampleWorldBoss::kRewardInfo,
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
-                                                    zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
-                                                    zrntest::ActivityMessages::kQixiaInfoRequest,
-                                                    zrntest::SampleWelfare::kFestival, Notice::kNotice}));
+                                                    zrntest::GiftMessages::kGiftList, zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
+                                                    zrntest::GiftMessages::kLoginList, zrntest::ActivityMessages::kQixiaInfoRequest,
+                                                    zrntest::SampleWelfare::kFestival,
+                                                    Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }
 

@@ -30,14 +30,14 @@ protected:
 };
 
 // Before each reply the store holds highest id 50, second id 40 and the text "旧公告".
-TEST_F(NoticeStore, ReplyKeepsTheFirstTwoEntriesOfEachListAndTheSecondNoticesText)
+TEST_F(NoticeStore, ReplyKeepsTheFirstTwoEntriesOfEachListAndTheLastNoticesText)
 {
     const std::vector<NoticeCase> cases = {
         {"both lists empty change nothing", {}, {}, 50, 40, "旧公告"},
         {"one id", {7}, {}, 7, 40, "旧公告"},
         {"two ids, the larger second", {5, 9}, {}, 9, 9, "旧公告"},
         {"two ids, the larger first", {9, 5}, {}, 9, 5, "旧公告"},
-        {"one notice drops both its texts and replaces the listed id", {60}, {{12, "标题", "正文"}}, 12, 40, "旧公告"},
+        {"one notice shows its own text and replaces the listed id", {60}, {{12, "标题", "正文"}}, 12, 40, "正文"},
         {"two notices show the second one's content", {}, {{12, "一", "甲"}, {30, "二", "乙"}}, 30, 30, "乙"},
         {"the first notice's id stays when it is larger", {}, {{33, "一", "甲"}, {30, "二", "乙"}}, 33, 30, "乙"},
         {"entries past two are read and dropped",

@@ -215,7 +215,7 @@ TEST_F(FunctionTableTest, PartnerDrawRulesNameTheFeaturedPartnerLiterally)
     featurePartners(1001, 1002);
     // The first template of a type id wins; the rest of the text is not a format.
     EXPECT_EQ(richTextOf(table()->createRuleNode(314, engine::Size(400, 300))),
-              "限时招募慕容秋，100%出现；%d与%n照原样显示。");
+              "限时招募慕云秋，100%出现；%d与%n照原样显示。");
     // 315 is rich text whatever its flag says, filled with the points draw's partner.
     EXPECT_EQ(richTextOf(table()->createRuleNode(315, engine::Size(400, 300))), "积分招募可兑换百晓生");
 }

@@ -26,7 +26,7 @@ TEST_P(FillFirstPlaceholder, ReplacesOnlyTheFirstConversion)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, FillFirstPlaceholder,
-    ::testing::Values(FillCase{"Text", "招募%s", "慕容秋", "招募慕容秋"}, FillCase{"AtTheStart", "%s在前", "甲", "甲在前"},
+    ::testing::Values(FillCase{"Text", "招募%s", "慕云秋", "招募慕云秋"}, FillCase{"AtTheStart", "%s在前", "甲", "甲在前"},
                       FillCase{"NoPlaceholder", "没有占位", "甲", "没有占位"}, FillCase{"Empty", "", "甲", ""},
                       // Only the first conversion takes the value; the others stay as written, and
                       // "%n", which formats nothing, is no placeholder.

@@ -116,6 +116,26 @@ TEST_F(DataSourceTest, TheSmartPointSourceCopiesItsItemsAndKeepsChildrenWithoutI
     table->reloadData();
     EXPECT_EQ(shownRows(table, 99), (std::vector<std::string>{"0", "10", "20"}));
 
+    // Cells whose unit went, with a child of the window's own left in them: the recycled cell
+    // keeps that child and gets the new unit beside it.
+    for (TableViewCell* cell : table->getCellsInUse())
+    {
+        cell->removeChildByTag(99);
+        Node* mark = Node::create();
+        mark->setName("mark");
+        cell->addChild(mark, 0, 5);
+    }
+    source.m_updateProc = [](Node* unit, std::shared_ptr<int>&, int) { unit->setName("refreshed"); };
+    table->reloadData();
+    EXPECT_EQ(shownRows(table, 99), (std::vector<std::string>{"0", "10", "20"})) << "built anew, not refreshed";
+    for (TableViewCell* cell : table->getCellsInUse())
+    {
+        Node* mark = cell->getChildByTag(5);
+        EXPECT_TRUE(mark && mark->getName() == "mark");
+        EXPECT_EQ(cell->getChildrenCount(), 2u);
+    }
+    source.m_updateProc = nullptr;
+
     source.setGroupData({std::make_shared<int>(7)});
     std::vector<std::string> seen;
     source.m_updateProc = [&seen](Node* unit, std::shared_ptr<int>& item, int index) {

@@ -4,6 +4,8 @@
 #include "framework/windows/ZRN_IconDecorationData.h"
 #include "framework/windows/ZRN_NodeIcon.h"
 #include "framework/windows/ZRN_NodeIconProperty.h"
+#include "framework/windows/ZRN_NodePlayerIcon.h"
+#include "framework/windows/ZRN_RoleHeadSource.h"
 #include "framework/windows/ZRN_ItemNodeIcon.h"
 #include "framework/windows/ZRN_NodeIconUnit.h"
 #include "framework/windows/ZRN_PartnerNodeIcon.h"
@@ -208,7 +210,7 @@ TEST_F(PartnerIconTest, TemplatesDrawTheirFaceFrameAndLevelAndTheTipKeepsItsVisi
     icon->showThisName();
     auto* name = dynamic_cast<Label*>(icon->getChildByTag(ZRN_IconNodeBase::kNameTag));
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->getString(), "慕容秋");
+    EXPECT_EQ(name->getString(), "慕云秋");
     const float raised = icon->getRootNode()->getPositionY();
     EXPECT_FLOAT_EQ(raised, 10.f);
     EXPECT_FLOAT_EQ(name->getPositionY(), -65.f);
@@ -275,12 +277,12 @@ TEST_F(IconUnitTest, TheNameLineFollowsTheTextFlags)
         int flags;
         const char* text;
     } cases[] = {
-        {2, 1001, 13, 0x4 | 0x8 | 0x10, "Lv.30 慕容秋+3 *2"},
-        {2, 1001, 13, 2, "慕容秋"},
+        {2, 1001, 13, 0x4 | 0x8 | 0x10, "Lv.30 慕云秋+3 *2"},
+        {2, 1001, 13, 2, "慕云秋"},
         {2, 1001, 13, -1, ""},
-        {2, 1001, 13, 0x4, "Lv.30 慕容秋"},
-        {2, 1001, 10, 0x8, "慕容秋"},          // rank 10 modulo 10 is 0
-        {2, 1001, 13, 0x1 | 0x2, "慕容秋"},    // bits other than the three masks add nothing
+        {2, 1001, 13, 0x4, "Lv.30 慕云秋"},
+        {2, 1001, 10, 0x8, "慕云秋"},          // rank 10 modulo 10 is 0
+        {2, 1001, 13, 0x1 | 0x2, "慕云秋"},    // bits other than the three masks add nothing
         {1, 310, 13, 0x8 | 0x10, "回春丹*2"},  // items show no rank
         {1, 999, 13, 0x10, "*2"},             // unknown template: no name
     };
@@ -295,7 +297,7 @@ TEST_F(IconUnitTest, TheNameLineFollowsTheTextFlags)
 
 TEST_F(IconUnitTest, TemplateIconsAreTaggedAndTheirTipFollowsEnableTip)
 {
-    FakeItemTemplate tpl{311, 1, 6, true, "屠龙刀", kPicture};
+    FakeItemTemplate tpl{311, 1, 6, true, "断岳刀", kPicture};
     FakeItem item{42, &tpl, 9, 0, 1};
     m_items.templates[311] = &tpl;
 
@@ -319,7 +321,7 @@ TEST_F(IconUnitTest, TemplateIconsAreTaggedAndTheirTipFollowsEnableTip)
     EXPECT_TRUE(ownedIcon->getNodeTip()->isVisible());
     owned->enableTip(false);
     EXPECT_TRUE(ownedIcon->getNodeTip()->isVisible());
-    EXPECT_EQ(owned->getText()->getString(), "屠龙刀");
+    EXPECT_EQ(owned->getText()->getString(), "断岳刀");
 
     ZRN_NodeIconUnit* unknown = ZRN_NodeIconUnit::createByUid(4711, ZRN_NodeIconUnit::kKindItem);
     EXPECT_EQ(unknown->getNodeIcon(), nullptr);
@@ -339,7 +341,7 @@ TEST_F(IconUnitTest, OwnedPartnersDrawTheirTemplateAtTheirLevel)
     EXPECT_EQ(icon->getBoundData(), partner.get());
     EXPECT_EQ(icon->getLabelTip()->getString(), "30");
     EXPECT_EQ(icon->getSpriteFrame()->getSpriteFrameName(), "icon_frame_partner_5.png");
-    EXPECT_EQ(unit->getText()->getString(), "慕容秋");
+    EXPECT_EQ(unit->getText()->getString(), "慕云秋");
     EXPECT_EQ(ZRN_NodeIconUnit::createByUid(777, ZRN_NodeIconUnit::kKindPartner)->getNodeIcon(), nullptr);
 }
 
@@ -396,4 +398,75 @@ TEST_F(NodeIconTest, APropertyIconShowsTheAttributesValue)
     ASSERT_NE(property, nullptr);
     EXPECT_EQ(property->getAttribute()->getString(), ZRN_Attribute::getValueString(2, 150.f));
     EXPECT_EQ(ZRN_NodeIconProperty::getNodeSize(), Size(200.f, 40.f));
+}
+
+namespace
+{
+// A player's head icon that counts what reaches it.
+class CountingPlayerIcon : public ZRN_NodePlayerIcon
+{
+public:
+    static CountingPlayerIcon* make()
+    {
+        auto* icon = initialised(new CountingPlayerIcon());
+        if (icon)
+            icon->setIconInfo(7, false, 1001, 2);
+        return icon;
+    }
+    void onIconClicked(engine::Ref*) override { ++clicks; }
+    void resetFrame() override { ++frames; }
+    int clicks = 0;
+    int frames = 0;
+};
+
+// The player's own head, as the game installs it.
+class SelfHead : public ZRN_RoleHeadSource
+{
+public:
+    bool getPartnerFace(uint32_t, std::string&) const override { return false; }
+    std::string getDefaultHead(bool) const override { return ""; }
+    bool getSelfHead(bool& male, uint32_t& head, uint8_t& title) const override
+    {
+        male = false;
+        head = 1005;
+        title = 3;
+        return true;
+    }
+};
+} // namespace
+
+TEST_F(NodeIconTest, APlayerIconShowsAHeadAndPassesClicksOnlyWhileTouchable)
+{
+    ZRN_NodePlayerIcon* plain = ZRN_NodePlayerIcon::createSelfIcon();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(plain->getIsMail()) << "without a source: the default male head";
+    EXPECT_EQ(plain->getHeadID(), 0u);
+
+    SelfHead self;
+    ZRN_RoleHeadSource::install(&self);
+    ZRN_NodePlayerIcon* own = ZRN_NodePlayerIcon::createSelfIcon();
+    ZRN_RoleHeadSource::uninstall(&self);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->getUID(), 0u);
+    EXPECT_FALSE(own->getIsMail());
+    EXPECT_EQ(own->getHeadID(), 1005u);
+    EXPECT_EQ(own->getTitle(), 3);
+    EXPECT_EQ(own->getShape(), ZRN_NodePlayerIcon::kNoShape);
+
+    engine::RefPtr<CountingPlayerIcon> icon(CountingPlayerIcon::make());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getUID(), 7u);
+    EXPECT_EQ(icon->getHeadID(), 1001u);
+    engine::MenuHandler handler = icon->onResolveCCBCCMenuItemSelector(icon.get(), "onIconClicked");
+    ASSERT_TRUE(handler);
+    handler(nullptr);
+    EXPECT_EQ(icon->clicks, 1);
+    icon->setTouchEnable(false);
+    handler(nullptr);
+    EXPECT_EQ(icon->clicks, 1) << "touches off";
+
+    icon->showIconShap(2);
+    icon->showIconShap(2);
+    EXPECT_EQ(icon->frames, 1) << "only a changed shape redraws the frame";
+    EXPECT_EQ(icon->getShape(), 2);
 }

@@ -454,7 +454,11 @@ TEST_F(ClientSocketTest, DestroyingTheClientEndsBothThreadsAndDropsQueuedReplies
     EXPECT_TRUE(second->got.empty());
     EXPECT_EQ(first->got.size(), 1u);
 
-    // Receivers that outlive the client leave without bringing it back.
+    // Receivers that outlive the client leave without bringing it back, and so does one that
+    // drops a number by itself (a window leaving the scene after logout).
+    first->msgUnRegister(kAnswer);
+    EXPECT_FALSE(ZRN_ClientSocket::isAlive());
+    EXPECT_FALSE(first->protocolRegisted(kAnswer));
     first.reset();
     second.reset();
     EXPECT_FALSE(ZRN_ClientSocket::isAlive());

@@ -52,7 +52,7 @@ std::string longText()
 {
     std::string text;
     for (int i = 0; i < 40; ++i)
-        text += "江湖路远，侠客行。";
+        text += "江湖路远，侠客游。";
     return text;
 }
 

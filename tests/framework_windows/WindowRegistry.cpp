@@ -16,6 +16,22 @@
 #include "activities/ZRN_ActivityNodeEntranceNew.h"
 #include "activities/ZRN_ActivityQixiaEntrance.h"
 #include "activities/ZRN_AllActivityNodeEntrance.h"
+#include "activities/ZRN_ActivityLayerLevelRewards.h"
+#include "activities/ZRN_ActivityLayerLoginRewards.h"
+#include "activities/ZRN_ActivityLayerOnlineRewards.h"
+#include "activities/ZRN_ActivityLayerSign.h"
+#include "activities/ZRN_ActivityLevelNodeEntrance.h"
+#include "activities/ZRN_ActivityLoginNodeEntrance.h"
+#include "activities/ZRN_ActivityNodeLevelRewards.h"
+#include "activities/ZRN_ActivityNodeLogin.h"
+#include "activities/ZRN_ActivityNodeOnlineRewards.h"
+#include "activities/ZRN_ActivityOnlineNodeEntrance.h"
+#include "activities/ZRN_ActivitySignNodeEntrance.h"
+#include "activities/ZRN_FunctionLoginReward.h"
+#include "activities/ZRN_FunctionSign.h"
+#include "activities/ZRN_SignNodeEntrance.h"
+#include "activities/ZRN_SignNodeItemView.h"
+#include "activities/ZRN_ActivityNode.h"
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
 #include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
@@ -34,6 +50,11 @@
 #include "adventure/ZRN_TrainerRoadLayerMap.h"
 #include "adventure/ZRN_TrainerRoadNodeBox.h"
 #include "adventure/ZRN_TrainerRoadNodePass.h"
+#include "arena/ZRN_BossRewardUnit.h"
+#include "arena/ZRN_PvpLayerMain.h"
+#include "arena/ZRN_PvpRankNode.h"
+#include "arena/ZRN_PvpReportNode.h"
+#include "arena/ZRN_WorldBossLayerRewardView.h"
 #include "adventure/ZRN_BattleCoinMain.h"
 #include "adventure/ZRN_BattleCoinModeNode.h"
 #include "adventure/ZRN_BattleCoinSelectModeLayer.h"
@@ -41,6 +62,13 @@
 #include "adventure/ZRN_CheckCaseNodeReward.h"
 #include "adventure/ZRN_CheckCaseRewardData.h"
 #include "adventure/ZRN_DiyuqingbingMain.h"
+#include "arena/ZRN_BossDamageRankUnit.h"
+#include "arena/ZRN_WorldBossLayerAddBuffer.h"
+#include "arena/ZRN_WorldBossLayerDamageRank.h"
+#include "arena/ZRN_WorldBossLayerMain.h"
+#include "arena/ZRN_WorldBossNodeBuffer.h"
+#include "arena/ZRN_WorldBossNodeDamage.h"
+#include "arena/ZRN_WorldBossSystem.h"
 #include "adventure/ZRN_OnekeyNodeFishingReward.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "adventure/ZRN_SupplementLayerSet.h"
@@ -80,6 +108,7 @@
 #include "framework/windows/ZRN_ItemNodeIcon.h"
 #include "framework/windows/ZRN_NodeIcon.h"
 #include "framework/windows/ZRN_NodeIconProperty.h"
+#include "framework/windows/ZRN_NodePlayerIcon.h"
 #include "framework/windows/ZRN_NodeIconUnit.h"
 #include "framework/windows/ZRN_PartnerNodeIcon.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
@@ -303,6 +332,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_IconNodeUnit", [] { return ZRN_IconNodeUnit::create(); }},
         {"ZRN_NodeIcon", [] { return SweepNodeIcon::create(); }},
         {"ZRN_NodeIconProperty", [] { return ZRN_NodeIconProperty::create(2, 150.f); }},
+        {"ZRN_NodePlayerIcon", [] { return ZRN_NodePlayerIcon::create(0, true, 0, 0); }},
         // Reward pop-ups.
         {"ZRN_RewardLayerShow", [] { return ZRN_RewardLayerShow::create(); }},
         {"ZRN_LayerIconRewardMore",
@@ -353,6 +383,12 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_TrainerRoadLayerMap", [] { return ZRN_TrainerRoadLayerMap::create(nullptr); }},
         {"ZRN_TrainerRoadNodePass", [] { return ZRN_TrainerRoadNodePass::create(nullptr); }},
         {"ZRN_TrainerRoadNodeBox", [] { return ZRN_TrainerRoadNodeBox::create(nullptr); }},
+        // Arena.
+        {"ZRN_PvpLayerMain", [] { return ZRN_PvpLayerMain::create(nullptr); }},
+        {"ZRN_PvpRankNode", [] { return ZRN_PvpRankNode::create(nullptr); }},
+        {"ZRN_PvpReportNode", [] { return ZRN_PvpReportNode::create(nullptr); }},
+        {"ZRN_WorldBossLayerRewardView", [] { return ZRN_WorldBossLayerRewardView::create(); }},
+        {"ZRN_BossRewardUnit", [] { return ZRN_BossRewardUnit::create(); }},
         // Guide and stories.
         {"ZRN_LayerStoryPlayer", [] { return ZRN_LayerStoryPlayer::create(); }},
         // Resource strips.
@@ -482,6 +518,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
          [] { return ZRN_CheckCaseNodeReward::create(engine::RefPtr<ZRN_CheckCaseRewardData>::adopt(new ZRN_CheckCaseRewardData()).get()); }},
         {"ZRN_OnekeyNodeFishing", [] { return ZRN_OnekeyNodeFishing::create(); }},
         {"ZRN_OnekeyNodeFishingReward", [] { return ZRN_OnekeyNodeFishingReward::create(); }},
+        // World boss: the main window is built by its controller.
+        {"ZRN_WorldBossLayerMain", [] { return mainWindowOf(502); }},
+        {"ZRN_WorldBossNodeBuffer", [] { return ZRN_WorldBossNodeBuffer::create(); }},
+        {"ZRN_WorldBossNodeDamage", [] { return ZRN_WorldBossNodeDamage::create(); }},
+        {"ZRN_WorldBossLayerAddBuffer", [] { return ZRN_WorldBossLayerAddBuffer::create(); },
+         ZRN_WorldBossSystem::destroyInstance},
+        {"ZRN_WorldBossLayerDamageRank", [] { return ZRN_WorldBossLayerDamageRank::create(); }},
+        {"ZRN_BossDamageRankUnit", [] { return ZRN_BossDamageRankUnit::create(); }},
         // Friends: the window (built by its controller), its rows and the entrance.
         {"ZRN_FriendLayerMain", [] { return mainWindowOf(105); }},
         {"ZRN_FriendNodeList", [] { return ZRN_FriendNodeList::create(); }},
@@ -522,6 +566,32 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
              return ZRN_AllActivityNodeEntrance::create(dynamic_cast<ZRN_FunctionAllActivity*>(
                  ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionAllActivity::kFunctionType)));
          }},
+        // The daily gifts: level and online gift, login reward and sign-in.
+        {"ZRN_ActivityNode", [] { return ZRN_ActivityNode::create(); }},
+        {"ZRN_ActivityNodeLevelRewards", [] { return ZRN_ActivityNodeLevelRewards::create(); }},
+        {"ZRN_ActivityNodeOnlineRewards", [] { return ZRN_ActivityNodeOnlineRewards::create(); }},
+        {"ZRN_ActivityNodeLogin", [] { return ZRN_ActivityNodeLogin::create(); }},
+        {"ZRN_ActivityLayerLevelRewards", [] { return ZRN_ActivityLayerLevelRewards::create(); }},
+        {"ZRN_ActivityLayerOnlineRewards", [] { return ZRN_ActivityLayerOnlineRewards::create(); }},
+        {"ZRN_ActivityLayerLoginRewards",
+         [] {
+             ZRN_ActivityLayerLoginRewards* pane = ZRN_ActivityLayerLoginRewards::create();
+             if (pane)
+                 pane->setLoginFunction(dynamic_cast<ZRN_FunctionLoginReward*>(
+                     ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionLoginReward::kFunctionType)));
+             return pane;
+         }},
+        {"ZRN_ActivityLevelNodeEntrance", [] { return ZRN_ActivityLevelNodeEntrance::create(); }},
+        {"ZRN_ActivityOnlineNodeEntrance", [] { return ZRN_ActivityOnlineNodeEntrance::create(); }},
+        {"ZRN_ActivityLoginNodeEntrance", [] { return ZRN_ActivityLoginNodeEntrance::create(); }},
+        {"ZRN_ActivitySignNodeEntrance", [] { return ZRN_ActivitySignNodeEntrance::create(); }},
+        {"ZRN_SignNodeItemView", [] { return ZRN_SignNodeItemView::create(); }},
+        {"ZRN_ActivityLayerSign", [] { return mainWindowOf(ZRN_FunctionSign::kFunctionType); }},
+        {"ZRN_SignNodeEntrance",
+         [] {
+             return ZRN_SignNodeEntrance::create(
+                 ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionSign::kFunctionType));
+         }},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
@@ -560,14 +630,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_NodeChatMessage",
          [] {
              ZRN_ChatData* record = ZRN_ChatData::create();
-             record->setRoleName("风清扬");
+             record->setRoleName("云中客");
              record->setMessage("有人一起打副本吗");
              record->setRoleID(200101);
              return ZRN_NodeChatMessage::create(record);
          }},
         {"ZRN_NodeChatTime", [] { return ZRN_NodeChatTime::create(); }},
         {"ZRN_NodeChatFriend", [] { return ZRN_NodeChatFriend::create(); }},
-        {"ZRN_ChatNodeBoard", [] { return ZRN_ChatNodeBoard::create("风清扬", 200101); }},
+        {"ZRN_ChatNodeBoard", [] { return ZRN_ChatNodeBoard::create("云中客", 200101); }},
         {"ZRN_NodeChatEntrance", [] { return ZRN_NodeChatEntrance::create(nullptr); }},
         {"ZRN_RechargeNodeEntrance", [] { return ZRN_RechargeNodeEntrance::create(nullptr); }},
         // Recharge and VIP windows.
@@ -598,6 +668,9 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
         {"ZRN_DailyChallengeLayerMain", "base of the two daily challenge windows, which name their layouts"},
         {"ZRN_FunctionEntranceBase", "base of the entrances, which name their layouts"},
+        {"ZRN_ActivityLayerGiftRewards", "base of the level and online gift panes, which name their layouts"},
+        {"ZRN_ActivityNodeGiftRewards", "base of the level and online gift rows, which name their layouts"},
+        {"ZRN_ActivityNodeEntranceMsg", "base of the banners that redraw on messages, which have their own classes"},
         {"ZRN_FriendNodeBase", "base of the friend rows, which name their layouts"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_ItemNodeBasicBlock", "base of the equipment detail blocks, which name their layouts"},

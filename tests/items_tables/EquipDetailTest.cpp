@@ -15,6 +15,8 @@
 #include "items/ZRN_ItemNodeBasicDesc.h"
 #include "items/ZRN_ItemNodeBasicEnhance.h"
 #include "items/ZRN_ItemNodeDetailSuit.h"
+#include "framework/windows/ZRN_IconNodeBase.h"
+#include "framework/windows/ZRN_NodeIconUnit.h"
 #include "items/ZRN_SuitEquipmentData.h"
 #include "items/ZRN_ItemTemplateData.h"
 #include "items/ZRN_LayerEquipExchange.h"
@@ -224,10 +226,20 @@ TEST_F(EquipDetail, APieceOfASuitShowsTheSuitBlockUnlitInTheBag)
     ASSERT_NE(window, nullptr);
     auto* suit = findOfType<ZRN_ItemNodeDetailSuit>(window);
     ASSERT_NE(suit, nullptr);
-    EXPECT_EQ(suit->getSuitName(), "倚天套装");
+    EXPECT_EQ(suit->getSuitName(), "青霜套装");
     for (int slot = 0; slot < 3; ++slot)
         EXPECT_EQ(suit->getSlot(slot)->getChildrenCount(), 1u) << "slot " << slot;
     EXPECT_EQ(suit->getSlot(3)->getChildrenCount(), 0u) << "a three-part suit leaves slot 4";
+    // Parts are to look at: no tip, no click, the name in the light-background colour.
+    for (int slot = 0; slot < 3; ++slot)
+    {
+        auto* part = dynamic_cast<ZRN_NodeIconUnit*>(suit->getSlot(slot)->getChildren().front());
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->getNameColorType(), 0);
+        ASSERT_NE(part->getNodeIcon(), nullptr);
+        EXPECT_FALSE(part->getNodeIcon()->isClickEnabled()) << "slot " << slot;
+        EXPECT_FALSE(part->getNodeIcon()->getNodeTip() && part->getNodeIcon()->getNodeTip()->isVisible());
+    }
     EXPECT_TRUE(suit->getRow(1)->isVisible());
     EXPECT_FALSE(suit->getRow(2)->isVisible());
     EXPECT_EQ(suit->getRowText(1)->getString(), "攻击+120  吸血+5%  ");
@@ -237,6 +249,19 @@ TEST_F(EquipDetail, APieceOfASuitShowsTheSuitBlockUnlitInTheBag)
     ZRN_ItemLayerDetailMain* plain =
         show(dynamic_cast<ZRN_ItemLayerDetailMain*>(ZRN_ItemLayerDetailEntrance::createByItemData(item(990013))));
     EXPECT_EQ(findOfType<ZRN_ItemNodeDetailSuit>(plain), nullptr);
+    // Re-centring: two parts between the first three slots, three on the middle line.
+    std::vector<engine::Vec2> loaded;
+    for (int slot = 0; slot < 4; ++slot)
+        loaded.push_back(suit->getSlot(slot)->getPosition());
+    const float middle = (loaded[0].y + loaded[3].y) / 2;
+    suit->resetPos(3);
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(suit->getSlot(slot)->getPosition(), engine::Vec2(loaded[slot].x, middle)) << slot;
+    suit->resetPos(2);
+    EXPECT_EQ(suit->getSlot(0)->getPosition(), engine::Vec2((loaded[0].x + loaded[1].x) / 2, middle));
+    EXPECT_EQ(suit->getSlot(1)->getPosition(), engine::Vec2((loaded[1].x + loaded[2].x) / 2, middle));
+    EXPECT_EQ(suit->getSlot(3)->getPosition(), loaded[3]);
+
     ZRN_ItemNodeDetailSuit* unknown = ZRN_ItemNodeDetailSuit::create();
     ASSERT_NE(unknown, nullptr);
     EXPECT_FALSE(unknown->setSuitID(42));

@@ -112,7 +112,7 @@ TEST_F(ItemCells, EquipmentRowsShowTheFirstFourAttributesAndTheWearer)
             EXPECT_EQ(text(cell, name.c_str()), texts[i]);
         }
     }
-    EXPECT_EQ(text(cell, "equip_name"), "倚天剑");
+    EXPECT_EQ(text(cell, "equip_name"), "青霜剑");
     EXPECT_EQ(text(cell, "owner"), "");
 
     // Worn by a partner the store knows, then by one it does not: the text stays.

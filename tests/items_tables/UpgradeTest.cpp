@@ -215,7 +215,7 @@ TEST_F(Upgrade, TheStrengthenPanelShowsCostLevelAndCentredRows)
     ZRN_EquipLayerUpdate* window = openWindow(item(kSword), 1);
     ZRN_EquipNodeStrengthen* panel = strengthenPanel(window);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(text(panel, "name"), "倚天剑");
+    EXPECT_EQ(text(panel, "name"), "青霜剑");
     EXPECT_EQ(text(panel, "level"), "12/23");
     EXPECT_EQ(text(panel, "cost"), std::to_string(kSwordCost));
     EXPECT_TRUE(enabled(panel, "btn_strengthen"));
@@ -406,7 +406,7 @@ TEST_F(Upgrade, TheInfoWindowShowsButtonsByWhatThePieceAllowsAndPropertiesTwoToA
     EXPECT_TRUE(shown(info, "refine"));
     EXPECT_TRUE(shown(info, "strengthen"));
     EXPECT_EQ(shown(info, "suit"), item(kSword)->getItemTemplate()->getSuitID() != 0);
-    EXPECT_EQ(text(info, "name"), "倚天剑");
+    EXPECT_EQ(text(info, "name"), "青霜剑");
     std::vector<std::string> texts;
     item(kSword)->getAttributeString(texts);
     EXPECT_EQ(text(info, "property"), ZRN_EquipLayerInfo::joinProperties(texts));

@@ -134,7 +134,7 @@ TEST_F(FormationEquipDetail, AWornSuitPieceCountsItsWearersParts)
 {
     login();
     ASSERT_TRUE(ZRN_SuitEquipmentData::getInstance()->load());
-    // 880001 wears 倚天剑 and 玄铁甲, two of the suit's three parts.
+    // 880001 wears 青霜剑 and 玄铁甲, two of the suit's three parts.
     auto* before = findOfType<ZRN_ItemNodeDetailSuit>(open(1));
     ASSERT_NE(before, nullptr);
     EXPECT_EQ(before->getWornParts(), 2u);

@@ -7,6 +7,10 @@
 #include "partners/ZRN_FormationLayerSelectItem.h"
 #include "partners/ZRN_FormationLayerSelectPartner.h"
 #include "partners/ZRN_ItemDataSource.h"
+#include "items/ZRN_EquipDataSource.h"
+#include "items/ZRN_ItemDataCenter.h"
+#include "items/ZRN_NodeItemUnit.h"
+#include "base/RefArray.h"
 #include "items/ZRN_ItemData.h"
 #include "BodyWriter.h"
 #include "partners/ZRN_FormationPartnerDataSource.h"
@@ -25,6 +29,9 @@
 #include "ui/TableViewCell.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace Formation = zrntest::FormationMessages;
 
@@ -224,5 +231,44 @@ TEST_F(EquipPicker, ListsTheItemsOfTheTypeAndPutsTheChoiceOnOnceAPositionIsSet)
     zrntest::BodyWriter body;
     body.u64(880002).u8(1).u64(uid).u64(wearer);
     EXPECT_EQ(sent[0].body, body.bytes());
+}
+} // namespace
+
+namespace
+{
+using ItemListSource = FormationFixture;
+
+// The item picker's rows: a cell the table hands back keeps its row, bound to the new item.
+TEST_F(ItemListSource, ARecycledCellKeepsItsRowAndTakesTheNewItem)
+{
+    login();
+    engine::RefArray* items = engine::RefArray::create();
+    for (uint64_t uid : {990011u, 990012u, 990013u, 990014u})
+        items->addObject(ZRN_ItemDataCenter::getInstance()->queryItemByUid(uid));
+    ZRN_ItemDataSource source;
+    source.setItems(items);
+    const engine::Size cell = source.cellSizeForTable(nullptr);
+    engine::RefPtr<engine::TableView> table(engine::TableView::create(&source, engine::Size(cell.width, cell.height * 4)));
+    table->reloadData();
+    std::vector<engine::Node*> rows;
+    for (engine::TableViewCell* shown : table->getCellsInUse())
+        rows.push_back(shown->getChildByTag(ZRN_EquipDataSource::kCellTag));
+    ASSERT_EQ(rows.size(), 4u);
+
+    items->exchangeObjectAtIndex(0, 3);
+    table->reloadData();
+    std::vector<engine::Node*> again;
+    for (engine::TableViewCell* shown : table->getCellsInUse())
+    {
+        auto* row = dynamic_cast<ZRN_NodeItemUnit*>(shown->getChildByTag(ZRN_EquipDataSource::kCellTag));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getItemData(), items->objectAtIndex(static_cast<size_t>(shown->getIdx())));
+        EXPECT_EQ(shown->getChildrenCount(), 1u);
+        again.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    std::sort(again.begin(), again.end());
+    EXPECT_EQ(again, rows) << "the same rows, rebound";
+    table->setDataSource(nullptr);
 }
 } // namespace

@@ -1,6 +1,17 @@
+#include "BodyReader.h"
+#include "BodyWriter.h"
 #include "FormationFixture.h"
 #include "FormationMessages.h"
+#include "PopUps.h"
 
+#include "framework/windows/ZRN_RewardLayerShow.h"
+#include "items/ZRN_ItemCollection.h"
+#include "items/ZRN_ItemData.h"
+#include "items/ZRN_ItemDataCenter.h"
+#include "items/ZRN_ItemLayerExchangeEquip.h"
+#include "items/ZRN_SuitEquipmentData.h"
+#include "partners/ZRN_CardLayerDetail.h"
+#include "partners/ZRN_CardLayerDetailNew.h"
 #include "partners/ZRN_FormationLayerAdjust.h"
 #include "partners/ZRN_FormationLayerMain.h"
 #include "partners/ZRN_FormationNodeAdjustPartner.h"
@@ -8,14 +19,20 @@
 #include "partners/ZRN_FormationNodeSelect.h"
 #include "partners/ZRN_FunctionFormation.h"
 #include "partners/ZRN_PartnerData.h"
+#include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_TeamPartner.h"
 #include "player/ZRN_LayerHome.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
+#include "ui/TableView.h"
+#include "ui/TableViewCell.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace Formation = zrntest::FormationMessages;
 
@@ -163,6 +180,27 @@ TEST_F(FormationWindow, EntranceMarksAFreeSeatForAKindNotInTheTeam)
     login();
     EXPECT_TRUE(ZRN_FormationNodeEntrance::needsAttention(formation()));
     EXPECT_FALSE(ZRN_FormationNodeEntrance::needsAttention(nullptr));
+
+    // With nothing in the bag no piece is better: only the free seat can call.
+    ZRN_ItemDataCenter::getInstance()->cleanAllItems();
+    for (uint8_t position = 1; position <= ZRN_FunctionFormation::kPositions; ++position)
+        ASSERT_FALSE(ZRN_FormationNodeEntrance::canWearBetter(slot(position))) << int(position);
+    EXPECT_TRUE(ZRN_FormationNodeEntrance::needsAttention(formation())) << "two seats free, partners outside";
+
+    // Every partner left is in the team: the free seats have nobody to take them.
+    std::vector<uint16_t> team;
+    for (uint8_t position = 1; position <= ZRN_FunctionFormation::kPositions; ++position)
+        if (slot(position) && slot(position)->getPartnerData())
+            team.push_back(slot(position)->getPartnerData()->getTypeId());
+    ZRN_PartnerDataCenter* partners = ZRN_PartnerDataCenter::getInstance();
+    std::vector<uint64_t> outside;
+    for (ZRN_PartnerData* partner : partners->getPartnerArray())
+        if (std::find(team.begin(), team.end(), partner->getTypeId()) == team.end())
+            outside.push_back(partner->getUid());
+    ASSERT_FALSE(outside.empty());
+    for (uint64_t uid : outside)
+        partners->removePartnerByUID(uid);
+    EXPECT_FALSE(ZRN_FormationNodeEntrance::needsAttention(formation()));
 }
 } // namespace
 
@@ -221,5 +259,173 @@ TEST_F(PositionEditor, DropOnAnotherSeatSwapsWhenTheServerConfirms)
     EXPECT_EQ(slot(5)->getPartnerUid(), 880002u);
     const engine::Vec2 seat = seatPoint(editor, 5);
     ASSERT_TRUE(pumpUntil([&] { return second->getParent()->convertToWorldSpace(second->getPosition()).distance(seat) < 1.0f; }));
+}
+} // namespace
+
+namespace
+{
+// The formation window's buttons that open other windows or ask the server for a whole-partner
+// operation, against the stand-in server.
+class FormationButtons : public FormationFixture
+{
+protected:
+    void TearDown() override
+    {
+        director()->getRunningScene()->removeAllChildren();
+        FormationFixture::TearDown();
+    }
+
+    ZRN_FormationLayerMain* open()
+    {
+        auto* window = static_cast<ZRN_FormationLayerMain*>(formation()->createMainWindow(nullptr));
+        if (window)
+            director()->getRunningScene()->addChild(window);
+        return window;
+    }
+
+    template <class T>
+    T* onScene()
+    {
+        return findOfType<T>(director()->getRunningScene());
+    }
+
+    static std::string text(engine::Node* root, const char* name)
+    {
+        auto* label = dynamic_cast<engine::Label*>(findNode(root, name));
+        return label ? label->getString() : "<none>";
+    }
+};
+
+TEST_F(FormationButtons, TheCardOpensTheTeamInStandOrderAndTheTwoPanelButtonsTheShownPartner)
+{
+    login();
+    ZRN_FormationLayerMain* window = open();
+    ASSERT_NE(window, nullptr);
+    window->setShowPartner(2);
+    window->onCardClicked(nullptr);
+    ZRN_CardLayerDetailNew* team = onScene<ZRN_CardLayerDetailNew>();
+    ASSERT_NE(team, nullptr);
+    ASSERT_EQ(team->getGroup().size(), 3u);
+    for (uint8_t standIndex = 1; standIndex <= 3; ++standIndex)
+        EXPECT_EQ(team->getGroup().at(standIndex - 1u), formation()->getTeamMemberByStandIndex(standIndex)->getPartnerData());
+    EXPECT_EQ(team->getCurrentIndex(), 1);
+    team->removeFromParent();
+
+    // Each panel button scrolls its own panel into view.
+    std::vector<float> offsets;
+    for (auto press : {&ZRN_FormationLayerMain::onCardBasicClicked, &ZRN_FormationLayerMain::onCardTeamSkillClicked})
+    {
+        (window->*press)(nullptr);
+        ZRN_CardLayerDetailNew* detail = onScene<ZRN_CardLayerDetailNew>();
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->getPartnerData(), window->getShownSlot()->getPartnerData());
+        engine::RefPtr<ZRN_CardLayerDetailNew> expected(ZRN_CardLayerDetail::createByPartnerData(detail->getPartnerData()));
+        expected->showType(offsets.empty() ? ZRN_CardLayerDetailNew::kDetailBasic : ZRN_CardLayerDetailNew::kDetailJiban);
+        EXPECT_EQ(detail->getScrollView()->getContentOffset().y, expected->getScrollView()->getContentOffset().y);
+        offsets.push_back(detail->getScrollView()->getContentOffset().y);
+        detail->removeFromParent();
+    }
+    EXPECT_NE(offsets[0], offsets[1]);
+
+    // A guest view opens none of them.
+    window->setGuestMode(true);
+    window->onCardClicked(nullptr);
+    window->onCardBasicClicked(nullptr);
+    EXPECT_EQ(onScene<ZRN_CardLayerDetailNew>(), nullptr);
+}
+
+TEST_F(FormationButtons, AnEmptyPositionOffersItsFirstFreePieceInTheExchangeWindow)
+{
+    login();
+    ZRN_FormationLayerMain* window = open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->getShownSlot(), slot(1));
+    ZRN_ItemDataCenter* items = ZRN_ItemDataCenter::getInstance();
+    // Slot 1 wears positions 1 and 3; the first empty position with a free piece of its type.
+    uint8_t position = 0;
+    ZRN_ItemData* free = nullptr;
+    for (uint8_t p = 1; p <= 6 && !free; ++p)
+        if (!slot(1)->getEquipDataByPos(p))
+            if (const engine::RefArray* pieces = items->getEquipArrayByType(ZRN_ItemDataCenter::getTypeByEquipPos(p)))
+                for (engine::Ref* object : *pieces)
+                    if (auto* item = static_cast<ZRN_ItemData*>(object); !free && item->getTargetPartnerID() == 0)
+                    {
+                        free = item;
+                        position = p;
+                    }
+    ASSERT_NE(free, nullptr);
+
+    window->goSelectEquip(1);
+    EXPECT_EQ(onScene<ZRN_ItemLayerExchangeEquip>(), nullptr) << "position 1 is worn";
+    window->goSelectEquip(position);
+    ZRN_ItemLayerExchangeEquip* exchange = onScene<ZRN_ItemLayerExchangeEquip>();
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_EQ(exchange->m_nEquipPos, position);
+    EXPECT_EQ(exchange->m_nTargetPartnerUid, 880001u);
+    exchange->removeFromParent();
+
+    items->cleanItemsByType(ZRN_ItemDataCenter::getTypeByEquipPos(position));
+    window->goSelectEquip(position);
+    EXPECT_EQ(onScene<ZRN_ItemLayerExchangeEquip>(), nullptr);
+    EXPECT_EQ(PopUps::floatingMessages().back(), "无可穿戴装备");
+}
+
+TEST_F(FormationButtons, OneKeyStrengthenShowsEachRaisedPieceTheLastFirst)
+{
+    login();
+    ZRN_ItemCollection::getInstance()->setfunctionID(104);
+    ZRN_FormationLayerMain* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ZRN_ItemCollection::getInstance()->getfunctionID(), 0) << "the where-to-obtain trip is over";
+    ASSERT_EQ(window->getShownSlot(), slot(1));
+    window->onOnekeyStrengthed(nullptr);
+    EXPECT_TRUE(PopUps::hasLoading());
+    const auto request = server.waitForFrame(10650, kDeadline);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(zrntest::BodyReader(request->body).u64(), 880001u);
+    ASSERT_TRUE(pumpUntil([&] { return findOfType<ZRN_RewardLayerShow>(window) != nullptr; }));
+    EXPECT_FALSE(PopUps::hasLoading());
+    ZRN_RewardLayerShow* show = findOfType<ZRN_RewardLayerShow>(window);
+    ASSERT_EQ(window->numberOfCellsInTableView(nullptr), 2) << "both worn pieces were raised";
+    EXPECT_EQ(text(show, "title"), "一键强化");
+    // 990001 (level 12) came first on the wire, 990002 (level 8) last: it fills the first row.
+    engine::TableViewCell* first = window->tableCellAtIndex(show->getTableView(), 0);
+    EXPECT_EQ(text(first, "last"), "8");
+    EXPECT_GT(ZRN_ItemDataCenter::getInstance()->queryItemByUid(990002)->getLevel(), 8);
+
+    // Refusals are texts.
+    deliver(window, 10651, zrntest::BodyWriter().u8(3).bytes());
+    EXPECT_EQ(PopUps::floatingMessages().back(), "暂无可强化装备");
+    deliver(window, 10651, zrntest::BodyWriter().u8(1).u16(0).bytes());
+    EXPECT_EQ(PopUps::floatingMessages().back(), "金币不足");
+}
+
+TEST_F(FormationButtons, SuitBonusesNeedTheirPartCountOnTheSlot)
+{
+    login();
+    ASSERT_TRUE(ZRN_SuitEquipmentData::getInstance()->load());
+    ZRN_ItemDataCenter* items = ZRN_ItemDataCenter::getInstance();
+    // Suit 1 (parts 102, 104, 107) gives its first bonus at two parts. Slot 1 wears 102 and
+    // 104; slot 4 wears 105, of no suit; 990014 is a free 107.
+    ZRN_ItemData* free107 = items->queryItemByUid(990014);
+    ASSERT_NE(free107, nullptr);
+    const struct
+    {
+        const char* what;
+        const ZRN_ItemData* item;
+        const ZRN_TeamPartner* team;
+        bool active;
+    } cases[] = {
+        {"two parts worn", slot(1)->getEquipDataByPos(1), slot(1), true},
+        {"any part of the suit asks the slot", free107, slot(1), true},
+        {"no part on the slot", free107, slot(4), false},
+        {"a piece of no suit", slot(4)->getEquipDataByPos(4), slot(4), false},
+        {"no item", nullptr, slot(1), false},
+        {"no slot", free107, nullptr, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZRN_FunctionFormation::checkSuitActivate(c.item, c.team), c.active) << c.what;
+    slot(1)->equipDownItem(3);
+    EXPECT_FALSE(ZRN_FunctionFormation::checkSuitActivate(slot(1)->getEquipDataByPos(1), slot(1))) << "one part left";
 }
 } // namespace

@@ -122,6 +122,9 @@ TEST_F(TeamCompare, ShowsBothSidesAndWhoWon)
     EXPECT_TRUE(findNode(window, "atk_lose")->isVisible());
 
     ASSERT_EQ(window->getDefTable()->getDataSource()->numberOfCellsInTableView(window->getDefTable()), 2);
+    // As every list: row 0 is drawn at the bottom.
+    for (engine::TableView* table : {window->getAtkTable(), window->getDefTable()})
+        EXPECT_EQ(table->getVerticalFillOrder(), engine::TableView::VerticalFillOrder::BottomUp);
     ZRN_TeamNodeCompare* first = row(window->getDefTable(), 0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(text(first, "level"), "等级:35");

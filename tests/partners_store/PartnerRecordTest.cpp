@@ -156,8 +156,8 @@ TEST_F(PartnerRecord, AttributesOfPartnersOutsideTheTeamGrowFromTheTemplate)
 TEST_F(PartnerRecord, NamesShowTheRankAndViewsTheStarColour)
 {
     const ZRN_PartnerTemplate* t = ZRN_PartnerTemplateData::getInstance()->getPartnerTemplate(1011);
-    EXPECT_EQ(ZRN_PartnerData::getName(t, 0), "扫地神僧");
-    EXPECT_EQ(ZRN_PartnerData::getName(t, 3), "扫地神僧+3");
+    EXPECT_EQ(ZRN_PartnerData::getName(t, 0), "青灯老僧");
+    EXPECT_EQ(ZRN_PartnerData::getName(t, 3), "青灯老僧+3");
     EXPECT_EQ(ZRN_PartnerData::getName(nullptr, 0), "");
 
     ZRN_PartnerData* made = ZRN_PartnerData::create(1011, 10, 1);
@@ -185,11 +185,11 @@ TEST_F(PartnerRecord, NamesShowTheRankAndViewsTheStarColour)
     EXPECT_EQ(view->getRank(), 3);
     std::string name;
     EXPECT_EQ(view->getNameString(name), 6);
-    EXPECT_EQ(name, "扫地神僧");
+    EXPECT_EQ(name, "青灯老僧");
     std::string rich;
     EXPECT_EQ(view->getNameRichString(rich), 6);
     EXPECT_EQ(rich.front(), '{');
-    EXPECT_NE(rich.find("|扫地神僧}"), std::string::npos);
+    EXPECT_NE(rich.find("|青灯老僧}"), std::string::npos);
     view->setTypeID(4242);
     std::string untouched = "旧";
     EXPECT_EQ(view->getNameString(untouched), 0);

@@ -30,7 +30,7 @@ TEST_F(PartnerStore, ListReplacesTheRosterAndLaterListsAppendOrReplaceByUid)
     EXPECT_EQ(first->getFateLevel(), sample.fateLevel);
     EXPECT_EQ(first->getFightPower(), sample.fightPower);
     EXPECT_EQ(first->getExp(), sample.exp);
-    EXPECT_EQ(first->getName(), "萧远山+3");
+    EXPECT_EQ(first->getName(), "柳寒川+3");
 
     // 10429 with nothing in it leaves the list; 10406 and 10474 append.
     deliver(store(), Msg::partnerList({}, Msg::kPartnersAdded));

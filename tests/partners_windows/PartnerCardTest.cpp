@@ -136,7 +136,7 @@ TEST_F(PartnerCardTest, TheCardUnitShowsACardAndTheNameInItsStarsColour)
     auto* card = dynamic_cast<ZRN_NodePartnerCard*>(findNode(unit.get(), "card")->getChildren().at(0));
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getTid(), 1005);
-    EXPECT_EQ(text(unit->getText()), "黄蓉");
+    EXPECT_EQ(text(unit->getText()), "苏晚晴");
     RefPtr<Label> expected = Label::create();
     NSGameHelper::setLabelColor(expected.get(), NSGameHelper::LABEL_COLOR_DEEPBG_ITEM, 4);
     EXPECT_EQ(colourOf(unit->getText()), colourOf(expected.get()));
@@ -146,7 +146,7 @@ TEST_F(PartnerCardTest, TheCardUnitShowsACardAndTheNameInItsStarsColour)
     card = dynamic_cast<ZRN_NodePartnerCard*>(findNode(unit.get(), "card")->getChildren().at(0));
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getUid(), 880001u);
-    EXPECT_EQ(text(unit->getText()), "萧远山");
+    EXPECT_EQ(text(unit->getText()), "柳寒川");
 
     unit->setUid(42, ZRN_NodeIconUnit::kKindPartner);
     EXPECT_EQ(findNode(unit.get(), "card")->getChildrenCount(), 0u);
@@ -165,7 +165,7 @@ TEST_F(PartnerCardTest, TheRewardCellTakesPartnersOnly)
     ASSERT_EQ(cell->getNodePartnerUnit()->getChildrenCount(), 1u);
     auto* unit = dynamic_cast<ZRN_NodePartnerCardUnit*>(cell->getNodePartnerUnit()->getChildren().at(0));
     ASSERT_NE(unit, nullptr);
-    EXPECT_EQ(text(unit->getText()), "黄蓉*3");
+    EXPECT_EQ(text(unit->getText()), "苏晚晴*3");
     EXPECT_FALSE(cell->setRewardData(item.get()));
     EXPECT_EQ(ZRN_NodeRewardPartner::getNodeSize(), Size(220.f, 340.f));
 }
@@ -176,13 +176,13 @@ TEST_F(PartnerCardTest, TheNamedCardKeepsItsPartner)
     RefPtr<ZRN_NodePartnerCardUnit2> card = ZRN_NodePartnerCardUnit2::createByData(partner(880001));
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->getNodeInfo()->isVisible());
-    EXPECT_EQ(text(card->getLabelName()), "萧远山+3");
+    EXPECT_EQ(text(card->getLabelName()), "柳寒川+3");
     EXPECT_EQ(text(card->getLabelLevel()), "23");
 
     deliver(store(), zrntest::PartnerMessages::partnersRemoved({880001}));
     ASSERT_EQ(partner(880001), nullptr);
     card->onResetWnd();
-    EXPECT_EQ(text(card->getLabelName()), "萧远山+3");
+    EXPECT_EQ(text(card->getLabelName()), "柳寒川+3");
 
     RefPtr<ZRN_NodePartnerCardUnit2> nobody = ZRN_NodePartnerCardUnit2::createByUid(42);
     EXPECT_FALSE(nobody->getNodeInfo()->isVisible()) << "an unknown uid draws nothing";

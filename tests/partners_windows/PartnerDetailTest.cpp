@@ -19,6 +19,10 @@
 #include "partners/ZRN_PartnerIconSource.h"
 #include "partners/ZRN_PartnerTemplate.h"
 #include "partners/ZRN_PartnerTemplateData.h"
+#include "framework/tables/ZRN_Singleton.h"
+#include "player/ZRN_RoleSoundSystem.h"
+#include "audio/AudioEngine.h"
+#include "audio/HeadlessAudioBackend.h"
 #include "scene/Layer.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
@@ -103,7 +107,7 @@ TEST_F(PartnerDetailTest, ThePanelsStackAsThePartnerHasThem)
     ZRN_CardLayerDetailNew* window = show(ZRN_CardLayerDetail::createByPartnerData(partner(880001)));
     ASSERT_NE(window->getPanelStack(), nullptr);
     EXPECT_EQ(tagsOf(window->getPanelStack()), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(textOf(window, "name"), "萧远山+3");
+    EXPECT_EQ(textOf(window, "name"), "柳寒川+3");
     EXPECT_EQ(textOf(window, "quality"), "橙将");
     EXPECT_EQ(textOf(window, "aptitude"), "14");
 
@@ -254,20 +258,31 @@ TEST_F(PartnerDetailTest, TheArrowsBrowseTheGroup)
         EXPECT_EQ(window->getPartnerData(), partner(880003));
     }
     left->activate();
-    EXPECT_EQ(textOf(window, "name"), "黄蓉+2");
+    EXPECT_EQ(textOf(window, "name"), "苏晚晴+2");
 }
 
 TEST_F(PartnerDetailTest, TheVoiceLinePlaysOncePerThreeSeconds)
 {
+    ASSERT_TRUE(ZRN_Singleton<ZRN_RoleSoundSystem>::getInstance()->load());
+    auto* sounds = static_cast<HeadlessAudioBackend*>(AudioEngine::getInstance()->getBackend());
+    sounds->clearCalls();
+    auto voices = [sounds] {
+        int n = 0;
+        for (const HeadlessAudioBackend::Call& call : sounds->calls())
+            n += call.op == "playEffect" && call.path.find("voice_1001") != std::string::npos;
+        return n;
+    };
     ZRN_CardLayerDetailNew* window = show(ZRN_CardLayerDetail::createByPartnerData(partner(880001)));
     auto* card = dynamic_cast<MenuItem*>(findNode(window, "card_touch"));
     ASSERT_NE(card, nullptr);
     card->activate();
-    EXPECT_TRUE(window->isVoicePlaying());
+    EXPECT_EQ(voices(), 1);
     runFor(2.5f);
     card->activate();
-    EXPECT_TRUE(window->isVoicePlaying());
+    EXPECT_EQ(voices(), 1) << "a tap within 3 s plays nothing";
     ASSERT_TRUE(runUntil([&] { return !window->isVoicePlaying(); }, 60)) << "cleared 3 s after the first tap";
+    card->activate();
+    EXPECT_EQ(voices(), 2);
 }
 
 TEST_F(PartnerDetailTest, TheAttributeWindowOfATemplateShowsZeroForWhatItLacks)

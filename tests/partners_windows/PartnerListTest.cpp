@@ -102,7 +102,7 @@ TEST_F(PartnerListTest, ARowShowsItsPartner)
     ASSERT_NE(row, nullptr);
     ZRN_PartnerData* xiao = partner(880001); // 1001, rank 3, level 23, fate 2
     row->setData(xiao);
-    EXPECT_EQ(textOf(row.get(), "name"), "萧远山+3");
+    EXPECT_EQ(textOf(row.get(), "name"), "柳寒川+3");
     EXPECT_EQ(textOf(row.get(), "attack"), ZRN_ResWindow::formatString("%.f", xiao->getAttributeByType(1)));
     EXPECT_EQ(textOf(row.get(), "hp"), ZRN_ResWindow::formatString("%.f", xiao->getAttributeByType(2)));
     EXPECT_EQ(textOf(row.get(), "fate"), "2级");
@@ -254,12 +254,18 @@ TEST_F(PartnerListTest, TheDebrisListHoldsThePartnerDebrisOfTheBag)
     EXPECT_EQ(empty.getItems().size(), 0u) << "no inventory, no debris";
 
     ASSERT_TRUE(ZRN_ItemTemplateData::getInstance()->load());
-    deliver(ZRN_ItemDataCenter::getInstance(), zrntest::ItemMessages::bagList(zrntest::SamplePlayer::first().items));
+    // Behind the sample's 36 pieces (enough to compose), a second heap of 5 that is not: the
+    // lighter one comes first.
+    std::vector<zrntest::SampleItem> bag = zrntest::SamplePlayer::first().items;
+    bag.push_back({990099, 1701, 1, 0, 5, 0, 0, 0, {}});
+    deliver(ZRN_ItemDataCenter::getInstance(), zrntest::ItemMessages::bagList(bag));
     ZRN_CardDebrisDataSource source;
     source.refresh();
     const RefVector<ZRN_ItemData>& items = source.getItems();
-    ASSERT_FALSE(items.empty());
+    ASSERT_GE(items.size(), 2u);
     EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](ZRN_ItemData* i) { return i->getUid() == 990023u; }));
+    EXPECT_EQ(items.at(0)->getUid(), 990099u);
+    EXPECT_LT(items.at(0)->getWeightValue(), items.at(1)->getWeightValue());
     EXPECT_TRUE(std::is_sorted(items.begin(), items.end(), [](ZRN_ItemData* a, ZRN_ItemData* b) {
         return a->getWeightValue() < b->getWeightValue();
     }));

@@ -44,7 +44,7 @@ using namespace engine;
 
 namespace
 {
-constexpr uint16_t kDebris = 1701;      // 30 compose one 黄蓉 (1005)
+constexpr uint16_t kDebris = 1701;      // 30 compose one 苏晚晴 (1005)
 constexpr uint64_t kDebrisUid = 990023; // 36 in the sample bag
 
 class StorehouseTest : public PartnerWindowsFixture
@@ -275,7 +275,7 @@ TEST_F(StorehouseTest, ARefusedComposeSaysTheMaterialsFallShort)
 }
 
 // A debris row's compose button sends 10631 with the debris template; the server turns 30 of
-// the 36 debris into a new 黄蓉 at level 1. The storehouse shows the partner in a reward
+// the 36 debris into a new 苏晚晴 at level 1. The storehouse shows the partner in a reward
 // pop-up, keeps the row with its 6 debris, drops the mark, and its partner page has the new
 // partner at its next reset.
 TEST_F(StorehouseWire, ComposingDebrisMakesAPartner)

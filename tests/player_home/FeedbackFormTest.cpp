@@ -10,6 +10,7 @@
 #include "ui/TextField.h"
 
 #include <chrono>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -50,44 +51,98 @@ protected:
     }
 };
 
-TEST_F(FeedbackFormTest, EmptyFieldsAreRefusedBeforeAnythingIsSent)
+TEST_F(FeedbackFormTest, EmptyBlankOrTooLongFieldsAreRefusedBeforeAnythingIsSent)
 {
     ZRN_FeedbackLayerMain* form = openForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->getTextField()->getPlaceHolder(), "点击输入");
-    const std::vector<std::pair<std::string, std::string>> cases = {{"", "内容"}, {"标题", ""}, {"", ""}};
-    const std::vector<std::string> texts = {"标题不能为空", "内容不能为空", "标题不能为空"};
-    for (const auto& [title, text] : cases)
+    const std::string longTitle(ZRN_FeedbackLayerMain::kMaxTitleLength + 1, 'a');
+    const std::string longText(ZRN_FeedbackLayerMain::kMaxTextLength + 1, 'b');
+    struct Case
     {
-        fill(form, title, text);
+        std::string title;
+        std::string text;
+        std::string refusal;
+    };
+    const std::vector<Case> cases = {
+        {"", "内容", "标题不能为空"},
+        {"标题", "", "内容不能为空"},
+        {"", "", "标题不能为空"},
+        {"  ", "内容", "标题不能为空"},
+        {"\t\x01\xe3\x80\x80", "内容", "标题不能为空"},
+        {"标题", " \n\x7f ", "内容不能为空"},
+        {longTitle, "内容", "标题太长了"},
+        {"标题", longText, "内容太长了"},
+    };
+    std::vector<std::string> refusals;
+    for (const Case& c : cases)
+    {
+        // The edit boxes keep to their own limits; the form checks what it is given all the same.
+        form->getTitleBox()->setMaxLength(0);
+        form->getTextField()->setMaxLengthEnabled(false);
+        fill(form, c.title, c.text);
         form->onConfirmClicked(nullptr, engine::ControlEvent::TouchUpInside);
+        refusals.push_back(c.refusal);
+        EXPECT_TRUE(form->getTitleBox()->getText() == c.title) << c.title;
     }
-    EXPECT_EQ(floatingMessages(), texts);
+    EXPECT_EQ(floatingMessages(), refusals);
     runFrames(2);
     EXPECT_TRUE(m_server.framesOf(Gate::kFeedback).empty());
+}
+
+TEST_F(FeedbackFormTest, WhatIsSentIsTrimmedAndFreeOfControlCharacters)
+{
+    const std::vector<std::tuple<std::string, bool, std::string>> cases = {
+        {"  标题  ", false, "标题"},
+        {"\xe3\x80\x80标题\xe3\x80\x80", false, "标题"},
+        {"标\x01\x1b题\x7f", false, "标题"},
+        {"一行\n两行", false, "一行两行"},
+        {"\n 一行\n两行\r\n", true, "一行\n两行"},
+        {"a\tb", true, "ab"},
+        {"", true, ""},
+    };
+    for (const auto& [text, multiLine, cleaned] : cases)
+        EXPECT_EQ(ZRN_FeedbackLayerMain::cleanText(text, multiLine), cleaned) << text;
 }
 
 TEST_F(FeedbackFormTest, TheServersVerdictIsShownAndTheTextsStay)
 {
     ZRN_FeedbackLayerMain* form = openForm();
     ASSERT_NE(form, nullptr);
-    // A title of spaces is not empty: the server decides.
-    fill(form, "  ", "打不过第三章");
+    // Sent cleaned; the form keeps what was typed. The button waits for the verdict.
+    fill(form, " 打不过\x01 ", "第三章\n太难");
     form->onConfirmClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_FALSE(form->getButton()->isEnabled());
     ASSERT_TRUE(waitUntil([this] { return floatingMessages() == std::vector<std::string>{"感谢您的反馈"}; }));
+    EXPECT_TRUE(form->getButton()->isEnabled());
     const std::optional<Gate::Feedback> sent = Gate::readFeedback(m_server.framesOf(Gate::kFeedback).at(0));
     ASSERT_TRUE(sent.has_value());
-    EXPECT_EQ(sent->first, "  ");
-    EXPECT_EQ(sent->second, "打不过第三章");
+    EXPECT_EQ(sent->first, "打不过");
+    EXPECT_EQ(sent->second, "第三章\n太难");
     EXPECT_STREQ(form->getTitleBox()->getPlaceHolder(), "");
 
     // Again at once: too soon, and the texts stay for a later attempt.
     form->onConfirmClicked(nullptr, engine::ControlEvent::TouchUpInside);
     ASSERT_TRUE(waitUntil([this] { return floatingMessages().size() == 2; }));
     EXPECT_EQ(floatingMessages().back(), "一段时间内不可再次提交反馈信息");
-    EXPECT_STREQ(form->getTitleBox()->getText(), "  ");
-    EXPECT_EQ(form->getTextField()->getString(), "打不过第三章");
+    EXPECT_STREQ(form->getTitleBox()->getText(), " 打不过\x01 ");
+    EXPECT_EQ(form->getTextField()->getString(), "第三章\n太难");
     EXPECT_NE(form->getParent(), nullptr);
+}
+
+// Without a verdict the button comes back when the loading overlay ends.
+TEST_F(FeedbackFormTest, TheButtonComesBackWhenNoVerdictArrives)
+{
+    m_server.setSilent(true);
+    ZRN_FeedbackLayerMain* form = openForm();
+    ASSERT_NE(form, nullptr);
+    fill(form, "标题", "内容");
+    form->onConfirmClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    EXPECT_FALSE(form->getButton()->isEnabled());
+    runFor(ZRN_FeedbackLayerMain::kLoadingSeconds - 1.f);
+    EXPECT_FALSE(form->getButton()->isEnabled());
+    runFor(1.5f);
+    EXPECT_TRUE(form->getButton()->isEnabled());
 }
 
 TEST_F(FeedbackFormTest, EveryVerdictCodeHasItsText)

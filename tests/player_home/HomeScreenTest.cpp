@@ -156,7 +156,8 @@ TEST_F(HomeFixture, TopRowClosesUp)
         auto* entrance = dynamic_cast<ZRN_FunctionWindow*>(entranceIn(home->getTopSlot(slot)));
         return entrance && entrance->getTargetFunction() ? entrance->getTargetFunction()->getFunctionType() : 0;
     };
-    const std::vector<int> expected = {402, 305, 302, 307, 319, 0};
+    // The sign-in's hanging icon (301) takes the free slot after them.
+    const std::vector<int> expected = {402, 305, 302, 307, 319, 301};
     std::vector<int> row;
     for (int slot = 0; slot < ZRN_LayerHome::kTopIconCount; ++slot)
         row.push_back(typeIn(slot));
@@ -168,7 +169,7 @@ TEST_F(HomeFixture, TopRowClosesUp)
     ZRN_MsgBuffer body;
     home->onMsgDeliver(10171, &body);
     EXPECT_NE(entranceIn(home->getTopSlot(4)), nullptr);
-    EXPECT_EQ(typeIn(5), 319);
+    EXPECT_EQ(typeIn(5), 319) << "the sign-in's icon has no slot left";
 }
 
 // The drawer opens and closes on its timelines, turning the arrow, and ignores clicks meanwhile.

@@ -8,6 +8,7 @@
 #include "framework/tables/ZRN_LocalConfig.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
+#include "framework/windows/ZRN_PartnerNodeIcon.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "partners/ZRN_FunctionHandBook.h"
@@ -287,11 +288,21 @@ TEST_F(RoleCentreTest, HeadListLaysFourARowAndAsksForTheClickedHead)
     collect(heads);
     ASSERT_EQ(icons.size(), 5u);
     EXPECT_EQ(icons[4]->getPosition(), fifth);
+    // After the default head, partner icons without their tip.
+    EXPECT_NE(dynamic_cast<engine::MenuItem*>(icons[0]), nullptr);
+    std::vector<ZRN_PartnerNodeIcon*> partners;
+    for (size_t i = 1; i < icons.size(); ++i)
+        partners.push_back(dynamic_cast<ZRN_PartnerNodeIcon*>(icons[i]));
+    for (ZRN_PartnerNodeIcon* icon : partners)
+    {
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FALSE(icon->getNodeTip() && icon->getNodeTip()->isVisible());
+    }
 
-    dynamic_cast<engine::MenuItem*>(icons[2])->activate();
+    partners[1]->onIconClicked(nullptr);
     ASSERT_TRUE(waitFor([] { return !PopUps::floatingMessages().empty(); }));
     EXPECT_EQ(PopUps::floatingMessages().back(), "头像不存在");
-    dynamic_cast<engine::MenuItem*>(icons[1])->activate();
+    partners[0]->onIconClicked(nullptr);
     ASSERT_TRUE(waitFor([] { return ZRN_RoleData::getInstance()->getHead() == Msg::kAllowedHead; }));
     EXPECT_EQ(m_server.framesOf(Msg::kHead).back().body, zrntest::BodyWriter().u32(Msg::kAllowedHead).frame(0).body);
     EXPECT_TRUE(waitFor([] { return !PopUps::hasLoading(); }));

@@ -207,8 +207,8 @@ TEST_F(SettingsWindowTest, ThePrivateChatRowClearsTheHistoryAndSaysSo)
     // A history read at login and one more message, both in the cache file.
     deliverFrame(ZRN_RoleData::getInstance(), zrntest::RoleMessages::roleInfo(zrntest::SamplePlayer::first()));
     ZRN_ChatDataCenter* chat = ZRN_ChatDataCenter::getInstance();
-    deliverFrame(chat, zrntest::ChatMessages::offline({{"小龙女", "明天一起闯关", 200102, 100, 0, 0}}));
-    deliverFrame(chat, zrntest::ChatMessages::push(2, {"风清扬", "好", 200101, 200, 1, 0}));
+    deliverFrame(chat, zrntest::ChatMessages::offline({{"白衣少女", "明天一起闯关", 200102, 100, 0, 0}}));
+    deliverFrame(chat, zrntest::ChatMessages::push(2, {"云中客", "好", 200101, 200, 1, 0}));
     ASSERT_EQ(chat->getChatListByType(2)->size(), 2u);
     ASSERT_EQ(chat->getMsgFile()->getMsgList().size(), 2u);
 

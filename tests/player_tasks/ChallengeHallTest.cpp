@@ -7,6 +7,7 @@
 #include "player/ZRN_FunctionBannerEntrance.h"
 #include "player/ZRN_FunctionWorld.h"
 #include "player/ZRN_FunctionsLayerMain.h"
+#include "player/ZRN_NodeListSource.h"
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
 
@@ -101,5 +102,32 @@ TEST_F(ChallengeHall, ComingBackRestoresTheOffsetSavedAtTheClickButTheBarButtonS
     EXPECT_EQ(hall->getTableView()->getContentOffset(), start);
     hall->scrollToClickIndex(100);
     EXPECT_EQ(hall->getTableView()->getContentOffset().y, 0.f);
+}
+
+// The guide names a banner by its place in the list: on the reversed list the index handed to
+// the banner's callbacks is the item's, whichever row shows it.
+TEST_F(ChallengeHall, TheReversedListHandsItsCallbacksTheItemIndex)
+{
+    std::vector<ZRN_Function*> items;
+    for (int type : {503, 507, 502, 506})
+        items.push_back(ZRN_FunctionManager::getInstance()->queryFunctionByType(type));
+    ZRN_NodeListSource<ZRN_Function> source;
+    source.setItems([&items]() -> const std::vector<ZRN_Function*>& { return items; });
+    source.setCellSize(engine::Size(300.f, 100.f));
+    source.setReverse(true);
+    std::map<int, int> created;
+    std::map<int, int> reset;
+    source.setCreate([&created](ZRN_Function* function, int index) {
+        created[index] = function->getFunctionType();
+        return engine::Node::create();
+    });
+    engine::RefPtr<engine::TableView> table(engine::TableView::create(&source, engine::Size(300.f, 400.f)));
+    table->reloadData();
+    const std::map<int, int> expected = {{0, 503}, {1, 507}, {2, 502}, {3, 506}};
+    EXPECT_EQ(created, expected);
+    source.setReset([&reset](engine::Node*, ZRN_Function* function, int index) { reset[index] = function->getFunctionType(); });
+    table->reloadData();
+    EXPECT_EQ(reset, expected);
+    table->setDataSource(nullptr);
 }
 } // namespace

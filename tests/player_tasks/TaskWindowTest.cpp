@@ -19,6 +19,9 @@
 #include "ui/Label.h"
 #include "ui/MenuItem.h"
 #include "ui/TableView.h"
+#include "framework/windows/FilterSprite.h"
+#include "sprites/Sprite.h"
+#include "ui/MenuItemImage.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,15 @@ TEST_F(TaskWindow, DailyPageShowsTheFirstFourBoxesByStatusAndTheWeeklyPageTakesT
     // the closed box.
     EXPECT_TRUE(visible(window, "box1"));
     EXPECT_FALSE(static_cast<engine::MenuItem*>(findByName(window, "box1"))->isEnabled());
+    // The disabled picture is the normal one through the grey filter.
+    auto* box1 = static_cast<engine::MenuItemImage*>(findByName(window, "box1"));
+    auto* grey = dynamic_cast<FilterSprite*>(box1->getDisabledImage());
+    ASSERT_NE(grey, nullptr);
+    const engine::SpriteFrame* normal = static_cast<engine::Sprite*>(box1->getNormalImage())->getSpriteFrame();
+    ASSERT_NE(grey->getSpriteFrame(), nullptr);
+    EXPECT_EQ(grey->getSpriteFrame()->getTexture(), normal->getTexture());
+    EXPECT_EQ(grey->getSpriteFrame()->getRect(), normal->getRect());
+    EXPECT_FALSE(grey->getFilterMat().isIdentity()) << "the grey matrix";
     EXPECT_FALSE(visible(window, "box1_glow"));
     EXPECT_FALSE(visible(window, "box1_closed"));
     EXPECT_TRUE(visible(window, "box2"));

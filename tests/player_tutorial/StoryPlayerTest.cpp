@@ -168,16 +168,17 @@ TEST_F(StoryPlayer, AStoryWithoutLinesAndTheSkipButtonEndAtOnce)
 
 TEST_F(StoryPlayer, ALongLineIsCutAtAWholeCharacter)
 {
-    std::string text;
+    // One byte ahead of the three-byte characters: byte 1023 falls inside a character.
+    std::string text = "a";
     for (int i = 0; i < 400; ++i)
-        text += "玩"; // 3 bytes each
+        text += "玩";
     writeConfig("story.xml", "<storys><plots dungeonID=\"9\"><plot headPos=\"1\" text=\"" + text + "\"/></plots></storys>");
     table()->load();
     int step = 0;
     engine::RefPtr<ZRN_LayerStoryPlayer> player(table()->createDungeonStory(9, 0, step));
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(player->getLineText().size(), 1023u);
-    EXPECT_EQ(player->getLineText(), text.substr(0, 1023));
+    EXPECT_EQ(player->getLineText().size(), 1021u);
+    EXPECT_EQ(player->getLineText(), text.substr(0, 1021));
 }
 
 TEST_F(StoryPlayer, TheRoleIconIsAPartnerFaceOrTheDefaultHeadOfTheSex)

@@ -2,6 +2,7 @@
 #include "RecruitMessages.h"
 #include "ShopFixture.h"
 
+#include "activities/ZRN_ActivityLayerMainNew.h"
 #include "activities/ZRN_FunctionQixia.h"
 #include "activities/ZRN_QixiaInfo.h"
 #include "base/RefVector.h"
@@ -361,13 +362,12 @@ TEST_F(RecruitTest, AnEventBoxEntersTheActivityCentreOnlyWhileItsEventIsOpen)
     const size_t before = PopUps::floatingMessages().size();
     window->getCells().at(0)->onToyClicked1(nullptr);
     EXPECT_EQ(PopUps::floatingMessages().size(), before);
-    // Open: the activity centre is entered (its window is not built here, which it says).
+    // Open: the activity centre takes the place of the function window.
     event->setStatusQXLX(true);
     window->getCells().at(0)->onToyClicked1(nullptr);
-    const std::vector<std::string> messages = PopUps::floatingMessages();
-    ASSERT_EQ(messages.size(), before + 1);
-    EXPECT_EQ(messages.back(), ZRN_FunctionManager::kNoWindowText);
     runFrames(2);
+    EXPECT_EQ(PopUps::floatingMessages().size(), before);
+    EXPECT_NE(dynamic_cast<ZRN_ActivityLayerMainNew*>(m_pScene->getCurrentFunctionWindow()), nullptr);
 }
 
 TEST_F(RecruitTest, DrawKindsAskWithTheUndiscountedPriceAndPayOnTheServer)

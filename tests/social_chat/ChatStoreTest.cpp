@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,7 +97,7 @@ protected:
 
     static SampleChatMessage message(const std::string& text, uint64_t time = 100, uint32_t sender = 200101)
     {
-        return {"风清扬", text, sender, time, 1, 1005};
+        return {"云中客", text, sender, time, 1, 1005};
     }
 };
 
@@ -116,7 +118,7 @@ TEST_F(ChatStoreTest, PushesAndListRepliesAreFilteredAndPushesMarked)
     ASSERT_EQ(texts(1), (std::vector<std::string>{"**你****", "有**", "unknow message"}));
     const ZRN_ChatData* taken = store()->getChatListByType(1)->at(1);
     EXPECT_EQ(taken->getChannelType(), 1u);
-    EXPECT_EQ(taken->getRoleName(), "风清扬");
+    EXPECT_EQ(taken->getRoleName(), "云中客");
     EXPECT_EQ(taken->getRoleID(), 200101u);
     EXPECT_EQ(taken->getTime(), 100u);
     EXPECT_EQ(taken->getHead(), 1005u);
@@ -147,7 +149,7 @@ TEST_F(ChatStoreTest, AnEntryCutShortKeepsItsMissingFieldsAndIsStored)
     deliver(store(), cut);
     ASSERT_EQ(store()->getChatListByType(1)->size(), 1u);
     const ZRN_ChatData* record = store()->getChatListByType(1)->at(0);
-    EXPECT_EQ(record->getRoleName(), "风清扬");
+    EXPECT_EQ(record->getRoleName(), "云中客");
     EXPECT_EQ(record->getMessage(), "你好");
     EXPECT_EQ(record->getTime(), 0u);
     EXPECT_EQ(record->getRoleID(), 0u);
@@ -192,6 +194,10 @@ TEST_F(ChatStoreTest, PrivateHistoryIsCachedAndComesBackSortedAtTheNextLogin)
     EXPECT_EQ(cachedTexts(), (std::vector<std::string>{"离线一", "私**"}));
     const std::string text = cacheText();
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u) << text;
+    // Private chat is the owner's alone to read, as the saved login is.
+    struct stat mode{};
+    ASSERT_EQ(::stat(cachePath().c_str(), &mode), 0);
+    EXPECT_EQ(mode.st_mode & 0777, 0600u);
     EXPECT_NE(text.find("<Msgs m_nRoleID=\"700123\" m_nTargetID=\"0\" name=\"\">"), std::string::npos) << text;
 
     // The offline entry was addressed to the player.
@@ -206,7 +212,7 @@ TEST_F(ChatStoreTest, PrivateHistoryIsCachedAndComesBackSortedAtTheNextLogin)
     EXPECT_EQ(texts(2), (std::vector<std::string>{"更早", "离线一", "离线二", "私**"}));
     const ZRN_ChatData* cached = store()->getChatListByType(2)->at(3);
     EXPECT_EQ(cached->getChannelType(), 2u);
-    EXPECT_EQ(cached->getRoleName(), "风清扬");
+    EXPECT_EQ(cached->getRoleName(), "云中客");
     EXPECT_EQ(cached->getRoleID(), 200103u);
     EXPECT_EQ(cached->getTime(), 500u);
     EXPECT_EQ(cached->getHead(), 1005u);
@@ -318,7 +324,7 @@ TEST_F(ChatStoreTest, TheCachePathIsMadeOfDigitsOnly)
 TEST_F(ChatStoreTest, ThePlayersOwnPrivateMessageIsStoredOnlyWhenTheServerSentIt)
 {
     deliver(store(), Chat::offline({}));
-    store()->sendtalk_person(200102, "小龙女", "在吗");
+    store()->sendtalk_person(200102, "白衣少女", "在吗");
     deliver(store(), 12611, {0});
     EXPECT_TRUE(texts(2).empty());
     deliver(store(), 12611, {1});
@@ -327,7 +333,7 @@ TEST_F(ChatStoreTest, ThePlayersOwnPrivateMessageIsStoredOnlyWhenTheServerSentIt
     EXPECT_EQ(own->getRoleID(), 700123u);
     EXPECT_EQ(own->getRoleName(), "逍遥侠客");
     EXPECT_EQ(own->getTargetUID(), 200102u);
-    EXPECT_EQ(own->getRoleTarget(), "小龙女");
+    EXPECT_EQ(own->getRoleTarget(), "白衣少女");
     EXPECT_EQ(cachedTexts(), (std::vector<std::string>{"在吗"}));
 }
 } // namespace

@@ -74,7 +74,7 @@ protected:
         m_chat = std::make_unique<ZRN_FunctionChat>();
         m_friends = std::make_unique<ZRN_FunctionFriend>();
         deliver(m_friends.get(), zrntest::FriendMessages::friendList(
-                                     {friendNamed(200105, "东方客"), friendNamed(kFriendId, "小龙女")}, 0, 0, 0));
+                                     {friendNamed(200105, "东方客"), friendNamed(kFriendId, "白衣少女")}, 0, 0, 0));
         ZRN_Singleton<ZRN_DirtyWordsManager>::getInstance()->addDirtyWords(kWord);
     }
 
@@ -114,7 +114,7 @@ protected:
 
     static SampleChatMessage from(uint32_t sender, const std::string& text, uint64_t time = kNow)
     {
-        return {"小龙女", text, sender, time, 0, 0};
+        return {"白衣少女", text, sender, time, 0, 0};
     }
 
     // The bubbles of the message list, newest first.
@@ -303,15 +303,15 @@ TEST_F(ChatWindowTest, WorldAndPrivatePushesShowAsBubblesWithMarksAndSeparators)
     EXPECT_FALSE(row(window, 0)->isChecked());
     const std::vector<ZRN_NodeChatMessage*> shown = bubbles(window);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0]->getRoleNameLabel()->getString(), "小龙女悄悄的对你说");
+    EXPECT_EQ(shown[0]->getRoleNameLabel()->getString(), "白衣少女悄悄的对你说");
 
     // The player's own reply, as the server confirms it.
-    ZRN_ChatDataCenter::getInstance()->sendtalk_person(kFriendId, "小龙女", "在");
+    ZRN_ChatDataCenter::getInstance()->sendtalk_person(kFriendId, "白衣少女", "在");
     deliver(ZRN_ChatDataCenter::getInstance(), 12611, {1});
     deliver(window, 12611, {1});
     ASSERT_EQ(bubbles(window).size(), 2u);
     EXPECT_FALSE(bubbles(window)[0]->isOther());
-    EXPECT_EQ(bubbles(window)[0]->getRoleNameLabel()->getString(), "你悄悄的对小龙女说");
+    EXPECT_EQ(bubbles(window)[0]->getRoleNameLabel()->getString(), "你悄悄的对白衣少女说");
 }
 
 TEST_F(ChatWindowTest, BubblesAreOwnByRoleIdAndSizedByTheirText)
@@ -511,7 +511,7 @@ TEST_F(ChatWindowTest, AFriendsChatButtonOpensTheChatOnHimInTheDetailLayer)
     // The main scene's function manager made its own controllers: its friends controller
     // gets the list.
     ASSERT_TRUE(ZRN_FunctionFriend::getInstance());
-    deliver(ZRN_FunctionFriend::getInstance(), zrntest::FriendMessages::friendList({friendNamed(kFriendId, "小龙女")}, 0, 0, 0));
+    deliver(ZRN_FunctionFriend::getInstance(), zrntest::FriendMessages::friendList({friendNamed(kFriendId, "白衣少女")}, 0, 0, 0));
     ZRN_FunctionChat::ChatByUID(kFriendId);
     auto* window = findOfType<ZRN_LayerChatMain>(director()->getRunningScene());
     ASSERT_TRUE(window);

@@ -190,3 +190,58 @@ TEST_F(FriendCircleTest, OneAsksTheOtherAcceptsAndBothListsShowIt)
     EXPECT_EQ(replies.size(), 1u);
 }
 } // namespace
+
+namespace
+{
+// The circle alone on a clock the test moves: gifts once a day each way, challenges once per
+// friend, the counters back on a new day.
+TEST(FriendCircleClock, GiftsAndChallengesAreDailyAndANewDayResetsThem)
+{
+    uint32_t now = 86400 * 100 + 3600;
+    zrntest::FriendCircle circle([&now] { return now; });
+    const SamplePlayer a = SamplePlayer::first();
+    const SamplePlayer b = SamplePlayer::second();
+    circle.play(a, 0);
+    circle.play(b, 0);
+    std::vector<zrntest::FriendCircle::Push> pushes;
+    uint32_t energy = 0;
+    const auto sink = [&energy](uint32_t n) {
+        energy += n;
+        return std::vector<GameFrame>{};
+    };
+    const auto ask = [&](const SamplePlayer& who, const GameFrame& request) {
+        return circle.answer(who.roleId, request, pushes, {}, sink);
+    };
+    ask(a, BodyWriter().u16(1).u32(b.roleId).frame(Friend::kAdd));
+    ask(b, BodyWriter().u16(1).u32(a.roleId).frame(Friend::kAgree));
+    ASSERT_TRUE(circle.areFriends(a.roleId, b.roleId));
+
+    const auto give = [&](const SamplePlayer& from, const SamplePlayer& to) {
+        return ask(from, BodyWriter().u16(1).u32(to.roleId).frame(Friend::kGive)).front().body[0];
+    };
+    const auto challenge = [&](const SamplePlayer& from, const SamplePlayer& to) {
+        return ask(from, BodyWriter().u32(to.roleId).frame(Friend::kChallenge)).back().body[0];
+    };
+    EXPECT_EQ(give(a, b), 1);
+    EXPECT_EQ(give(a, b), 3);
+    std::vector<GameFrame> drawn = ask(b, GameFrame{Friend::kDrawAll, 0, {}});
+    EXPECT_EQ(drawn.back().body, Friend::drawReply(0, zrntest::FriendCircle::kDrawsPerDay - 1, {a.roleId}).body);
+    EXPECT_EQ(energy, zrntest::FriendCircle::kEnergyPerDraw);
+    // Drawing returned the gift: b cannot give again today.
+    EXPECT_EQ(give(b, a), 3);
+    EXPECT_EQ(ask(b, GameFrame{Friend::kDrawAll, 0, {}}).back().body[0], 2);
+    EXPECT_EQ(challenge(a, b), 0);
+    EXPECT_EQ(challenge(a, b), 2);
+
+    now += 86400;
+    EXPECT_EQ(give(b, a), 1);
+    EXPECT_EQ(challenge(a, b), 0);
+    const std::vector<GameFrame> list = ask(a, BodyWriter().u8(1).frame(Friend::kFriendList));
+    EXPECT_EQ(friendIds(list.back()), (std::vector<uint32_t>{b.roleId}));
+    const zrntest::Bytes& body = list.back().body;
+    ASSERT_GE(body.size(), 3u);
+    // The counters after the list: all draws left, one challenge spent today.
+    EXPECT_EQ(body[body.size() - 3], zrntest::FriendCircle::kDrawsPerDay);
+    EXPECT_EQ(body[body.size() - 1], zrntest::FriendCircle::kChallengesPerDay - 1);
+}
+} // namespace

@@ -7,7 +7,10 @@
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
 
+#include "battle/ZRN_BattleInfo.h"
 #include "battle/ZRN_BattleScene.h"
+#include "battle/ZRN_ResultChanllengeProxy.h"
+#include "battle/ZRN_ResultLayerBase.h"
 #include "framework/net/SocketHeartBit.h"
 #include "framework/tables/ZRN_CorlorConfigure.h"
 #include "framework/app/ZRN_LabelColorLookup.h"
@@ -297,6 +300,13 @@ TEST_F(FriendWindowTest, EnergyPageFollowsDrawsAndRemovals)
     EXPECT_EQ(rowAt<ZRN_FriendNodeEnergy>(window->getFriendTable(), 2), nullptr);
     pumpFrames(2);
 
+    // A new friend list replaces the records the page shows: it is rebuilt from the new ones.
+    SampleFriend f = player(35, "戊");
+    f.giveState = 1;
+    both(Friend::friendList({a, d, f}, 5, 10, 3));
+    EXPECT_EQ(window->getEnergyCount(), 3);
+    window->refresh(true);
+    pumpFrames(2);
     both(Friend::drawReply(0, 2, {31, 33}));
     EXPECT_TRUE(messageShown("已领取3点体力,并赠送好友体力"));
     EXPECT_FALSE(window->getEnergyDot()->isVisible());
@@ -329,7 +339,29 @@ TEST_F(FriendWindowTest, ChallengeRepliesStartTheBattleOnlyWithARecord)
         zrntest::sampleBattle(zrntest::SamplePlayer::first(), zrntest::SamplePlayer::second(), 1, 7);
     both(BodyWriter().u8(0).u32(300).u32(5).u16(1).raw(record.encode()).frame(Friend::kChallengeReply));
     EXPECT_EQ(controller()->getLeftChanllengeTimes(), 0);
-    ASSERT_TRUE(pumpUntil([&] { return findOfType<ZRN_BattleScene>(director()->getRunningScene()) != nullptr; }));
+    ZRN_BattleScene* battle = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (battle = findOfType<ZRN_BattleScene>(director()->getRunningScene())) != nullptr; }));
+    EXPECT_EQ(battle->getBattleInfo()->getBattleType(), BattleType_Normal);
+    EXPECT_EQ(battle->getBattleInfo()->getTopText(), "旁人");
+    EXPECT_EQ(battle->getBattleInfo()->getButtomText(), zrntest::SamplePlayer::first().roleName);
+    EXPECT_TRUE(battle->getBattleInfo()->getCanSkipBattle());
+    auto proxy = std::dynamic_pointer_cast<ZRN_ResultChanllengeProxy>(battle->getResultWinProxy());
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(proxy->getCoin(), 300u);
+    EXPECT_EQ(proxy->getReputation(), 5u);
+    EXPECT_EQ(proxy->getName(), "旁人");
+    EXPECT_EQ(proxy->getRecord(), battle->getBattleInfo()->getBattleData());
+    // Played to its result, which the challenge's filler fills.
+    ZRN_ResultLayerBase* result = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            for (engine::Node* child : battle->getRootNode()->getChildren())
+                if ((result = dynamic_cast<ZRN_ResultLayerBase*>(child)))
+                    return true;
+            return false;
+        },
+        60 * 240));
+    EXPECT_EQ(result->getResultProxy(), proxy.get());
 
     // None left: refused before sending.
     window->onChanllengeProcess(41, "对手");

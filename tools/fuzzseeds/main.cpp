@@ -1,7 +1,9 @@
 // Seeds for fuzz_messages (a u16 message number, then the body) from the messages the stand-in
 // game server sends the sample player at login, and for fuzz_tables (a line naming the table
 // below config/, then its bytes) from every shipped table.
+#include "BroadcastMessages.h"
 #include "FormationMessages.h"
+#include "GiftMessages.h"
 #include "ItemMessages.h"
 #include "PartnerMessages.h"
 #include "RoleMessages.h"
@@ -52,6 +54,15 @@ int main(int argc, char** argv)
               message(messages, "login-formation", FormationMessages::slotList(player)) &&
               message(messages, "login-bag", ItemMessages::bagList(player.items)) &&
               message(messages, "login-equipment", ItemMessages::equipList(player.items));
+    int news = 0;
+    for (const GameFrame& frame : SampleBroadcasts::sampleNews())
+        ok = message(messages, "broadcast-" + std::to_string(++news), frame) && ok;
+    // The daily gifts of a first login on the sign-in month's day 1.
+    GiftMessages::State gifts;
+    const uint32_t day1 = 20000u * StandInClock::kDaySeconds;
+    ok = message(messages, "gift-list", GiftMessages::giftList(gifts, day1)) &&
+         message(messages, "sign-list", GiftMessages::signList(gifts, day1, day1)) &&
+         message(messages, "login-reward-list", GiftMessages::loginList(gifts, day1)) && ok;
 
     const fs::path config = ZRN_RESOURCES_DIR "/config";
     int count = 0;
@@ -69,6 +80,6 @@ int main(int argc, char** argv)
         ok = write(tables / ("shipped-" + seed), name + "\n", bytes) && ok;
         ++count;
     }
-    std::printf("zrnfuzzseeds: 5 messages and %d tables written under %s\n", count, corpus.string().c_str());
+    std::printf("zrnfuzzseeds: %d messages and %d tables written under %s\n", 8 + news, count, corpus.string().c_str());
     return ok ? 0 : 1;
 }

@@ -35,6 +35,12 @@ constexpr const char* kTitle = "zrnclient";
 
 // SDL falls back to drivers that show nothing when there is no display; a window on them is
 // only wanted when the caller named the driver.
+bool isSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 bool isInvisibleDriver(const char* driver)
 {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)
@@ -98,6 +104,12 @@ int HostProgram::start()
             std::fprintf(stderr, "zrnhost: %s\n", error.c_str());
             return 2;
         }
+    }
+    // No display and no driver asked for: say so before anything else speaks (SDL would first
+    // complain of its runtime directory).
+    if (!m_options.headless && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "zrnhost: cannot open a window: no display (use --headless without a display)\n");
+        return 1;
     }
     // As on the phone: the library's entry first, then the window, then the launch.
     if (!preparePaths())

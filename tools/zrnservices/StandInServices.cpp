@@ -3,6 +3,7 @@
 #include "BodyReader.h"
 #include "CampaignMessages.h"
 #include "FriendMessages.h"
+#include "GiftMessages.h"
 #include "GuideMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
@@ -51,8 +52,27 @@ StandInServices::StandInServices(const StandInOptions& options)
         startAccount(m_game ? m_game->port() : options.gamePort);
     if (options.update)
         m_update = std::make_unique<UpdateService>();
-    if (m_game)
+    if (m_game) {
+        m_worldBoss = std::make_shared<SampleWorldBoss>(
+            SampleWorldBoss::readInspires(std::string(ZRN_RESOURCES_DIR) + "/config"),
+            [clock = m_clock] { return clock->now(); });
         startGame(options.accountUrl);
+        startWorldBoss(options, playingSinks({}));
+    }
+}
+
+void StandInServices::startWorldBoss(const StandInOptions& options, const GainSinks& sinks)
+{
+    if (options.worldBossOpen)
+        m_worldBoss->open(options.worldBossSeconds);
+    else
+        m_worldBoss->openAt(m_clock->now() + 600, options.worldBossSeconds);
+    SampleWorldBoss::answer(
+        *m_game, [this] { return SampleWorldBoss::Playing{m_worldBoss, playingPlayer(), playingPurse()}; }, sinks,
+        [](const std::string& fight) {
+            std::printf("zrnservices: %s\n", fight.c_str());
+            std::fflush(stdout);
+        });
 }
 
 StandInServices::~StandInServices()
@@ -100,6 +120,8 @@ void StandInServices::startGame(const std::string& accountUrl)
             // The sample account has played the guide through.
             if (account->accountName == kSampleAccount && m_guide.savedOf(account->accid) == 0)
                 m_guide.setSaved(account->accid, kGuideDone);
+            // Everyone hears the broadcasts; the sample also the news of its world, on the timer.
+            m_broadcasts.signIn(account->accid, account->accountName == kSampleAccount);
         }
         return m_gameAccounts->login(request);
     });
@@ -152,6 +174,20 @@ void StandInServices::startGame(const std::string& accountUrl)
             std::printf("zrnservices: %s\n", done.c_str());
             std::fflush(stdout);
         });
+    m_arena = std::make_shared<SampleArena>(std::string(ZRN_RESOURCES_DIR) + "/config",
+                                            [clock = m_clock] { return clock->now(); });
+    SampleArena::answer(
+        *m_game, [this] { return m_arena; }, [this] { return playingAccid(); },
+        [this] {
+            const std::shared_ptr<PartnerMessages::Roster> roster = playingRoster();
+            std::lock_guard<std::mutex> lock(roster->mutex);
+            return roster->player;
+        },
+        [this] { return playingPurse(); },
+        [](const std::string& fight) {
+            std::printf("zrnservices: %s\n", fight.c_str());
+            std::fflush(stdout);
+        });
     m_game->reply(10003, [this](const GameFrame& request) {
         std::vector<GameFrame> frames = m_gameAccounts->createRole(m_playing, request);
         // 10004: u8 result, 1 created.
@@ -193,13 +229,6 @@ void StandInServices::startGame(const std::string& accountUrl)
         return frames;
     });
     RoleCentreMessages::answerRoleCentre(*m_game, [this] { return playingRoleCentre(); });
-    m_activities = ActivityMessages::sampleSchedule(m_clock);
-    ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
-    SampleWelfare::answer(*m_game, SamplePlayer::first(), playing, [this] { return playingWelfare(); },
-                          [this] { return playingActivities(); }, m_activities, [](const std::string& done) {
-                              std::printf("zrnservices: %s\n", done.c_str());
-                              std::fflush(stdout);
-                          });
     // Friendships between the accounts' roles and a few generated players.
     m_friends = std::make_shared<FriendCircle>();
     FriendCircle::answer(
@@ -215,8 +244,41 @@ void StandInServices::startGame(const std::string& accountUrl)
             std::printf("zrnservices: %s\n", change.c_str());
             std::fflush(stdout);
         });
+    m_activities = ActivityMessages::sampleSchedule(m_clock);
+    ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
+    SampleWelfare::answer(*m_game, SamplePlayer::first(), playing, [this] { return playingWelfare(); },
+                          [this] { return playingActivities(); }, m_activities, [](const std::string& done) {
+                              std::printf("zrnservices: %s\n", done.c_str());
+                              std::fflush(stdout);
+                          });
+    GiftMessages::answerGifts(
+        *m_game, m_clock, m_activities->opening(), [this] { return playingGifts(); },
+        {[this] { return playingTasks()->level(); }, [this] { return playingPlayer().vipLevel; }}, sinks,
+        [](const std::string& done) {
+            std::printf("zrnservices: %s\n", done.c_str());
+            std::fflush(stdout);
+        });
+    // A broadcast pushed in a script goes at once to every open connection of each account.
+    m_broadcasts.setDeliver([this](uint32_t accid, const GameFrame& frame) {
+        bool sent = false;
+        for (const auto& [connection, account] : m_connectionAccounts)
+            if (account == accid && m_game->isConnectionOpen(connection)) {
+                m_game->pushToConnection(connection, frame);
+                sent = true;
+            }
+        return sent;
+    });
+    // The heartbeat also carries what the world boss owes the player (its openings and ends)
+    // and the broadcasts that came about since the last heartbeat of the account playing.
     m_game->reply(LoginMessages::kHeartbeat, [this](const GameFrame&) {
-        return std::vector<GameFrame>{LoginMessages::heartbeatReply(m_clock->now())};
+        std::vector<GameFrame> frames = m_worldBoss->pendingFor(playingPlayer(), playingSinks({}));
+        frames.push_back(LoginMessages::heartbeatReply(m_clock->now()));
+        for (GameFrame& broadcast : m_broadcasts.take(m_playing)) {
+            std::printf("zrnservices: broadcast %u sent\n", static_cast<unsigned>(broadcast.number));
+            std::fflush(stdout);
+            frames.push_back(std::move(broadcast));
+        }
+        return frames;
     });
 }
 
@@ -258,7 +320,7 @@ std::shared_ptr<SampleCoinDrawing> StandInServices::playingCoinDrawing()
         const std::string config = std::string(ZRN_RESOURCES_DIR) + "/config";
         return std::make_shared<SampleCoinDrawing>(SampleCoinDrawing::readCosts(config),
                                                    SampleCoinDrawing::readVipLimits(config), playingPlayer(),
-                                                   [] { return static_cast<uint32_t>(std::time(nullptr)); });
+                                                   [clock = m_clock] { return clock->now(); });
     });
 }
 
@@ -313,6 +375,11 @@ std::shared_ptr<SampleChallenges> StandInServices::playingChallenges()
                      [this] { return std::make_shared<SampleChallenges>(m_challengeLevels, playingPlayer()); });
 }
 
+std::shared_ptr<SampleMails> StandInServices::playingMails()
+{
+    return ofPlaying(m_mailsMutex, m_mails, [this] { return std::make_shared<SampleMails>(playingPlayer().mails); });
+}
+
 std::shared_ptr<ActivityMessages::State> StandInServices::playingActivities()
 {
     return ofPlaying(m_activityStatesMutex, m_activityStates,
@@ -325,9 +392,9 @@ std::shared_ptr<SampleWelfare> StandInServices::playingWelfare()
                      [this] { return std::make_shared<SampleWelfare>(SampleWelfare::sample(m_clock->now())); });
 }
 
-std::shared_ptr<SampleMails> StandInServices::playingMails()
+std::shared_ptr<GiftMessages::State> StandInServices::playingGifts()
 {
-    return ofPlaying(m_mailsMutex, m_mails, [this] { return std::make_shared<SampleMails>(playingPlayer().mails); });
+    return ofPlaying(m_giftsMutex, m_gifts, [] { return std::make_shared<GiftMessages::State>(); });
 }
 
 std::shared_ptr<Purse> StandInServices::playingPurse()
@@ -353,6 +420,10 @@ void StandInServices::forgetPlaying()
     forget(m_coinDrawingsMutex, m_coinDrawings);
     forget(m_mailsMutex, m_mails);
     forget(m_welfaresMutex, m_welfares);
+    forget(m_coinDrawingsMutex, m_coinDrawings);
+    forget(m_mailsMutex, m_mails);
+    forget(m_activityStatesMutex, m_activityStates);
+    forget(m_giftsMutex, m_gifts);
 }
 
 void StandInServices::loadPurse()

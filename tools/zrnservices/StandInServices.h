@@ -1,7 +1,9 @@
 #pragma once
 
 #include "AccountService.h"
+#include "BroadcastMessages.h"
 #include "ActivityMessages.h"
+#include "ArenaMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "CoinDrawingMessages.h"
@@ -11,6 +13,7 @@
 #include "GainSinks.h"
 #include "GameAccounts.h"
 #include "GameServer.h"
+#include "GiftMessages.h"
 #include "GuideMessages.h"
 #include "MailMessages.h"
 #include "PartnerMessages.h"
@@ -18,6 +21,7 @@
 #include "RoleCentreMessages.h"
 #include "UpdateService.h"
 #include "WelfareMessages.h"
+#include "WorldBossMessages.h"
 
 #include <cstdint>
 #include <map>
@@ -42,6 +46,10 @@ struct StandInOptions {
     uint16_t gamePort = 0;
     // Without the account service here: its base address, which checks the game logins.
     std::string accountUrl;
+    // The world boss's event: open from the start, else opening ten minutes after it; it lasts
+    // this many seconds, then stays closed.
+    bool worldBossOpen = true;
+    uint16_t worldBossSeconds = zrntest::SampleWorldBoss::kEventSeconds;
 };
 
 // The outside services the client talks to, as stand-ins on 127.0.0.1 at ports the system
@@ -57,12 +65,13 @@ struct StandInOptions {
 // explore, its own task lists, whose claims give experience and level the role up, its own
 // role-centre state: gift codes used, name and head changed, month cards, and its own
 // campaign progress, whose fights spend its energy, and its own trainer road.
-// Its one clock gives the heartbeat's time and every activity's times (ActivityMessages.h:
-// the list of open activities, the activity points and the partner-draw event, per account);
-// a test moves it through clock().
-// The game server serves several clients at once, each as the account it signed in with.
 // The game server serves several clients at once, each as the account it signed in with; they
 // chat with each other (world and private, private messages kept for a player signed out).
+// Its one clock gives the heartbeat's time and every activity's times (ActivityMessages.h:
+// the list of open activities, the activity points and the partner-draw event, per account;
+// GiftMessages.h: the level and online gifts, the sign-in and the login reward, per account);
+// a test moves it through clock().
+// The game server serves several clients at once, each as the account it signed in with.
 // Each service can run alone (StandInOptions), told where the others are.
 class StandInServices {
 public:
@@ -96,6 +105,7 @@ public:
 private:
     void startAccount(uint16_t zonePort);
     void startGame(const std::string& accountUrl);
+    void startWorldBoss(const StandInOptions& options, const zrntest::GainSinks& sinks);
     // The account of the request the game server answers now (0 before its login).
     uint32_t playingAccid() const;
     // The player of that account.
@@ -122,6 +132,8 @@ private:
     std::shared_ptr<zrntest::SampleMails> playingMails();
     // The welfare list of the account playing now.
     std::shared_ptr<zrntest::SampleWelfare> playingWelfare();
+    // The gifts, sign-ins and login days of the account playing now.
+    std::shared_ptr<zrntest::GiftMessages::State> playingGifts();
     // The features that change their own copy of the player (the account's roster and its
     // role centre) see the account's purse while they answer (loadPurse, before each script),
     // and what they changed goes back into it (storePurse, after each script).
@@ -189,10 +201,8 @@ private:
     std::vector<zrntest::RoadStage> m_roadStages;
     std::mutex m_trainerRoadsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleTrainerRoad>> m_trainerRoads;
-    std::shared_ptr<zrntest::StandInClock> m_clock = std::make_shared<zrntest::StandInClock>();
-    std::shared_ptr<zrntest::ActivitySchedule> m_activities;
-    std::mutex m_activityStatesMutex;
-    std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
+    // One boss for every account.
+    std::shared_ptr<zrntest::SampleWorldBoss> m_worldBoss;
     std::mutex m_coinDrawingsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
     std::mutex m_mailsMutex;
@@ -202,6 +212,17 @@ private:
     std::shared_ptr<zrntest::FriendCircle> m_friends;
     // Chat between the signed-in accounts.
     std::unique_ptr<zrntest::ChatMessages::Relay> m_chat;
+    std::shared_ptr<zrntest::StandInClock> m_clock = std::make_shared<zrntest::StandInClock>();
+    // The broadcasts every signed-in account hears (push one when it happens), and the
+    // sample's news on the timer of that clock.
+    zrntest::SampleBroadcasts m_broadcasts{[clock = m_clock] { return clock->now(); }};
+    std::shared_ptr<zrntest::ActivitySchedule> m_activities;
+    std::mutex m_activityStatesMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
+    std::mutex m_giftsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::GiftMessages::State>> m_gifts;
+    // The zone's one arena, which every account joins.
+    std::shared_ptr<zrntest::SampleArena> m_arena;
     // Last: its thread reads everything above until it is gone.
     std::unique_ptr<zrntest::GameServer> m_game;
 };

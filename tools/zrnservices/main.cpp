@@ -14,6 +14,7 @@ namespace {
 
 const char* kUsage =
     "usage: zrnservices [--only account|game|update]... [--game-port N] [--account-url URL]\n"
+    "                   [--world-boss open|closed] [--world-boss-seconds N]\n"
     "  Starts the stand-in account and update services and the game server on 127.0.0.1\n"
     "  and prints their addresses; stops on Ctrl-C or SIGTERM. The game server serves\n"
     "  several clients at once, each as the account it signed in with.\n"
@@ -22,6 +23,9 @@ const char* kUsage =
     "                   account service needs it when the game server does not run here\n"
     "  --account-url U  the account service (http://127.0.0.1:PORT/), which checks the\n"
     "                   game logins when it does not run here\n"
+    "  --world-boss S   the world boss's event: open from the start (the default), or\n"
+    "                   closed, opening ten minutes after the start\n"
+    "  --world-boss-seconds N  the event's length (default 1800); it closes after it\n"
     "  For example, each in its own terminal, so that the game server can be stopped alone:\n"
     "    zrnservices --only account --game-port 7001   (prints the account service's URL)\n"
     "    zrnservices --only update\n"
@@ -50,7 +54,8 @@ int parseOptions(int argc, char** argv, StandInOptions& options)
             return -1;
         }
         const bool takesValue = std::strcmp(arg, "--only") == 0 || std::strcmp(arg, "--game-port") == 0 ||
-                                std::strcmp(arg, "--account-url") == 0;
+                                std::strcmp(arg, "--account-url") == 0 || std::strcmp(arg, "--world-boss") == 0 ||
+                                std::strcmp(arg, "--world-boss-seconds") == 0;
         if (!takesValue) {
             std::fputs(kUsage, stderr);
             std::fprintf(stderr, "zrnservices: unknown option %s\n", arg);
@@ -78,6 +83,19 @@ int parseOptions(int argc, char** argv, StandInOptions& options)
                 std::fprintf(stderr, "zrnservices: --game-port takes a port from 1 to 65535, not %s\n", value.c_str());
                 return 2;
             }
+        } else if (std::strcmp(arg, "--world-boss") == 0) {
+            if (value != "open" && value != "closed") {
+                std::fprintf(stderr, "zrnservices: --world-boss takes open or closed, not %s\n", value.c_str());
+                return 2;
+            }
+            options.worldBossOpen = value == "open";
+        } else if (std::strcmp(arg, "--world-boss-seconds") == 0) {
+            uint16_t seconds = 0;
+            if (!parsePort(value.c_str(), seconds)) {
+                std::fprintf(stderr, "zrnservices: --world-boss-seconds takes 1 to 65535, not %s\n", value.c_str());
+                return 2;
+            }
+            options.worldBossSeconds = seconds;
         } else {
             options.accountUrl = value;
         }

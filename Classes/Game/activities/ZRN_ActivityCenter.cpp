@@ -5,7 +5,11 @@
 #include "activities/ZRN_ActivityBasic.h"
 #include "activities/ZRN_ActivityFestival.h"
 #include "activities/ZRN_ActivityItem.h"
+#include "activities/ZRN_ActivityLevelRewards.h"
+#include "activities/ZRN_ActivityLoginRewards.h"
+#include "activities/ZRN_ActivityOnlineRewards.h"
 #include "activities/ZRN_ActivityQiXia.h"
+#include "activities/ZRN_ActivitySign.h"
 #include "framework/tables/ZRN_XmlFile.h"
 
 namespace
@@ -24,7 +28,18 @@ ZRN_ActivityCenter::Activity qixia()
     return ZRN_ActivityQiXia::create(Id);
 }
 
+// An activity whose class has one id.
+template <class T>
+ZRN_ActivityCenter::Activity single()
+{
+    return T::create();
+}
+
 const ActivityFactory kFactories[] = {
+    {ZRN_ActivityLevelRewards::kActivityId, single<ZRN_ActivityLevelRewards>},
+    {ZRN_ActivityOnlineRewards::kActivityId, single<ZRN_ActivityOnlineRewards>},
+    {ZRN_ActivityLoginRewards::kActivityId, single<ZRN_ActivityLoginRewards>},
+    {ZRN_ActivitySign::kActivityId, single<ZRN_ActivitySign>},
     {ZRN_ActivityQiXia::kLimitedDrawId, qixia<ZRN_ActivityQiXia::kLimitedDrawId>},
     {ZRN_ActivityQiXia::kPointsDrawId, qixia<ZRN_ActivityQiXia::kPointsDrawId>},
     {ZRN_ActivityFestival::kActivityId, [] { return ZRN_ActivityCenter::Activity(ZRN_ActivityFestival::create()); }},

@@ -2,6 +2,8 @@
 
 #include "framework/net/ZRN_MsgBuffer.h"
 
+#include <algorithm>
+
 ZRN_DailyRewrdInfo::ZRN_DailyRewrdInfo() = default;
 
 ZRN_DailyRewrdInfo::~ZRN_DailyRewrdInfo() = default;
@@ -39,4 +41,21 @@ void ZRN_DailyRewrdInfo::takeFrom(ZRN_DailyRewrdInfo& other)
     m_nType = other.m_nType;
     m_nNowValue = other.m_nNowValue;
     m_vRewards = other.m_vRewards;
+}
+
+int ZRN_DailyRewrdInfo::getUnGetCount() const
+{
+    return static_cast<int>(
+        std::count_if(m_vRewards.begin(), m_vRewards.end(), [](const ZRN_DailyRewrd* tier) { return tier->getEnable(); }));
+}
+
+int ZRN_DailyRewrdInfo::getEnableCount() const
+{
+    return getUnGetCount();
+}
+
+bool ZRN_DailyRewrdInfo::getIsOpen() const
+{
+    return std::any_of(m_vRewards.begin(), m_vRewards.end(),
+                       [](const ZRN_DailyRewrd* tier) { return !tier->getIsGet(); });
 }

@@ -27,6 +27,11 @@ public:
     // The first tier of that need value, or null.
     ZRN_DailyRewrd* getRewardByNeedValue(uint32_t need) const;
     const engine::RefVector<ZRN_DailyRewrd>& getRewards() const { return m_vRewards; }
+    // Both count the claimable tiers.
+    int getUnGetCount() const;
+    int getEnableCount() const;
+    // True while any tier is unclaimed.
+    bool getIsOpen() const;
     // Takes the other group's type, value and tiers in place of its own.
     void takeFrom(ZRN_DailyRewrdInfo& other);
 

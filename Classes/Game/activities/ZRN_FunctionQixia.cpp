@@ -8,8 +8,7 @@
 #include "partners/ZRN_PartnerTemplateData.h"
 
 ZRN_FunctionQixia::ZRN_FunctionQixia()
-    : m_bStatusQXLX(false), m_bStatusQXJF(false),
-      m_pInfoQXLX(engine::RefPtr<ZRN_QixiaInfo>::adopt(new ZRN_QixiaInfo())),
+    : m_pInfoQXLX(engine::RefPtr<ZRN_QixiaInfo>::adopt(new ZRN_QixiaInfo())),
       m_pInfoQXJF(engine::RefPtr<ZRN_QixiaInfo>::adopt(new ZRN_QixiaInfo()))
 {
     msgRegister(kInfoReply);

@@ -340,20 +340,7 @@ void ZRN_AbsolvedLayerDungeon::onGotoReset()
         showMessage("次数不足", "您的重置次数已不足明天再来看看吧", "确定", nullptr);
         return;
     }
-    ZRN_SupplentmentLayerReset* popup = ZRN_SupplentmentLayerReset::create();
-    if (!popup)
-        return;
-    popup->setDisableReset("副本重置", 0);
-    engine::RefPtr<ZRN_AbsolvedLayerDungeon> self(this);
-    popup->setCancelCallback(
-        [self](engine::Ref*) {
-            self->runAction(engine::CallFunc::create([] {
-                ZRN_FunctionManager::getInstance()->enterFunction(ZRN_RechargeSystem::kRechargeFunction, nullptr,
-                                                                  nullptr, nullptr, true);
-            }));
-        },
-        "去充值");
-    pushDetailWindow(popup);
+    ZRN_SupplentmentLayerReset::pushRechargeOffer("副本重置", this);
 }
 
 void ZRN_AbsolvedLayerDungeon::onCloseClicked(engine::Ref*)

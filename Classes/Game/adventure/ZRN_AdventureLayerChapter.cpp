@@ -32,6 +32,7 @@
 #include "player/ZRN_TutorialSystem.h"
 #include "platform/FileUtils.h"
 #include "scene/Director.h"
+#include "scene/TransitionFadeUp.h"
 #include "shops/ZRN_RechargeSystem.h"
 #include "sprites/Sprite.h"
 #include "ui/Label.h"
@@ -44,6 +45,8 @@
 namespace
 {
 constexpr int kLoadingSeconds = 15;
+// The battle scene fades up over as long as the battle waits before it starts.
+constexpr float kBattleFadeSeconds = 0.8f;
 const char* const kBoxes[] = {"m_pMenuBox1", "m_pMenuBox2", "m_pMenuBox3"};
 const char* const kEffectives[] = {"m_pNodeRewardEffective1", "m_pNodeRewardEffective2", "m_pNodeRewardEffective3"};
 const char* const kNumbers[] = {"m_pNumber1", "m_pNumber2", "m_pNumber3"};
@@ -464,7 +467,7 @@ void ZRN_AdventureLayerChapter::recvBattleChanllenge(ZRN_MsgBuffer& body)
     if (result != 1)
     {
         if (result == 3)
-            showMessage("体力不足");
+            ZRN_RechargeSystem::getInstance()->goRecharge(ZRN_RechargeSystem::kRechargeEnergy, this);
         else
             showMessage(result < sizeof(kFightTexts) / sizeof(kFightTexts[0]) ? kFightTexts[result] : "");
         return;
@@ -523,7 +526,7 @@ void ZRN_AdventureLayerChapter::recvBattleChanllenge(ZRN_MsgBuffer& body)
     if (scene)
     {
         attachResultFiller(scene, stars, rewards.get());
-        pushBattleScene(scene);
+        engine::Director::getInstance()->pushScene(engine::TransitionFadeUp::create(kBattleFadeSeconds, scene));
         scene->start(ZRN_BattleLogic::kStartDelay);
         return;
     }

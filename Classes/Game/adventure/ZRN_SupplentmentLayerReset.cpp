@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include "actions/CallFunc.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/windows/NSGameHelper.h"
+#include "framework/windows/ZRN_PushDetailWindow.h"
+#include "shops/ZRN_RechargeSystem.h"
 #include "sprites/Sprite.h"
 #include "ui/ControlButton.h"
 #include "ui/Label.h"
@@ -141,4 +145,22 @@ void ZRN_SupplentmentLayerReset::onSureClicked(engine::Ref*, engine::ControlEven
 void ZRN_SupplentmentLayerReset::onCancelClicked(engine::Ref*, engine::ControlEvent)
 {
     finish(m_cancelCallback);
+}
+
+bool ZRN_SupplentmentLayerReset::pushRechargeOffer(const std::string& title, engine::Node* owner)
+{
+    ZRN_SupplentmentLayerReset* popup = create();
+    if (!popup || !owner)
+        return false;
+    popup->setDisableReset(title, 0);
+    engine::RefPtr<engine::Node> kept(owner);
+    popup->setCancelCallback(
+        [kept](engine::Ref*) {
+            kept->runAction(engine::CallFunc::create([] {
+                ZRN_FunctionManager::getInstance()->enterFunction(ZRN_RechargeSystem::kRechargeFunction, nullptr,
+                                                                  nullptr, nullptr, true);
+            }));
+        },
+        "去充值");
+    return pushDetailWindow(popup);
 }

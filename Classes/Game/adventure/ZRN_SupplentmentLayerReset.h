@@ -44,6 +44,10 @@ public:
     void setDisableReset(const std::string& title, int leftTimes);
     void setSureCallback(Callback callback, const std::string& title);
     void setCancelCallback(Callback callback, const std::string& title);
+    // The popup with no reset left and a "去充值" button that enters the recharge function on
+    // the next frame, as an action of the owner; shown on the detail layer. False when it
+    // could not be shown.
+    static bool pushRechargeOffer(const std::string& title, engine::Node* owner);
 
     void onSureClicked(engine::Ref* sender, engine::ControlEvent event);
     void onCancelClicked(engine::Ref* sender, engine::ControlEvent event);

@@ -4,6 +4,8 @@
 #include "battle/ZRN_EnemyDetail.h"
 #include "battle/ZRN_SkillAnimation.h"
 #include "framework/tables/ZRN_Singleton.h"
+#include "framework/windows/EffectOutline.h"
+#include "framework/windows/EffectSprite.h"
 #include "framework/windows/NSGameHelper.h"
 #include "partners/ZRN_PartnerTemplate.h"
 #include "partners/ZRN_PartnerTemplateData.h"
@@ -23,7 +25,8 @@
 
 namespace
 {
-constexpr float kOutlineScale = 1.06f;
+// The red outline of the targets' cards.
+constexpr float kOutlineRadius = 0.0014f;
 constexpr float kBobHeight = 10.f;
 constexpr float kCardY = -4.f;
 
@@ -37,13 +40,27 @@ void playSound(const ZRN_SkillAnimation* animation, const std::string& (ZRN_Skil
 }
 
 // The card picture of a partner type, or null.
-engine::Sprite* cardSprite(uint16_t typeId)
+engine::SpriteFrame* cardFrame(uint16_t typeId)
 {
     const ZRN_PartnerTemplate* partner = ZRN_PartnerTemplateData::getInstance()->getPartnerTemplate(typeId);
-    if (!partner)
+    return partner ? NSGameHelper::createSpriteFrame(partner->getPartnerCard(0).c_str()) : nullptr;
+}
+
+// A target's card drawn with a red outline; plain when the outline shader is missing.
+engine::Sprite* outlinedCard(uint16_t typeId)
+{
+    engine::SpriteFrame* frame = cardFrame(typeId);
+    if (!frame)
         return nullptr;
-    engine::SpriteFrame* frame = NSGameHelper::createSpriteFrame(partner->getPartnerCard(0).c_str());
-    return frame ? engine::Sprite::createWithSpriteFrame(frame) : nullptr;
+    EffectSprite* card = EffectSprite::create(frame);
+    if (!card)
+        return engine::Sprite::createWithSpriteFrame(frame);
+    if (EffectOutline* outline = EffectOutline::create())
+    {
+        outline->setOutline(1.f, 0.f, 0.f, kOutlineRadius);
+        card->setDefaultEffect(outline);
+    }
+    return card;
 }
 } // namespace
 
@@ -143,23 +160,13 @@ void ZRN_BattleAniSkillBase::enterEnemys(const Enemies& enemies)
     {
         if (!enemy)
             continue;
-        engine::Sprite* card = cardSprite(enemy->getPartnerTid());
-        engine::Sprite* outline = cardSprite(enemy->getPartnerTid());
+        engine::Sprite* card = outlinedCard(enemy->getPartnerTid());
         if (!card)
             continue;
         engine::Node* holder = engine::Node::create();
         engine::Node* space = parent->getParent() ? parent->getParent() : parent;
         holder->setPosition(space->convertToNodeSpace(enemy->getCardWorldPos()));
         holder->setScale(enemy->getCardScale());
-        if (outline)
-        {
-            // The red rim: the same picture, a little larger, tinted red behind the card.
-            outline->setColor(engine::Color3B(255, 0, 0));
-            outline->setScale(kOutlineScale);
-            outline->setName("outline");
-            card->addChild(outline, -1);
-            outline->setPosition(engine::Vec2(card->getContentSize().width / 2, card->getContentSize().height / 2));
-        }
         card->setName("enemyCard");
         card->setPositionY(kCardY);
         holder->addChild(card);

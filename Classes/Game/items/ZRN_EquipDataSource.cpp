@@ -32,10 +32,16 @@ engine::TableViewCell* ZRN_EquipDataSource::tableCellAtIndex(engine::TableView* 
     engine::TableViewCell* cell = table->dequeueCell();
     if (!cell)
         cell = engine::TableViewCell::create();
-    cell->removeAllChildren();
     auto* item = m_pItems && index >= 0 && static_cast<size_t>(index) < m_pItems->count()
                      ? dynamic_cast<ZRN_ItemData*>(m_pItems->objectAtIndex(static_cast<size_t>(index)))
                      : nullptr;
+    // A reused cell keeps its row: only the item changes.
+    if (auto* kept = dynamic_cast<ZRN_NodeItemUnit*>(cell->getChildByTag(kCellTag)))
+    {
+        kept->setData(item, ZRN_NodeItemUnit::kKindEquip);
+        return cell;
+    }
+    cell->removeAllChildren();
     if (ZRN_NodeItemUnit* row = ZRN_NodeItemUnit::create(item, ZRN_NodeItemUnit::kKindEquip))
     {
         row->setUsage(m_nUsage);

@@ -12,7 +12,7 @@ struct ZRN_ItemSelector;
 class ZRN_EquipDataSource : public engine::TableViewDataSource
 {
 public:
-    static constexpr int kCellTag = 1000;
+    static constexpr int kCellTag = 99;
 
     ZRN_EquipDataSource();
     ~ZRN_EquipDataSource() override;

@@ -6,6 +6,7 @@
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/tables/ZRN_Attribute.h"
 #include "framework/windows/NSGameHelper.h"
+#include "framework/windows/ZRN_LastFirstRows.h"
 #include "framework/windows/ZRN_LayerTipsMessage.h"
 #include "framework/windows/ZRN_RewardLayerShow.h"
 #include "items/ZRN_EquipEnhanceData.h"
@@ -442,24 +443,7 @@ ssize_t ZRN_EquipNodeEnhance::numberOfCellsInTableView(TableView*)
 
 TableViewCell* ZRN_EquipNodeEnhance::tableCellAtIndex(TableView* table, ssize_t index)
 {
-    TableViewCell* cell = table->dequeueCell();
-    if (!cell)
-        cell = TableViewCell::create();
-    const ssize_t count = static_cast<ssize_t>(m_vSteps.size());
-    if (index < 0 || index >= count)
-        return cell;
-    auto* row = dynamic_cast<ZRN_OnekeyNodeEnhance*>(cell->getChildByTag(kRowTag));
-    if (!row)
-    {
-        row = ZRN_OnekeyNodeEnhance::create();
-        if (!row)
-            return cell;
-        cell->addChild(row, 0, kRowTag);
-    }
-    row->setData(m_vSteps[static_cast<size_t>(count - 1 - index)]);
-    const Size size = cellSizeForTable(table);
-    row->setPosition(Vec2(size.width / 2, size.height / 2));
-    return cell;
+    return lastFirstRowCell<ZRN_OnekeyNodeEnhance>(table, m_vSteps, index, kRowTag, cellSizeForTable(table));
 }
 
 bool ZRN_EquipNodeEnhance::doAssignCCBMember(Ref* target, const char* memberName, Node* node)

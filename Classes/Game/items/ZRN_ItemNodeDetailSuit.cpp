@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/windows/NSGameHelper.h"
+#include "framework/windows/ZRN_IconNodeBase.h"
 #include "framework/windows/ZRN_NodeIconUnit.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_SuitActivateData.h"
@@ -49,8 +50,33 @@ ZRN_ItemNodeDetailSuit* ZRN_ItemNodeDetailSuit::create()
 void ZRN_ItemNodeDetailSuit::onFinishedInitialize()
 {
     NSGameHelper::setLabelOutLineColor(m_pLabelTitle.get(), 1, 2);
+    for (int i = 0; i < kSlots; ++i)
+        if (m_pNodeSuit[i])
+            m_slotPositions[i] = m_pNodeSuit[i]->getPosition();
+    if (m_pNodeSuitAttribute)
+        m_attributeSize = m_pNodeSuitAttribute->getContentSize();
     if (m_pNodeSize)
         setContentSize(m_pNodeSize->getContentSize());
+}
+
+void ZRN_ItemNodeDetailSuit::resetPos(int parts)
+{
+    const Vec2* p = m_slotPositions;
+    const float middle = (p[0].y + p[3].y) / 2;
+    if (parts == 2)
+    {
+        if (m_pNodeSuit[0])
+            m_pNodeSuit[0]->setPosition(Vec2((p[0].x + p[1].x) / 2, middle));
+        if (m_pNodeSuit[1])
+            m_pNodeSuit[1]->setPosition(Vec2((p[1].x + p[2].x) / 2, middle));
+    }
+    else if (parts == 3)
+    {
+        for (int i = 0; i < 3; ++i)
+            if (m_pNodeSuit[i])
+                m_pNodeSuit[i]->setPosition(Vec2(p[i].x, middle));
+    }
+    // Four parts (or any other count) keep the slots where the layout put them.
 }
 
 bool ZRN_ItemNodeDetailSuit::setSuitID(int id)
@@ -88,6 +114,12 @@ void ZRN_ItemNodeDetailSuit::onResetWnd()
         if (ZRN_NodeIconUnit* icon = ZRN_NodeIconUnit::createByTid(id, ZRN_NodeIconUnit::kKindItem))
         {
             icon->setTag(id);
+            // A part to look at: the name in the light-background colour, no tip, no click.
+            icon->setNameColorType(0);
+            icon->onResetWnd();
+            icon->enableTip(false);
+            if (ZRN_IconNodeBase* picture = icon->getNodeIcon())
+                picture->setTouchEnableEx(false);
             m_pNodeSuit[i]->addChild(icon);
         }
     }

@@ -34,6 +34,9 @@ public:
     // Lights the parts the item's wearer wears and the bonuses they reach.
     virtual void try2ActivateSuitProperties(ZRN_ItemData* item);
     virtual std::string getSuitName() const;
+    // Centres the part slots for a suit of 2 or 3 parts between the positions the layout gave
+    // them; other counts keep those positions.
+    void resetPos(int parts);
 
     void onResetWnd() override;
     void onFinishedInitialize() override;
@@ -58,4 +61,7 @@ private:
     engine::RefPtr<engine::Node> m_pNodeDes[kRows];
     engine::RefPtr<engine::Node> m_pNodeSuit[kSlots];
     engine::RefPtr<engine::Label> m_pLabelTitle;
+    // As loaded: the part slots' positions and the bonus area's size.
+    engine::Vec2 m_slotPositions[kSlots];
+    engine::Size m_attributeSize;
 };

@@ -13,14 +13,21 @@
 #include "framework/tables/ZRN_Singleton.h"
 #include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
+#include "framework/windows/ZRN_LastFirstRows.h"
 #include "framework/windows/ZRN_NodeIconUnit.h"
 #include "framework/windows/ZRN_PushDetailWindow.h"
+#include "framework/windows/ZRN_RewardLayerShow.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_DebrisLayerCollect.h"
 #include "items/ZRN_ItemCollection.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemLayerDetailEntrance.h"
+#include "items/ZRN_ItemLayerExchangeEquip.h"
+#include "items/ZRN_OnekeyNodeStrengthen.h"
+#include "items/ZRN_OnekeyStrengthenData.h"
 #include "items/ZRN_ItemTemplate.h"
+#include "partners/ZRN_CardLayerDetail.h"
+#include "partners/ZRN_CardLayerDetailNew.h"
 #include "partners/ZRN_FormationConfigure.h"
 #include "partners/ZRN_FormationNodeEntrance.h"
 #include "partners/ZRN_FormationNodeSelect.h"
@@ -38,6 +45,8 @@
 #include "ui/Label.h"
 #include "ui/MenuItemImage.h"
 #include "ui/ScrollView.h"
+#include "ui/TableView.h"
+#include "ui/TableViewCell.h"
 
 namespace
 {
@@ -53,6 +62,10 @@ constexpr uint8_t kPhysicalDefence = 4;
 constexpr uint8_t kMagicDefence = 6;
 
 const char* const kOnekeyEquipTexts[] = {nullptr, "无可穿戴装备", "装备已佩戴齐全", "当前伙伴未上阵"};
+// Results 2 and 3 of the one-key strengthen.
+const char* const kOnekeyStrengthenTexts[] = {nullptr, nullptr, "找不到该武将", "暂无可强化装备"};
+// The tag of a strengthen-result row in its cell.
+constexpr int kStrengthenRowTag = 99;
 
 void setText(engine::Label* label, const std::string& text)
 {
@@ -192,6 +205,12 @@ void ZRN_FormationLayerMain::onFinishedInitialize()
             strip->addChild(seat);
             m_pSeats[i + 1] = seat;
         }
+    }
+    // A where-to-obtain trip that led here is over.
+    if (ZRN_ItemCollection::hasInstance() && ZRN_ItemCollection::getInstance()->getfunctionID() != 0)
+    {
+        ZRN_ItemCollection::getInstance()->setfunctionID(0);
+        ZRN_ItemCollection::getInstance()->setItemData(nullptr);
     }
 }
 
@@ -609,7 +628,12 @@ void ZRN_FormationLayerMain::onEquipClicked(engine::Ref* sender)
         return;
     }
     const bool betterMark = position <= kSeats && m_pNodeNew[position] && m_pNodeNew[position]->isVisible();
-    if (betterMark || !ZRN_ItemCollection::hasInstance())
+    if (betterMark)
+    {
+        goSelectEquip(static_cast<uint8_t>(position));
+        return;
+    }
+    if (!ZRN_ItemCollection::hasInstance())
         return;
     // Nothing of the position's kind to wear: where to obtain its default piece.
     const uint16_t piece = ZRN_ItemCollection::getInstance()->getDefaultItemID(
@@ -622,11 +646,84 @@ void ZRN_FormationLayerMain::onEquipClicked(engine::Ref* sender)
     }
 }
 
-void ZRN_FormationLayerMain::onCardClicked(engine::Ref*) {}
+void ZRN_FormationLayerMain::goSelectEquip(uint8_t equipPos)
+{
+    if (equipPos < 1 || equipPos > kSeats || !m_pShown || m_pShown->getEquipDataByPos(equipPos) ||
+        !ZRN_ItemDataCenter::hasInstance())
+        return;
+    ZRN_ItemData* free = nullptr;
+    if (const engine::RefArray* pieces =
+            ZRN_ItemDataCenter::getInstance()->getEquipArrayByType(ZRN_ItemDataCenter::getTypeByEquipPos(equipPos)))
+        for (engine::Ref* object : *pieces)
+        {
+            auto* item = dynamic_cast<ZRN_ItemData*>(object);
+            if (item && item->getTargetPartnerID() == 0)
+            {
+                free = item;
+                break;
+            }
+        }
+    if (!free)
+    {
+        showMessage("无可穿戴装备");
+        return;
+    }
+    ZRN_ItemLayerExchangeEquip* exchange = ZRN_ItemLayerExchangeEquip::create();
+    if (!exchange)
+        return;
+    exchange->m_nEquipPos = equipPos;
+    if (const ZRN_PartnerData* partner = shownPartner())
+        exchange->m_nTargetPartnerUid = partner->getUid();
+    exchange->setItemData(free);
+    pushDetailWindow(exchange);
+}
 
-void ZRN_FormationLayerMain::onCardTeamSkillClicked(engine::Ref*) {}
+void ZRN_FormationLayerMain::onCardClicked(engine::Ref*)
+{
+    if (m_bGuestMode)
+        return;
+    std::vector<ZRN_TeamPartner*> slots;
+    for (uint8_t position = 1; position <= kSeats; ++position)
+        if (m_pSlots[position])
+            slots.push_back(m_pSlots[position].get());
+    std::stable_sort(slots.begin(), slots.end(),
+                     [](const ZRN_TeamPartner* a, const ZRN_TeamPartner* b) { return a->getStandIndex() < b->getStandIndex(); });
+    std::vector<ZRN_PartnerData*> group;
+    int index = 0;
+    const ZRN_PartnerData* shown = shownPartner();
+    for (ZRN_TeamPartner* slot : slots)
+        if (ZRN_PartnerData* partner = slot->getPartnerData())
+        {
+            if (partner == shown)
+                index = static_cast<int>(group.size());
+            group.push_back(partner);
+        }
+    if (group.empty())
+        return;
+    pushDetailWindow(ZRN_CardLayerDetail::createWithGroupPartnerData(group, index));
+}
 
-void ZRN_FormationLayerMain::onCardBasicClicked(engine::Ref*) {}
+void ZRN_FormationLayerMain::onCardTeamSkillClicked(engine::Ref*)
+{
+    goShowDetail(ZRN_CardLayerDetailNew::kDetailJiban);
+}
+
+void ZRN_FormationLayerMain::onCardBasicClicked(engine::Ref*)
+{
+    goShowDetail(ZRN_CardLayerDetailNew::kDetailBasic);
+}
+
+void ZRN_FormationLayerMain::goShowDetail(int panel)
+{
+    ZRN_PartnerData* partner = shownPartner();
+    if (m_bGuestMode || !partner)
+        return;
+    ZRN_CardLayerDetailNew* detail = ZRN_CardLayerDetail::createByPartnerData(partner);
+    if (!detail)
+        return;
+    detail->showType(static_cast<ZRN_CardLayerDetailNew::CardDetailType>(panel));
+    pushDetailWindow(detail);
+}
 
 void ZRN_FormationLayerMain::onAdjustFormationClicked(engine::Ref*)
 {
@@ -652,8 +749,65 @@ void ZRN_FormationLayerMain::onOnekeyStrengthed(engine::Ref*)
         showMessage("VIP2开启全身装备一键强化");
         return;
     }
-    if (!m_pShown || m_pShown->getWornItems()->count() == 0)
+    const ZRN_PartnerData* partner = shownPartner();
+    if (!m_pShown || m_pShown->getWornItems()->count() == 0 || !partner)
+    {
         showMessage("暂无可强化装备");
+        return;
+    }
+    showLoading(kLoadingSeconds, nullptr);
+    ZRN_OnekeyStrengthenData::send_onekey_strength(partner->getUid());
+}
+
+// 10651: the inventory applied the new levels before; the rows show what each piece gained.
+void ZRN_FormationLayerMain::recvOnekeyStrengthen(ZRN_MsgBuffer& body)
+{
+    auto data = engine::RefPtr<ZRN_OnekeyStrengthenData>::adopt(new ZRN_OnekeyStrengthenData());
+    data->readMsgBuffer(body);
+    if (data->getResult() != 1)
+    {
+        if (data->getResult() < std::size(kOnekeyStrengthenTexts) && kOnekeyStrengthenTexts[data->getResult()])
+            showMessage(kOnekeyStrengthenTexts[data->getResult()]);
+        return;
+    }
+    data->getUpdateList(m_vStrengthenResults);
+    if (m_vStrengthenResults.empty())
+    {
+        showMessage("金币不足");
+        return;
+    }
+    ZRN_RewardLayerShow* show = ZRN_RewardLayerShow::create();
+    if (!show)
+        return;
+    show->setDataSource(this);
+    show->setTitle("一键强化");
+    show->setControlButtonText("强化中");
+    show->setShowDuration(0.1f);
+    show->visibleContent(false);
+    show->setOnekeyStrengthenResult();
+    show->setComplateCallBack([](ZRN_RewardLayerShow* done) {
+        done->visibleContent(true);
+        done->setControlButtonText("强化完成");
+    });
+    pushWindow(show);
+    dirtyWindow();
+}
+
+engine::Size ZRN_FormationLayerMain::cellSizeForTable(engine::TableView*)
+{
+    return ZRN_OnekeyNodeStrengthen::getNodeSize();
+}
+
+ssize_t ZRN_FormationLayerMain::numberOfCellsInTableView(engine::TableView*)
+{
+    return static_cast<ssize_t>(m_vStrengthenResults.size());
+}
+
+// The last result in the first row.
+engine::TableViewCell* ZRN_FormationLayerMain::tableCellAtIndex(engine::TableView* table, ssize_t index)
+{
+    return lastFirstRowCell<ZRN_OnekeyNodeStrengthen>(table, m_vStrengthenResults, index, kStrengthenRowTag,
+                                                      cellSizeForTable(table));
 }
 
 void ZRN_FormationLayerMain::onEnhanceClicked(engine::Ref*, engine::ControlEvent) {}
@@ -734,6 +888,9 @@ void ZRN_FormationLayerMain::onMsgDeliver(int number, ZRN_MsgBuffer* body)
     case 10623:
     case 10624:
         resetEquips();
+        break;
+    case 10651:
+        recvOnekeyStrengthen(*body);
         break;
     default:
         break;

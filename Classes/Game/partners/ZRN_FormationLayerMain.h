@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "base/RefPtr.h"
+#include "base/RefVector.h"
 #include "framework/functions/ZRN_FunctionWindow.h"
 #include "ui/ScrollViewDelegate.h"
+#include "ui/TableViewDataSource.h"
 
 namespace engine
 {
@@ -13,6 +15,7 @@ class MenuItemImage;
 class ScrollView;
 class Sprite;
 } // namespace engine
+class ZRN_EquipStrengthenData;
 class ZRN_FormationNodeSelect;
 class ZRN_FunctionFormation;
 class ZRN_PartnerData;
@@ -43,7 +46,9 @@ class ZRN_TeamPartner;
 // "onEnhanceClicked", "onLevelUpClicked" (both do nothing).
 //
 // Messages: 10641, 10410, 10408, 10612, 10624, 10623, 10621, 10425, 10423, 10417, 10610, 10651.
-class ZRN_FormationLayerMain : public ZRN_FunctionWindow, public engine::ScrollViewDelegate
+class ZRN_FormationLayerMain : public ZRN_FunctionWindow,
+                               public engine::ScrollViewDelegate,
+                               public engine::TableViewDataSource
 {
 public:
     static constexpr const char* kLayout = "res/formation_layer_info.ccbi";
@@ -62,6 +67,10 @@ public:
     void onResetWnd() override;
     void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
     void scrollViewDidScroll(engine::ScrollView* view) override;
+    // The one-key strengthen results, the last first.
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    engine::Size cellSizeForTable(engine::TableView* table) override;
 
     // Own mode: a copy of the controller's slots, and the carousel again.
     void syncData();
@@ -100,6 +109,11 @@ public:
     void onPartnerReplaceClicked(engine::Ref* sender);
     // The partner picker for the position, on the main scene's detail layer.
     void goSelectPartner(uint8_t position);
+    // For an empty equipment position: the first free piece of its type in the exchange window,
+    // on the detail layer; "无可穿戴装备" without one.
+    void goSelectEquip(uint8_t equipPos);
+    // The shown partner's detail window on a panel (ZRN_CardLayerDetailNew::CardDetailType).
+    void goShowDetail(int panel);
     void onOnekeyEquipClicked(engine::Ref* sender);
     void onOnekeyStrengthed(engine::Ref* sender);
     void onEnhanceClicked(engine::Ref* sender, engine::ControlEvent event);
@@ -115,6 +129,7 @@ private:
     void resetRemain();
     void copySlots(ZRN_TeamPartner* const* slots);
     ZRN_PartnerData* shownPartner() const;
+    void recvOnekeyStrengthen(ZRN_MsgBuffer& body);
 
     engine::RefPtr<engine::Node> m_pNodeContainer;
     engine::RefPtr<engine::Label> m_pLabelRoleName;
@@ -141,4 +156,5 @@ private:
     bool m_bGuestMode;
     uint16_t m_nRoleLevel;
     bool m_bSnapping;
+    engine::RefVector<ZRN_EquipStrengthenData> m_vStrengthenResults;
 };

@@ -8,6 +8,10 @@
 #include "framework/functions/ZRN_RoleLevelSource.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
+#include "items/ZRN_ItemTemplate.h"
+#include "items/ZRN_SuitActivateData.h"
+#include "items/ZRN_SuitEquipmentData.h"
+#include "items/ZRN_SuitTemplate.h"
 #include "partners/ZRN_FormationConfigure.h"
 #include "partners/ZRN_FormationLayerAdjust.h"
 #include "partners/ZRN_FormationLayerMain.h"
@@ -346,6 +350,24 @@ uint8_t ZRN_FunctionFormation::getPartnerCount() const
         if (m_pSlots[position])
             ++count;
     return count;
+}
+
+bool ZRN_FunctionFormation::checkSuitActivate(const ZRN_ItemData* item, const ZRN_TeamPartner* slot)
+{
+    const ZRN_ItemTemplate* kind = item ? item->getItemTemplate() : nullptr;
+    if (!kind || !slot || kind->getSuitID() == 0)
+        return false;
+    const ZRN_SuitTemplate* suit = ZRN_SuitEquipmentData::getInstance()->getSuitTemplateBy(kind->getSuitID());
+    if (!suit)
+        return false;
+    int parts = 0;
+    for (uint8_t position = 1; position <= kPositions; ++position)
+        if (const ZRN_ItemData* worn = slot->getEquipDataByPos(position))
+            parts += worn->getIsSuitPart(static_cast<uint16_t>(kind->getSuitID()));
+    for (const auto& step : suit->getActivateOptions())
+        if (step && parts >= step->getNeedAmount())
+            return true;
+    return false;
 }
 
 uint8_t ZRN_FunctionFormation::getEmptyPos() const

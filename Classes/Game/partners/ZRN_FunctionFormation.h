@@ -114,6 +114,9 @@ public:
     bool partnerHasEquip(uint64_t uid, uint16_t itemTypeId) const;
     // True when the player owns a partner that does not stand in the formation.
     static bool haveFriendOutOfTeam();
+    // Whether the slot wears enough parts of the item's suit for at least one of its bonuses;
+    // false for a null item or slot, or an item of no known suit.
+    static bool checkSuitActivate(const ZRN_ItemData* item, const ZRN_TeamPartner* slot);
     // Fills slots[1..6] with this controller's slots (retained by the caller's copy).
     void copySlots(engine::RefPtr<ZRN_TeamPartner> (&slots)[kPositions + 1]) const;
 

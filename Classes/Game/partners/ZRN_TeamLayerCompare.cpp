@@ -128,7 +128,6 @@ engine::TableView* ZRN_TeamLayerCompare::makeTable(Source& source, engine::Node*
         return nullptr;
     engine::TableView* table = engine::TableView::create(&source, container->getContentSize());
     table->setDirection(engine::ScrollView::Direction::Vertical);
-    table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
     container->addChild(table);
     return table;
 }

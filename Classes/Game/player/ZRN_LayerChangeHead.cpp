@@ -5,6 +5,7 @@
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
 #include "framework/windows/NSGameHelper.h"
+#include "framework/windows/ZRN_PartnerNodeIcon.h"
 #include "player/ZRN_RoleData.h"
 #include "sprites/Sprite.h"
 #include "ui/Menu.h"
@@ -78,18 +79,32 @@ void ZRN_LayerChangeHead::onFinishedInitialize()
         menu->setContentSize(content->getContentSize());
         menu->setTouchesSwallows(false);
         content->addChild(menu);
-        for (size_t m = 0; m < count; ++m)
+        // The default head of the role's sex first, as a picture.
+        engine::MenuItemImage* first = engine::MenuItemImage::create();
+        first->setName("head_icon");
+        first->setTag(0);
+        engine::Sprite* picture = engine::Sprite::create();
+        NSGameHelper::setRoleIcon(picture, male, 0, 0);
+        first->setNormalImage(picture);
+        first->setCallback([this](engine::Ref*) { sendHead(0); });
+        first->setPosition(iconPosition(0, height));
+        menu->addChild(first);
+        // Then the collected partners' faces, each a partner icon whose click only asks for it.
+        for (size_t m = 1; m < count; ++m)
         {
-            const uint32_t head = m == 0 ? 0 : m_vPartnerHeads[m - 1];
-            engine::MenuItemImage* icon = engine::MenuItemImage::create();
+            const uint32_t head = m_vPartnerHeads[m - 1];
+            ZRN_PartnerNodeIcon* icon = ZRN_PartnerNodeIcon::create();
+            if (!icon)
+                continue;
             icon->setName("head_icon");
             icon->setTag(static_cast<int>(head));
-            engine::Sprite* picture = engine::Sprite::create();
-            NSGameHelper::setRoleIcon(picture, male, head, 0);
-            icon->setNormalImage(picture);
-            icon->setCallback([this, head](engine::Ref*) { sendHead(head); });
+            icon->setIconClicked(nullptr, nullptr);
+            icon->setTid(static_cast<uint16_t>(head), 1, 0);
+            icon->enableTip(false);
+            icon->setTouchesSwall(false);
+            icon->setFreeCallBack([this, head](ZRN_PartnerNodeIcon*) { sendHead(head); });
             icon->setPosition(iconPosition(m, height));
-            menu->addChild(icon);
+            content->addChild(icon);
         }
         m_pScrollView = engine::ScrollView::create(view, content);
         m_pScrollView->setDirection(engine::ScrollView::Direction::Vertical);

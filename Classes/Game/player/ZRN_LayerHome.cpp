@@ -59,7 +59,7 @@ bool mailWaiting()
 }
 } // namespace
 
-const int ZRN_LayerHome::kTopIconTypes[kTopIconCount] = {402, 305, 302, 307, 309, kCarnivalType};
+const int ZRN_LayerHome::kTopIconTypes[kTopIconTypeCount] = {402, 305, 302, 307, 309, kCarnivalType, 301};
 
 ZRN_LayerHome* ZRN_LayerHome::create(ZRN_FunctionHome* function)
 {

@@ -37,7 +37,9 @@ class ZRN_LayerHome : public ZRN_FunctionWindow, public ZRN_RoleDetailBasic
 {
 public:
     static constexpr int kTopIconCount = 6;
-    static const int kTopIconTypes[kTopIconCount];
+    // The sign-in's hanging icon takes the slot after them when one is free.
+    static constexpr int kTopIconTypeCount = kTopIconCount + 1;
+    static const int kTopIconTypes[kTopIconTypeCount];
     static constexpr int kCommandRequest = 10330;
     static constexpr int kCommandReply = 10331;
 

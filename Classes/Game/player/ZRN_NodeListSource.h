@@ -10,7 +10,8 @@
 // The rows of a table view over a list of items the source does not own: each cell holds one
 // unit node under a fixed tag, made by the create callback and refreshed in place by the reset
 // callback when the cell is reused. With reverse order, row i shows item (count - 1 - i), so
-// that in the engine's bottom-up filling the first item is drawn at the top.
+// that in the engine's bottom-up filling the first item is drawn at the top. The callbacks get
+// the item's index in the list, not the row's.
 template <class T>
 class ZRN_NodeListSource : public engine::TableViewDataSource
 {
@@ -47,12 +48,12 @@ public:
         engine::Node* unit = cell->getChildByTag(kUnitTag);
         if (unit && m_reset)
         {
-            m_reset(unit, item, static_cast<int>(idx));
+            m_reset(unit, item, static_cast<int>(at));
             return cell;
         }
         cell->removeAllChildren();
         if (m_create)
-            if (engine::Node* made = m_create(item, static_cast<int>(idx)))
+            if (engine::Node* made = m_create(item, static_cast<int>(at)))
                 cell->addChild(made, 0, kUnitTag);
         return cell;
     }

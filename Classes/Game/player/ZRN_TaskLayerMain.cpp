@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/windows/FilterSprite.h"
 #include "framework/windows/NSGameHelper.h"
 #include "player/ZRN_FunctionHome.h"
 #include "player/ZRN_FunctionTask.h"
@@ -36,10 +37,10 @@ void greyDisabledImage(engine::MenuItemImage* item)
     auto* normal = item ? dynamic_cast<engine::Sprite*>(item->getNormalImage()) : nullptr;
     if (!normal || !normal->getSpriteFrame())
         return;
-    engine::Sprite* grey = engine::Sprite::createWithSpriteFrame(normal->getSpriteFrame());
+    FilterSprite* grey = FilterSprite::createWithSpriteFrame(normal->getSpriteFrame());
     if (!grey)
         return;
-    grey->setColor(engine::Color3B(110, 110, 110));
+    grey->setGray(true);
     item->setDisabledImage(grey);
 }
 }

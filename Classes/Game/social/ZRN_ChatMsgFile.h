@@ -12,6 +12,9 @@
 #include "base/RefVector.h"
 #include "framework/tables/ZRN_XmlNode.h"
 #include "platform/FileUtils.h"
+
+#include <cstring>
+#include <vector>
 #include "social/ZRN_SaveMsgData.h"
 
 // A local message cache file: "<writable path>MsgCache/<owner role id>/<target id>.cb", plain
@@ -83,7 +86,9 @@ public:
             msg->saveEmail(&document, root);
         tinyxml2::XMLPrinter printer(nullptr, false);
         document.Print(&printer);
-        if (!files->writeStringToFile(printer.CStr(), path))
+        // Private chat: readable by the player's account only, as the saved login is.
+        const char* text = printer.CStr();
+        if (!files->writePrivateDataToFile(std::vector<unsigned char>(text, text + std::strlen(text)), path))
         {
             engine::log(engine::LogLevel::Error, "chat cache: cannot write " + path);
             return false;

@@ -1,5 +1,9 @@
 #include "social/ZRN_FeedbackLayerMain.h"
 
+#include "actions/CallFunc.h"
+#include "actions/DelayTime.h"
+#include "actions/Sequence.h"
+#include "base/Utf.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/net/ZRN_MsgFieldReader.h"
 #include "ui/ControlButton.h"
@@ -9,6 +13,32 @@
 namespace
 {
 constexpr float kTextFontSize = 24.f;
+// The action that gives the button back when no verdict comes.
+constexpr int kWaitingTag = 135;
+// A character takes at most four bytes.
+constexpr size_t kBytesPerCharacter = 4;
+
+bool tooLong(const std::string& text, size_t characters)
+{
+    return text.size() > characters * kBytesPerCharacter || engine::Utf::utf8Length(text) > characters;
+}
+
+bool isBlank(const std::string& text, size_t at, size_t& length)
+{
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+    {
+        length = 1;
+        return true;
+    }
+    // The ideographic space U+3000.
+    if (text.compare(at, 3, "\xe3\x80\x80") == 0)
+    {
+        length = 3;
+        return true;
+    }
+    return false;
+}
 } // namespace
 
 ZRN_FeedbackLayerMain::ZRN_FeedbackLayerMain()
@@ -93,20 +123,63 @@ void ZRN_FeedbackLayerMain::onCloseClick(engine::Ref*)
 
 void ZRN_FeedbackLayerMain::onConfirmClicked(engine::Ref*, engine::ControlEvent)
 {
-    const std::string title = m_pEditTitle ? m_pEditTitle->getText() : "";
-    const std::string text = m_pTextField ? m_pTextField->getString() : "";
-    if (title.empty())
+    const std::string title = cleanText(m_pEditTitle ? m_pEditTitle->getText() : "", false);
+    const std::string text = cleanText(m_pTextField ? m_pTextField->getString() : "", true);
+    const char* refusal = title.empty()                       ? "标题不能为空"
+                          : tooLong(title, kMaxTitleLength) ? "标题太长了"
+                          : text.empty()                      ? "内容不能为空"
+                          : tooLong(text, kMaxTextLength)   ? "内容太长了"
+                                                              : nullptr;
+    if (refusal)
     {
-        showMessage("标题不能为空");
-        return;
-    }
-    if (text.empty())
-    {
-        showMessage("内容不能为空");
+        showMessage(refusal);
         return;
     }
     showLoading(kLoadingSeconds, nullptr);
+    if (m_pBtnOk)
+        m_pBtnOk->setEnabled(false);
+    // Runs on this form, so it ends with it.
+    engine::Action* waiting = runAction(engine::Sequence::create(
+        engine::DelayTime::create(static_cast<float>(kLoadingSeconds)), engine::CallFunc::create([this] { stopWaiting(); })));
+    if (waiting)
+        waiting->setTag(kWaitingTag);
     ZRN_GameController::getInstance()->send_feedback(title, text);
+}
+
+void ZRN_FeedbackLayerMain::stopWaiting()
+{
+    stopActionByTag(kWaitingTag);
+    if (m_pBtnOk)
+        m_pBtnOk->setEnabled(true);
+}
+
+std::string ZRN_FeedbackLayerMain::cleanText(const std::string& text, bool multiLine)
+{
+    std::string kept;
+    kept.reserve(text.size());
+    for (const char c : text)
+    {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && !(multiLine && c == '\n')) || byte == 0x7f)
+            continue;
+        kept += c;
+    }
+    size_t begin = 0;
+    size_t length = 0;
+    while (begin < kept.size() && isBlank(kept, begin, length))
+        begin += length;
+    size_t end = kept.size();
+    for (;;)
+    {
+        size_t at = end;
+        if (at > begin && isBlank(kept, at - 1, length) && length == 1)
+            end = at - 1;
+        else if (at >= begin + 3 && isBlank(kept, at - 3, length) && length == 3)
+            end = at - 3;
+        else
+            break;
+    }
+    return kept.substr(begin, end - begin);
 }
 
 std::string ZRN_FeedbackLayerMain::resultText(uint8_t code)
@@ -122,6 +195,7 @@ void ZRN_FeedbackLayerMain::onMsgDeliver(int number, ZRN_MsgBuffer* body)
     if (number != kFeedbackReply)
         return;
     removeLoading();
+    stopWaiting();
     uint8_t code = 0;
     if (!ZRN_MsgFieldReader(*body).into(code))
         return;

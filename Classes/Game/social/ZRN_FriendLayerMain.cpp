@@ -284,7 +284,11 @@ void ZRN_FriendLayerMain::redirectDataSource()
         std::sort(open.begin(), open.end(), [&key](ZRN_FriendData* a, ZRN_FriendData* b) {
             return key(a) != key(b) ? key(a) < key(b) : a->getPower() < b->getPower();
         });
-        m_pEnergySource->setGroupDataSource(std::list<ZRN_FriendData*>(open.begin(), open.end()));
+        // Kept here as well: a new friend list may release the controller's records first.
+        m_vEnergyFriends.clear();
+        for (ZRN_FriendData* data : open)
+            m_vEnergyFriends.pushBack(data);
+        m_pEnergySource->setGroupDataSource(m_vEnergyFriends);
         m_pEnergySource->setUnitSize(ZRN_FriendNodeEnergy::getNodeSize());
         m_pTableView->setDataSource(m_pEnergySource.get());
         m_pTableView->reloadData();
@@ -692,6 +696,8 @@ void ZRN_FriendLayerMain::onMsgDeliver(int number, ZRN_MsgBuffer* body)
             ZRN_TeamLayerCompare::recv_team_view(*body, 1, this);
         break;
     case 11702:
+        if (m_nPage == kFriendPageEnergy)
+            rebuildEnergyPage();
         resetDetail();
         break;
     case 11705:
@@ -846,6 +852,7 @@ bool ZRN_FriendLayerMain::startBattle(ZRN_MsgBuffer& body, uint32_t coin, uint32
     info->setBattleType(BattleType_Normal);
     info->setSpeedScale(1.0f);
     info->setCanSkipBattle(true);
+    info->setShowSkipBattle(true);
     info->setTopText(m_strOpponentName);
     info->setButtomText(ZRN_RoleData::getInstance()->getRoleName());
     info->setBattleScene(ZRN_AssetsManager::getInstance()->getWuLingDaHuiBattleBackground());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/RefPtr.h"
+#include "base/RefVector.h"
 #include "base/Size.h"
 #include "framework/functions/ZRN_FunctionWindow.h"
 #include "framework/windows/ZRN_SelectUnitDataSource.h"
@@ -152,6 +153,7 @@ private:
     int m_nPage = kFriendPageNone;
     std::unique_ptr<ZRN_FriendProcess> m_pProcess;
     std::unique_ptr<EnergySource> m_pEnergySource;
+    engine::RefVector<ZRN_FriendData> m_vEnergyFriends;
     engine::Size m_unitSize;
     std::string m_strOpponentName;
     engine::RefPtr<engine::TableView> m_pTableView;

@@ -24,6 +24,12 @@ void ZRN_MailReward::print(std::ostream& out) const
     out << "mail reward: " << m_items.size() << " items, " << m_partners.size() << " partners";
 }
 
+void ZRN_MailReward::clear()
+{
+    m_items.clear();
+    m_partners.clear();
+}
+
 void ZRN_MailReward::getAllReward(engine::RefVector<ZRN_RewardData>& out) const
 {
     out.pushBack(m_items);

@@ -23,6 +23,8 @@ public:
     virtual void getAllReward(engine::RefVector<ZRN_RewardData>& out) const;
 
     bool hasReward() const { return m_items.size() + m_partners.size() != 0; }
+    // Empties both lists, so that the next read replaces rather than appends.
+    void clear();
 
 protected:
     ZRN_MailReward() = default;

@@ -46,8 +46,9 @@ void ZRN_NoticeData::sendMessageNotice()
 //   u16  m, then m notices: u32 id, text title, text content
 //   the welfare list: u16 headers and their records, u16 details and their blocks, u16
 // Only the first two entries of each list count; the rest are read and dropped so the fields
-// after a list stay in place. The second notice's content is the notice text. The welfare
-// list is left to the welfare controller's reader.
+// after a list stay in place. The content of the last notice read is the notice text, so a
+// lone notice shows too. The welfare list is the welfare controller's (function 302) to read;
+// until that controller reads it, it stays unread.
 void ZRN_NoticeData::recvMessageNotice(ZRN_MsgBuffer* body)
 {
     ZRN_MsgFieldReader reader(*body);
@@ -70,8 +71,7 @@ void ZRN_NoticeData::recvMessageNotice(ZRN_MsgBuffer* body)
         if (!reader.into(id) || !reader.into(title) || !reader.into(content) || i >= 2)
             continue;
         takeNoticeId(i, id);
-        if (i == 1)
-            m_strNotice = content;
+        m_strNotice = content;
     }
     // The welfare list rides on the tail; without a welfare controller it stays unread.
     if (ZRN_FunctionActivity* welfare = ZRN_FunctionActivity::getInstance())

@@ -80,6 +80,11 @@ std::shared_ptr<ActivitySchedule> sampleSchedule(std::shared_ptr<StandInClock> c
     schedule->add(kLimitedDraw, 0, 3 * kDay);
     schedule->add(kPointsDraw, 0, 7 * kDay);
     schedule->add(kFestival, 0, 7 * kDay);
+    // The daily gifts, always: sign-in, login reward, level gift, online gift.
+    schedule->add(10004, 0, ActivitySchedule::kForever);
+    schedule->add(10003, 0, ActivitySchedule::kForever);
+    schedule->add(10001, 0, ActivitySchedule::kForever);
+    schedule->add(10002, 0, ActivitySchedule::kForever);
     return schedule;
 }
 

@@ -110,7 +110,8 @@ constexpr uint16_t kLimitedPartner = 1010;
 constexpr uint16_t kPointsPartner = 1009;
 
 // The activities every stand-in lists, on the clock: the partner-draw event's limited draw
-// for the first three days, its points draw and the festival exchange for the first seven.
+// for the first three days, its points draw and the festival exchange for the first seven; the
+// sign-in, the login reward, the level and the online gift always (GiftMessages.h).
 std::shared_ptr<ActivitySchedule> sampleSchedule(std::shared_ptr<StandInClock> clock);
 
 // One account's activity state: its points by type and the free draws of the day.

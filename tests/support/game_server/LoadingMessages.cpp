@@ -1,21 +1,25 @@
 #include "LoadingMessages.h"
 
 #include "ActivityMessages.h"
+#include "ArenaMessages.h"
 #include "BodyWriter.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
 #include "ComposeMessages.h"
 #include "ExploreMessages.h"
 #include "FormationMessages.h"
+#include "GiftMessages.h"
 #include "GateMessages.h"
 #include "HandbookMessages.h"
 #include "ItemMessages.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
 #include "RecruitMessages.h"
+#include "Purse.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
 #include "WelfareMessages.h"
+#include "WorldBossMessages.h"
 
 #include <ctime>
 
@@ -105,6 +109,31 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto welfare = std::make_shared<SampleWelfare>(SampleWelfare::sample(schedule->clock()->now()));
     SampleWelfare::answer(server, player, rosterOf, [welfare] { return welfare; }, [activities] { return activities; },
                           schedule);
+    auto gifts = std::make_shared<GiftMessages::State>();
+    auto giftClock = std::make_shared<StandInClock>();
+    const GiftMessages::Player giftPlayer{[rosterOf] {
+                                              const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
+                                              std::lock_guard<std::mutex> lock(roster->mutex);
+                                              return roster->player.level;
+                                          },
+                                          [vip = player.vipLevel] { return vip; }};
+    GiftMessages::answerGifts(server, giftClock, giftClock->now(), [gifts] { return gifts; }, giftPlayer, sinks);
+    // One arena for the burst's player, who plays as its role id.
+    auto arena = std::make_shared<SampleArena>(ZRN_RESOURCES_DIR "/config",
+                                               [] { return static_cast<uint32_t>(std::time(nullptr)); });
+    auto purse = std::make_shared<Purse>(player);
+    SampleArena::answer(
+        server, [arena] { return arena; }, [id = player.roleId] { return id; },
+        [rosterOf] {
+            const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
+            std::lock_guard<std::mutex> lock(roster->mutex);
+            return roster->player;
+        },
+        [purse] { return purse; });
+    // The world boss of the burst's player: its open time and rewards, and the closed event.
+    auto boss = std::make_shared<SampleWorldBoss>(SampleWorldBoss::readInspires(ZRN_RESOURCES_DIR "/config"));
+    SampleWorldBoss::answer(server, [boss, player, purse] { return SampleWorldBoss::Playing{boss, player, purse}; },
+                            sinks);
 }
 }
 }

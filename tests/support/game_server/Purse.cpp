@@ -99,6 +99,17 @@ bool Purse::spendEnergy(uint32_t energy, std::vector<GameFrame>* pushes)
     return true;
 }
 
+bool Purse::spendCoin(uint32_t coins, std::vector<GameFrame>* pushes)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_values.coin < coins)
+        return false;
+    m_values.coin -= coins;
+    if (pushes)
+        pushes->push_back(BodyWriter().u32(m_values.coin).frame(kCoinPush));
+    return true;
+}
+
 GameFrame Purse::addCoin(uint32_t coins)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

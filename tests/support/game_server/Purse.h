@@ -55,6 +55,8 @@ public:
     bool spendGold(uint32_t gold, std::vector<GameFrame>* pushes = nullptr);
     // False, changing nothing, when the energy falls short; the energy push follows.
     bool spendEnergy(uint32_t energy, std::vector<GameFrame>* pushes = nullptr);
+    // False, changing nothing, when the coins fall short; the coin push follows.
+    bool spendCoin(uint32_t coins, std::vector<GameFrame>* pushes = nullptr);
     // Each gives the push of the new total.
     GameFrame addCoin(uint32_t coins);
 

@@ -1,5 +1,7 @@
 #include "PopUps.h"
 
+#include <algorithm>
+
 #include "account/ZRN_LoginBackground.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
 #include "framework/app/ZRN_LayerSceneLoading.h"
@@ -100,4 +102,10 @@ bool runningGuideScene()
             return true;
     return false;
 }
+}
+
+bool PopUps::hasFloatingMessage(const std::string& text)
+{
+    const std::vector<std::string> messages = floatingMessages();
+    return std::find(messages.begin(), messages.end(), text) != messages.end();
 }

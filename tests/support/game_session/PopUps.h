@@ -18,6 +18,8 @@ struct Box
 bool hasLoading();
 // Every floating message on the running scene, oldest first.
 std::vector<std::string> floatingMessages();
+// Whether one of them reads the text.
+bool hasFloatingMessage(const std::string& text);
 // The message boxes on the running scene, the topmost last.
 std::vector<Box> messageBoxes();
 // Presses the middle button of the topmost box; false when there is none.

@@ -57,7 +57,9 @@ void ZRN_MsgDeliver::msgUnRegister(int number)
     const int index = queryProtocol(number);
     if (index < 0)
         return;
-    ZRN_ClientSocket::getInstance()->unregisterResponseObject(static_cast<uint16_t>(number), this);
+    // A window leaving the scene after logout must not bring the client back.
+    if (ZRN_ClientSocket* client = ZRN_ClientSocket::peekInstance())
+        client->unregisterResponseObject(static_cast<uint16_t>(number), this);
     m_vProtocols.erase(m_vProtocols.begin() + index);
 }
 

@@ -178,3 +178,21 @@ void ZRN_RichText::formarRenderers()
     updateContentSizeWithTextureSize(m_realSize);
     setPosition(0.f, 0.f);
 }
+
+std::string ZRN_RichText::escapeMarkup(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+    {
+        if (c == '{')
+            out += "\xef\xbd\x9b";
+        else if (c == '}')
+            out += "\xef\xbd\x9d";
+        else if (c == '|')
+            out += "\xef\xbd\x9c";
+        else
+            out += c;
+    }
+    return out;
+}

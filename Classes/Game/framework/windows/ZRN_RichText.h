@@ -52,6 +52,9 @@ public:
     // an unclosed "{" drops the rest of the text.
     virtual void setRichText(const std::string& text);
     virtual const engine::Size& getRealSize() const;
+    // A text that cannot open, close or split a run: the mark-up characters "{", "}" and "|"
+    // become their full-width forms.
+    static std::string escapeMarkup(const std::string& text);
 
 protected:
     ZRN_RichText() = default;

@@ -15,6 +15,14 @@ public:
     // False when no partner template has that id.
     virtual bool getPartnerFace(uint32_t head, std::string& picture) const = 0;
     virtual std::string getDefaultHead(bool male) const = 0;
+    // The player's own sex, head and title; false (nothing written) when unknown.
+    virtual bool getSelfHead(bool& male, uint32_t& head, uint8_t& title) const
+    {
+        (void)male;
+        (void)head;
+        (void)title;
+        return false;
+    }
 
     static void install(const ZRN_RoleHeadSource* source);
     // Clears the installed source only when it is `source`.
