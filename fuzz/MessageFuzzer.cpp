@@ -10,9 +10,13 @@
 
 #include "activities/ZRN_FunctionActivity.h"
 #include "activities/ZRN_FunctionAllActivity.h"
+#include "activities/ZRN_FunctionDinner.h"
+#include "activities/ZRN_FunctionDoubleRecharge.h"
 #include "activities/ZRN_FunctionFestival.h"
+#include "activities/ZRN_FunctionToyDiscount.h"
 #include "activities/ZRN_FunctionGift.h"
 #include "activities/ZRN_FunctionLoginReward.h"
+#include "activities/ZRN_FunctionMerryOpenService.h"
 #include "activities/ZRN_FunctionQixia.h"
 #include "activities/ZRN_FunctionSign.h"
 #include "activities/ZRN_SystemIntegrate.h"
@@ -124,6 +128,10 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionGift>(),
     controllerOfType<ZRN_FunctionLoginReward>(),
     controllerOfType<ZRN_FunctionQixia>(),
+    controllerOfType<ZRN_FunctionDinner>(),
+    controllerOfType<ZRN_FunctionToyDiscount>(),
+    controllerOfType<ZRN_FunctionDoubleRecharge>(),
+    controllerOfType<ZRN_FunctionMerryOpenService>(),
     controllerOfType<ZRN_FunctionActivity>(),
     controllerOfType<ZRN_FunctionFestival>(),
     controllerOfType<ZRN_FunctionPvp>(),

@@ -25,7 +25,10 @@ walk() {
   log="$out/logs/walk-$name"
   frames="$(grep -m1 -o '([0-9]* frames' "$script" | tr -dc 0-9)"
   [[ -n "$frames" ]] || { echo "$name: no \"(N frames\" in its comment" >"$log.result"; return; }
-  "$services" >"$log.services.txt" 2>&1 &
+  # A walk may name options of its services in a comment line "# services: OPTIONS".
+  local options
+  read -r -a options <<<"$(sed -n 's/^# services: //p' "$script" | head -n1)"
+  "$services" "${options[@]}" >"$log.services.txt" 2>&1 &
   pid=$!
   # The background job opens its log only once it runs: wait for the file and the ready line.
   local deadline=$((SECONDS + 60))

@@ -116,9 +116,16 @@ TEST_F(PartnerDrawEvent, MovingTheStandInClockOpensAndClosesActivitiesWithoutWai
     Activities::answerActivities(m_server, schedule, [this] { return state; });
     ZRN_Singleton<ZRN_SystemIntegrate>::getInstance()->onLoading();
     qixia()->onLoading();
-    // The daily gifts (sign-in, login reward, level and online gift) are always listed after the event.
-    ASSERT_TRUE(waitUntil([] { return centre()->getActivities().size() == 6 && qixia()->getStatusQXJF(); }));
-    EXPECT_EQ(heldIds(), (std::vector<int>{10012, 10013, 10004, 10003, 10001, 10002}));
+    // The schedule lists other activities too: only the partner-draw event's are looked at.
+    const auto drawIds = [] {
+        std::vector<int> ids;
+        for (int id : heldIds())
+            if (id == 10012 || id == 10013)
+                ids.push_back(id);
+        return ids;
+    };
+    ASSERT_TRUE(waitUntil([&] { return drawIds().size() == 2 && qixia()->getStatusQXJF(); }));
+    EXPECT_EQ(drawIds(), (std::vector<int>{10012, 10013}));
     EXPECT_EQ(qixia()->getInfoQXLX()->getFreeTime(), 1u);
 
     // A free draw used, then a new day: it comes back, pushed with the state.
@@ -131,13 +138,12 @@ TEST_F(PartnerDrawEvent, MovingTheStandInClockOpensAndClosesActivitiesWithoutWai
 
     // The limited draw closes after its third day, the points draw after its seventh.
     clock->moveTo(kOpening + 3 * kDay);
-    ASSERT_TRUE(waitUntil([] { return centre()->getActivities().size() == 5; }));
-    EXPECT_EQ(heldIds(), (std::vector<int>{10013, 10004, 10003, 10001, 10002}));
+    ASSERT_TRUE(waitUntil([&] { return drawIds().size() == 1; }));
+    EXPECT_EQ(drawIds(), (std::vector<int>{10013}));
     EXPECT_FALSE(qixia()->getStatusQXLX());
     clock->advance(4 * kDay);
-    ASSERT_TRUE(waitUntil([] { return centre()->getActivities().size() == 4; }));
-    EXPECT_EQ(heldIds(), (std::vector<int>{10004, 10003, 10001, 10002}));
-    EXPECT_EQ(centre()->getFirstActivityID(), 10004);
+    ASSERT_TRUE(waitUntil([&] { return drawIds().empty(); }));
+    EXPECT_EQ(centre()->getActivityList(), schedule->openIds()) << "the list as the schedule has it now";
 }
 
 TEST(StandInClock, MovesAreToldAndARunningClockKeepsItsShift)

@@ -17,7 +17,7 @@ TEST_F(WelfareController, TheNoticesTailGivesTheListWithEveryDetail)
 {
     ASSERT_NE(welfare(), nullptr);
     pushNotice(sample());
-    EXPECT_EQ(heldWelfareIds(), (Ids{207, 202, 203, 204, 206, 208, 201, 205, 209, 210}));
+    EXPECT_EQ(heldWelfareIds(), (Ids{207, 202, 203, 204, 206, 208, 201, 205, 209, 211, 210}));
     ZRN_AcitivityData* total = welfare()->queryActivityByID(202);
     ASSERT_NE(total, nullptr);
     EXPECT_TRUE(total->getHasDetailInfo());

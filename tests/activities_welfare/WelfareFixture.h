@@ -7,6 +7,7 @@
 #include "activities/ZRN_AcitivityData.h"
 #include "activities/ZRN_ActivityDraw.h"
 #include "activities/ZRN_FunctionActivity.h"
+#include "items/ZRN_ItemTemplateData.h"
 #include "social/ZRN_NoticeData.h"
 
 #include <algorithm>
@@ -31,6 +32,8 @@ protected:
     }
     void destroyExtraSingletons() override
     {
+        // The festival pane and the exchange pop-up read the templates of what they cost.
+        ZRN_ItemTemplateData::destroyInstance();
         ZRN_NoticeData::destroyInstance();
         ActivityFixture::destroyExtraSingletons();
     }

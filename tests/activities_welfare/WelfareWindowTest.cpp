@@ -78,10 +78,12 @@ protected:
     }
 };
 
-TEST_F(WelfareWindow, TabsFollowTheListWithoutTheFestivalsExchangeAndOpenTheFirst)
+TEST_F(WelfareWindow, TabsFollowTheListWithoutTheExchangesOfOtherPanesAndOpenTheFirst)
 {
     deliver(dynamic_cast<ZRN_MsgDeliver*>(ZRN_FunctionManager::getInstance()->queryFunctionByType(320)),
             zrntest::festivalFrame(*schedule));
+    // The points draw names its exchange: that one has its own pane too.
+    pushQixia(0, 0);
     pushNotice(sample());
     ZRN_ActivityLayerMain* window = openWelfare();
     ASSERT_NE(window, nullptr);
@@ -108,6 +110,95 @@ TEST_F(WelfareWindow, TabsFollowTheListWithoutTheFestivalsExchangeAndOpenTheFirs
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->getTabs().empty());
     EXPECT_EQ(pane(window), nullptr) << "no pane without activities";
+}
+
+TEST_F(WelfareWindow, ListsThatDropTheOpenActivityLeaveTheWindowLive)
+{
+    pushNotice(only({202, 206}));
+    ZRN_ActivityLayerMain* window = openWelfare();
+    ASSERT_NE(window, nullptr);
+    ZRN_ActivityLayerDetail* detail = pane(window);
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->getHeader()->isScheduled(ZRN_ActivityNodeDesc::kCountdownKey));
+
+    // The notice's list drops 202: the tabs, the pane, its header (counting down every frame)
+    // and rows still reach it.
+    pushNotice(only({206}));
+    EXPECT_EQ(heldWelfareIds(), (Ids{206}));
+    detail->dirtyWindow();
+    for (ZRN_FuliNodeEntrance* tab : window->getTabs())
+        tab->dirtyWindow();
+    runFrames(3);
+    std::vector<ZRN_ActivityNodeDraw*> shown = rows(detail);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front()->getDraw()->getActivityID(), 202) << "the row still holds the dropped record";
+    EXPECT_EQ(window->getTabs().at(0)->getActivityData()->getActivityName(), "累计充值");
+    // Claims and pushes no longer reach it.
+    deliver(welfare(), drawReply(1, 202, 1, 1, 0));
+    deliver(detail, drawReply(1, 202, 1, 1, 0));
+    deliver(detail, zrntest::BodyWriter().u16(202).u32(9).frame(ZRN_FunctionActivity::kRecordUpdate));
+    runFrames(2);
+    shown = rows(detail);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front()->getDraw()->getCanDrawTimes(), 1);
+
+    // 11902 rebuilds the tabs and opens the first shown activity.
+    pushList(only({206}));
+    deliver(window, SampleWelfare(only({206})).list());
+    EXPECT_EQ(tabIds(window), (Ids{206}));
+    ASSERT_NE(pane(window), nullptr);
+    EXPECT_EQ(pane(window)->getActivity()->getActivityID(), 206);
+    runFrames(3);
+}
+
+// Each holder alone: the tab, the header (counting down every frame) and a row keep what they
+// show when a list drops it, and redraw from it afterwards.
+TEST_F(WelfareWindow, ATabHeaderOrRowAloneKeepsADroppedRecord)
+{
+    for (const char* holder : {"tab", "header", "row"})
+    {
+        pushNotice(only({202, 206}));
+        ZRN_AcitivityData* activity = welfare()->queryActivityByID(202);
+        ASSERT_NE(activity, nullptr);
+        engine::Node* node = nullptr;
+        ZRN_FuliNodeEntrance* tab = nullptr;
+        ZRN_ActivityNodeDesc* header = nullptr;
+        ZRN_ActivityNodeDraw* row = nullptr;
+        if (std::string(holder) == "tab")
+        {
+            tab = ZRN_FuliNodeEntrance::create();
+            ASSERT_NE(tab, nullptr);
+            tab->setActivityData(activity);
+            node = tab;
+        }
+        else if (std::string(holder) == "header")
+            node = header = ZRN_ActivityNodeDesc::create(activity);
+        else
+            node = row = ZRN_ActivityNodeDraw::create(activity->getDraws().at(0));
+        ASSERT_NE(node, nullptr) << holder;
+        m_pScene->addChild(node);
+
+        pushNotice(only({206}));
+        ASSERT_EQ(heldWelfareIds(), (Ids{206})) << holder;
+        if (auto* window = dynamic_cast<ZRN_ResWindow*>(node))
+            window->dirtyWindow();
+        runFrames(2);
+        if (tab)
+        {
+            EXPECT_EQ(tab->getActivityData()->getActivityName(), "累计充值");
+            EXPECT_TRUE(tab->isActive()) << "its first row can still be claimed";
+        }
+        if (header)
+        {
+            EXPECT_EQ(header->getDetailTotalLabel()->getString(), "125元");
+        }
+        if (row)
+        {
+            EXPECT_EQ(row->getCountLabel()->getString(), "1/1");
+        }
+        node->removeFromParent();
+        runFrames(1);
+    }
 }
 
 TEST_F(WelfareWindow, ClaimsSendTheRowAndShowTheRewardsOrTheRefusal)

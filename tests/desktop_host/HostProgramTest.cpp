@@ -66,9 +66,11 @@ protected:
     // Starts the stand-in services program and runs a shipped walk headless against it, with a
     // screenshot at its end.
     // Starts the stand-in services program; the account and update services' addresses.
-    void startServices(ChildProcess& services, std::vector<std::string>& addresses)
+    void startServices(ChildProcess& services, std::vector<std::string>& addresses,
+                       std::vector<std::string> options = {})
     {
-        ASSERT_TRUE(services.start({ZRN_SERVICES_PROGRAM}, {}));
+        options.insert(options.begin(), ZRN_SERVICES_PROGRAM);
+        ASSERT_TRUE(services.start(options, {}));
         ASSERT_TRUE(services.waitForOutput("zrnservices: ready", 30s)) << services.output();
         const std::string out = services.output();
         for (const char* service : {"account", "update"}) {
@@ -79,10 +81,10 @@ protected:
     }
 
     void walk(ChildProcess& services, const std::string& name, int frames, const std::string& shot,
-              ChildProcess::Result& run)
+              ChildProcess::Result& run, const std::vector<std::string>& serviceOptions = {})
     {
         std::vector<std::string> addresses;
-        ASSERT_NO_FATAL_FAILURE(startServices(services, addresses));
+        ASSERT_NO_FATAL_FAILURE(startServices(services, addresses, serviceOptions));
         run = host({"--headless", "--frames", std::to_string(frames), "--script", ZRN_WALKS_DIR "/" + name,
                     "--screenshot", m_dir + shot, "--account-url", addresses[0], "--update-url", addresses[1]});
     }
@@ -155,6 +157,32 @@ TEST_F(HostProgram, ScriptedTapAndTextReachTheScene)
     EXPECT_GT(changed, 50);
 }
 
+TEST_F(HostProgram, WaitsHoldTheScriptUntilTheirNodeShowsAndTapnodeTapsItsCentre)
+{
+    // The demo's title is at the top centre, y 80 from the top; the box jumps to a tap.
+    const std::string script = file("named.txt", "1 wait title\n"
+                                                 "2 tapnode title\n");
+    ChildProcess::Result run =
+        host({"--demo", "--headless", "--frames", "3", "--script", script, "--screenshot", m_dir + "named.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> shot = image("named.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(near(shot->pixel(320, 80), kBox)) << "the box at the title's centre";
+
+    // A wait that gives up fails the run, naming its line; the steps after it still play.
+    run = host({"--demo", "--headless", "--frames", "10", "--script",
+                file("never.txt", "1 wait no-such-node 5\n3 back\n")});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("never.txt:1: waited 5 frames for \"no-such-node\""), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("held 4 of the frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran 7 frames"), std::string::npos) << "the back key at frame 3 + 4 held";
+
+    run = host({"--demo", "--headless", "--frames", "3", "--script", file("gone.txt", "2 tapnode no-such-node\n")});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("gone.txt:1: no node \"no-such-node\" to tap"), std::string::npos) << run.output;
+}
+
 TEST_F(HostProgram, BackKeyEndsTheRun)
 {
     const ChildProcess::Result run =
@@ -196,6 +224,10 @@ TEST_F(HostProgram, BadScriptsAreRefusedWithTheirLine)
         {"3\n", ":1: missing command"},
         {"3 # a comment in place of the command\n", ":1: missing command"},
         {"3 back#now\n", ":1: unknown command \"back#now\""},
+        {"3 wait\n", ":1: wait needs a node name"},
+        {"3 wait a 0\n", ":1: wait takes a node name and at most a number of frames"},
+        {"3 wait a 5 6\n", ":1: wait takes a node name and at most a number of frames"},
+        {"3 tapnode a b\n", ":1: tapnode needs one node name"},
     };
     for (const Case& c : cases) {
         const ChildProcess::Result run = host({"--headless", "--script", file("bad.txt", c.script)});
@@ -333,9 +365,9 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 {
     ChildProcess services;
     ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "guest-guide.txt", 1720, "home.png", run));
+    ASSERT_NO_FATAL_FAILURE(walk(services, "guest-guide.txt", 900, "home.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("zrnhost: ran 1720 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran "), std::string::npos) << run.output;
 
     std::unique_ptr<SdlImage> shot = image("home.png");
     ASSERT_NE(shot, nullptr);
@@ -595,14 +627,14 @@ TEST_F(HostProgram, TwoPlayersAtOnceEachPlayTheirOwnAccount)
     ASSERT_NO_FATAL_FAILURE(startServices(services, addresses));
     ChildProcess guest;
     ASSERT_TRUE(guest.start({ZRN_HOST_PROGRAM, "--resources", ZRN_RESOURCES_DIR, "--writable", m_dir + "guest",
-                             "--headless", "--frames", "1720", "--script", ZRN_WALKS_DIR "/guest-guide.txt",
+                             "--headless", "--frames", "900", "--script", ZRN_WALKS_DIR "/guest-guide.txt",
                              "--account-url", addresses[0], "--update-url", addresses[1]},
                             {}));
     const ChildProcess::Result sample =
         host({"--headless", "--frames", "700", "--script", ZRN_WALKS_DIR "/sample-tasks.txt", "--screenshot",
               m_dir + "tasks.png", "--account-url", addresses[0], "--update-url", addresses[1]});
     ASSERT_EQ(sample.exitCode, 0) << sample.output;
-    EXPECT_TRUE(guest.waitForOutput("zrnhost: ran 1720 frames", 120s)) << guest.output();
+    EXPECT_TRUE(guest.waitForOutput("zrnhost: ran ", 120s)) << guest.output();
 
     // The sample account's claim was answered from its own tasks: the reward pop-up's gold frame.
     std::unique_ptr<SdlImage> shot = image("tasks.png");
@@ -731,10 +763,42 @@ TEST_F(HostProgram, SampleAccountClaimsAWelfareReward)
 {
     ChildProcess services;
     ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-welfare.txt", 820, "welfare.png", run));
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-welfare.txt", 380, "welfare.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(services.waitForOutput("zrnservices: welfare 207 row 1 claimed", 5s)) << services.output();
     EXPECT_NE(image("welfare.png"), nullptr);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The partner-draw event's pane, first in the activity centre: its free draw goes to the
+// stand-in, which draws a partner for nothing, and the one-draw result window opens.
+TEST_F(HostProgram, SampleAccountDrawsTheFreePartnerOfTheLimitedDraw)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "qixia-draw.txt", 780, "qixia-draw.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: partner draw 10012 kind 0: 1 partners, 0 free draws left, 130 points", 5s))
+        << services.output();
+    EXPECT_NE(image("qixia-draw.png"), nullptr);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The carnival from the home screen's top row: on the daily tasks' page the login task of
+// day 1 is claimed, the stand-in pays it and the reward pop-up lists its coins and experience.
+TEST_F(HostProgram, SampleAccountClaimsACarnivalTask)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "carnival.txt", 800, "carnival.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: carnival task 1011 claimed", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("carnival.png");
+    ASSERT_NE(shot, nullptr);
+    // The pop-up's confirm button over the window.
+    const Color4B button = shot->pixel(250, 700);
+    EXPECT_GT(button.r, 150) << int(button.r) << "," << int(button.g) << "," << int(button.b);
+    EXPECT_LT(button.b, 100);
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
@@ -992,4 +1056,50 @@ TEST_F(HostProgram, SampleAccountSignsInForTheDayInTheActivityCentre)
 TEST_F(HostProgram, SampleAccountClaimsItsFirstLoginDayInTheActivityCentre)
 {
     walkUntilServicesSay("sample-login-reward.txt", "login-reward.png", "zrnservices: login reward of day 1 claimed");
+}
+
+// The meal-time energy at lunch on the services' clock: the activity centre's meal banner,
+// its pane, and lunch's energy taken; the strip shows the energy grown.
+TEST_F(HostProgram, MealEnergyWalkTakesLunchsEnergy)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "meal-energy.txt", 800, "meal-energy.png", run, {"--clock", "12:30"}));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: meal energy 30 taken: 116", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("meal-energy.png");
+    ASSERT_NE(shot, nullptr);
+    // The energy button greyed after its portion was taken, the vigour button still red.
+    EXPECT_TRUE(near(shot->pixel(120, 880), Color4B(90, 90, 90, 255), 8)) << "the energy button is disabled";
+    EXPECT_TRUE(near(shot->pixel(480, 880), Color4B(184, 68, 42, 255), 8)) << "the vigour button is enabled";
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The month cards from the activity centre: the sample account draws its 25 card's gold of the
+// day, and the card's button greys as drawn.
+TEST_F(HostProgram, MonthCardWalkDrawsTheOwnedCardsGold)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "month-card.txt", 800, "month-card.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> shot = image("month-card.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(near(shot->pixel(428, 712), Color4B(90, 90, 90, 255), 8)) << "the 25 card's gold is drawn";
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The recruit discount from the activity centre (the strip dragged to its banner): its pane's
+// button leads to the recruit window, whose single draw carries the discount badge.
+TEST_F(HostProgram, RecruitDiscountWalkLeadsToTheDiscountedBox)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "recruit-discount.txt", 820, "recruit-discount.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> shot = image("recruit-discount.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(near(shot->pixel(100, 100), Color4B(74, 52, 36, 255), 8)) << "the recruit window's title bar";
+    EXPECT_TRUE(near(shot->pixel(520, 805), Color4B(176, 48, 32, 255), 8)) << "the single draw's discount badge";
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }

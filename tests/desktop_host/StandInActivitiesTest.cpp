@@ -54,9 +54,10 @@ TEST(StandInActivities, TheListAndTheEventFollowTheServicesClock)
     const std::optional<GameFrame> points = sample.ask(BodyWriter().frame(Activities::kPointsRequest),
                                                        zrntest::ActivitySchedule::kListPush);
     ASSERT_TRUE(points);
-    // The daily gifts follow the event: sign-in, login reward, level and online gift.
     EXPECT_EQ(idsOf(points), (std::vector<uint16_t>{Activities::kLimitedDraw, Activities::kPointsDraw, 10004, 10003,
-                                                    10001, 10002}));
+                                                    10001, 10002, Activities::kFestival, Activities::kMealEnergy,
+                                                    Activities::kMonthCard, Activities::kToyDiscount,
+                                                    Activities::kDoubleRecharge}));
     ASSERT_TRUE(sample.pushed(Activities::kPointsReply));
     EXPECT_EQ(BodyReader(sample.pushed(Activities::kPointsReply)->body).u16(), 2) << "two points types";
     EXPECT_EQ(openFlags(sample.ask(BodyWriter().frame(Activities::kQixiaInfoRequest), Activities::kQixiaInfoReply)),
@@ -65,7 +66,9 @@ TEST(StandInActivities, TheListAndTheEventFollowTheServicesClock)
     // Past the limited draw's third day: the state and the list come again, without it.
     services.clock()->moveTo(services.activities()->endOf(Activities::kLimitedDraw));
     EXPECT_EQ(openFlags(sample.answer(Activities::kQixiaInfoReply)), std::make_pair(0, 1));
-    EXPECT_EQ(idsOf(sample.answer(zrntest::ActivitySchedule::kListPush)), (std::vector<uint16_t>{Activities::kPointsDraw, 10004, 10003, 10001, 10002}));
+    EXPECT_EQ(idsOf(sample.answer(zrntest::ActivitySchedule::kListPush)),
+              (std::vector<uint16_t>{Activities::kPointsDraw, 10004, 10003, 10001, 10002, Activities::kFestival,
+                                     Activities::kMealEnergy, Activities::kMonthCard, Activities::kDoubleRecharge}));
 
 }
 } // namespace

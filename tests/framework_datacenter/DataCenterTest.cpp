@@ -1,9 +1,11 @@
 #include "ActivityMessages.h"
 #include "ArenaMessages.h"
 #include "CampaignMessages.h"
+#include "CarnivalMessages.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
 #include "ComposeMessages.h"
+#include "DinnerMessages.h"
 #include "FormationMessages.h"
 #include "FriendMessages.h"
 #include "GateMessages.h"
@@ -113,7 +115,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::ChatMessages::kRecentList, zrntest::ChatMessages::kRecentList,
                                                     zrntest::ChatMessages::kOffline,
                                                     zrntest::ActivityMessages::kPointsRequest,
-                                                    zrntest::RoleCentreMessages::kMonthCards, Formation::kSlotList,
+                                                    zrntest::RoleCentreMessages::kMonthCards, zrntest::DinnerMessages::kInfo, Formation::kSlotList,
                                                     zrntest::FriendMessages::kFriendList,
                                                     zrntest::FriendMessages::kAddList,
                                                     zrntest::SampleMails::kInfo,
@@ -131,7 +133,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
                                                     zrntest::GiftMessages::kGiftList, zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
                                                     zrntest::GiftMessages::kLoginList, zrntest::ActivityMessages::kQixiaInfoRequest,
-                                                    zrntest::SampleWelfare::kFestival,
+                                                    zrntest::SampleCarnival::kInfo, zrntest::SampleWelfare::kFestival,
                                                     Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }

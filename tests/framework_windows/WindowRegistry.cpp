@@ -13,8 +13,19 @@
 #include "activities/ZRN_FuliNodeEntrance.h"
 #include "activities/ZRN_FunctionActivity.h"
 #include "activities/ZRN_FunctionFestival.h"
+#include "activities/ZRN_ActivityLayerQixia.h"
+#include "activities/ZRN_QixiaLayerRewardView.h"
+#include "activities/ZRN_QixiaRewardUnit.h"
 #include "activities/ZRN_ActivityNodeEntranceNew.h"
 #include "activities/ZRN_ActivityQixiaEntrance.h"
+#include "activities/ZRN_ActivityLayerTfkz.h"
+#include "activities/ZRN_ActivityTfkzNodeEntrance.h"
+#include "activities/ZRN_ActivityLayerMonthCard.h"
+#include "activities/ZRN_ActivityMonthCardEntrance.h"
+#include "activities/ZRN_ActivityLayerToyDiscount.h"
+#include "activities/ZRN_ActivityToyDiscountEntrance.h"
+#include "activities/ZRN_ActivityLayerDoubleRecharge.h"
+#include "activities/ZRN_ActivityDoubleRechargeEntrance.h"
 #include "activities/ZRN_AllActivityNodeEntrance.h"
 #include "activities/ZRN_ActivityLayerLevelRewards.h"
 #include "activities/ZRN_ActivityLayerLoginRewards.h"
@@ -33,6 +44,12 @@
 #include "activities/ZRN_SignNodeItemView.h"
 #include "activities/ZRN_ActivityNode.h"
 #include "activities/ZRN_FunctionAllActivity.h"
+#include "activities/ZRN_FunctionMerryOpenService.h"
+#include "activities/ZRN_MerryHelpLayer.h"
+#include "activities/ZRN_MerryOpenServiceDiscount.h"
+#include "activities/ZRN_MerryOpenServiceEntrance.h"
+#include "activities/ZRN_MerryOpenServiceNode.h"
+#include "activities/ZRN_MerryTaskNode.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
 #include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
 #include "adventure/ZRN_AbsolvedLayerSweep.h"
@@ -561,6 +578,17 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
              return ZRN_ActivityLayerFestival::create(dynamic_cast<ZRN_FunctionFestival*>(
                  ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionFestival::kFunctionType)));
          }},
+        {"ZRN_ActivityLayerTfkz", [] { return ZRN_ActivityLayerTfkz::create(); }},
+        {"ZRN_ActivityTfkzNodeEntrance", [] { return ZRN_ActivityTfkzNodeEntrance::create(); }},
+        {"ZRN_ActivityLayerMonthCard", [] { return ZRN_ActivityLayerMonthCard::create(); }},
+        {"ZRN_ActivityMonthCardEntrance", [] { return ZRN_ActivityMonthCardEntrance::create(); }},
+        {"ZRN_ActivityLayerToyDiscount", [] { return ZRN_ActivityLayerToyDiscount::create(); }},
+        {"ZRN_ActivityToyDiscountEntrance", [] { return ZRN_ActivityToyDiscountEntrance::create(); }},
+        {"ZRN_ActivityLayerDoubleRecharge", [] { return ZRN_ActivityLayerDoubleRecharge::create(); }},
+        {"ZRN_ActivityDoubleRechargeEntrance", [] { return ZRN_ActivityDoubleRechargeEntrance::create(); }},
+        {"ZRN_ActivityLayerQixia", [] { return ZRN_ActivityLayerQixia::create(10012); }},
+        {"ZRN_QixiaLayerRewardView", [] { return ZRN_QixiaLayerRewardView::create(); }},
+        {"ZRN_QixiaRewardUnit", [] { return ZRN_QixiaRewardUnit::create(); }},
         {"ZRN_AllActivityNodeEntrance",
          [] {
              return ZRN_AllActivityNodeEntrance::create(dynamic_cast<ZRN_FunctionAllActivity*>(
@@ -592,6 +620,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
              return ZRN_SignNodeEntrance::create(
                  ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionSign::kFunctionType));
          }},
+        // The carnival: its window, rows, discount pane, help and home entrance.
+        {"ZRN_MerryOpenServiceLayer", [] { return mainWindowOf(319); }},
+        {"ZRN_MerryOpenServiceNode", [] { return ZRN_MerryOpenServiceNode::create(); }},
+        {"ZRN_MerryTaskNode", [] { return ZRN_MerryTaskNode::create(); }},
+        {"ZRN_MerryOpenServiceDiscount", [] { return ZRN_MerryOpenServiceDiscount::create(); }},
+        {"ZRN_MerryHelpLayer", [] { return ZRN_MerryHelpLayer::create(); }},
+        {"ZRN_MerryOpenServiceEntrance",
+         [] { return ZRN_MerryOpenServiceEntrance::create(ZRN_FunctionMerryOpenService::getInstance()); }},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
@@ -672,6 +708,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_ActivityNodeGiftRewards", "base of the level and online gift rows, which name their layouts"},
         {"ZRN_ActivityNodeEntranceMsg", "base of the banners that redraw on messages, which have their own classes"},
         {"ZRN_FriendNodeBase", "base of the friend rows, which name their layouts"},
+        {"ZRN_MerryNodeBase", "base of the two carnival rows, registered with their shared layout"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_ItemNodeBasicBlock", "base of the equipment detail blocks, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},

@@ -2,6 +2,7 @@
 
 #include "BodyReader.h"
 #include "CampaignMessages.h"
+#include "DinnerMessages.h"
 #include "FriendMessages.h"
 #include "GiftMessages.h"
 #include "GuideMessages.h"
@@ -9,6 +10,7 @@
 #include "LoginMessages.h"
 #include "MailMessages.h"
 #include "NoticeMessages.h"
+#include "RecruitMessages.h"
 #include "RoleCentreMessages.h"
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
@@ -24,6 +26,13 @@
 using namespace zrntest;
 
 namespace {
+
+// What a feature of the game server reports, a line of the services' output at once.
+void sayLine(const std::string& line)
+{
+    std::printf("zrnservices: %s\n", line.c_str());
+    std::fflush(stdout);
+}
 
 // The experience of each level, in level order, from the client's level table.
 std::vector<uint32_t> readExpNeeds(const std::string& path)
@@ -69,10 +78,7 @@ void StandInServices::startWorldBoss(const StandInOptions& options, const GainSi
         m_worldBoss->openAt(m_clock->now() + 600, options.worldBossSeconds);
     SampleWorldBoss::answer(
         *m_game, [this] { return SampleWorldBoss::Playing{m_worldBoss, playingPlayer(), playingPurse()}; }, sinks,
-        [](const std::string& fight) {
-            std::printf("zrnservices: %s\n", fight.c_str());
-            std::fflush(stdout);
-        });
+        sayLine);
 }
 
 StandInServices::~StandInServices()
@@ -132,10 +138,7 @@ void StandInServices::startGame(const std::string& accountUrl)
     // Each account has its own roster; the invite data, settings, gates, notice and chat are
     // the sample's for all.
     const PartnerMessages::RosterOf playing([this] { return playingRoster(); });
-    LoadingMessages::answerLoading(*m_game, SamplePlayer::first(), playing, [](const std::string& change) {
-        std::printf("zrnservices: %s\n", change.c_str());
-        std::fflush(stdout);
-    });
+    LoadingMessages::answerLoading(*m_game, SamplePlayer::first(), playing, sayLine);
     m_chat = std::make_unique<ChatMessages::Relay>(
         *m_game, SamplePlayer::first(), [this] { return playingPlayer(); }, ChatMessages::Relay::Clock(),
         [](const std::string& message) {
@@ -143,25 +146,13 @@ void StandInServices::startGame(const std::string& accountUrl)
             std::fflush(stdout);
         });
     const GainSinks sinks = playingSinks(LoadingMessages::sinksOf(playing));
-    ExploreMessages::answerExplore(*m_game, [this] { return playingExplore(); }, sinks, {}, [](const std::string& done) {
-        std::printf("zrnservices: %s\n", done.c_str());
-        std::fflush(stdout);
-    });
+    ExploreMessages::answerExplore(*m_game, [this] { return playingExplore(); }, sinks, {}, sayLine);
     SampleMails::answer(*m_game, [this] { return playingMails(); }, {sinks, SampleMails::partnerGain(playing)},
-                        [](const std::string& done) {
-                            std::printf("zrnservices: %s\n", done.c_str());
-                            std::fflush(stdout);
-                        });
-    SampleChallenges::answer(*m_game, [this] { return playingChallenges(); }, sinks, [](const std::string& fight) {
-        std::printf("zrnservices: %s\n", fight.c_str());
-        std::fflush(stdout);
-    });
+                        sayLine);
+    SampleChallenges::answer(*m_game, [this] { return playingChallenges(); }, sinks, sayLine);
     SampleTrainerRoad::answer(
         *m_game, [this] { return playingTrainerRoad(); },
-        [](const std::string& fight) {
-            std::printf("zrnservices: %s\n", fight.c_str());
-            std::fflush(stdout);
-        },
+        sayLine,
         sinks);
     answerCoinDrawing(
         *m_game, [this] { return playingCoinDrawing(); }, [this] { return playingPurse(); },
@@ -170,10 +161,7 @@ void StandInServices::startGame(const std::string& accountUrl)
             RoleCentreMessages::applyTo(*playingRoleCentre(), player);
             return player;
         },
-        [](const std::string& done) {
-            std::printf("zrnservices: %s\n", done.c_str());
-            std::fflush(stdout);
-        });
+        sayLine);
     m_arena = std::make_shared<SampleArena>(std::string(ZRN_RESOURCES_DIR) + "/config",
                                             [clock = m_clock] { return clock->now(); });
     SampleArena::answer(
@@ -184,10 +172,7 @@ void StandInServices::startGame(const std::string& accountUrl)
             return roster->player;
         },
         [this] { return playingPurse(); },
-        [](const std::string& fight) {
-            std::printf("zrnservices: %s\n", fight.c_str());
-            std::fflush(stdout);
-        });
+        sayLine);
     m_game->reply(10003, [this](const GameFrame& request) {
         std::vector<GameFrame> frames = m_gameAccounts->createRole(m_playing, request);
         // 10004: u8 result, 1 created.
@@ -240,24 +225,23 @@ void StandInServices::startGame(const std::string& accountUrl)
             purse->set(values);
             return std::vector<GameFrame>{purse->energyPush()};
         },
-        [](const std::string& change) {
-            std::printf("zrnservices: %s\n", change.c_str());
-            std::fflush(stdout);
-        });
+        sayLine);
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
     SampleWelfare::answer(*m_game, SamplePlayer::first(), playing, [this] { return playingWelfare(); },
-                          [this] { return playingActivities(); }, m_activities, [](const std::string& done) {
-                              std::printf("zrnservices: %s\n", done.c_str());
-                              std::fflush(stdout);
-                          });
-    GiftMessages::answerGifts(
-        *m_game, m_clock, m_activities->opening(), [this] { return playingGifts(); },
-        {[this] { return playingTasks()->level(); }, [this] { return playingPlayer().vipLevel; }}, sinks,
+                          [this] { return playingActivities(); }, m_activities, sayLine);
+    CarnivalMessages::answerCarnival(
+        *m_game, m_clock, [this] { return playingCarnival(); }, [this] { return playingPurse(); }, sinks,
         [](const std::string& done) {
             std::printf("zrnservices: %s\n", done.c_str());
             std::fflush(stdout);
         });
+    ActivityMessages::answerQixiaDraws(*m_game, m_activities, [this] { return playingActivities(); }, playing,
+                                       sayLine);
+    GiftMessages::answerGifts(
+        *m_game, m_clock, m_activities->opening(), [this] { return playingGifts(); },
+        {[this] { return playingTasks()->level(); }, [this] { return playingPlayer().vipLevel; }}, sinks,
+        sayLine);
     // A broadcast pushed in a script goes at once to every open connection of each account.
     m_broadcasts.setDeliver([this](uint32_t accid, const GameFrame& frame) {
         bool sent = false;
@@ -280,6 +264,31 @@ void StandInServices::startGame(const std::string& accountUrl)
         }
         return frames;
     });
+    // The recruit box on the clock, discounted while the recruit discount runs; the double
+    // recharge's state goes with the loading burst's box.
+    RecruitMessages::answerRecruit(
+        *m_game, playing,
+        [](const std::string& change) {
+            std::printf("zrnservices: recruit %s\n", change.c_str());
+            std::fflush(stdout);
+        },
+        [clock = m_clock] { return clock->now(); },
+        [schedule = m_activities] {
+            if (!schedule->isOpen(ActivityMessages::kToyDiscount))
+                return RecruitMessages::Discount{};
+            return RecruitMessages::Discount{ActivityMessages::kToyDiscountPercent,
+                                             schedule->endOf(ActivityMessages::kToyDiscount)};
+        },
+        [schedule = m_activities] { return std::vector<GameFrame>{ActivityMessages::doubleRechargeFrame(*schedule)}; });
+    DinnerMessages::answerDinner(
+        *m_game, m_clock,
+        [this] { return ofPlaying(m_dinnersMutex, m_dinners, [] { return std::make_shared<DinnerMessages::State>(); }); },
+        [this](uint8_t what, uint8_t portion) {
+            const SamplePlayer player = playingPlayer();
+            return DinnerMessages::gainOn([this] { return playingPurse(); }, player.energyMax,
+                                          player.discoveryTimesMax)(what, portion);
+        },
+        sayLine);
 }
 
 uint32_t StandInServices::playingAccid() const
@@ -397,6 +406,12 @@ std::shared_ptr<GiftMessages::State> StandInServices::playingGifts()
     return ofPlaying(m_giftsMutex, m_gifts, [] { return std::make_shared<GiftMessages::State>(); });
 }
 
+std::shared_ptr<SampleCarnival> StandInServices::playingCarnival()
+{
+    return ofPlaying(m_carnivalsMutex, m_carnivals,
+                     [this] { return std::make_shared<SampleCarnival>(m_clock, m_clock->now()); });
+}
+
 std::shared_ptr<Purse> StandInServices::playingPurse()
 {
     return ofPlaying(m_pursesMutex, m_purses, [this] {
@@ -424,6 +439,8 @@ void StandInServices::forgetPlaying()
     forget(m_mailsMutex, m_mails);
     forget(m_activityStatesMutex, m_activityStates);
     forget(m_giftsMutex, m_gifts);
+    forget(m_dinnersMutex, m_dinners);
+    forget(m_carnivalsMutex, m_carnivals);
 }
 
 void StandInServices::loadPurse()

@@ -4,8 +4,10 @@
 #include "BroadcastMessages.h"
 #include "ActivityMessages.h"
 #include "ArenaMessages.h"
+#include "CarnivalMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
+#include "DinnerMessages.h"
 #include "CoinDrawingMessages.h"
 #include "ChatMessages.h"
 #include "TrainerRoadMessages.h"
@@ -46,6 +48,8 @@ struct StandInOptions {
     uint16_t gamePort = 0;
     // Without the account service here: its base address, which checks the game logins.
     std::string accountUrl;
+    // Seconds after 0:00 of today the game server's clock starts at; -1: the wall clock's.
+    int clockAt = -1;
     // The world boss's event: open from the start, else opening ten minutes after it; it lasts
     // this many seconds, then stays closed.
     bool worldBossOpen = true;
@@ -134,6 +138,8 @@ private:
     std::shared_ptr<zrntest::SampleWelfare> playingWelfare();
     // The gifts, sign-ins and login days of the account playing now.
     std::shared_ptr<zrntest::GiftMessages::State> playingGifts();
+    // The open-service carnival of the account playing now, from its first day.
+    std::shared_ptr<zrntest::SampleCarnival> playingCarnival();
     // The features that change their own copy of the player (the account's roster and its
     // role centre) see the account's purse while they answer (loadPurse, before each script),
     // and what they changed goes back into it (storePurse, after each script).
@@ -221,6 +227,10 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::ActivityMessages::State>> m_activityStates;
     std::mutex m_giftsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::GiftMessages::State>> m_gifts;
+    std::mutex m_dinnersMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::DinnerMessages::State>> m_dinners;
+    std::mutex m_carnivalsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleCarnival>> m_carnivals;
     // The zone's one arena, which every account joins.
     std::shared_ptr<zrntest::SampleArena> m_arena;
     // Last: its thread reads everything above until it is gone.

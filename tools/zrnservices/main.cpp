@@ -14,7 +14,7 @@ namespace {
 
 const char* kUsage =
     "usage: zrnservices [--only account|game|update]... [--game-port N] [--account-url URL]\n"
-    "                   [--world-boss open|closed] [--world-boss-seconds N]\n"
+    "                   [--world-boss open|closed] [--world-boss-seconds N] [--clock HH:MM]\n"
     "  Starts the stand-in account and update services and the game server on 127.0.0.1\n"
     "  and prints their addresses; stops on Ctrl-C or SIGTERM. The game server serves\n"
     "  several clients at once, each as the account it signed in with.\n"
@@ -23,6 +23,8 @@ const char* kUsage =
     "                   account service needs it when the game server does not run here\n"
     "  --account-url U  the account service (http://127.0.0.1:PORT/), which checks the\n"
     "                   game logins when it does not run here\n"
+    "  --clock HH:MM    the game server's clock starts at that time of today (meal times,\n"
+    "                   activities) and runs on from there\n"
     "  --world-boss S   the world boss's event: open from the start (the default), or\n"
     "                   closed, opening ten minutes after the start\n"
     "  --world-boss-seconds N  the event's length (default 1800); it closes after it\n"
@@ -30,6 +32,18 @@ const char* kUsage =
     "    zrnservices --only account --game-port 7001   (prints the account service's URL)\n"
     "    zrnservices --only update\n"
     "    zrnservices --only game --account-url http://127.0.0.1:PORT/ --game-port 7001\n";
+
+// "HH:MM" as seconds after 0:00.
+bool parseClock(const std::string& text, int& seconds)
+{
+    unsigned hours = 0;
+    unsigned minutes = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%2u:%2u%c", &hours, &minutes, &rest) != 2 || hours > 23 || minutes > 59)
+        return false;
+    seconds = static_cast<int>(hours * 3600 + minutes * 60);
+    return true;
+}
 
 bool parsePort(const char* text, uint16_t& port)
 {
@@ -55,7 +69,7 @@ int parseOptions(int argc, char** argv, StandInOptions& options)
         }
         const bool takesValue = std::strcmp(arg, "--only") == 0 || std::strcmp(arg, "--game-port") == 0 ||
                                 std::strcmp(arg, "--account-url") == 0 || std::strcmp(arg, "--world-boss") == 0 ||
-                                std::strcmp(arg, "--world-boss-seconds") == 0;
+                                std::strcmp(arg, "--world-boss-seconds") == 0 || std::strcmp(arg, "--clock") == 0;
         if (!takesValue) {
             std::fputs(kUsage, stderr);
             std::fprintf(stderr, "zrnservices: unknown option %s\n", arg);
@@ -81,6 +95,11 @@ int parseOptions(int argc, char** argv, StandInOptions& options)
         } else if (std::strcmp(arg, "--game-port") == 0) {
             if (!parsePort(value.c_str(), options.gamePort)) {
                 std::fprintf(stderr, "zrnservices: --game-port takes a port from 1 to 65535, not %s\n", value.c_str());
+                return 2;
+            }
+        } else if (std::strcmp(arg, "--clock") == 0) {
+            if (!parseClock(value, options.clockAt)) {
+                std::fprintf(stderr, "zrnservices: --clock takes a time of day as HH:MM, not %s\n", value.c_str());
                 return 2;
             }
         } else if (std::strcmp(arg, "--world-boss") == 0) {
@@ -131,6 +150,10 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     try {
         StandInServices services(options);
+        if (options.clockAt >= 0 && services.clock()) {
+            zrntest::StandInClock& clock = *services.clock();
+            clock.moveTo(zrntest::StandInClock::startOfDay(clock.now()) + static_cast<uint32_t>(options.clockAt));
+        }
         if (options.game)
             std::printf("zrnservices: game server 127.0.0.1 %u\n", static_cast<unsigned>(services.gamePort()));
         if (options.account)

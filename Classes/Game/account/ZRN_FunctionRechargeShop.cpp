@@ -56,6 +56,11 @@ engine::Node* ZRN_FunctionRechargeShop::createEntrance()
 
 void ZRN_FunctionRechargeShop::onLoading()
 {
+    send_monthcard_info();
+}
+
+void ZRN_FunctionRechargeShop::send_monthcard_info()
+{
     ZRN_OutgoingRequest(kMonthCardRequest, kMonthCardReply).send(false);
 }
 

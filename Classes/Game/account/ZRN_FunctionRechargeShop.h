@@ -51,6 +51,8 @@ public:
     void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
 
     ZRN_MonthCardInfo* getMonthCardInfo() const { return m_pMonthCardInfo.get(); }
+    // 11913, at loading and after a card's gold was drawn.
+    void send_monthcard_info();
     void send_draw_monthcard(int8_t card);
     // A new VIP privileges window showing the player's VIP level; the caller adds it.
     ZRN_PayLayerVipDescription* createVipDescriptionWnd();

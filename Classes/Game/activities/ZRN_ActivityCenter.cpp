@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "activities/ZRN_ActivityBasic.h"
+#include "activities/ZRN_ActivityDoubleRecharge.h"
 #include "activities/ZRN_ActivityFestival.h"
 #include "activities/ZRN_ActivityItem.h"
 #include "activities/ZRN_ActivityLevelRewards.h"
 #include "activities/ZRN_ActivityLoginRewards.h"
+#include "activities/ZRN_ActivityMonthCard.h"
 #include "activities/ZRN_ActivityOnlineRewards.h"
 #include "activities/ZRN_ActivityQiXia.h"
 #include "activities/ZRN_ActivitySign.h"
+#include "activities/ZRN_ActivityTfkz.h"
+#include "activities/ZRN_ActivityToyDiscount.h"
 #include "framework/tables/ZRN_XmlFile.h"
 
 namespace
@@ -42,6 +46,10 @@ const ActivityFactory kFactories[] = {
     {ZRN_ActivitySign::kActivityId, single<ZRN_ActivitySign>},
     {ZRN_ActivityQiXia::kLimitedDrawId, qixia<ZRN_ActivityQiXia::kLimitedDrawId>},
     {ZRN_ActivityQiXia::kPointsDrawId, qixia<ZRN_ActivityQiXia::kPointsDrawId>},
+    {ZRN_ActivityTfkz::kActivityId, single<ZRN_ActivityTfkz>},
+    {ZRN_ActivityMonthCard::kActivityId, single<ZRN_ActivityMonthCard>},
+    {ZRN_ActivityToyDiscount::kActivityId, single<ZRN_ActivityToyDiscount>},
+    {ZRN_ActivityDoubleRecharge::kActivityId, single<ZRN_ActivityDoubleRecharge>},
     {ZRN_ActivityFestival::kActivityId, [] { return ZRN_ActivityCenter::Activity(ZRN_ActivityFestival::create()); }},
 };
 } // namespace

@@ -1,5 +1,7 @@
 #include "activities/ZRN_ActivityLayerMainNew.h"
 
+#include <string>
+
 #include "activities/ZRN_ActivityBasic.h"
 #include "activities/ZRN_ActivityCenter.h"
 #include "activities/ZRN_ActivityNodeEntranceNew.h"
@@ -83,6 +85,8 @@ void ZRN_ActivityLayerMainNew::createActivityBanner()
         if (!entrance)
             return;
         entrance->setTag(activity->getActivityId());
+        // The banners share one layout: the name tells them apart ("banner_10004").
+        entrance->setName("banner_" + std::to_string(activity->getActivityId()));
         entrance->setCallBack([this](ZRN_ActivityNodeEntranceNew* clicked) { onActivityOpen(clicked); });
         entrance->setPosition(engine::Vec2(size.width / 2 + static_cast<float>(placed) * size.width, size.height / 2));
         m_pLayerBanner->addChild(entrance);

@@ -135,7 +135,8 @@ void ZRN_ActivityNodeDesc::check(float)
 {
     if (!m_pActivity || !m_pActivity->getHasDetailInfo() || !m_pTimeCount)
         return;
-    const ZRN_ClientSocket* socket = ZRN_ClientSocket::getInstance();
+    // The clock as the client has it; a count-down never brings a closed client back.
+    const ZRN_ClientSocket* socket = ZRN_ClientSocket::peekInstance();
     const int64_t left = static_cast<int64_t>(m_pActivity->getEndTime()) -
                          static_cast<int64_t>(socket ? socket->getServerTime() : 0);
     if (left < 1)

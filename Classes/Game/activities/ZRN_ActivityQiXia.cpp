@@ -1,5 +1,6 @@
 #include "activities/ZRN_ActivityQiXia.h"
 
+#include "activities/ZRN_ActivityLayerQixia.h"
 #include "activities/ZRN_ActivityQixiaEntrance.h"
 #include "activities/ZRN_FunctionQixia.h"
 #include "activities/ZRN_QixiaInfo.h"
@@ -39,7 +40,7 @@ engine::Node* ZRN_ActivityQiXia::createEntrance()
 
 engine::Node* ZRN_ActivityQiXia::createActivityWnd()
 {
-    return nullptr;
+    return ZRN_ActivityLayerQixia::create(m_nActivityID);
 }
 
 bool ZRN_ActivityQiXia::actived()

@@ -2,6 +2,8 @@
 
 #include "activities/ZRN_ActivityQixiaRankData.h"
 #include "activities/ZRN_QixiaInfo.h"
+#include "activities/ZRN_QixiaLayerRewardView.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
@@ -17,6 +19,29 @@ ZRN_FunctionQixia::ZRN_FunctionQixia()
 }
 
 ZRN_FunctionQixia::~ZRN_FunctionQixia() = default;
+
+ZRN_FunctionQixia* ZRN_FunctionQixia::registered()
+{
+    if (!ZRN_FunctionManager::isAlive())
+        return nullptr;
+    return dynamic_cast<ZRN_FunctionQixia*>(ZRN_FunctionManager::getInstance()->queryFunctionByType(kFunctionType));
+}
+
+ZRN_QixiaLayerRewardView* ZRN_FunctionQixia::createRewardView() const
+{
+    ZRN_QixiaLayerRewardView* view = ZRN_QixiaLayerRewardView::create();
+    if (view)
+        view->setRewadView(m_pInfoQXLX->getRewardView());
+    return view;
+}
+
+ZRN_QixiaLayerRewardView* ZRN_FunctionQixia::createRank() const
+{
+    ZRN_QixiaLayerRewardView* view = ZRN_QixiaLayerRewardView::create();
+    if (view)
+        view->setIntegrateRank(m_vRank);
+    return view;
+}
 
 bool ZRN_FunctionQixia::getRulePartnerName(int ruleType, std::string& name) const
 {

@@ -9,6 +9,7 @@
 
 class ZRN_ActivityQixiaRankData;
 class ZRN_QixiaInfo;
+class ZRN_QixiaLayerRewardView;
 
 // The controller of the partner-draw event (function type 314): the limited draw (activity
 // 10012) and the points draw (10013), each with its open flag and its record, and the points
@@ -39,6 +40,9 @@ public:
     ZRN_FunctionQixia();
     ~ZRN_FunctionQixia() override;
 
+    // The controller the function manager holds, or null.
+    static ZRN_FunctionQixia* registered();
+
     void onLoading() override;
     void onMsgDeliver(int number, ZRN_MsgBuffer* body) override;
     // Reached through the activity centre only: no window, no entrance.
@@ -63,6 +67,11 @@ public:
     bool sendFestivalClick(uint32_t activityId, uint8_t kind);
     bool sendFestivalRank(uint32_t activityId);
 
+    // A new view of the limited draw's reward tiers, or of the stored ranking; null when it
+    // cannot be created.
+    ZRN_QixiaLayerRewardView* createRewardView() const;
+    ZRN_QixiaLayerRewardView* createRank() const;
+
     // The limited rule names the limited draw's partner, any other rule the points draw's.
     bool getRulePartnerName(int ruleType, std::string& name) const override;
 
@@ -72,8 +81,8 @@ private:
     void recvRank(ZRN_MsgBuffer* body);
 
     engine::RefVector<ZRN_ActivityQixiaRankData> m_vRank;
-    bool m_bStatusQXLX;
-    bool m_bStatusQXJF;
     engine::RefPtr<ZRN_QixiaInfo> m_pInfoQXLX;
     engine::RefPtr<ZRN_QixiaInfo> m_pInfoQXJF;
+    bool m_bStatusQXLX = false;
+    bool m_bStatusQXJF = false;
 };

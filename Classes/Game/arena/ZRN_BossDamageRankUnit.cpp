@@ -1,5 +1,6 @@
 #include "arena/ZRN_BossDamageRankUnit.h"
 
+#include "activities/ZRN_ActivityQixiaRankData.h"
 #include "arena/ZRN_PlayerBattleInfo.h"
 #include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_MeasuredSize.h"
@@ -80,6 +81,22 @@ void ZRN_BossDamageRankUnit::setDamageRankData(int place, ZRN_PlayerBattleInfo* 
     record.head = entry->getRoleHead();
     record.title = entry->getRoleTitle();
     record.value = std::to_string(entry->getDamageValue());
+    setRankRecord(record);
+}
+
+void ZRN_BossDamageRankUnit::setQixiRankData(const ZRN_ActivityQixiaRankData* row)
+{
+    if (!row)
+        return;
+    Record record;
+    record.place = row->getRank();
+    record.name = row->getRoleName();
+    record.level = row->getLevel();
+    record.male = row->getIsMale();
+    record.head = row->getHead();
+    record.title = row->getTitle();
+    record.value = std::to_string(row->getTotalScore());
+    record.points = true;
     setRankRecord(record);
 }
 

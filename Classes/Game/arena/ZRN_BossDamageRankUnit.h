@@ -13,6 +13,7 @@ class NineSliceSprite;
 class Sprite;
 } // namespace engine
 class ZRN_PlayerBattleInfo;
+class ZRN_ActivityQixiaRankData;
 
 // One row of a player ranking (layout "res/boss_damagerank_unit.ccbi"): place (a medal for the
 // first three, digits below), head, name, level and the value, marked as damage or as points.
@@ -57,6 +58,8 @@ public:
     // A world-boss damage entry at its place; nothing for null.
     void setDamageRankData(int place, ZRN_PlayerBattleInfo* entry);
     void setRankRecord(const Record& record);
+    // A row of the partner-draw points ranking; nothing for null.
+    void setQixiRankData(const ZRN_ActivityQixiaRankData* row);
 
     engine::Label* getRankNumLabel() const { return m_pRankNum.get(); }
     engine::Node* getNodeRank123() const { return m_pNodeRank123.get(); }

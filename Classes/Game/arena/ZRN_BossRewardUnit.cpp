@@ -21,9 +21,9 @@ void show(engine::Node* node, bool visible)
     if (node)
         node->setVisible(visible);
 }
+} // namespace
 
-// The icon of one reward, centred in its node.
-engine::Node* rewardIcon(ZRN_RewardData* reward)
+engine::Node* ZRN_BossRewardUnit::createRewardIcon(ZRN_RewardData* reward)
 {
     if (reward->getType() == ZRN_RewardData::kKindPartner)
     {
@@ -40,7 +40,6 @@ engine::Node* rewardIcon(ZRN_RewardData* reward)
     }
     return icon;
 }
-} // namespace
 
 ZRN_BossRewardUnit::ZRN_BossRewardUnit()
 {
@@ -137,7 +136,7 @@ void ZRN_BossRewardUnit::showRewards(const ZRN_MailReward* reward, engine::Node*
     {
         if (!nodes[i])
             continue;
-        if (engine::Node* icon = rewardIcon(rewards.at(i)))
+        if (engine::Node* icon = createRewardIcon(rewards.at(i)))
         {
             const engine::Size size = nodes[i]->getContentSize();
             icon->setPosition(engine::Vec2(size.width / 2, size.height / 2));

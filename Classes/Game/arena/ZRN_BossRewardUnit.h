@@ -11,6 +11,7 @@ class Sprite;
 class NineSliceSprite;
 } // namespace engine
 class ZRN_MailReward;
+class ZRN_RewardData;
 class ZRN_RankBoosReward;
 
 // One row of the rank reward view: the rank or range with its medal, and the first two rewards
@@ -45,6 +46,8 @@ public:
     // Empties both nodes, then shows the first two rewards in them: an item icon with the count
     // for an item reward, a partner cell for a partner reward.
     static void showRewards(const ZRN_MailReward* reward, engine::Node* first, engine::Node* second);
+    // A partner cell for a partner reward, else an item icon with the count.
+    static engine::Node* createRewardIcon(ZRN_RewardData* reward);
 
     int getFirstRank() const { return m_nFirstRank; }
     int getLastRank() const { return m_nLastRank; }

@@ -334,16 +334,8 @@ void ZRN_ToyLayerMainNew::onDrawReply(ZRN_MsgBuffer& body)
             showMessage(text);
         return;
     }
-    uint16_t n = 0;
-    body.readU16(n);
     RefVector<ZRN_RewardData> rewards;
-    for (uint16_t i = 0; i < n; ++i)
-    {
-        ZRN_RewardData* reward = ZRN_RewardData::create(ZRN_RewardData::kKindNone, 0, 0);
-        if (!ZRN_RewardInfo::readMsgBufferRewardView2(body, reward))
-            break;
-        rewards.pushBack(reward);
-    }
+    ZRN_RewardInfo::readRewardView2List(body, rewards);
     ZRN_Singleton<ZRN_SystemAudio>::getInstance()->playSound(kDrawSound, false);
     showResults(rewards);
     dirtyWindow();

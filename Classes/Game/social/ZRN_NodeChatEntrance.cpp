@@ -86,12 +86,17 @@ void ZRN_NodeChatEntrance::onFinishedInitialize()
 void ZRN_NodeChatEntrance::onResetWnd()
 {
     ZRN_FunctionEntrance::onResetWnd();
+    pulse();
+}
+
+void ZRN_NodeChatEntrance::pulse()
+{
     engine::AnimationManager* timelines = getAnimationManager();
     if (!timelines)
         return;
     if (anyUnread())
     {
-        timelines->setAnimationCompletedCallback([this] { onResetWnd(); });
+        timelines->setAnimationCompletedCallback([this] { pulse(); });
         timelines->runAnimationsForSequenceNamed("active");
     }
     else

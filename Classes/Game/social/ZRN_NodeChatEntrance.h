@@ -53,6 +53,10 @@ public:
 
 private:
     ZRN_NodeChatEntrance();
+    // The unread pulse: "active" again each time it ends while anything is unread, else
+    // "noactive". It reads only the unread marks: the function table the gate reads may be
+    // gone by the time a timeline ends (at logout).
+    void pulse();
 
     bool m_bDragging;
     engine::Vec2 m_vStart;

@@ -33,8 +33,17 @@
 //                                  draws, u16 one-draw cost, u16 ten-draw cost, str text,
 //                                  u16 featured partner, u16 related activity id, u16 n tiers,
 //                                  per tier u16 rank start, u16 rank end, mail reward block
+//   13903 u32 activity id, u8 kind  -> the added partners (10429), the gold pushes, the points
+//                                  push 10149, then 13904 u32 activity id, u8 kind, u8 result
+//                                  (0 drawn, 2 closed, 3 gold short); 0: u32 free draws, u16
+//                                  rank, u16 n, n x (u8 2, u16 partner type, u16 1)
+//   13905 u32 activity id           -> 13906 u32 activity id, u8 0, u16 n, n x (u32 role id,
+//                                  u8 male, u8 title, u32 head, u16 level, str name, u32 total
+//                                  score, u16 rank): the ten best of the generated players and
+//                                  the account playing, by the limited draw's points
 
 #include "GameFrame.h"
+#include "PartnerMessages.h"
 #include "SamplePlayer.h"
 #include "StandInClock.h"
 
@@ -96,10 +105,30 @@ constexpr uint16_t kPointsReply = 10148;
 constexpr uint16_t kPointsPush = 10149;
 constexpr uint16_t kQixiaInfoRequest = 13901;
 constexpr uint16_t kQixiaInfoReply = 13902;
+constexpr uint16_t kQixiaDraw = 13903;
+constexpr uint16_t kQixiaDrawReply = 13904;
+constexpr uint16_t kQixiaRank = 13905;
+constexpr uint16_t kQixiaRankReply = 13906;
+// Draw results of 13904.
+constexpr uint8_t kQixiaDrawn = 0;
+constexpr uint8_t kQixiaClosed = 2;
+constexpr uint8_t kQixiaGoldShort = 3;
+// Points each partner drawn adds to the sub-event's points type; places that are ranked.
+constexpr uint32_t kPointsPerDraw = 10;
+constexpr uint16_t kRankedPlaces = 10;
 constexpr uint16_t kLimitedDraw = 10012;
 constexpr uint16_t kPointsDraw = 10013;
+constexpr uint16_t kMealEnergy = 10006;
+constexpr uint16_t kMonthCard = 10007;
+constexpr uint16_t kToyDiscount = 10015;
+constexpr uint16_t kDoubleRecharge = 10016;
+// The recruit box's price in percent while the recruit discount runs.
+constexpr uint32_t kToyDiscountPercent = 80;
+constexpr uint16_t kDoubleRechargePush = 19906;
 // The festival exchange (WelfareMessages.h answers it).
 constexpr uint16_t kFestival = 10017;
+// The welfare exchange activity the points draw names, paid in its points (WelfareMessages.h).
+constexpr uint16_t kPointsExchange = 211;
 // The points types the two draws count in.
 constexpr uint16_t kLimitedPointsType = 1;
 constexpr uint16_t kPointsDrawType = 2;
@@ -110,8 +139,11 @@ constexpr uint16_t kLimitedPartner = 1010;
 constexpr uint16_t kPointsPartner = 1009;
 
 // The activities every stand-in lists, on the clock: the partner-draw event's limited draw
-// for the first three days, its points draw and the festival exchange for the first seven; the
-// sign-in, the login reward, the level and the online gift always (GiftMessages.h).
+// for the first three days, its points draw for the first seven; the sign-in, the login
+// reward, the level and the online gift always (GiftMessages.h); the festival exchange for the
+// first seven (WelfareMessages.h); the meal-time energy always (its meals: DinnerMessages.h),
+// the month cards always (RoleCentreMessages.h), the recruit discount for the first two days
+// (the recruit box's prices, RecruitMessages.h), the double recharge for the first five.
 std::shared_ptr<ActivitySchedule> sampleSchedule(std::shared_ptr<StandInClock> clock);
 
 // One account's activity state: its points by type and the free draws of the day.
@@ -122,6 +154,8 @@ struct State
     // Per sub-event (limited, points): free draws left on `day`.
     uint32_t freeDraws[2] = {kFreeDrawsPerDay, kFreeDrawsPerDay};
     uint32_t day = 0;
+    // The seed of the partners drawn.
+    uint32_t seed = 0;
 
     // The sample account has points of both draws; a new role none.
     static std::shared_ptr<State> of(const SamplePlayer& player);
@@ -131,7 +165,36 @@ struct State
 using StateOf = std::function<std::shared_ptr<State>()>;
 
 GameFrame pointsFrame(State& state);
+// 19906: u8 1 while the double recharge is open, else 0.
+GameFrame doubleRechargeFrame(const ActivitySchedule& schedule);
 GameFrame qixiaFrame(const ActivitySchedule& schedule, State& state);
+
+// One row of the points ranking.
+struct RankRow
+{
+    uint32_t roleId;
+    uint8_t male;
+    uint8_t title;
+    uint32_t head;
+    uint16_t level;
+    std::string name;
+    uint32_t score;
+};
+// The generated players of the ranking, best first.
+const std::vector<RankRow>& generatedRanking();
+// The ten best of the generated players and the player (with the limited draw's points of
+// `state`; a tie puts the player first); the player's place, 0 when not among them.
+std::vector<RankRow> ranking(const State& state, const SamplePlayer& player, uint16_t* place = nullptr);
+// 13903 for the player: pays with a free draw or gold at the sub-event's prices, draws seeded
+// partners into the player's roster and adds their points.
+std::vector<GameFrame> qixiaDraw(const ActivitySchedule& schedule, State& state, SamplePlayer& player,
+                                 const GameFrame& request);
+GameFrame qixiaRanking(const State& state, const SamplePlayer& player, const GameFrame& request);
+using Report = std::function<void(const std::string&)>;
+// Answers 13903 and 13905 from the activity state and the roster of the account playing; each
+// draw is reported ("partner draw <id> kind <k>: <n> partners, <f> free draws left, <p> points").
+void answerQixiaDraws(GameServer& server, std::shared_ptr<ActivitySchedule> schedule, StateOf playing,
+                      PartnerMessages::RosterOf rosterOf, Report report = {});
 
 // Answers 10147 and 13901 from the state of the account playing, and pushes 13902 and 10332
 // to the newest client whenever a move of the schedule's clock changes the open activities or

@@ -2,10 +2,12 @@
 
 #include "ActivityMessages.h"
 #include "ArenaMessages.h"
+#include "CarnivalMessages.h"
 #include "BodyWriter.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
 #include "ComposeMessages.h"
+#include "DinnerMessages.h"
 #include "ExploreMessages.h"
 #include "FormationMessages.h"
 #include "GiftMessages.h"
@@ -14,8 +16,8 @@
 #include "ItemMessages.h"
 #include "NoticeMessages.h"
 #include "PartnerMessages.h"
-#include "RecruitMessages.h"
 #include "Purse.h"
+#include "RecruitMessages.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
 #include "WelfareMessages.h"
@@ -106,6 +108,7 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto activities = ActivityMessages::State::of(player);
     const std::shared_ptr<ActivitySchedule> schedule = ActivityMessages::sampleSchedule(std::make_shared<StandInClock>());
     ActivityMessages::answerActivities(server, schedule, [activities] { return activities; });
+    ActivityMessages::answerQixiaDraws(server, schedule, [activities] { return activities; }, rosterOf);
     auto welfare = std::make_shared<SampleWelfare>(SampleWelfare::sample(schedule->clock()->now()));
     SampleWelfare::answer(server, player, rosterOf, [welfare] { return welfare; }, [activities] { return activities; },
                           schedule);
@@ -134,6 +137,13 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto boss = std::make_shared<SampleWorldBoss>(SampleWorldBoss::readInspires(ZRN_RESOURCES_DIR "/config"));
     SampleWorldBoss::answer(server, [boss, player, purse] { return SampleWorldBoss::Playing{boss, player, purse}; },
                             sinks);
+    auto dinner = std::make_shared<DinnerMessages::State>();
+    DinnerMessages::answerDinner(server, std::make_shared<StandInClock>(), [dinner] { return dinner; },
+                                 DinnerMessages::gainOn([purse] { return purse; }, player.energyMax, player.discoveryTimesMax));
+    auto carnivalClock = std::make_shared<StandInClock>();
+    auto carnival = std::make_shared<SampleCarnival>(carnivalClock, carnivalClock->now());
+    CarnivalMessages::answerCarnival(
+        server, nullptr, [carnival] { return carnival; }, [purse] { return purse; }, sinks);
 }
 }
 }

@@ -111,19 +111,26 @@ std::vector<uint16_t> drawTypes(uint32_t& seed, int count)
     return types;
 }
 
-GameFrame boxInfo()
+uint32_t priceOf(uint8_t kind, const Discount& discount)
 {
+    const uint32_t price = kind == 1 ? kCost1 : kind == 2 ? kCost10 : kCost20;
+    return discount.percent >= 1 && discount.percent <= 99 ? price * discount.percent / 100 : price;
+}
+
+GameFrame boxInfo(const Discount& discount)
+{
+    const bool open = discount.percent >= 1 && discount.percent <= 99;
     return BodyWriter()
         .u16(1)
         .u16(static_cast<uint16_t>(kBoxId))
-        .u32(kCost1)
-        .u32(kCost10)
-        .u32(kCost20)
-        .u8(0)
-        .u32(0)
-        .u32(0)
-        .u32(0)
-        .u32(0)
+        .u32(priceOf(1, discount))
+        .u32(priceOf(2, discount))
+        .u32(priceOf(3, discount))
+        .u8(open ? 1 : 0)
+        .u32(open ? discount.percent : 0)
+        .u32(open ? discount.percent : 0)
+        .u32(open ? discount.percent : 0)
+        .u32(open ? discount.end : 0)
         .frame(kBoxInfoReply);
 }
 
@@ -138,7 +145,20 @@ GameFrame freeTime(State& state, uint32_t now)
     return BodyWriter().u32(state.nextFreeSingle).u8(state.freeTokensLeft).u8(kFreeTokenDraws).frame(kFreeTimeReply);
 }
 
-std::vector<GameFrame> draw(State& state, const GameFrame& request, uint32_t now, const Report& report)
+std::vector<uint16_t> drawInto(SamplePlayer& player, uint32_t& seed, int count, std::vector<GameFrame>& frames)
+{
+    const std::vector<uint16_t> types = drawTypes(seed, count);
+    std::vector<SamplePartner> added;
+    uint64_t uid = nextUid(player);
+    for (uint16_t type : types)
+        added.push_back(SamplePartner::of(uid++, type, 0, 1, 0, 0));
+    player.partners.insert(player.partners.end(), added.begin(), added.end());
+    frames.push_back(PartnerMessages::partnerList(added, PartnerMessages::kPartnersAdded));
+    return types;
+}
+
+std::vector<GameFrame> draw(State& state, const GameFrame& request, uint32_t now, const Report& report,
+                            const Discount& discount)
 {
     BodyReader in(request.body);
     const uint32_t box = in.u32();
@@ -176,20 +196,14 @@ std::vector<GameFrame> draw(State& state, const GameFrame& request, uint32_t now
     else
     {
         count = kind == 1 ? 1 : kind == 2 ? 10 : 20;
-        const uint32_t price = kind == 1 ? kCost1 : kind == 2 ? kCost10 : kCost20;
+        const uint32_t price = priceOf(kind, discount);
         if (uint64_t{player.gold} + player.goldBonus < price)
             return {drawResult(kGoldShort)};
         ItemMessages::spendGold(player, price, frames);
         paid = std::to_string(price) + " gold";
     }
 
-    const std::vector<uint16_t> types = drawTypes(state.seed, count);
-    std::vector<SamplePartner> added;
-    uint64_t uid = nextUid(player);
-    for (uint16_t type : types)
-        added.push_back(SamplePartner::of(uid++, type, 0, 1, 0, 0));
-    player.partners.insert(player.partners.end(), added.begin(), added.end());
-    frames.push_back(PartnerMessages::partnerList(added, PartnerMessages::kPartnersAdded));
+    const std::vector<uint16_t> types = drawInto(player, state.seed, count, frames);
     frames.push_back(freeTime(state, now));
     BodyWriter reply;
     reply.u8(kDrawn).u16(static_cast<uint16_t>(types.size()));
@@ -206,21 +220,30 @@ std::vector<GameFrame> draw(State& state, const GameFrame& request, uint32_t now
     return frames;
 }
 
-void answerRecruit(GameServer& server, const PartnerMessages::RosterOf& rosterOf, const Report& report, Clock clock)
+void answerRecruit(GameServer& server, const PartnerMessages::RosterOf& rosterOf, const Report& report, Clock clock,
+                   DiscountOf discountOf, std::function<std::vector<GameFrame>()> after)
 {
     if (!clock)
         clock = [] { return static_cast<uint32_t>(std::time(nullptr)); };
+    if (!discountOf)
+        discountOf = [] { return Discount{}; };
     const auto states = std::make_shared<PartnerMessages::PerRoster<State>>(rosterOf, stateOn);
-    server.reply(kBoxInfo, [](const GameFrame&) { return std::vector<GameFrame>{boxInfo(), tokenPush()}; });
+    server.reply(kBoxInfo, [discountOf, after](const GameFrame&) {
+        std::vector<GameFrame> frames{boxInfo(discountOf()), tokenPush()};
+        if (after)
+            for (GameFrame& frame : after())
+                frames.push_back(std::move(frame));
+        return frames;
+    });
     server.reply(kFreeTime, [states, clock](const GameFrame&) {
         const std::shared_ptr<State> state = states->playing();
         std::lock_guard<std::mutex> lock(state->roster->mutex);
         return std::vector<GameFrame>{freeTime(*state, clock())};
     });
-    server.reply(kDraw, [states, clock, report](const GameFrame& request) {
+    server.reply(kDraw, [states, clock, report, discountOf](const GameFrame& request) {
         const std::shared_ptr<State> state = states->playing();
         std::lock_guard<std::mutex> lock(state->roster->mutex);
-        return draw(*state, request, clock(), report);
+        return draw(*state, request, clock(), report, discountOf());
     });
 }
 }

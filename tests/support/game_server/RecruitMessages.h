@@ -60,10 +60,25 @@ std::shared_ptr<State> stateOn(const std::shared_ptr<PartnerMessages::Roster>& r
 // The partner types of `count` draws from the seed, which moves on. Ten draws or more hold a
 // partner of kGuaranteedStar.
 std::vector<uint16_t> drawTypes(uint32_t& seed, int count);
+// Draws `count` partners from the seed into the player's partners and gives the push of the
+// added partners (10429); the drawn types.
+std::vector<uint16_t> drawInto(SamplePlayer& player, uint32_t& seed, int count, std::vector<GameFrame>& frames);
+
+// A discount activity of the box: the percent of the price paid (1-99; 0: none running) until
+// its end (server-clock seconds).
+struct Discount
+{
+    uint32_t percent = 0;
+    uint32_t end = 0;
+};
+using DiscountOf = std::function<Discount()>;
+// What a draw of that kind costs in gold with the discount.
+uint32_t priceOf(uint8_t kind, const Discount& discount);
 
 // 12008: u16 1, the box (u16 id, u32 cost 1, u32 cost 10, u32 cost 20, u8 open activity,
-// u32 discount, u32 discount 10, u32 discount 20, u32 end time), no discount running.
-GameFrame boxInfo();
+// u32 discount, u32 discount 10, u32 discount 20, u32 end time); while a discount runs the
+// costs are the discounted ones.
+GameFrame boxInfo(const Discount& discount = {});
 // 12012: u32 need call times, u32 0, u32 token id, u32 tokens per draw, u32 0, u32 0.
 GameFrame tokenPush();
 // 12014: u32 next free single draw, u8 free token draws left, u8 free token draws a day; the
@@ -74,13 +89,15 @@ using Report = std::function<void(const std::string&)>;
 // 12003 (u32 box id, u8 kind: 0 token, 1 single, 2 ten, 3 twenty): pays with a free draw,
 // tokens or gold, adds the partners to the roster (10429), and answers the pushes of what it
 // paid, 12014, then 12004 (u8 code, on 1: u16 n, n x (u8 2, u16 partner type, u16 1)).
-std::vector<GameFrame> draw(State& state, const GameFrame& request, uint32_t now, const Report& report = {});
+std::vector<GameFrame> draw(State& state, const GameFrame& request, uint32_t now, const Report& report = {},
+                            const Discount& discount = {});
 
 using Clock = std::function<uint32_t()>;
-// Answers 12003, 12007 (with 12012 after it) and 12013 from the state of each roster; the
-// clock defaults to the wall clock.
+// Answers 12003, 12007 (with 12012 after it, and the frames of `after`) and 12013 from the
+// state of each roster; the clock defaults to the wall clock, the discount to none.
 void answerRecruit(GameServer& server, const PartnerMessages::RosterOf& rosterOf, const Report& report = {},
-                   Clock clock = {});
+                   Clock clock = {}, DiscountOf discountOf = {},
+                   std::function<std::vector<GameFrame>()> after = {});
 }
 }
 

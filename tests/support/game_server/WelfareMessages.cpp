@@ -99,6 +99,8 @@ std::vector<WelfareActivity> SampleWelfare::sample(uint32_t now)
     const WelfareCost gold10{2, 0, 0, 10};
     const WelfareCost token1{6, kRecruitToken, 0, 1};
     const WelfareCost points20{101, 0, ActivityMessages::kPointsDrawType, 20};
+    const WelfareCost points30{101, 0, ActivityMessages::kPointsDrawType, 30};
+    const WelfareCost points60{101, 0, ActivityMessages::kPointsDrawType, 60};
     const WelfareCost festival5{6, kFestivalToken, 0, 5};
     return {
         {207, "function_302_on.png", "每日福利", 7, "每天都可领取一份福利。", start, start + kDay, 0,
@@ -122,6 +124,9 @@ std::vector<WelfareActivity> SampleWelfare::sample(uint32_t now)
           row(3, "20积分换招募令", 3, 0, 0, 0, {{kRecruitToken, 1}}, {points20})}},
         {209, "function_302_on.png", "超值兑换", 5, "一枚招募令换多份奖励。", start, week, 0,
          {row(1, "招募令换礼包", 2, 0, 0, 0, {{kHammer, 2}, {1003, 1}}, {token1})}},
+        {ActivityMessages::kPointsExchange, "function_302_on.png", "积分兑换", 1, "积分招侠所得积分兑换奖励。", start, week, 0,
+         {row(1, "30积分换招募令", 5, 0, 0, 0, {{kRecruitToken, 1}}, {points30}),
+          row(2, "60积分换两把强化锤", 3, 0, 0, 0, {{kHammer, 2}}, {points60})}},
         {kFestivalExchange, "function_302_on.png", "节日兑换", 1, "节日信物兑换奖励。", start, week, 0,
          {row(1, "5个信物换招募令", 10, 0, 0, 0, {{kRecruitToken, 1}}, {festival5}),
           row(2, "5个信物换强化锤", 2, 2, 0, 0, {{kHammer, 1}}, {festival5})}},

@@ -68,6 +68,10 @@ void ZRN_FunctionEntrance::onFinishedInitialize()
         m_pSpriteName->setVisible(false);
     stopParticleSystem();
 
+    // Every icon has the same layout: its name tells the functions apart ("entrance_302").
+    if (m_pTargetFunction)
+        setName("entrance_" + std::to_string(m_pTargetFunction->getFunctionType()));
+
     ZRN_FunctionConfigure* table = ZRN_FunctionConfigure::getInstance();
     m_pFunctionItem = m_pTargetFunction ? table->queryFunctionItemByType(m_pTargetFunction->getFunctionType()) : nullptr;
     table->loadResource2SpriteCache();

@@ -129,6 +129,18 @@ bool ZRN_RewardInfo::readMsgBufferRewardView2(ZRN_MsgBuffer& buffer, ZRN_RewardD
     return reader.isComplete();
 }
 
+void ZRN_RewardInfo::readRewardView2List(ZRN_MsgBuffer& buffer, engine::RefVector<ZRN_RewardData>& out)
+{
+    const uint16_t n = ZRN_MsgFieldReader(buffer).u16();
+    for (uint16_t i = 0; i < n; ++i)
+    {
+        ZRN_RewardData* reward = ZRN_RewardData::create(ZRN_RewardData::kKindNone, 0, 0);
+        if (!readMsgBufferRewardView2(buffer, reward))
+            break;
+        out.pushBack(reward);
+    }
+}
+
 bool ZRN_RewardInfo::getHasIconReward() const
 {
     for (engine::Ref* object : *m_pRewardArray)

@@ -48,6 +48,8 @@ public:
                                         engine::RefVector<ZRN_RewardData>& partners);
     // Fills the reward with u8 kind, u16 template id, u16 amount; false for a null reward.
     static bool readMsgBufferRewardView2(ZRN_MsgBuffer& buffer, ZRN_RewardData* reward);
+    // u16 n, then n rewards of that form appended to `out`; reading stops at the first cut short.
+    static void readRewardView2List(ZRN_MsgBuffer& buffer, engine::RefVector<ZRN_RewardData>& out);
 
     engine::RefArray* getRewardArray() const { return m_pRewardArray.get(); }
     // True when some reward is neither coins, experience nor reputation; the scan stops at the
