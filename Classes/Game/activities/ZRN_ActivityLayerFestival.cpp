@@ -2,15 +2,11 @@
 
 #include <string>
 
-#include "activities/ZRN_AcitivityData.h"
-#include "activities/ZRN_ActivityLayerExchange.h"
 #include "activities/ZRN_FunctionActivity.h"
 #include "activities/ZRN_FunctionFestival.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_ClientSocket.h"
-#include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/windows/NSGameHelper.h"
-#include "framework/windows/ZRN_PushDetailWindow.h"
 #include "framework/windows/ZRN_RichText.h"
 #include "items/ZRN_CollectionInfo.h"
 #include "items/ZRN_ItemCollection.h"
@@ -24,7 +20,6 @@
 
 namespace
 {
-constexpr int kLoadingSeconds = 15;
 constexpr uint8_t kPropsContainer = 19;
 constexpr int kFestivalWayRow = 1;
 constexpr float kTextFontSize = 20.f;
@@ -98,7 +93,8 @@ void ZRN_ActivityLayerFestival::onFinishedInitialize()
 void ZRN_ActivityLayerFestival::updateTime(float)
 {
     const ZRN_FunctionFestival* function = festival();
-    const ZRN_ClientSocket* socket = ZRN_ClientSocket::getInstance();
+    // The clock as the client has it; a count-down never brings a closed client back.
+    const ZRN_ClientSocket* socket = ZRN_ClientSocket::peekInstance();
     const uint32_t now = socket ? socket->getServerTime() : 0;
     if (function && now < function->getEndTime())
     {
@@ -187,50 +183,14 @@ void ZRN_ActivityLayerFestival::onExchangeClicked(engine::Ref*, engine::ControlE
     const ZRN_FunctionFestival* function = festival();
     if (!function || !IsOpenActivity())
         return;
-    ZRN_FunctionActivity* welfare = ZRN_FunctionActivity::getInstance();
-    ZRN_AcitivityData* exchange = welfare ? welfare->queryActivityByID(function->getExchangeID()) : nullptr;
-    if (!exchange)
-        return;
-    if (exchange->getHasDetailInfo())
-    {
-        openExchange();
-        return;
-    }
-    m_bWaitingExchange = true;
-    showLoading(kLoadingSeconds, nullptr);
-    welfare->SendActivityInfoGet(function->getExchangeID());
-}
-
-void ZRN_ActivityLayerFestival::openExchange()
-{
-    const ZRN_FunctionFestival* function = festival();
-    if (!function)
-        return;
-    if (ZRN_ActivityLayerExchange* window = ZRN_ActivityLayerExchange::create(function->getExchangeID()))
-        pushDetailWindow(window);
+    m_exchange.open(function->getExchangeID());
 }
 
 void ZRN_ActivityLayerFestival::onMsgDeliver(int number, ZRN_MsgBuffer* body)
 {
     removeLoading();
     if (number == ZRN_FunctionFestival::kInfoReply)
-    {
         dirtyWindow();
-        return;
-    }
-    if (number != ZRN_FunctionActivity::kInfoGetReply || !m_bWaitingExchange)
-        return;
-    // Only the detail this pane asked for opens the exchange.
-    uint16_t id = 0;
-    const ZRN_FunctionFestival* function = festival();
-    if (!body || !body->readU16(id) || !function || id != function->getExchangeID())
-        return;
-    m_bWaitingExchange = false;
-    ZRN_FunctionActivity* welfare = ZRN_FunctionActivity::getInstance();
-    if (!welfare || !welfare->queryActivityByID(id))
-    {
-        showMessage("兑换活动暂未开启");
-        return;
-    }
-    openExchange();
+    else if (number == ZRN_FunctionActivity::kInfoGetReply)
+        m_exchange.recvInfo(body);
 }

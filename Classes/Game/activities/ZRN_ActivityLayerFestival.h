@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/ZRN_ActivityExchangeOpener.h"
 #include "base/RefPtr.h"
 #include "framework/functions/ZRN_FunctionWindow.h"
 
@@ -45,7 +46,7 @@ public:
     engine::Label* getTimeLabel() const { return m_pTimeCount.get(); }
     engine::Label* getCountLabel() const { return m_pLabelNum.get(); }
     engine::Node* getWayContainer() const { return m_pContainer.get(); }
-    bool isWaitingForExchange() const { return m_bWaitingExchange; }
+    bool isWaitingForExchange() const { return m_exchange.isWaiting(); }
 
 protected:
     ZRN_ActivityLayerFestival();
@@ -53,13 +54,11 @@ protected:
 private:
     // The bound controller while the function manager still holds it.
     ZRN_FunctionFestival* festival() const;
-    void openExchange();
 
     ZRN_FunctionFestival* m_pFestival = nullptr;
     engine::RefPtr<engine::ScrollView> m_pScrollView;
     engine::RefPtr<engine::Node> m_pContainer;
-    // The pane asked for the exchange activity's detail and opens it when that detail comes.
-    bool m_bWaitingExchange = false;
+    ZRN_ActivityExchangeOpener m_exchange;
     engine::RefPtr<engine::Sprite> m_pSprIconRole;
     engine::RefPtr<engine::Node> m_pNodeContent;
     engine::RefPtr<engine::Label> m_pTimeCount;
