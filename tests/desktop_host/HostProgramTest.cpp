@@ -939,6 +939,35 @@ TEST_F(HomeWindowWalk, TheSettingsButtonOnTheHomeScreenOpensTheSettings)
     EXPECT_TRUE(near(probe, kSettingRow, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
 }
 
+// "注销" in the settings logs out: the start scene's login window with its "切换账号" button.
+TEST_F(HomeWindowWalk, TheSettingsLogoutReturnsToTheStartScene)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/settings-logout.txt", "settings_logout.png", 780);
+    ASSERT_NE(shot, nullptr);
+    const Color4B button = shot->pixel(445, 596);
+    EXPECT_TRUE(near(button, Color4B(184, 68, 42, 255), 12))
+        << int(button.r) << "," << int(button.g) << "," << int(button.b);
+}
+
+// The box's own "开启" in the bag opens one box: the reward pop-up's frame.
+TEST_F(HomeWindowWalk, TheBagsOpenOnABoxShowsItsReward)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/bag-box-open.txt", "bag_box_open.png", 780);
+    ASSERT_NE(shot, nullptr);
+    const Color4B frame = shot->pixel(34, 600);
+    EXPECT_TRUE(near(frame, Color4B(200, 160, 90, 255), 8))
+        << "the reward pop-up's frame: " << int(frame.r) << "," << int(frame.g) << "," << int(frame.b);
+}
+
+// "公告" on the start scene shows the update service's notice: the pop-up's title bar.
+TEST_F(HomeWindowWalk, TheLoginNoticeButtonShowsTheUpdateServicesNotice)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/login-notice.txt", "login_notice.png", 120);
+    ASSERT_NE(shot, nullptr);
+    const Color4B title = shot->pixel(100, 170);
+    EXPECT_TRUE(near(title, Color4B(74, 52, 36, 255), 8)) << int(title.r) << "," << int(title.g) << "," << int(title.b);
+}
+
 TEST_F(HomeWindowWalk, TheRoleCentresVipButtonOpensTheVipPrivileges)
 {
     std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/sample-vip.txt", "vip.png", 720);

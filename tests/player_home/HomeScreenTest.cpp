@@ -201,6 +201,17 @@ TEST_F(HomeFixture, DrawerOpensAndClosesOnItsTimelines)
     EXPECT_NEAR(arrow->getRotation(), -180.f, 0.01f);
 }
 
+// The gift button says at once that its window is not there, and pushes nothing.
+TEST_F(HomeFixture, GiftButtonSaysItIsNotOpenYet)
+{
+    auto* home = dynamic_cast<ZRN_LayerHome*>(enterHome());
+    ASSERT_NE(home, nullptr);
+    const size_t children = home->getChildrenCount();
+    home->onCrlbClicked(nullptr);
+    EXPECT_EQ(floatingMessages(), std::vector<std::string>{"该功能暂未开放"});
+    EXPECT_EQ(home->getChildrenCount(), children);
+}
+
 // A command reply: success floats "成功", anything else shows the server's text in a box.
 TEST_F(HomeFixture, CommandReply)
 {

@@ -59,8 +59,11 @@ StandInServices::StandInServices(const StandInOptions& options)
         m_game = std::make_unique<GameServer>(options.gamePort);
     if (options.account)
         startAccount(m_game ? m_game->port() : options.gamePort);
-    if (options.update)
+    if (options.update) {
         m_update = std::make_unique<UpdateService>();
+        // What "公告" on the login window shows.
+        m_update->setNotice("欢迎来到云岭江湖！本区为体验服，每日零点刷新日常任务与商店货品，祝各位大侠行走顺利。");
+    }
     if (m_game) {
         m_worldBoss = std::make_shared<SampleWorldBoss>(
             SampleWorldBoss::readInspires(std::string(ZRN_RESOURCES_DIR) + "/config"),

@@ -433,7 +433,8 @@ void ZRN_LayerHome::onSettingClicked(engine::Ref*)
 
 void ZRN_LayerHome::onCrlbClicked(engine::Ref*)
 {
-    pushWindow(ZRN_Window::create());
+    // The gift window is not built yet: say so rather than open an empty window.
+    showMessage(ZRN_FunctionManager::kNoWindowText);
 }
 
 void ZRN_LayerHome::onPublishClicked(engine::Ref*)
