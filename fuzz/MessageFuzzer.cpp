@@ -8,11 +8,13 @@
 // own registrations.
 #include "FuzzSupport.h"
 
+#include "activities/ZRN_FunctionActivity.h"
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "activities/ZRN_FunctionCrlq.h"
 #include "activities/ZRN_FunctionDinner.h"
 #include "activities/ZRN_FunctionDoubleRecharge.h"
 #include "activities/ZRN_FunctionFirstRecharge.h"
+#include "activities/ZRN_FunctionFestival.h"
 #include "activities/ZRN_FunctionToyDiscount.h"
 #include "activities/ZRN_FunctionGift.h"
 #include "activities/ZRN_FunctionBreakEgg.h"
@@ -143,6 +145,8 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionMerryOpenService>(),
     controllerOfType<ZRN_FunctionVipGift>(),
     controllerOfType<ZRN_FunctionKaifujijin>(),
+    controllerOfType<ZRN_FunctionActivity>(),
+    controllerOfType<ZRN_FunctionFestival>(),
     controllerOfType<ZRN_FunctionPvp>(),
     controllerOfType<ZRN_FunctionWorldBoss>(),
     controllerOfType<ZRN_PerfectRaceInterface>(),

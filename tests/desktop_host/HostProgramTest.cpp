@@ -811,6 +811,20 @@ TEST_F(HostProgram, SampleAccountOffersGoldToTheGodOfWealth)
     walkUntilServicesSay("mammon.txt", "mammon.png", "god of wealth gave");
 }
 
+// The welfare list from the home screen's top row: its first tab, the daily welfare, opens with
+// its row to claim; the claim reaches the stand-in, which pays it, and the reward pop-up covers
+// the pane.
+TEST_F(HostProgram, SampleAccountClaimsAWelfareReward)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-welfare.txt", 380, "welfare.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: welfare 207 row 1 claimed", 5s)) << services.output();
+    EXPECT_NE(image("welfare.png"), nullptr);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // The partner-draw event's pane, first in the activity centre: its free draw goes to the
 // stand-in, which draws a partner for nothing, and the one-draw result window opens.
 TEST_F(HostProgram, SampleAccountDrawsTheFreePartnerOfTheLimitedDraw)

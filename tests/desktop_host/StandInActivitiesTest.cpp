@@ -55,9 +55,9 @@ TEST(StandInActivities, TheListAndTheEventFollowTheServicesClock)
                                                        zrntest::ActivitySchedule::kListPush);
     ASSERT_TRUE(points);
     EXPECT_EQ(idsOf(points), (std::vector<uint16_t>{10010, 10011, Activities::kLimitedDraw, Activities::kPointsDraw,
-                                                    10004, 10003, 10001, 10002, 10005, 10009, Activities::kMealEnergy,
-                                                    Activities::kMonthCard, Activities::kToyDiscount,
-                                                    Activities::kDoubleRecharge}))
+                                                    10004, 10003, 10001, 10002, 10005, 10009, Activities::kFestival,
+                                                    Activities::kMealEnergy, Activities::kMonthCard,
+                                                    Activities::kToyDiscount, Activities::kDoubleRecharge}))
         << "the VIP gift and the fund are always open";
     ASSERT_TRUE(sample.pushed(Activities::kPointsReply));
     EXPECT_EQ(BodyReader(sample.pushed(Activities::kPointsReply)->body).u16(), 2) << "two points types";
@@ -69,6 +69,7 @@ TEST(StandInActivities, TheListAndTheEventFollowTheServicesClock)
     EXPECT_EQ(openFlags(sample.answer(Activities::kQixiaInfoReply)), std::make_pair(0, 1));
     EXPECT_EQ(idsOf(sample.answer(zrntest::ActivitySchedule::kListPush)),
               (std::vector<uint16_t>{10010, 10011, Activities::kPointsDraw, 10004, 10003, 10001, 10002, 10005, 10009,
+                                     Activities::kFestival,
                                      Activities::kMealEnergy, Activities::kMonthCard, Activities::kDoubleRecharge}));
 
 }

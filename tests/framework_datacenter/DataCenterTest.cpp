@@ -28,6 +28,7 @@
 #include "ShopMessages.h"
 #include "TaskMessages.h"
 #include "TrainerRoadMessages.h"
+#include "WelfareMessages.h"
 #include "TestFunction.h"
 #include "VipGiftMessages.h"
 #include "WorldBossMessages.h"
@@ -143,7 +144,7 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::LuckyMessages::kInfoRequest,
                                                     zrntest::ActivityMessages::kQixiaInfoRequest,
                                                     zrntest::OneTimeGiftMessages::kFirstRechargeInfo,
-                                                    zrntest::SampleCarnival::kInfo,
+                                                    zrntest::SampleCarnival::kInfo, zrntest::SampleWelfare::kFestival,
                                                     uint16_t(ZRN_PerfectRaceInterface::kIsOpen),
                                                     uint16_t(ZRN_PerfectRaceInterface::kInfo), Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);

@@ -1,7 +1,18 @@
 #include "WindowRegistry.h"
 
 #include "account/ZRN_LayerAccountCenter.h"
+#include "activities/ZRN_ActivityFestivalNodeEntrance.h"
+#include "activities/ZRN_ActivityLayerDetail.h"
+#include "activities/ZRN_ActivityLayerExchange.h"
+#include "activities/ZRN_ActivityLayerFestival.h"
 #include "activities/ZRN_ActivityLayerMainNew.h"
+#include "activities/ZRN_ActivityNodeDesc.h"
+#include "activities/ZRN_ActivityNodeDraw.h"
+#include "activities/ZRN_ActivityNodeEntrance.h"
+#include "activities/ZRN_ActivityNodeExchange.h"
+#include "activities/ZRN_FuliNodeEntrance.h"
+#include "activities/ZRN_FunctionActivity.h"
+#include "activities/ZRN_FunctionFestival.h"
 #include "activities/ZRN_ActivityLayerQixia.h"
 #include "activities/ZRN_QixiaLayerRewardView.h"
 #include "activities/ZRN_QixiaRewardUnit.h"
@@ -700,6 +711,26 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ActivityLayerBreakEgg", [] { return ZRN_ActivityLayerBreakEgg::create(); }},
         {"ZRN_EffectBreakEgg", [] { return ZRN_EffectBreakEgg::create(); }},
         {"ZRN_ActivityLayerMammon", [] { return ZRN_ActivityLayerMammon::create(); }},
+        // The welfare list: its window, tabs, pane, header, rows and home entrance; the exchange
+        // pop-up and its rows; the festival's banner and pane.
+        {"ZRN_ActivityLayerMain", [] { return mainWindowOf(ZRN_FunctionActivity::kFunctionType); }},
+        {"ZRN_FuliNodeEntrance", [] { return ZRN_FuliNodeEntrance::create(); }},
+        {"ZRN_ActivityLayerDetail", [] { return ZRN_ActivityLayerDetail::create(nullptr); }},
+        {"ZRN_ActivityNodeDesc", [] { return ZRN_ActivityNodeDesc::create(nullptr); }},
+        {"ZRN_ActivityNodeDraw", [] { return ZRN_ActivityNodeDraw::create(nullptr); }},
+        {"ZRN_ActivityNodeEntrance",
+         [] {
+             ZRN_FunctionActivity* welfare = ZRN_FunctionActivity::getInstance();
+             return welfare ? dynamic_cast<ZRN_ResWindow*>(welfare->createEntrance()) : nullptr;
+         }},
+        {"ZRN_ActivityLayerExchange", [] { return ZRN_ActivityLayerExchange::create(0); }},
+        {"ZRN_ActivityNodeExchange", [] { return ZRN_ActivityNodeExchange::create(); }},
+        {"ZRN_ActivityFestivalNodeEntrance", [] { return ZRN_ActivityFestivalNodeEntrance::create(); }},
+        {"ZRN_ActivityLayerFestival",
+         [] {
+             return ZRN_ActivityLayerFestival::create(dynamic_cast<ZRN_FunctionFestival*>(
+                 ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionFestival::kFunctionType)));
+         }},
         {"ZRN_ActivityLayerTfkz", [] { return ZRN_ActivityLayerTfkz::create(); }},
         {"ZRN_ActivityTfkzNodeEntrance", [] { return ZRN_ActivityTfkzNodeEntrance::create(); }},
         {"ZRN_ActivityLayerMonthCard", [] { return ZRN_ActivityLayerMonthCard::create(); }},

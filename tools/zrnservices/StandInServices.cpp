@@ -248,6 +248,8 @@ void StandInServices::startGame(const std::string& accountUrl)
     LuckyMessages::answerLucky(
         *m_game, m_activities, [this] { return playingLucky(); }, [this] { return playingPurse(); },
         [this] { return playingRoster(); }, sayLine);
+    SampleWelfare::answer(*m_game, SamplePlayer::first(), playing, [this] { return playingWelfare(); },
+                          [this] { return playingActivities(); }, m_activities, sayLine);
     CarnivalMessages::answerCarnival(
         *m_game, m_clock, [this] { return playingCarnival(); }, [this] { return playingPurse(); }, sinks,
         [](const std::string& done) {
@@ -438,6 +440,12 @@ std::shared_ptr<LuckyMessages::State> StandInServices::playingLucky()
     return ofPlaying(m_luckyMutex, m_lucky, [this] { return LuckyMessages::State::of(playingPlayer()); });
 }
 
+std::shared_ptr<SampleWelfare> StandInServices::playingWelfare()
+{
+    return ofPlaying(m_welfaresMutex, m_welfares,
+                     [this] { return std::make_shared<SampleWelfare>(SampleWelfare::sample(m_clock->now())); });
+}
+
 std::shared_ptr<GiftMessages::State> StandInServices::playingGifts()
 {
     return ofPlaying(m_giftsMutex, m_gifts, [] { return std::make_shared<GiftMessages::State>(); });
@@ -468,6 +476,10 @@ void StandInServices::forgetPlaying()
     forget(m_campaignsMutex, m_campaigns);
     forget(m_challengesMutex, m_challenges);
     forget(m_trainerRoadsMutex, m_trainerRoads);
+    forget(m_activityStatesMutex, m_activityStates);
+    forget(m_coinDrawingsMutex, m_coinDrawings);
+    forget(m_mailsMutex, m_mails);
+    forget(m_welfaresMutex, m_welfares);
     forget(m_coinDrawingsMutex, m_coinDrawings);
     forget(m_mailsMutex, m_mails);
     forget(m_activityStatesMutex, m_activityStates);

@@ -25,6 +25,7 @@
 #include "Purse.h"
 #include "RoleCentreMessages.h"
 #include "UpdateService.h"
+#include "WelfareMessages.h"
 #include "WorldBossMessages.h"
 
 #include <cstdint>
@@ -139,6 +140,8 @@ private:
     std::shared_ptr<zrntest::Purse> playingPurse();
     // The mailbox of the account playing now.
     std::shared_ptr<zrntest::SampleMails> playingMails();
+    // The welfare list of the account playing now.
+    std::shared_ptr<zrntest::SampleWelfare> playingWelfare();
     // The gifts, sign-ins and login days of the account playing now.
     std::shared_ptr<zrntest::GiftMessages::State> playingGifts();
     // The open-service carnival of the account playing now, from its first day.
@@ -216,6 +219,8 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::SampleCoinDrawing>> m_coinDrawings;
     std::mutex m_mailsMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::SampleMails>> m_mails;
+    std::mutex m_welfaresMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleWelfare>> m_welfares;
     std::shared_ptr<zrntest::FriendCircle> m_friends;
     // Chat between the signed-in accounts.
     std::unique_ptr<zrntest::ChatMessages::Relay> m_chat;

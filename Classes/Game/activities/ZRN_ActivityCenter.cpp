@@ -5,6 +5,7 @@
 #include "activities/ZRN_ActivityBasic.h"
 #include "activities/ZRN_ActivityBreakEgg.h"
 #include "activities/ZRN_ActivityDoubleRecharge.h"
+#include "activities/ZRN_ActivityFestival.h"
 #include "activities/ZRN_ActivityItem.h"
 #include "activities/ZRN_ActivityKaifujijin.h"
 #include "activities/ZRN_ActivityLevelRewards.h"
@@ -57,6 +58,7 @@ const ActivityFactory kFactories[] = {
     {ZRN_ActivityDoubleRecharge::kActivityId, single<ZRN_ActivityDoubleRecharge>},
     {ZRN_ActivityVipGift::kActivityId, single<ZRN_ActivityVipGift>},
     {ZRN_ActivityKaifujijin::kActivityId, single<ZRN_ActivityKaifujijin>},
+    {ZRN_ActivityFestival::kActivityId, single<ZRN_ActivityFestival>},
 };
 } // namespace
 

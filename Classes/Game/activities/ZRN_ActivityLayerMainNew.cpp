@@ -1,5 +1,7 @@
 #include "activities/ZRN_ActivityLayerMainNew.h"
 
+#include <string>
+
 #include "activities/ZRN_ActivityBasic.h"
 #include "activities/ZRN_ActivityCenter.h"
 #include "activities/ZRN_ActivityNodeEntranceNew.h"

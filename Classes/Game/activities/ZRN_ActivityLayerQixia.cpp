@@ -2,6 +2,7 @@
 
 #include "activities/ZRN_ActivityLayerMainNew.h"
 #include "activities/ZRN_ActivityQiXia.h"
+#include "activities/ZRN_FunctionActivity.h"
 #include "activities/ZRN_FunctionQixia.h"
 #include "activities/ZRN_QixiaInfo.h"
 #include "activities/ZRN_QixiaLayerRewardView.h"
@@ -45,6 +46,7 @@ ZRN_ActivityLayerQixia::ZRN_ActivityLayerQixia(uint16_t activityId)
 {
     m_szResPath = kLayout;
     m_nTouchBlockerMode = kBlockerNone;
+    msgRegister(ZRN_FunctionActivity::kInfoGetReply);
 }
 
 ZRN_ActivityLayerQixia::~ZRN_ActivityLayerQixia() = default;
@@ -137,7 +139,8 @@ void ZRN_ActivityLayerQixia::updateTime(float)
         unschedule(kTimeKey);
         return;
     }
-    const ZRN_ClientSocket* socket = ZRN_ClientSocket::getInstance();
+    // The clock as the client has it; a count-down never brings a closed client back.
+    const ZRN_ClientSocket* socket = ZRN_ClientSocket::peekInstance();
     const int64_t now = socket ? socket->getServerTime() : 0;
     if (now < sub->getStartTime())
         setText(m_pLabelLeftTime.get(), "活动还未开始");
@@ -200,6 +203,9 @@ void ZRN_ActivityLayerQixia::onMsgDeliver(int number, ZRN_MsgBuffer* body)
     case ZRN_FunctionQixia::kRankReply:
         if (m_pQixia)
             pushOntoCentre(m_pQixia->createRank());
+        break;
+    case ZRN_FunctionActivity::kInfoGetReply:
+        m_exchange.recvInfo(body);
         break;
     default:
         break;
@@ -390,9 +396,10 @@ void ZRN_ActivityLayerQixia::onIntegrateRankClicked(engine::Ref*)
     m_pQixia->sendFestivalRank(m_pQixia->getInfoQXLX()->getActivityID());
 }
 
-// The exchange window of the welfare list is not part of this build yet: the button checks
-// the sub-event and opens nothing.
 void ZRN_ActivityLayerQixia::onExchangeRewardClicked(engine::Ref*)
 {
-    IsOpenActivity();
+    if (!IsOpenActivity())
+        return;
+    if (const ZRN_QixiaInfo* points = m_pQixia->getInfoQXJF())
+        m_exchange.open(points->getRelativeActID());
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "activities/ZRN_ActivityExchangeOpener.h"
 #include "base/RefPtr.h"
 #include "base/RefVector.h"
 #include "framework/windows/ZRN_MsgWindow.h"
@@ -33,6 +34,8 @@ class ZRN_RewardData;
 //   13904 u32 activity id, u8 kind, u8 result; 0: u32 free draws, u16 rank, u16 n,
 //         n rewards (second reward-view form)
 //   13905 u32 the limited draw's id                        the ranking button; 13906 opens it
+// The exchange button (10013) opens the exchange pop-up of the points draw's related welfare
+// activity, after the detail the pane asked for (11911 of that id) when it had none.
 class ZRN_ActivityLayerQixia : public ZRN_MsgWindow
 {
 public:
@@ -84,6 +87,7 @@ public:
     engine::Node* getNodeCurRank() const { return m_pNodeCurRank.get(); }
     engine::Node* getNodeRewardExchange() const { return m_pNodeRewardExchange.get(); }
     engine::Sprite* getSpriFullCard() const { return m_pSpriFullCard.get(); }
+    bool isWaitingForExchange() const { return m_exchange.isWaiting(); }
 
 protected:
     explicit ZRN_ActivityLayerQixia(uint16_t activityId);
@@ -106,6 +110,7 @@ private:
     ZRN_FunctionQixia* m_pQixia = nullptr;
     uint16_t m_nActivityID;
     engine::RefPtr<ZRN_ResWindow> m_pPendingResult;
+    ZRN_ActivityExchangeOpener m_exchange;
     // Lets callbacks of boxes and result windows find out the pane is gone.
     std::shared_ptr<ZRN_ActivityLayerQixia*> m_pAlive;
 

@@ -77,7 +77,8 @@ void ZRN_CheckCaseLayerMain::updateTime(float)
     const ZRN_RoleData* role = ZRN_RoleData::getInstance();
     const uint16_t left = role->getDiscoveryTimes();
     const uint16_t most = role->getDiscoveryTimesMax();
-    ZRN_ClientSocket* socket = ZRN_ClientSocket::getInstance();
+    // The count-down runs on while a logout closes the client: it never brings it back.
+    ZRN_ClientSocket* socket = ZRN_ClientSocket::peekInstance();
     const uint32_t now = socket ? socket->getServerTime() : 0;
     int seconds = 0;
     if (left < most)

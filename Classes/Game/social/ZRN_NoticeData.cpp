@@ -5,6 +5,7 @@
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgFieldReader.h"
 #include "framework/net/ZRN_OutgoingRequest.h"
+#include "activities/ZRN_FunctionActivity.h"
 #include "social/ZRN_NoticeMain.h"
 
 ZRN_NoticeData::ZRN_NoticeData()
@@ -72,6 +73,9 @@ void ZRN_NoticeData::recvMessageNotice(ZRN_MsgBuffer* body)
         takeNoticeId(i, id);
         m_strNotice = content;
     }
+    // The welfare list rides on the tail; without a welfare controller it stays unread.
+    if (ZRN_FunctionActivity* welfare = ZRN_FunctionActivity::getInstance())
+        welfare->recvNoticeWelfareList(body);
 }
 
 void ZRN_NoticeData::takeNoticeId(uint16_t index, uint32_t id)

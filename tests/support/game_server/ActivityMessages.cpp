@@ -93,6 +93,7 @@ std::shared_ptr<ActivitySchedule> sampleSchedule(std::shared_ptr<StandInClock> c
     // The VIP gift and the open-server fund, always.
     schedule->add(10005, 0, ActivitySchedule::kForever);
     schedule->add(10009, 0, ActivitySchedule::kForever);
+    schedule->add(kFestival, 0, 7 * kDay);
     schedule->add(kMealEnergy, 0, ActivitySchedule::kForever);
     schedule->add(kMonthCard, 0, ActivitySchedule::kForever);
     schedule->add(kToyDiscount, 0, 2 * kDay);
@@ -151,7 +152,7 @@ GameFrame qixiaFrame(const ActivitySchedule& schedule, State& state)
     body.u32(kPointsDraw).u8(2);
     body.u32(schedule.startOf(kPointsDraw)).u32(schedule.endOf(kPointsDraw)).u16(kPointsDrawType).u16(0);
     body.u32(state.freeDraws[1]).u16(kOneDrawCost).u16(kTenDrawCost);
-    body.str("积分招侠：招募所得积分可在福利中兑换奖励。").u16(kPointsPartner).u16(0).u16(0);
+    body.str("积分招侠：招募所得积分可在福利中兑换奖励。").u16(kPointsPartner).u16(kPointsExchange).u16(0);
     return body.frame(kQixiaInfoReply);
 }
 

@@ -125,6 +125,10 @@ constexpr uint16_t kDoubleRecharge = 10016;
 // The recruit box's price in percent while the recruit discount runs.
 constexpr uint32_t kToyDiscountPercent = 80;
 constexpr uint16_t kDoubleRechargePush = 19906;
+// The festival exchange (WelfareMessages.h answers it).
+constexpr uint16_t kFestival = 10017;
+// The welfare exchange activity the points draw names, paid in its points (WelfareMessages.h).
+constexpr uint16_t kPointsExchange = 211;
 // The points types the two draws count in.
 constexpr uint16_t kLimitedPointsType = 1;
 constexpr uint16_t kPointsDrawType = 2;
@@ -136,10 +140,10 @@ constexpr uint16_t kPointsPartner = 1009;
 
 // The activities every stand-in lists, on the clock: the partner-draw event's limited draw
 // for the first three days, its points draw for the first seven; the sign-in, the login
-// reward, the level and the online gift always (GiftMessages.h); the meal-time energy always
-// (its meals: DinnerMessages.h), the month cards always (RoleCentreMessages.h), the recruit
-// discount for the first two days (the recruit box's prices, RecruitMessages.h), the double
-// recharge for the first five.
+// reward, the level and the online gift always (GiftMessages.h); the festival exchange for the
+// first seven (WelfareMessages.h); the meal-time energy always (its meals: DinnerMessages.h),
+// the month cards always (RoleCentreMessages.h), the recruit discount for the first two days
+// (the recruit box's prices, RecruitMessages.h), the double recharge for the first five.
 std::shared_ptr<ActivitySchedule> sampleSchedule(std::shared_ptr<StandInClock> clock);
 
 // One account's activity state: its points by type and the free draws of the day.

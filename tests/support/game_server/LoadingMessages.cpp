@@ -22,6 +22,7 @@
 #include "RoleMessages.h"
 #include "ShopMessages.h"
 #include "VipGiftMessages.h"
+#include "WelfareMessages.h"
 #include "WorldBossMessages.h"
 
 #include <ctime>
@@ -111,6 +112,9 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     const std::shared_ptr<ActivitySchedule> schedule = ActivityMessages::sampleSchedule(std::make_shared<StandInClock>());
     ActivityMessages::answerActivities(server, schedule, [activities] { return activities; });
     ActivityMessages::answerQixiaDraws(server, schedule, [activities] { return activities; }, rosterOf);
+    auto welfare = std::make_shared<SampleWelfare>(SampleWelfare::sample(schedule->clock()->now()));
+    SampleWelfare::answer(server, player, rosterOf, [welfare] { return welfare; }, [activities] { return activities; },
+                          schedule);
     auto gifts = std::make_shared<GiftMessages::State>();
     auto giftClock = std::make_shared<StandInClock>();
     const GiftMessages::Player giftPlayer{[rosterOf] {
