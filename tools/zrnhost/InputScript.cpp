@@ -3,6 +3,8 @@
 #include "base/Utf.h"
 #include "scene/Director.h"
 #include "scene/Node.h"
+#include "ui/ClippingNode.h"
+#include "ui/ScrollView.h"
 #include "sdl/FrameInput.h"
 
 #include <algorithm>
@@ -168,6 +170,16 @@ bool InputScript::findNode(const engine::Node* root, const std::string& path, fl
         return false;
     const engine::Size& size = node->getContentSize();
     const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    // A node scrolled out of a clipped view is not shown, whatever the frame holds there.
+    for (const engine::Node* up = node->getParent(); up; up = up->getParent()) {
+        if (!dynamic_cast<const engine::ScrollView*>(up) && !dynamic_cast<const engine::ClippingNode*>(up))
+            continue;
+        const engine::Vec2 a = up->convertToWorldSpace(engine::Vec2::ZERO);
+        const engine::Vec2 b = up->convertToWorldSpace(engine::Vec2(up->getContentSize().width, up->getContentSize().height));
+        if (centre.x < std::min(a.x, b.x) || centre.x > std::max(a.x, b.x) || centre.y < std::min(a.y, b.y) ||
+            centre.y > std::max(a.y, b.y))
+            return false;
+    }
     const engine::Vec2 frame = engine::Director::getInstance()->convertGLToFramePoint(centre);
     if (!(frame.x >= 0.f && frame.x < frameWidth && frame.y >= 0.f && frame.y < frameHeight))
         return false;
