@@ -314,6 +314,36 @@ TEST_F(HostProgram, ABattleEndsOnItsResultWindowWhichLeavesIt)
     EXPECT_EQ(run.output.find("zrnhost: left the battle", left + 1), std::string::npos) << "left once";
 }
 
+// An even seed's battle opens with a story over the stage: its text box holds the playback
+// until taps end the story, and then the battle plays on.
+TEST_F(HostProgram, AnEvenSeedsBattleWaitsForItsStory)
+{
+    const auto darkBox = [](const SdlImage& shot) {
+        int dark = 0;
+        for (int x = 40; x < 600; x += 4)
+            for (int y = 880; y < 1000; y += 4)
+            {
+                const Color4B c = shot.pixel(x, y);
+                dark += c.r < 60 && c.g < 60 && c.b < 60 ? 1 : 0;
+            }
+        return dark;
+    };
+    const ChildProcess::Result waiting =
+        host({"--headless", "--battle", "4", "--frames", "600", "--screenshot", m_dir + "story.png"});
+    ASSERT_EQ(waiting.exitCode, 0) << waiting.output;
+    std::unique_ptr<SdlImage> shot = image("story.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(darkBox(*shot), 3000) << "the story's text box, still waiting";
+
+    const std::string taps = "100 tap 320 500\n130 tap 320 500\n160 tap 320 500\n190 tap 320 500\n";
+    const ChildProcess::Result played = host({"--headless", "--battle", "4", "--frames", "600", "--script",
+                                              file("story.txt", taps), "--screenshot", m_dir + "played.png"});
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    shot = image("played.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_LT(darkBox(*shot), 300) << "the story ended";
+}
+
 TEST_F(HostProgram, BadOptionsAreRefused)
 {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
@@ -531,6 +561,38 @@ TEST_F(HostProgram, SampleAccountTakesARankInTheArena)
     EXPECT_GT(colours.size(), 8u) << "the reward icons";
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// After a won arena fight the result's "阵容对比" opens the team comparison: both sides'
+// partners in their rows and the attacker's win between the two headers.
+TEST_F(HostProgram, AnArenaFightsResultOpensTheTeamComparison)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "arena-compare.txt", 3000, "arena_compare.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: arena fight won, rank 20", 5s)) << services.output();
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("arena_compare.png");
+    ASSERT_NE(shot, nullptr);
+    // The gold "胜" between the headers.
+    int gold = 0;
+    for (int x = 296; x < 344; ++x)
+        for (int y = 204; y < 252; ++y)
+        {
+            const Color4B c = shot->pixel(x, y);
+            gold += c.r > 220 && c.g > 180 && c.b < 120 ? 1 : 0;
+        }
+    EXPECT_GT(gold, 40) << "the attacker's win";
+    // A partner row on each side: the cards' frames at the rows' left.
+    for (int x : {40, 340})
+    {
+        std::set<uint32_t> colours;
+        for (int y = 300; y < 660; y += 4)
+            colours.insert(shot->row(y)[x + 50]);
+        EXPECT_GT(colours.size(), 10u) << "the partners at " << x;
+    }
 }
 
 // Each daily challenge from the challenge hall: its first difficulty fought and won at double
@@ -867,6 +929,23 @@ TEST_F(HomeWindowWalk, TheHeadOnTheHomeScreenOpensTheRoleCentre)
     ASSERT_NE(shot, nullptr);
     const Color4B probe = shot->pixel(kProbeX, kProbeY);
     EXPECT_TRUE(near(probe, kPanel, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
+}
+
+// A gift code whose coins the stand-in pushes (12203): the home screen shows them in the
+// reward pop-up over the role centre.
+TEST_F(HomeWindowWalk, AGiftCodesPushedCoinsShowInTheRewardPopUp)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/gift-code-push.txt", "gift_code_push.png", 800);
+    ASSERT_NE(shot, nullptr);
+    // The coin's gold in the pop-up's one icon, where the role centre has its dark panel.
+    int gold = 0;
+    for (int x = 280; x < 360; x += 2)
+        for (int y = 510; y < 590; y += 2)
+        {
+            const Color4B c = shot->pixel(x, y);
+            gold += c.r > 200 && c.g > 140 && c.b < 90 ? 1 : 0;
+        }
+    EXPECT_GT(gold, 100) << "the pushed coins";
 }
 
 TEST_F(HomeWindowWalk, TheSettingsButtonOnTheHomeScreenOpensTheSettings)

@@ -121,7 +121,7 @@ public:
     void preSkipAction();
     // False without a step. When the caster cannot play it, `done` runs at once with null;
     // otherwise the combined-skill player plays it and `done` runs when it ends.
-    bool playCombineAction(ZRN_BattleAction* step, const std::function<void(ZRN_SkillAnimation*)>& done);
+    virtual bool playCombineAction(ZRN_BattleAction* step, const std::function<void(ZRN_SkillAnimation*)>& done);
     // Every participant of the combined skill being played fades out.
     void combinePlayersFadeOut();
     ZRN_BattleCombineSkillPlayer* getCombineSkillPlayer() const { return m_pCombinePlayer.get(); }

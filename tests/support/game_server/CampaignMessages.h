@@ -28,6 +28,8 @@ struct SampleDungeon
     uint32_t coin = 0;
     std::vector<uint16_t> monsters;
     std::vector<uint16_t> drops;
+    // "sign": a boss dungeon, whose first monster is a boss and whose fight opens with a story.
+    bool boss = false;
 };
 
 // One chapter: its dungeons in file order and the star thresholds of its chests.
