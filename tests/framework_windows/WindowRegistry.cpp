@@ -215,6 +215,7 @@
 #include "battle/ZRN_BattleLayerMoqiDescription.h"
 #include "battle/ZRN_BattleNodeMustKill.h"
 #include "battle/ZRN_BattleNodeSkillName.h"
+#include "battle/ZRN_LayerCombineSkill.h"
 #include "battle/ZRN_EffectiveNodeDamage.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "battle/ZRN_BattleRuningLayer.h"
@@ -593,6 +594,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_BattleLayerMoqiDescription", [] { return ZRN_BattleLayerMoqiDescription::create(); }},
         {"ZRN_BattleNodeMustKill", [] { return ZRN_BattleNodeMustKill::create(); }},
         {"ZRN_BattleAniHTBianhua", [] { return ZRN_BattleAniHTBianhua::create(); }},
+        {"ZRN_LayerCombineSkill", [] { return ZRN_LayerCombineSkill::create(3); }},
         {"ZRN_ResultLayerWin", [] { return ZRN_ResultLayerWin::create(); }},
         {"ZRN_ResultLayerLose", [] { return ZRN_ResultLayerLose::create(); }},
         {"ZRN_ResultBannerReward", [] { return ZRN_ResultBannerReward::craeteCoin(); }},
@@ -654,6 +656,8 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_BattleAniSingle", "a skill cut-in on the layout the skill table names"},
         {"ZRN_BattleAniSingleHandsUp", "a skill cut-in piece on the layout the skill table names"},
         {"ZRN_BattleAniHTTogether", "a skill cut-in on the layout the skill table names"},
+        {"ZRN_BattleAniHTAttack", "a cut-in piece on the layout its creator names"},
+        {"ZRN_BattleAniHTHandsUp", "a cut-in piece on the layout its creator names"},
         {"ZRN_ResultLayerBase", "base of the two result windows, which name their layouts"},
         {"ZRN_FunctionAblity", "base of the windows a feature opens"},
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},
