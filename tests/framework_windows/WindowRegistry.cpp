@@ -167,6 +167,7 @@
 #include "items/ZRN_ItemNodeBasicDesc.h"
 #include "items/ZRN_ItemNodeBasicEnhance.h"
 #include "items/ZRN_ItemLayerExchangeEquip.h"
+#include "items/ZRN_LayerListItemEnhance.h"
 #include "items/ZRN_ItemNodeDetailSuit.h"
 #include "items/ZRN_NodeStoreHouseEntrance.h"
 #include "items/ZRN_OnekeyNodeEnhance.h"
@@ -493,6 +494,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ItemNodeBasicDesc", [] { return ZRN_ItemNodeBasicDesc::create(); }},
         {"ZRN_ItemNodeBasicEnhance", [] { return ZRN_ItemNodeBasicEnhance::create(); }},
         {"ZRN_ItemLayerExchangeEquip", [] { return ZRN_ItemLayerExchangeEquip::create(); }},
+        {"ZRN_LayerListItemEnhance", [] { return ZRN_LayerListItemEnhance::create(0); }},
         {"ZRN_ItemNodeDetailSuit", [] { return ZRN_ItemNodeDetailSuit::create(); }},
         // Where-to-obtain rows.
         {"ZRN_ItemNodeCollect", [] { return ZRN_ItemNodeCollect::create(0); }},
