@@ -563,6 +563,42 @@ TEST_F(HostProgram, SampleAccountTakesARankInTheArena)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// A chapter's first star chest, reached with the three stars of the first dungeon, is claimed
+// from its pop-up: the reward pop-up lists its coins and the chest shows itself opened.
+TEST_F(HostProgram, SampleAccountClaimsAChaptersFirstStarChest)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "chest-claim.txt", 900, "chest_claim.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("chest_claim.png");
+    ASSERT_NE(shot, nullptr);
+    // The coin in the reward pop-up's one icon.
+    int gold = 0;
+    for (int x = 280; x < 360; x += 2)
+        for (int y = 510; y < 590; y += 2)
+        {
+            const Color4B c = shot->pixel(x, y);
+            gold += c.r > 200 && c.g > 140 && c.b < 90 ? 1 : 0;
+        }
+    EXPECT_GT(gold, 100) << "the claimed coins";
+    // The first chest in grey, the second still in colour.
+    const auto coloured = [&shot](int left) {
+        int n = 0;
+        for (int x = left; x < left + 50; x += 2)
+            for (int y = 310; y < 360; y += 2)
+            {
+                const Color4B c = shot->pixel(x, y);
+                n += std::abs(c.r - c.g) > 30 || std::abs(c.g - c.b) > 30 ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_LT(coloured(415), 20) << "the claimed chest";
+    EXPECT_GT(coloured(495), 100) << "the next chest";
+}
+
 // After a won arena fight the result's "阵容对比" opens the team comparison: both sides'
 // partners in their rows and the attacker's win between the two headers.
 TEST_F(HostProgram, AnArenaFightsResultOpensTheTeamComparison)
