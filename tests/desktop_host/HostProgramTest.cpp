@@ -599,6 +599,38 @@ TEST_F(HostProgram, SampleAccountClaimsAChaptersFirstStarChest)
     EXPECT_GT(coloured(495), 100) << "the next chest";
 }
 
+// A piece strengthened once from its detail window and then refined once: the refine page shows
+// the new values beside the old ones and "替换" lights up.
+TEST_F(HostProgram, SampleAccountStrengthensAndRefinesAPiece)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "strengthen-refine.txt", 1060, "strengthen_refine.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("strengthen_refine.png");
+    ASSERT_NE(shot, nullptr);
+    // The refined values in blue right of the old ones.
+    int blue = 0;
+    for (int x = 230; x < 290; ++x)
+        for (int y = 575; y < 635; ++y)
+        {
+            const Color4B c = shot->pixel(x, y);
+            blue += c.b > 150 && c.b > c.r + 60 ? 1 : 0;
+        }
+    EXPECT_GT(blue, 40) << "the refined values";
+    // "替换" in its bright title.
+    int bright = 0;
+    for (int x = 395; x < 465; ++x)
+        for (int y = 870; y < 905; ++y)
+        {
+            const Color4B c = shot->pixel(x, y);
+            bright += c.r > 230 && c.g > 210 && c.b > 170 ? 1 : 0;
+        }
+    EXPECT_GT(bright, 40) << "the replace button enabled";
+}
+
 // After a won arena fight the result's "阵容对比" opens the team comparison: both sides'
 // partners in their rows and the attacker's win between the two headers.
 TEST_F(HostProgram, AnArenaFightsResultOpensTheTeamComparison)
