@@ -631,6 +631,33 @@ TEST_F(HostProgram, SampleAccountStrengthensAndRefinesAPiece)
     EXPECT_GT(bright, 40) << "the replace button enabled";
 }
 
+// A partner's fate raised once from its detail window: one fate stone fills the fate bar to 40
+// of 200.
+TEST_F(HostProgram, SampleAccountRaisesAPartnersFateOnce)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "partner-fate.txt", 1100, "partner_fate.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("partner_fate.png");
+    ASSERT_NE(shot, nullptr);
+    // The fate bar's filled fifth at the left of the bar, the rest of it empty.
+    const auto gold = [&shot](int left, int right) {
+        int n = 0;
+        for (int x = left; x < right; ++x)
+            for (int y = 858; y < 874; ++y)
+            {
+                const Color4B c = shot->pixel(x, y);
+                n += c.r > 200 && c.g > 150 && c.b < 110 ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(gold(124, 196), 400) << "the fate value";
+    EXPECT_LT(gold(400, 516), 20) << "the bar beyond it";
+}
+
 // After a won arena fight the result's "阵容对比" opens the team comparison: both sides'
 // partners in their rows and the attacker's win between the two headers.
 TEST_F(HostProgram, AnArenaFightsResultOpensTheTeamComparison)
