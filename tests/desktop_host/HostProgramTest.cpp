@@ -658,6 +658,38 @@ TEST_F(HostProgram, SampleAccountRaisesAPartnersFateOnce)
     EXPECT_LT(gold(400, 516), 20) << "the bar beyond it";
 }
 
+// A dungeon swept until its attempts ran out is reset for gold from the sweep results: the
+// popup comes back with its "挑战" lit, no longer under the results or the confirmation.
+TEST_F(HostProgram, SampleAccountResetsASweptOutDungeon)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "dungeon-reset.txt", 1220, "dungeon_reset.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("dungeon_reset.png");
+    ASSERT_NE(shot, nullptr);
+    // The bright green title of "挑战" in the popup's button row.
+    int green = 0;
+    for (int x = 415; x < 485; ++x)
+        for (int y = 795; y < 830; ++y)
+        {
+            const Color4B c = shot->pixel(x, y);
+            green += c.g > 200 && c.r < 180 && c.b < 150 ? 1 : 0;
+        }
+    EXPECT_GT(green, 60) << "the popup's challenge button";
+    // The confirmation's red "确定" is gone from where it stood.
+    int red = 0;
+    for (int x = 370; x < 510; x += 2)
+        for (int y = 650; y < 700; y += 2)
+        {
+            const Color4B c = shot->pixel(x, y);
+            red += c.r > 170 && c.g < 110 && c.b < 90 ? 1 : 0;
+        }
+    EXPECT_LT(red, 30) << "the reset confirmed";
+}
+
 // After a won arena fight the result's "阵容对比" opens the team comparison: both sides'
 // partners in their rows and the attacker's win between the two headers.
 TEST_F(HostProgram, AnArenaFightsResultOpensTheTeamComparison)

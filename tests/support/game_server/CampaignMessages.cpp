@@ -364,6 +364,12 @@ void SampleCampaign::answer(GameServer& server, const std::function<std::shared_
     server.reply(kChest, [campaign](const GameFrame& r) { return std::vector<GameFrame>{campaign()->chest(r)}; });
     server.reply(kResetCost, [](const GameFrame&) { return std::vector<GameFrame>{resetCosts()}; });
     server.reply(kSweep, [campaign](const GameFrame& r) { return campaign()->sweep(r); });
-    server.reply(kReset, [campaign](const GameFrame& r) { return std::vector<GameFrame>{campaign()->reset(r)}; });
+    server.reply(kReset, [campaign](const GameFrame& r) {
+        // The reply, then the gold pushes of its payment.
+        std::vector<GameFrame> pushes;
+        std::vector<GameFrame> frames{campaign()->reset(r, &pushes)};
+        frames.insert(frames.end(), pushes.begin(), pushes.end());
+        return frames;
+    });
 }
 } // namespace zrntest
