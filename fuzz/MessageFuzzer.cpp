@@ -13,9 +13,12 @@
 #include "activities/ZRN_FunctionDoubleRecharge.h"
 #include "activities/ZRN_FunctionToyDiscount.h"
 #include "activities/ZRN_FunctionGift.h"
+#include "activities/ZRN_FunctionKaifujijin.h"
 #include "activities/ZRN_FunctionLoginReward.h"
+#include "activities/ZRN_FunctionMerryOpenService.h"
 #include "activities/ZRN_FunctionQixia.h"
 #include "activities/ZRN_FunctionSign.h"
+#include "activities/ZRN_FunctionVipGift.h"
 #include "activities/ZRN_SystemIntegrate.h"
 #include "adventure/ZRN_FunctionAbsolved.h"
 #include "adventure/ZRN_FunctionTrainerRoad.h"
@@ -128,6 +131,9 @@ const Store kStores[] = {
     controllerOfType<ZRN_FunctionDinner>(),
     controllerOfType<ZRN_FunctionToyDiscount>(),
     controllerOfType<ZRN_FunctionDoubleRecharge>(),
+    controllerOfType<ZRN_FunctionMerryOpenService>(),
+    controllerOfType<ZRN_FunctionVipGift>(),
+    controllerOfType<ZRN_FunctionKaifujijin>(),
     controllerOfType<ZRN_FunctionPvp>(),
     controllerOfType<ZRN_FunctionWorldBoss>(),
     store<ZRN_NoticeData>(),

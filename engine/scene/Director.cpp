@@ -146,6 +146,12 @@ Vec2 Director::convertFramePointToGL(const Vec2& framePoint) const
     return convertToGL(view);
 }
 
+Vec2 Director::convertGLToFramePoint(const Vec2& glPoint) const
+{
+    const Vec2 view = convertToUI(glPoint);
+    return Vec2(view.x * m_scaleX + m_viewportOrigin.x, view.y * m_scaleY + m_viewportOrigin.y);
+}
+
 // ---------------------------------------------------------------- scenes
 
 void Director::runWithScene(Scene* scene)

@@ -64,6 +64,7 @@ public:
     Vec2 convertToUI(const Vec2& glPoint) const;
     // Frame pixels (top-left origin) to GL points.
     Vec2 convertFramePointToGL(const Vec2& framePoint) const;
+    Vec2 convertGLToFramePoint(const Vec2& glPoint) const;
 
     void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
     double getAnimationInterval() const { return m_animationInterval; }

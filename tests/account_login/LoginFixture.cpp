@@ -56,7 +56,6 @@ void LoginFixture::expectDefaultsOfAShellWithoutMethods()
     // Calls are skipped: nothing breaks, nothing is shown, nothing waits.
     ZRN_LoginModule::setSdkInited(true);
     main->ZRN_AndroidSdkProxy::goLogin();
-    sdk()->onLoginOut();
     sdk()->onEnterGame();
     sdk()->goUpdateUrl("http://127.0.0.1/update");
     ZRN_AndroidSdkProxy::installPackage("/tmp/a.apk");

@@ -58,6 +58,16 @@ TEST_F(SdkObjectTest, WithoutAJavaShellEveryGetterGivesItsDefault)
     EXPECT_EQ(ZRN_LoginData().getVirsion(), "0.0.0");
 }
 
+TEST_F(SdkObjectTest, WithoutAJavaShellLogoutReturnsToTheStartScene)
+{
+    ASSERT_EQ(engine::JniHelper::getJavaVM(), nullptr);
+    sdk()->setIsLogined(true);
+    sdk()->onLoginOut();
+    EXPECT_FALSE(sdk()->getIsLogined());
+    runFrames(1);
+    EXPECT_TRUE(PopUps::runningLoginBackground());
+}
+
 TEST_F(SdkObjectTest, GameInfoDescribesTheRoleAndTheSelectedZone)
 {
     ZRN_Singleton<ZRN_RoleData>::getInstance()->setRoleName("李四");

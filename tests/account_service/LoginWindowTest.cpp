@@ -78,6 +78,14 @@ protected:
     }
 };
 
+// Before a zone is offered its row carries no state mark.
+TEST_F(LoginWindowTest, AZoneRowWithoutAZoneShowsNoState)
+{
+    ZRN_LayerLogin* login = ZRN_LayerLogin::create();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->getShownServerState(), 0);
+}
+
 TEST_F(LoginWindowTest, GuestLoginFromTheLoginButtonToTheGameServer)
 {
     LogCapture log;

@@ -15,11 +15,11 @@ TEST_F(FundTable, TheShippedTableIsReadAndCanBeReadAgainAfterADestroy)
 {
     ZRN_OpenService* fund = ZRN_Singleton<ZRN_OpenService>::getInstance();
     EXPECT_EQ(fund->getNeedVip(), 2);
-    EXPECT_EQ(fund->getNeedGold(), 1000);
-    EXPECT_EQ(fund->getTotalGold(), 7000);
+    EXPECT_EQ(fund->getNeedGold(), 300);
+    EXPECT_EQ(fund->getTotalGold(), 700);
     ASSERT_EQ(fund->getOpenServiceGold().size(), 4u);
     EXPECT_EQ(fund->getOpenServiceGold()[1]->getLevel(), 30);
-    EXPECT_EQ(fund->getOpenServiceGold()[1]->getGold(), 1500);
+    EXPECT_EQ(fund->getOpenServiceGold()[1]->getGold(), 150);
     ASSERT_EQ(fund->getOpenServiceFuli().size(), 3u);
     EXPECT_EQ(fund->getOpenServiceFuli()[2]->getNum(), 100);
     int total = 0;

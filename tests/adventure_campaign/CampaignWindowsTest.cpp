@@ -167,8 +167,13 @@ TEST_F(CampaignWindows, ADungeonFightFromTheMapToTheBattleAndBackMovesTheProgres
     engine::RefPtr<ZRN_AbsolvedLayerDungeon> popup(tapDungeon(map, 0));
     ASSERT_NE(popup, nullptr);
     engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
+    ZRN_RoleData* role = ZRN_RoleData::getInstance();
+    const uint32_t energy = role->getEnergy(), coins = role->getCoin();
     popup->onChallengeClicked(nullptr, engine::ControlEvent::TouchUpInside);
     ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() != mainScene; }));
+    // The won fight's pushes: the strip's energy and coins follow at once.
+    EXPECT_TRUE(waitUntil([&] { return role->getEnergy() == energy - 6 && role->getCoin() == coins + 300; }))
+        << role->getEnergy() << " energy, " << role->getCoin() << " coins";
     // The battle fades up over the 0.8 s it waits before it starts.
     auto* fade = dynamic_cast<engine::TransitionFadeUp*>(engine::Director::getInstance()->getRunningScene());
     ASSERT_NE(fade, nullptr);

@@ -157,6 +157,32 @@ TEST_F(HostProgram, ScriptedTapAndTextReachTheScene)
     EXPECT_GT(changed, 50);
 }
 
+TEST_F(HostProgram, WaitsHoldTheScriptUntilTheirNodeShowsAndTapnodeTapsItsCentre)
+{
+    // The demo's title is at the top centre, y 80 from the top; the box jumps to a tap.
+    const std::string script = file("named.txt", "1 wait title\n"
+                                                 "2 tapnode title\n");
+    ChildProcess::Result run =
+        host({"--demo", "--headless", "--frames", "3", "--script", script, "--screenshot", m_dir + "named.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> shot = image("named.png");
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(near(shot->pixel(320, 80), kBox)) << "the box at the title's centre";
+
+    // A wait that gives up fails the run, naming its line; the steps after it still play.
+    run = host({"--demo", "--headless", "--frames", "10", "--script",
+                file("never.txt", "1 wait no-such-node 5\n3 back\n")});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("never.txt:1: waited 5 frames for \"no-such-node\""), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("held 4 of the frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran 7 frames"), std::string::npos) << "the back key at frame 3 + 4 held";
+
+    run = host({"--demo", "--headless", "--frames", "3", "--script", file("gone.txt", "2 tapnode no-such-node\n")});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("gone.txt:1: no node \"no-such-node\" to tap"), std::string::npos) << run.output;
+}
+
 TEST_F(HostProgram, BackKeyEndsTheRun)
 {
     const ChildProcess::Result run =
@@ -198,6 +224,10 @@ TEST_F(HostProgram, BadScriptsAreRefusedWithTheirLine)
         {"3\n", ":1: missing command"},
         {"3 # a comment in place of the command\n", ":1: missing command"},
         {"3 back#now\n", ":1: unknown command \"back#now\""},
+        {"3 wait\n", ":1: wait needs a node name"},
+        {"3 wait a 0\n", ":1: wait takes a node name and at most a number of frames"},
+        {"3 wait a 5 6\n", ":1: wait takes a node name and at most a number of frames"},
+        {"3 tapnode a b\n", ":1: tapnode needs one node name"},
     };
     for (const Case& c : cases) {
         const ChildProcess::Result run = host({"--headless", "--script", file("bad.txt", c.script)});
@@ -365,9 +395,9 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 {
     ChildProcess services;
     ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "guest-guide.txt", 1720, "home.png", run));
+    ASSERT_NO_FATAL_FAILURE(walk(services, "guest-guide.txt", 900, "home.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("zrnhost: ran 1720 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran "), std::string::npos) << run.output;
 
     std::unique_ptr<SdlImage> shot = image("home.png");
     ASSERT_NE(shot, nullptr);
@@ -786,14 +816,14 @@ TEST_F(HostProgram, TwoPlayersAtOnceEachPlayTheirOwnAccount)
     ASSERT_NO_FATAL_FAILURE(startServices(services, addresses));
     ChildProcess guest;
     ASSERT_TRUE(guest.start({ZRN_HOST_PROGRAM, "--resources", ZRN_RESOURCES_DIR, "--writable", m_dir + "guest",
-                             "--headless", "--frames", "1720", "--script", ZRN_WALKS_DIR "/guest-guide.txt",
+                             "--headless", "--frames", "900", "--script", ZRN_WALKS_DIR "/guest-guide.txt",
                              "--account-url", addresses[0], "--update-url", addresses[1]},
                             {}));
     const ChildProcess::Result sample =
         host({"--headless", "--frames", "700", "--script", ZRN_WALKS_DIR "/sample-tasks.txt", "--screenshot",
               m_dir + "tasks.png", "--account-url", addresses[0], "--update-url", addresses[1]});
     ASSERT_EQ(sample.exitCode, 0) << sample.output;
-    EXPECT_TRUE(guest.waitForOutput("zrnhost: ran 1720 frames", 120s)) << guest.output();
+    EXPECT_TRUE(guest.waitForOutput("zrnhost: ran ", 120s)) << guest.output();
 
     // The sample account's claim was answered from its own tasks: the reward pop-up's gold frame.
     std::unique_ptr<SdlImage> shot = image("tasks.png");
@@ -926,6 +956,57 @@ TEST_F(HostProgram, SampleAccountDrawsTheFreePartnerOfTheLimitedDraw)
     EXPECT_TRUE(services.waitForOutput("zrnservices: partner draw 10012 kind 0: 1 partners, 0 free draws left, 130 points", 5s))
         << services.output();
     EXPECT_NE(image("qixia-draw.png"), nullptr);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The carnival from the home screen's top row: on the daily tasks' page the login task of
+// day 1 is claimed, the stand-in pays it and the reward pop-up lists its coins and experience.
+TEST_F(HostProgram, SampleAccountClaimsACarnivalTask)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "carnival.txt", 800, "carnival.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: carnival task 1011 claimed", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("carnival.png");
+    ASSERT_NE(shot, nullptr);
+    // The pop-up's confirm button over the window.
+    const Color4B button = shot->pixel(250, 700);
+    EXPECT_GT(button.r, 150) << int(button.r) << "," << int(button.g) << "," << int(button.b);
+    EXPECT_LT(button.b, 100);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The VIP gift from the activity centre (the strip dragged to its banner): the sample account
+// (VIP 3) buys the day's VIP reward, which the stand-in sells once and charges.
+TEST_F(HostProgram, SampleAccountBuysTheDailyVipGiftInTheActivityCentre)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "vip-gift.txt", 900, "vip-gift.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: vip gift bought at VIP 3 for 60 gold", 5s)) << services.output();
+    EXPECT_NE(image("vip-gift.png"), nullptr);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// The open-server fund from the activity centre (the strip dragged to its banner): the sample
+// account (VIP 3) buys the fund, which the stand-in charges, then claims the tier of level 20,
+// whose gold the reward pop-up lists.
+TEST_F(HostProgram, SampleAccountBuysTheOpenServerFundAndClaimsATier)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "fund.txt", 900, "fund.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: fund bought", 5s)) << services.output();
+    EXPECT_TRUE(services.waitForOutput("zrnservices: fund tier 1 of page 2 claimed", 5s)) << services.output();
+    std::unique_ptr<SdlImage> shot = image("fund.png");
+    ASSERT_NE(shot, nullptr);
+    // The pop-up's confirm button over the window.
+    const Color4B button = shot->pixel(250, 700);
+    EXPECT_GT(button.r, 150) << int(button.r) << "," << int(button.g) << "," << int(button.b);
+    EXPECT_LT(button.b, 100);
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
@@ -1081,6 +1162,35 @@ TEST_F(HomeWindowWalk, TheSettingsButtonOnTheHomeScreenOpensTheSettings)
     ASSERT_NE(shot, nullptr);
     const Color4B probe = shot->pixel(kProbeX, kProbeY);
     EXPECT_TRUE(near(probe, kSettingRow, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
+}
+
+// "注销" in the settings logs out: the start scene's login window with its "切换账号" button.
+TEST_F(HomeWindowWalk, TheSettingsLogoutReturnsToTheStartScene)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/settings-logout.txt", "settings_logout.png", 780);
+    ASSERT_NE(shot, nullptr);
+    const Color4B button = shot->pixel(445, 596);
+    EXPECT_TRUE(near(button, Color4B(184, 68, 42, 255), 12))
+        << int(button.r) << "," << int(button.g) << "," << int(button.b);
+}
+
+// The box's own "开启" in the bag opens one box: the reward pop-up's frame.
+TEST_F(HomeWindowWalk, TheBagsOpenOnABoxShowsItsReward)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/bag-box-open.txt", "bag_box_open.png", 780);
+    ASSERT_NE(shot, nullptr);
+    const Color4B frame = shot->pixel(34, 600);
+    EXPECT_TRUE(near(frame, Color4B(200, 160, 90, 255), 8))
+        << "the reward pop-up's frame: " << int(frame.r) << "," << int(frame.g) << "," << int(frame.b);
+}
+
+// "公告" on the start scene shows the update service's notice: the pop-up's title bar.
+TEST_F(HomeWindowWalk, TheLoginNoticeButtonShowsTheUpdateServicesNotice)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/login-notice.txt", "login_notice.png", 120);
+    ASSERT_NE(shot, nullptr);
+    const Color4B title = shot->pixel(100, 170);
+    EXPECT_TRUE(near(title, Color4B(74, 52, 36, 255), 8)) << int(title.r) << "," << int(title.g) << "," << int(title.b);
 }
 
 TEST_F(HomeWindowWalk, TheRoleCentresVipButtonOpensTheVipPrivileges)

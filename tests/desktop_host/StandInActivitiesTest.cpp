@@ -55,8 +55,10 @@ TEST(StandInActivities, TheListAndTheEventFollowTheServicesClock)
                                                        zrntest::ActivitySchedule::kListPush);
     ASSERT_TRUE(points);
     EXPECT_EQ(idsOf(points), (std::vector<uint16_t>{Activities::kLimitedDraw, Activities::kPointsDraw, 10004, 10003,
-                                                    10001, 10002, Activities::kMealEnergy, Activities::kMonthCard,
-                                                    Activities::kToyDiscount, Activities::kDoubleRecharge}));
+                                                    10001, 10002, 10005, 10009, Activities::kMealEnergy,
+                                                    Activities::kMonthCard, Activities::kToyDiscount,
+                                                    Activities::kDoubleRecharge}))
+        << "the VIP gift and the fund are always open";
     ASSERT_TRUE(sample.pushed(Activities::kPointsReply));
     EXPECT_EQ(BodyReader(sample.pushed(Activities::kPointsReply)->body).u16(), 2) << "two points types";
     EXPECT_EQ(openFlags(sample.ask(BodyWriter().frame(Activities::kQixiaInfoRequest), Activities::kQixiaInfoReply)),
@@ -66,8 +68,8 @@ TEST(StandInActivities, TheListAndTheEventFollowTheServicesClock)
     services.clock()->moveTo(services.activities()->endOf(Activities::kLimitedDraw));
     EXPECT_EQ(openFlags(sample.answer(Activities::kQixiaInfoReply)), std::make_pair(0, 1));
     EXPECT_EQ(idsOf(sample.answer(zrntest::ActivitySchedule::kListPush)),
-              (std::vector<uint16_t>{Activities::kPointsDraw, 10004, 10003, 10001, 10002, Activities::kMealEnergy,
-                                     Activities::kMonthCard, Activities::kDoubleRecharge}));
+              (std::vector<uint16_t>{Activities::kPointsDraw, 10004, 10003, 10001, 10002, 10005, 10009,
+                                     Activities::kMealEnergy, Activities::kMonthCard, Activities::kDoubleRecharge}));
 
 }
 } // namespace

@@ -1,12 +1,14 @@
 #include "ActivityMessages.h"
 #include "ArenaMessages.h"
 #include "CampaignMessages.h"
+#include "CarnivalMessages.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
 #include "ComposeMessages.h"
 #include "DinnerMessages.h"
 #include "FormationMessages.h"
 #include "FriendMessages.h"
+#include "FundMessages.h"
 #include "GateMessages.h"
 #include "GiftMessages.h"
 #include "GuideMessages.h"
@@ -24,6 +26,7 @@
 #include "TaskMessages.h"
 #include "TrainerRoadMessages.h"
 #include "TestFunction.h"
+#include "VipGiftMessages.h"
 #include "WorldBossMessages.h"
 
 #include "framework/app/ZRN_DataCenter.h"
@@ -129,8 +132,11 @@ TEST_F(DataCenter, LoadingSceneStartsTheBurstOnTheFrameAfterItIsShownAndTheNotic
                                                     zrntest::SampleWorldBoss::kOpenTime,
                                                     zrntest::SampleWorldBoss::kRewardInfo,
                                                     zrntest::RecruitMessages::kBoxInfo, zrntest::RecruitMessages::kFreeTime,
+                                                    zrntest::VipGiftMessages::kInfo,
                                                     zrntest::GiftMessages::kGiftList, zrntest::SampleTasks::kTaskLoading, zrntest::SampleChallenges::kInfo,
-                                                    zrntest::GiftMessages::kLoginList, zrntest::ActivityMessages::kQixiaInfoRequest,
+                                                    zrntest::GiftMessages::kLoginList, zrntest::FundMessages::kInfo,
+                                                    zrntest::FundMessages::kBuyers, zrntest::ActivityMessages::kQixiaInfoRequest,
+                                                    zrntest::SampleCarnival::kInfo,
                                                     Notice::kNotice}));
     EXPECT_EQ(Notice::readNoticeRequest(server.framesOf(Notice::kNotice).at(0)), 0u);
 }

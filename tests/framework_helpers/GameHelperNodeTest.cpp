@@ -114,6 +114,9 @@ TEST_F(GameHelperNodeTest, DamageNumbersAsATable)
             EXPECT_EQ(sprite->getSpriteFrameName(), c.frames[i]) << c.value;
             EXPECT_EQ(sprite->getPosition(), Vec2(x, 0.f)) << c.frames[i];
             EXPECT_GT(sprite->getContentSize().width, 0.f);
+            // The shipped sheet pads each glyph, so the drawn digits never overlap at this advance.
+            EXPECT_LE(sprite->getSpriteFrame()->getRect().size.width, 0.7f * sprite->getContentSize().width)
+                << c.frames[i];
             x += 0.7f * sprite->getContentSize().width;
         }
         // Centred on the node's position.

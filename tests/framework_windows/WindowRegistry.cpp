@@ -32,7 +32,19 @@
 #include "activities/ZRN_SignNodeEntrance.h"
 #include "activities/ZRN_SignNodeItemView.h"
 #include "activities/ZRN_ActivityNode.h"
+#include "activities/ZRN_NodeVipGift.h"
+#include "activities/ZRN_VipGiftEntry.h"
+#include "activities/ZRN_ActivityVipGiftNodeEntrance.h"
+#include "activities/ZRN_ActivityKaifujijinNodeEntrance.h"
+#include "activities/ZRN_KaifujijinEntry.h"
+#include "activities/ZRN_NodeKaifujijin.h"
 #include "activities/ZRN_FunctionAllActivity.h"
+#include "activities/ZRN_FunctionMerryOpenService.h"
+#include "activities/ZRN_MerryHelpLayer.h"
+#include "activities/ZRN_MerryOpenServiceDiscount.h"
+#include "activities/ZRN_MerryOpenServiceEntrance.h"
+#include "activities/ZRN_MerryOpenServiceNode.h"
+#include "activities/ZRN_MerryTaskNode.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
 #include "adventure/ZRN_AbsolvedLayerPerfectRewad.h"
 #include "adventure/ZRN_AbsolvedLayerSweep.h"
@@ -116,6 +128,8 @@
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "framework/windows/ZRN_RewardLayerShow.h"
 #include "framework/tables/ZRN_RewardData.h"
+#include "framework/windows/ZRN_IconItemSource.h"
+#include "items/ZRN_ItemTemplate.h"
 #include "base/RefArray.h"
 #include "framework/app/ZRN_LayerSceneLoading.h"
 #include "framework/windows/ZRN_LayerTipsMessage.h"
@@ -275,6 +289,13 @@
 #include <sstream>
 
 namespace {
+
+// A partner of the shipped card table, for rows and icons that show one, with the table loaded.
+uint16_t samplePartner()
+{
+    ZRN_PartnerTemplateData::getInstance()->load();
+    return 1001;
+}
 // A fighter of the first sample partner, with the partner tables loaded.
 ZRN_ResWindow* sampleFighter()
 {
@@ -330,8 +351,16 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_IconNodeBase", [] { return ZRN_IconNodeBase::create(); }},
         {"ZRN_ItemNodeIcon", [] { return ZRN_ItemNodeIcon::create(); }},
         {"ZRN_PartnerNodeIcon", [] { return ZRN_PartnerNodeIcon::create(); }},
-        {"ZRN_NodeIconUnit", [] { return ZRN_NodeIconUnit::create(); }},
-        {"ZRN_IconNodeUnit", [] { return ZRN_IconNodeUnit::create(); }},
+        {"ZRN_NodeIconUnit", [] { return ZRN_NodeIconUnit::createByTid(samplePartner(), ZRN_NodeIconUnit::kKindPartner); }},
+        {"ZRN_IconNodeUnit",
+         [] {
+             ZRN_IconNodeUnit* unit = ZRN_IconNodeUnit::create();
+             if (unit) {
+                 unit->setTitle("柳寒川");
+                 unit->setDetail(30, 2, 1, 0);
+             }
+             return unit;
+         }},
         {"ZRN_NodeIcon", [] { return SweepNodeIcon::create(); }},
         {"ZRN_NodeIconProperty", [] { return ZRN_NodeIconProperty::create(2, 150.f); }},
         {"ZRN_NodePlayerIcon", [] { return ZRN_NodePlayerIcon::create(0, true, 0, 0); }},
@@ -351,7 +380,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_LayerSceneLoading", [] { return ZRN_LayerSceneLoading::create(); }},
         // Main scene.
         {"ZRN_LayerMainMenu", [] { return ZRN_LayerMainMenu::create(); }},
-        {"ZRN_LayerSystemMsg", [] { return ZRN_LayerSystemMsg::create(); }},
+        {"ZRN_LayerSystemMsg", [] { return ZRN_LayerSystemMsg::create(); }, nullptr, "a broadcast the server pushes"},
         {"ZRN_NoticeMain", [] { return ZRN_NoticeMain::create(); }},
         // Feature framework.
         {"ZRN_FunctionEntrance", [] { return ZRN_FunctionEntrance::create(nullptr); }},
@@ -382,7 +411,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         // Trainer road.
         {"ZRN_TrainerRoadLayerMain", [] { return ZRN_TrainerRoadLayerMain::create(nullptr); }},
         {"ZRN_TrainerLayerInfo", [] { return ZRN_TrainerLayerInfo::create(); }},
-        {"ZRN_TrainerRoadLayerMap", [] { return ZRN_TrainerRoadLayerMap::create(nullptr); }},
+        {"ZRN_TrainerRoadLayerMap", [] { return ZRN_TrainerRoadLayerMap::create(nullptr); }, nullptr,
+         "the road's stages, read from the server"},
         {"ZRN_TrainerRoadNodePass", [] { return ZRN_TrainerRoadNodePass::create(nullptr); }},
         {"ZRN_TrainerRoadNodeBox", [] { return ZRN_TrainerRoadNodeBox::create(nullptr); }},
         // Arena.
@@ -415,24 +445,49 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_FormationLayerAdjust", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerAdjust()); }},
         {"ZRN_FormationNodeAdjustPartner", [] { return ZRN_FormationNodeAdjustPartner::create(); }},
         {"ZRN_TeamLayerCompare", [] { return ZRN_TeamLayerCompare::create(); }},
-        {"ZRN_TeamNodeCompare", [] { return ZRN_TeamNodeCompare::create(); }},
+        {"ZRN_TeamNodeCompare",
+         [] {
+             ZRN_TeamNodeCompare* row = ZRN_TeamNodeCompare::create();
+             if (row)
+                 row->setDetail(samplePartner(), 30, 2);
+             return row;
+         }},
         {"ZRN_FormationNodeShow", [] { return ZRN_FormationNodeShow::create(); }},
         {"ZRN_ItemLayerShow", [] { return ZRN_ItemLayerShow::create(); }},
         // Handbook.
         {"ZRN_HandBookLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_HandBookLayerMain()); }},
         {"ZRN_HandBookNodeIcon", [] { return ZRN_HandBookNodeIcon::create(); }},
-        {"ZRN_HandBookNodeTitle", [] { return ZRN_HandBookNodeTitle::create(); }},
+        {"ZRN_HandBookNodeTitle",
+         [] {
+             ZRN_HandBookNodeTitle* title = ZRN_HandBookNodeTitle::create();
+             if (title)
+                 title->setTypeStar(1, 5);
+             return title;
+         }},
         {"ZRN_HandBookNodeEntrance", [] { return ZRN_HandBookNodeEntrance::create(nullptr); }},
         // Item detail windows.
         {"ZRN_ItemLayerContainer", [] { return ZRN_ItemLayerContainer::create(); }},
         {"ZRN_ItemLayerMain", [] { return ZRN_ItemLayerMain::create(); }},
         {"ZRN_ItemNodeDetailDesc", [] { return ZRN_ItemNodeDetailDesc::create(); }},
-        {"ZRN_ItemNodeDetailScrollIcon", [] { return ZRN_ItemNodeDetailScrollIcon::create(); }},
+        {"ZRN_ItemNodeDetailScrollIcon",
+         [] {
+             ZRN_ItemNodeDetailScrollIcon* icon = ZRN_ItemNodeDetailScrollIcon::create();
+             if (icon)
+                 if (const ZRN_IconItemSource* items = ZRN_IconItemSource::installed())
+                     if (ZRN_ItemTemplate* item = items->getItemTemplate(311))
+                         icon->setIcon(item->getIcon());
+             return icon;
+         },
+         nullptr, "the item's pictures, whose sheet the detail window loads"},
         // Partner lists, cards and the partner detail window with its panels.
-        {"ZRN_NodePartnerCard", [] { return ZRN_NodePartnerCard::create(); }},
-        {"ZRN_NodePartnerCardUnit", [] { return ZRN_NodePartnerCardUnit::create(); }},
+        {"ZRN_NodePartnerCard", [] { return ZRN_NodePartnerCard::createByTid(samplePartner(), 0); }},
+        {"ZRN_NodePartnerCardUnit", [] { return ZRN_NodePartnerCardUnit::createByTid(samplePartner()); }},
         {"ZRN_NodePartnerCardUnit2", [] { return ZRN_NodePartnerCardUnit2::create(); }},
-        {"ZRN_NodeRewardPartner", [] { return ZRN_NodeRewardPartner::create(); }},
+        {"ZRN_NodeRewardPartner",
+         [] {
+             return ZRN_NodeRewardPartner::create(
+                 ZRN_RewardData::create(ZRN_RewardData::kKindPartner, samplePartner(), 1));
+         }},
         {"ZRN_PartnerNodeMain", [] { return ZRN_PartnerNodeMain::create(); }},
         {"ZRN_PartnerLayerMain", [] { return ZRN_PartnerLayerMain::create(); }},
         {"ZRN_CardLayerDetailNew", [] { return ZRN_CardLayerDetailNew::create(); }},
@@ -503,7 +558,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_LayerStoreHouse", [] { return ZRN_LayerStoreHouse::createByPage(ZRN_LayerStoreHouse::kPageItem); }},
         {"ZRN_NodeStoreHouseEntrance", [] { return ZRN_NodeStoreHouseEntrance::create(nullptr); }},
         {"ZRN_NodeEquipEntrance", [] { return ZRN_NodeEquipEntrance::create(nullptr); }},
-        {"ZRN_StrengthEquipDone", [] { return ZRN_StrengthEquipDone::create(); }},
+        {"ZRN_StrengthEquipDone", [] { return ZRN_StrengthEquipDone::create(); }, nullptr,
+         "the strengthening window starting its effect"},
         {"ZRN_EquipLayerInfo", [] { return ZRN_EquipLayerInfo::create(); }},
         {"ZRN_EquipLayerUpdate", [] { return ZRN_EquipLayerUpdate::create(); }},
         {"ZRN_EquipNodeStrengthen", [] { return ZRN_EquipNodeStrengthen::create(); }},
@@ -524,7 +580,15 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         // World boss: the main window is built by its controller.
         {"ZRN_WorldBossLayerMain", [] { return mainWindowOf(502); }},
         {"ZRN_WorldBossNodeBuffer", [] { return ZRN_WorldBossNodeBuffer::create(); }},
-        {"ZRN_WorldBossNodeDamage", [] { return ZRN_WorldBossNodeDamage::create(); }},
+        {"ZRN_WorldBossNodeDamage",
+         [] {
+             ZRN_WorldBossNodeDamage* damage = ZRN_WorldBossNodeDamage::create();
+             if (damage) {
+                 damage->setRoleName("青石客");
+                 damage->setDamage(12345);
+             }
+             return damage;
+         }},
         {"ZRN_WorldBossLayerAddBuffer", [] { return ZRN_WorldBossLayerAddBuffer::create(); },
          ZRN_WorldBossSystem::destroyInstance},
         {"ZRN_WorldBossLayerDamageRank", [] { return ZRN_WorldBossLayerDamageRank::create(); }},
@@ -555,6 +619,16 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ActivityLayerQixia", [] { return ZRN_ActivityLayerQixia::create(10012); }},
         {"ZRN_QixiaLayerRewardView", [] { return ZRN_QixiaLayerRewardView::create(); }},
         {"ZRN_QixiaRewardUnit", [] { return ZRN_QixiaRewardUnit::create(); }},
+        // The VIP gift: its window (function 303), a pack row and its banner.
+        {"ZRN_VipGiftMain", [] { return mainWindowOf(303); }},
+        {"ZRN_NodeVipGift", [] { return ZRN_NodeVipGift::create(); }},
+        {"ZRN_VipGiftEntry", [] { return ZRN_VipGiftEntry::create(ZRN_FunctionManager::getInstance()->getFunctionByType(303)); }},
+        {"ZRN_ActivityVipGiftNodeEntrance", [] { return ZRN_ActivityVipGiftNodeEntrance::create(); }},
+        // The open-server fund: its window (function 311), a tier row, its banner and its hanging icon.
+        {"ZRN_KaifujijinMain", [] { return mainWindowOf(311); }},
+        {"ZRN_NodeKaifujijin", [] { return ZRN_NodeKaifujijin::create(); }},
+        {"ZRN_ActivityKaifujijinNodeEntrance", [] { return ZRN_ActivityKaifujijinNodeEntrance::create(); }},
+        {"ZRN_KaifujijinEntry", [] { return ZRN_KaifujijinEntry::create(ZRN_FunctionManager::getInstance()->getFunctionByType(311)); }},
         {"ZRN_AllActivityNodeEntrance",
          [] {
              return ZRN_AllActivityNodeEntrance::create(dynamic_cast<ZRN_FunctionAllActivity*>(
@@ -586,13 +660,36 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
              return ZRN_SignNodeEntrance::create(
                  ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionSign::kFunctionType));
          }},
+        // The carnival: its window, rows, discount pane, help and home entrance.
+        {"ZRN_MerryOpenServiceLayer", [] { return mainWindowOf(319); }},
+        {"ZRN_MerryOpenServiceNode", [] { return ZRN_MerryOpenServiceNode::create(); }, nullptr,
+         "a carnival day's welfare draw"},
+        {"ZRN_MerryTaskNode", [] { return ZRN_MerryTaskNode::create(); }, nullptr, "a carnival day's task"},
+        {"ZRN_MerryOpenServiceDiscount", [] { return ZRN_MerryOpenServiceDiscount::create(); }},
+        {"ZRN_MerryHelpLayer", [] { return ZRN_MerryHelpLayer::create(); }},
+        {"ZRN_MerryOpenServiceEntrance",
+         [] { return ZRN_MerryOpenServiceEntrance::create(ZRN_FunctionMerryOpenService::getInstance()); }, nullptr,
+         "the carnival's days, read from the server (it hides outside them)"},
         // Battle.
         {"ZRN_BattleLayerMain", [] { return ZRN_BattleLayerMain::create(); }},
         {"ZRN_BattleRuningLayer", [] { return ZRN_BattleRuningLayer::create(); }},
         {"ZRN_BattleFighter", sampleFighter, ZRN_PartnerTemplateData::destroyInstance},
-        {"ZRN_EffectiveNodeDamage", [] { return ZRN_EffectiveNodeDamage::create(); }},
+        {"ZRN_EffectiveNodeDamage",
+         [] {
+             ZRN_EffectiveNodeDamage* damage = ZRN_EffectiveNodeDamage::create();
+             if (damage)
+                 damage->setData(1234, true);
+             return damage;
+         },
+         nullptr, "the fighter's hit starting its rise (the digits fade in with it)"},
         {"ZRN_BattleFighterDead", [] { return ZRN_BattleFighterDead::create(); }},
-        {"ZRN_BattleNodeSkillName", [] { return ZRN_BattleNodeSkillName::create(); }},
+        {"ZRN_BattleNodeSkillName",
+         [] {
+             ZRN_BattleNodeSkillName* name = ZRN_BattleNodeSkillName::create();
+             if (name)
+                 name->setSkillName("寒江剑意");
+             return name;
+         }},
         {"ZRN_BattleLayerMoqiDescription", [] { return ZRN_BattleLayerMoqiDescription::create(); }},
         {"ZRN_BattleNodeMustKill", [] { return ZRN_BattleNodeMustKill::create(); }},
         {"ZRN_BattleAniHTBianhua", [] { return ZRN_BattleAniHTBianhua::create(); }},
@@ -669,6 +766,7 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_ActivityNodeGiftRewards", "base of the level and online gift rows, which name their layouts"},
         {"ZRN_ActivityNodeEntranceMsg", "base of the banners that redraw on messages, which have their own classes"},
         {"ZRN_FriendNodeBase", "base of the friend rows, which name their layouts"},
+        {"ZRN_MerryNodeBase", "base of the two carnival rows, registered with their shared layout"},
         {"ZRN_RoleLayerDetailBase", "base of the resource strips, which name their layouts"},
         {"ZRN_ItemNodeBasicBlock", "base of the equipment detail blocks, which name their layouts"},
         {"ZRN_FuncionLabelEntrance", "an entrance of one text line, initialised as a plain layer without a layout"},

@@ -16,6 +16,9 @@ struct WindowRegistryEntry {
     std::function<ZRN_ResWindow*()> create;
     // Destroys the game singletons the window made, once the window itself is gone.
     std::function<void()> cleanup = nullptr;
+    // What a window that draws nothing on its own waits for (a push, its owner's animation);
+    // the gallery's empty-screen check passes it over.
+    const char* blankUntil = nullptr;
 };
 
 const std::vector<WindowRegistryEntry>& windowRegistry();

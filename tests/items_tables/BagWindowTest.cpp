@@ -290,6 +290,15 @@ TEST_F(BagWindow, RowsSendUseOpenAndCombineAndShowTheResults)
     ASSERT_TRUE(pumpUntil([&] { return findOfType<ZRN_LayerIconRewardMore>(items) != nullptr; }));
     EXPECT_FALSE(PopUps::hasLoading());
 
+    // The box's own "开启" opens one too, whatever function its template names.
+    items->onItemUseClicked(item(990041));
+    const auto openedByUse = server.waitForFrame(Msg::kOpenBox, kDeadline);
+    ASSERT_TRUE(openedByUse);
+    zrntest::BodyReader useOpenBody(openedByUse->body);
+    EXPECT_EQ(useOpenBody.u16(), 2401);
+    EXPECT_EQ(useOpenBody.u8(), 1);
+    ASSERT_TRUE(pumpUntil([] { return !PopUps::hasLoading(); }));
+
     items->onItemUseClicked(item(990051));
     const auto use = server.waitForFrame(Msg::kUse, kDeadline);
     ASSERT_TRUE(use);

@@ -144,6 +144,13 @@ TEST_F(HomeFixture, BuildingActivityMark)
     EXPECT_FALSE(mark->isVisible());
 }
 
+// The function type of an entrance; 0 for none.
+int typeOfEntrance(engine::Node* node)
+{
+    auto* entrance = dynamic_cast<ZRN_FunctionWindow*>(node);
+    return entrance && entrance->getTargetFunction() ? entrance->getTargetFunction()->getFunctionType() : 0;
+}
+
 // A missing entrance leaves no gap: the row closes up to the left.
 TEST_F(HomeFixture, TopRowClosesUp)
 {
@@ -152,10 +159,7 @@ TEST_F(HomeFixture, TopRowClosesUp)
     addFunction(309, Kind::None);
     auto* home = dynamic_cast<ZRN_LayerHome*>(enterHome());
     ASSERT_NE(home, nullptr);
-    auto typeIn = [home](int slot) {
-        auto* entrance = dynamic_cast<ZRN_FunctionWindow*>(entranceIn(home->getTopSlot(slot)));
-        return entrance && entrance->getTargetFunction() ? entrance->getTargetFunction()->getFunctionType() : 0;
-    };
+    auto typeIn = [home](int slot) { return typeOfEntrance(entranceIn(home->getTopSlot(slot))); };
     // The sign-in's hanging icon (301) takes the free slot after them.
     const std::vector<int> expected = {402, 305, 302, 307, 319, 301};
     std::vector<int> row;
@@ -170,6 +174,21 @@ TEST_F(HomeFixture, TopRowClosesUp)
     home->onMsgDeliver(10171, &body);
     EXPECT_NE(entranceIn(home->getTopSlot(4)), nullptr);
     EXPECT_EQ(typeIn(5), 319) << "the sign-in's icon has no slot left";
+}
+
+// With two of the six missing, the sign-in's and the VIP gift's hanging icons take the last slots.
+TEST_F(HomeFixture, TopRowGivesFreeSlotsToTheSignInAndTheVipGift)
+{
+    for (int type : {402, 305, 307, 319, 301, 303})
+        addFunction(type, Kind::Hover);
+    addFunction(302, Kind::None);
+    addFunction(309, Kind::None);
+    auto* home = dynamic_cast<ZRN_LayerHome*>(enterHome());
+    ASSERT_NE(home, nullptr);
+    std::vector<int> row;
+    for (int slot = 0; slot < ZRN_LayerHome::kTopIconCount; ++slot)
+        row.push_back(typeOfEntrance(entranceIn(home->getTopSlot(slot))));
+    EXPECT_EQ(row, (std::vector<int>{402, 305, 307, 319, 301, 303}));
 }
 
 // The drawer opens and closes on its timelines, turning the arrow, and ignores clicks meanwhile.
@@ -199,6 +218,17 @@ TEST_F(HomeFixture, DrawerOpensAndClosesOnItsTimelines)
     EXPECT_FALSE(home->isDrawerOpen());
     EXPECT_FALSE(findByName(home, "drawer")->isVisible());
     EXPECT_NEAR(arrow->getRotation(), -180.f, 0.01f);
+}
+
+// The gift button says at once that its window is not there, and pushes nothing.
+TEST_F(HomeFixture, GiftButtonSaysItIsNotOpenYet)
+{
+    auto* home = dynamic_cast<ZRN_LayerHome*>(enterHome());
+    ASSERT_NE(home, nullptr);
+    const size_t children = home->getChildrenCount();
+    home->onCrlbClicked(nullptr);
+    EXPECT_EQ(floatingMessages(), std::vector<std::string>{"该功能暂未开放"});
+    EXPECT_EQ(home->getChildrenCount(), children);
 }
 
 // A command reply: success floats "成功", anything else shows the server's text in a box.

@@ -3,7 +3,7 @@
 
 Writes, under the resources folder given (default: Resources/ of the checkout):
   texture/card_face_<type>.png   the face of each template of config/card.xml for the icons
-                                 (100 x 100)
+                                 (100 x 100): head and shoulders, no name written on it
   ui/partners.png + .plist       the sheet of the partner windows (panel, buttons, type marks,
                                  star, arrows, team mark)
 The SVG sources are kept beside this script (tools/art/partners/) for hand edits; running the
@@ -40,31 +40,34 @@ def star_path(cx, cy, r):
     return '<polygon points="%s" fill="#ffd84a" stroke="#7a5a00" stroke-width="1.2"/>' % " ".join(pts)
 
 
-def figure(cx, top, scale, colour):
-    # A swordsman's silhouette: head, shoulders, robe and a sword over the shoulder.
-    s = scale
-    return (
-        '<g fill="%s" stroke="#00000055" stroke-width="%.1f">' % (colour, 1.5 * s)
-        + '<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="#e8e8f0" stroke-width="%.1f"/>'
-        % (cx + 40 * s, top + 5 * s, cx - 30 * s, top + 115 * s, 4 * s)
-        + '<circle cx="%.1f" cy="%.1f" r="%.1f"/>' % (cx, top + 30 * s, 22 * s)
-        + '<path d="M%.1f %.1f q%.1f %.1f %.1f 0 l%.1f %.1f h%.1f z"/>'
-        % (cx - 34 * s, top + 62 * s, 34 * s, -14 * s, 68 * s, 22 * s, 100 * s, -112 * s)
-        + '<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" fill="#000000" opacity="0.25"/>'
-        % (cx - 22 * s, top + 12 * s, 44 * s, 8 * s, 3 * s)
-        + "</g>"
-    )
-
-
-def face_svg(name, star):
+def face_svg(tid, star):
+    # A head and shoulders in the robe of the partner's quality; the hair (topknot, long hair or
+    # a shaven head) and the skin tone vary with the template id, so neighbours differ.
     frame, light, dark = QUALITY.get(star, QUALITY[1])
+    n = int(tid)
+    skin = ("#f2d2b0", "#e8c09a", "#f6dcc0")[n % 3]
+    hair = ""
+    if n % 4 == 0:
+        hair = '<path d="M31 44 q19 -26 38 0 q-4 -10 -19 -12 q-15 2 -19 12 z" fill="#2a1a10"/>'
+    elif n % 4 == 1:
+        hair = ('<path d="M30 46 q20 -30 40 0 l0 22 q-4 -16 -6 -22 q-14 -6 -28 0 q-2 6 -6 22 z" fill="#1e1410"/>'
+                '<circle cx="50" cy="22" r="6" fill="#1e1410"/>')
+    elif n % 4 == 2:
+        hair = ('<path d="M30 46 q20 -30 40 0 q-20 -8 -40 0 z" fill="#3a2616"/>'
+                '<rect x="30" y="36" width="40" height="4" rx="2" fill="%s"/>' % frame)
+    else:
+        hair = '<path d="M32 42 q18 -18 36 0 q-18 -6 -36 0 z" fill="#6a5040" opacity="0.5"/>'
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">
   <defs><linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">
     <stop offset="0" stop-color="{light}"/><stop offset="1" stop-color="{dark}"/></linearGradient></defs>
   <rect x="0" y="0" width="100" height="100" rx="10" fill="url(#bg)"/>
-  {figure(50, 18, 0.8, dark)}
-  <text x="50" y="22" font-family="{FONT}" font-size="20" fill="#ffffff" text-anchor="middle"
-        stroke="#000000" stroke-width="0.8">{name[:2]}</text>
+  <path d="M14 100 q4 -28 36 -30 q32 2 36 30 z" fill="{frame}" stroke="#00000055" stroke-width="1.5"/>
+  <path d="M40 72 l10 14 l10 -14 z" fill="#f4ead8"/>
+  <ellipse cx="50" cy="50" rx="19" ry="22" fill="{skin}" stroke="#00000040" stroke-width="1"/>
+  {hair}
+  <circle cx="43" cy="51" r="2.4" fill="#1a1010"/><circle cx="57" cy="51" r="2.4" fill="#1a1010"/>
+  <path d="M40 45 l6 -1.5 M60 45 l-6 -1.5" stroke="#1a1010" stroke-width="1.6" stroke-linecap="round"/>
+  <path d="M45 62 q5 3 10 0" stroke="#9a4a3a" stroke-width="1.6" fill="none" stroke-linecap="round"/>
 </svg>
 """
 
@@ -137,10 +140,9 @@ def main():
     cards = ET.parse(os.path.join(resources, "config", "card.xml")).getroot()
     for general in cards.iter("general"):
         tid = general.get("pettypeid")
-        name = general.get("petname")
         star = int(general.get("gestar"))
         svg_path = os.path.join(src, "card_face_%s.svg" % tid)
-        write(svg_path, face_svg(name, star))
+        write(svg_path, face_svg(tid, star))
         os.makedirs(os.path.join(resources, "texture"), exist_ok=True)
         render(svg_path, os.path.join(resources, "texture", "card_face_%s.png" % tid))
 

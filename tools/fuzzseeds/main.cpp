@@ -2,6 +2,7 @@
 // game server sends the sample player at login, and for fuzz_tables (a line naming the table
 // below config/, then its bytes) from every shipped table.
 #include "BroadcastMessages.h"
+#include "CarnivalMessages.h"
 #include "FormationMessages.h"
 #include "GiftMessages.h"
 #include "ItemMessages.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv)
     ok = message(messages, "gift-list", GiftMessages::giftList(gifts, day1)) &&
          message(messages, "sign-list", GiftMessages::signList(gifts, day1, day1)) &&
          message(messages, "login-reward-list", GiftMessages::loginList(gifts, day1)) && ok;
+    const auto carnivalClock = std::make_shared<StandInClock>(20000u * StandInClock::kDaySeconds);
+    ok = message(messages, "carnival-info", SampleCarnival(carnivalClock, carnivalClock->now()).info()) && ok;
 
     const fs::path config = ZRN_RESOURCES_DIR "/config";
     int count = 0;

@@ -30,6 +30,7 @@ bool DemoScene::init()
     Label* title = Label::createWithSystemFont("演示场景", "", 40);
     title->setTextColor(Color4B(240, 220, 160, 255));
     title->setPosition(size.width / 2, size.height - 80);
+    title->setName("title");
     addChild(title);
 
     m_field = TextField::create("输入文字", "", 28);

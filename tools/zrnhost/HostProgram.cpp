@@ -83,10 +83,15 @@ int HostProgram::run()
         if (limit > 0 && m_script.lastFrame() > limit)
             logf(LogLevel::Warning, "zrnhost: the script goes on to frame %d, after the last frame %d",
                  m_script.lastFrame(), limit);
-        while ((limit == 0 || m_frames < limit) && step())
+        // The frames counted are the script's: those its waits hold come on top.
+        while ((limit == 0 || m_frames - m_script.heldFrames() < limit) && step())
             pace();
         status = saveScreenshot() ? 0 : 1;
         printSummary(m_frames);
+        for (const std::string& failure : m_script.failures()) {
+            std::fprintf(stderr, "zrnhost: %s\n", failure.c_str());
+            status = 1;
+        }
     }
     shutdown();
     return status;
@@ -131,7 +136,7 @@ bool HostProgram::step()
     Director* director = Director::getInstance();
     if (m_window && !handleEvents())
         return false;
-    m_script.play(m_frames + 1, m_input);
+    m_script.play(m_input, director->getRunningScene());
     director->mainLoop(static_cast<float>(director->getAnimationInterval()));
     ++m_frames;
     if (director->isEnded())
@@ -306,6 +311,8 @@ void HostProgram::printSummary(int frames) const
         std::printf("; %d timer calls, %d action turns", demo->getTimerCalls(), demo->getTurns());
     if (m_renderer && m_renderer->getDrawnFrames() > 0)
         std::printf("; %u placeholders drawn", m_renderer->getPlaceholdersInLastFrame());
+    if (m_script.heldFrames() > 0)
+        std::printf("; the script's waits held %d of the frames", m_script.heldFrames());
     std::printf("\n");
     std::fflush(stdout);
 }

@@ -1,6 +1,8 @@
 #include "InputScript.h"
 
 #include "base/Utf.h"
+#include "scene/Director.h"
+#include "scene/Node.h"
 #include "sdl/FrameInput.h"
 
 #include <algorithm>
@@ -67,6 +69,7 @@ bool InputScript::parse(const std::string& text, const std::string& name, float 
         if (!(words >> frameWord))
             continue;
         Step step;
+        step.line = number;
         if (!parseFrame(frameWord, step.frame))
             return fail("bad frame number \"" + frameWord + "\"");
         if (!(words >> command))
@@ -95,6 +98,17 @@ bool InputScript::parse(const std::string& text, const std::string& name, float 
             step.kind = Kind::Back;
             if (words >> extra)
                 return fail("back takes nothing more");
+        } else if (command == "wait") {
+            step.kind = Kind::Wait;
+            step.limit = kWaitLimit;
+            if (!(words >> step.text))
+                return fail("wait needs a node name");
+            if (words >> extra && (!parseFrame(extra, step.limit) || (words >> extra)))
+                return fail("wait takes a node name and at most a number of frames");
+        } else if (command == "tapnode") {
+            step.kind = Kind::TapNode;
+            if (!(words >> step.text) || (words >> extra))
+                return fail("tapnode needs one node name");
         } else {
             return fail("unknown command \"" + command + "\"");
         }
@@ -102,6 +116,12 @@ bool InputScript::parse(const std::string& text, const std::string& name, float 
     }
     std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.frame < b.frame; });
     m_steps = std::move(steps);
+    m_name = name;
+    m_frameWidth = frameWidth;
+    m_frameHeight = frameHeight;
+    m_time = m_held = m_waited = 0;
+    m_next = 0;
+    m_failures.clear();
     return true;
 }
 
@@ -117,30 +137,96 @@ bool InputScript::load(const std::string& path, float frameWidth, float frameHei
     return parse(text.str(), path, frameWidth, frameHeight, error);
 }
 
-void InputScript::play(int frame, engine::FrameInput& input) const
+namespace {
+
+const engine::Node* lastNamed(const engine::Node* node, const std::string& name, const engine::Node* found)
 {
-    auto it = std::lower_bound(m_steps.begin(), m_steps.end(), frame,
-                               [](const Step& s, int f) { return s.frame < f; });
-    for (; it != m_steps.end() && it->frame == frame; ++it) {
-        switch (it->kind) {
-        case Kind::Tap:
-            input.tap(engine::Vec2(it->x, it->y));
+    if (!node->isVisible())
+        return found;
+    if (node->getName() == name)
+        found = node;
+    for (const engine::Node* child : node->getChildren())
+        found = lastNamed(child, name, found);
+    return found;
+}
+
+} // namespace
+
+bool InputScript::findNode(const engine::Node* root, const std::string& path, float frameWidth, float frameHeight,
+                           float& x, float& y)
+{
+    const engine::Node* node = root;
+    for (std::size_t from = 0; node;) {
+        const std::size_t slash = path.find('/', from);
+        const std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        node = lastNamed(node, name, nullptr);
+        if (slash == std::string::npos)
             break;
-        case Kind::Down:
-            input.pointerDown(0, engine::Vec2(it->x, it->y));
+        from = slash + 1;
+    }
+    if (!node || !node->isVisibleInTree())
+        return false;
+    const engine::Size& size = node->getContentSize();
+    const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    const engine::Vec2 frame = engine::Director::getInstance()->convertGLToFramePoint(centre);
+    if (!(frame.x >= 0.f && frame.x < frameWidth && frame.y >= 0.f && frame.y < frameHeight))
+        return false;
+    x = frame.x;
+    y = frame.y;
+    return true;
+}
+
+bool InputScript::apply(const Step& step, engine::FrameInput& input, const engine::Node* scene)
+{
+    const engine::Vec2 at(step.x, step.y);
+    float x = 0.f, y = 0.f;
+    switch (step.kind) {
+    case Kind::Tap:
+        input.tap(at);
+        break;
+    case Kind::Down:
+        input.pointerDown(0, at);
+        break;
+    case Kind::Move:
+        input.pointerMove(0, at);
+        break;
+    case Kind::Up:
+        input.pointerUp(0, at);
+        break;
+    case Kind::Type:
+        input.typeText(step.text);
+        break;
+    case Kind::Back:
+        input.back();
+        break;
+    case Kind::Wait:
+        if (scene && findNode(scene, step.text, m_frameWidth, m_frameHeight, x, y))
             break;
-        case Kind::Move:
-            input.pointerMove(0, engine::Vec2(it->x, it->y));
-            break;
-        case Kind::Up:
-            input.pointerUp(0, engine::Vec2(it->x, it->y));
-            break;
-        case Kind::Type:
-            input.typeText(it->text);
-            break;
-        case Kind::Back:
-            input.back();
-            break;
+        if (++m_waited < step.limit)
+            return false;
+        m_failures.push_back(m_name + ":" + std::to_string(step.line) + ": waited " + std::to_string(m_waited) +
+                             " frames for \"" + step.text + "\", which never showed");
+        break;
+    case Kind::TapNode:
+        if (scene && findNode(scene, step.text, m_frameWidth, m_frameHeight, x, y))
+            input.tap(engine::Vec2(x, y));
+        else
+            m_failures.push_back(m_name + ":" + std::to_string(step.line) + ": no node \"" + step.text +
+                                 "\" to tap");
+        break;
+    }
+    m_waited = 0;
+    return true;
+}
+
+void InputScript::play(engine::FrameInput& input, const engine::Node* scene)
+{
+    const int frame = m_time + 1;
+    for (; m_next < m_steps.size() && m_steps[m_next].frame <= frame; ++m_next) {
+        if (!apply(m_steps[m_next], input, scene)) {
+            ++m_held;
+            return;
         }
     }
+    m_time = frame;
 }

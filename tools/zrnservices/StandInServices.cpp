@@ -15,6 +15,8 @@
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
 #include "TaskMessages.h"
+#include "FundMessages.h"
+#include "VipGiftMessages.h"
 
 #include <cstdio>
 #include <algorithm>
@@ -59,8 +61,11 @@ StandInServices::StandInServices(const StandInOptions& options)
         m_game = std::make_unique<GameServer>(options.gamePort);
     if (options.account)
         startAccount(m_game ? m_game->port() : options.gamePort);
-    if (options.update)
+    if (options.update) {
         m_update = std::make_unique<UpdateService>();
+        // What "公告" on the login window shows.
+        m_update->setNotice("欢迎来到云岭江湖！本区为体验服，每日零点刷新日常任务与商店货品，祝各位大侠行走顺利。");
+    }
     if (m_game) {
         m_worldBoss = std::make_shared<SampleWorldBoss>(
             SampleWorldBoss::readInspires(std::string(ZRN_RESOURCES_DIR) + "/config"),
@@ -139,6 +144,9 @@ void StandInServices::startGame(const std::string& accountUrl)
     // the sample's for all.
     const PartnerMessages::RosterOf playing([this] { return playingRoster(); });
     LoadingMessages::answerLoading(*m_game, SamplePlayer::first(), playing, sayLine);
+    // The daily VIP reward's days on the services' clock.
+    VipGiftMessages::answerVipGift(*m_game, playing, std::make_shared<VipGiftMessages::State>(),
+                                   [clock = m_clock] { return clock->now(); }, sayLine);
     m_chat = std::make_unique<ChatMessages::Relay>(
         *m_game, SamplePlayer::first(), [this] { return playingPlayer(); }, ChatMessages::Relay::Clock(),
         [](const std::string& message) {
@@ -228,12 +236,25 @@ void StandInServices::startGame(const std::string& accountUrl)
         sayLine);
     m_activities = ActivityMessages::sampleSchedule(m_clock);
     ActivityMessages::answerActivities(*m_game, m_activities, [this] { return playingActivities(); });
+    CarnivalMessages::answerCarnival(
+        *m_game, m_clock, [this] { return playingCarnival(); }, [this] { return playingPurse(); }, sinks,
+        [](const std::string& done) {
+            std::printf("zrnservices: %s\n", done.c_str());
+            std::fflush(stdout);
+        });
     ActivityMessages::answerQixiaDraws(*m_game, m_activities, [this] { return playingActivities(); }, playing,
                                        sayLine);
     GiftMessages::answerGifts(
         *m_game, m_clock, m_activities->opening(), [this] { return playingGifts(); },
         {[this] { return playingTasks()->level(); }, [this] { return playingPlayer().vipLevel; }}, sinks,
         sayLine);
+    // The open-server fund: 12 generated players bought it besides the accounts.
+    FundMessages::answerFund(
+        *m_game, std::make_shared<FundMessages::Fund>(FundMessages::Table::shipped(), 12),
+        [this] {
+            return FundMessages::Asker{playingAccid(), playingTasks()->level(), playingPlayer().vipLevel, playingPurse()};
+        },
+        sinks, sayLine);
     // A broadcast pushed in a script goes at once to every open connection of each account.
     m_broadcasts.setDeliver([this](uint32_t accid, const GameFrame& frame) {
         bool sent = false;
@@ -392,6 +413,12 @@ std::shared_ptr<GiftMessages::State> StandInServices::playingGifts()
     return ofPlaying(m_giftsMutex, m_gifts, [] { return std::make_shared<GiftMessages::State>(); });
 }
 
+std::shared_ptr<SampleCarnival> StandInServices::playingCarnival()
+{
+    return ofPlaying(m_carnivalsMutex, m_carnivals,
+                     [this] { return std::make_shared<SampleCarnival>(m_clock, m_clock->now()); });
+}
+
 std::shared_ptr<Purse> StandInServices::playingPurse()
 {
     return ofPlaying(m_pursesMutex, m_purses, [this] {
@@ -416,6 +443,7 @@ void StandInServices::forgetPlaying()
     forget(m_activityStatesMutex, m_activityStates);
     forget(m_giftsMutex, m_gifts);
     forget(m_dinnersMutex, m_dinners);
+    forget(m_carnivalsMutex, m_carnivals);
 }
 
 void StandInServices::loadPurse()

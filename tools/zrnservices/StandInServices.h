@@ -4,6 +4,7 @@
 #include "BroadcastMessages.h"
 #include "ActivityMessages.h"
 #include "ArenaMessages.h"
+#include "CarnivalMessages.h"
 #include "CampaignMessages.h"
 #include "ChallengeMessages.h"
 #include "DinnerMessages.h"
@@ -134,6 +135,8 @@ private:
     std::shared_ptr<zrntest::SampleMails> playingMails();
     // The gifts, sign-ins and login days of the account playing now.
     std::shared_ptr<zrntest::GiftMessages::State> playingGifts();
+    // The open-service carnival of the account playing now, from its first day.
+    std::shared_ptr<zrntest::SampleCarnival> playingCarnival();
     // The features that change their own copy of the player (the account's roster and its
     // role centre) see the account's purse while they answer (loadPurse, before each script),
     // and what they changed goes back into it (storePurse, after each script).
@@ -221,6 +224,8 @@ private:
     std::map<uint32_t, std::shared_ptr<zrntest::GiftMessages::State>> m_gifts;
     std::mutex m_dinnersMutex;
     std::map<uint32_t, std::shared_ptr<zrntest::DinnerMessages::State>> m_dinners;
+    std::mutex m_carnivalsMutex;
+    std::map<uint32_t, std::shared_ptr<zrntest::SampleCarnival>> m_carnivals;
     // The zone's one arena, which every account joins.
     std::shared_ptr<zrntest::SampleArena> m_arena;
     // Last: its thread reads everything above until it is gone.

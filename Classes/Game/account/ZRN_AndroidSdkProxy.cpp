@@ -165,7 +165,9 @@ void ZRN_AndroidSdkProxy::onChannelCheckResult(bool ok)
 
 void ZRN_AndroidSdkProxy::onLoginOut()
 {
-    callUtil("goLogout");
+    // Without a shell to answer with LoginOut (the desktop), the logout runs here.
+    if (!callUtil("goLogout"))
+        goLoginOut();
 }
 
 void ZRN_AndroidSdkProxy::switchAccount(const std::string& text)

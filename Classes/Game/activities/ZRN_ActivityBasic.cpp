@@ -1,5 +1,7 @@
 #include "activities/ZRN_ActivityBasic.h"
 
+#include <string>
+
 #include "activities/ZRN_ActivityCenter.h"
 #include "activities/ZRN_ActivityItem.h"
 #include "activities/ZRN_ActivityNodeEntranceNew.h"
@@ -34,6 +36,8 @@ void ZRN_ActivityBasic::reset(ZRN_ActivityNodeEntranceNew* banner)
         banner->setActivityName(item->getName());
     }
     banner->setActivity(shared_from_this());
+    // A name of its own, so that scripts can find the banner.
+    banner->setName("activity_" + std::to_string(m_nActivityID));
     banner->dirtyWindow();
 }
 

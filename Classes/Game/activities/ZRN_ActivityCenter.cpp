@@ -5,6 +5,7 @@
 #include "activities/ZRN_ActivityBasic.h"
 #include "activities/ZRN_ActivityDoubleRecharge.h"
 #include "activities/ZRN_ActivityItem.h"
+#include "activities/ZRN_ActivityKaifujijin.h"
 #include "activities/ZRN_ActivityLevelRewards.h"
 #include "activities/ZRN_ActivityLoginRewards.h"
 #include "activities/ZRN_ActivityMonthCard.h"
@@ -13,6 +14,7 @@
 #include "activities/ZRN_ActivitySign.h"
 #include "activities/ZRN_ActivityTfkz.h"
 #include "activities/ZRN_ActivityToyDiscount.h"
+#include "activities/ZRN_ActivityVipGift.h"
 #include "framework/tables/ZRN_XmlFile.h"
 
 namespace
@@ -49,6 +51,8 @@ const ActivityFactory kFactories[] = {
     {ZRN_ActivityMonthCard::kActivityId, single<ZRN_ActivityMonthCard>},
     {ZRN_ActivityToyDiscount::kActivityId, single<ZRN_ActivityToyDiscount>},
     {ZRN_ActivityDoubleRecharge::kActivityId, single<ZRN_ActivityDoubleRecharge>},
+    {ZRN_ActivityVipGift::kActivityId, single<ZRN_ActivityVipGift>},
+    {ZRN_ActivityKaifujijin::kActivityId, single<ZRN_ActivityKaifujijin>},
 };
 } // namespace
 

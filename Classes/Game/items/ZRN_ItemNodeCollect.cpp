@@ -112,8 +112,12 @@ void ZRN_ItemNodeCollect::showGate(const ZRN_CollectionInfo& way, Node* goButton
 
 ZRN_AbsolvedEntry ZRN_ItemNodeCollect::campaignEntry(const ZRN_CollectionInfo& way)
 {
+    return campaignEntryOfDungeon(way.getDungeonID());
+}
+
+ZRN_AbsolvedEntry ZRN_ItemNodeCollect::campaignEntryOfDungeon(uint32_t dungeon)
+{
     ZRN_AbsolvedEntry entry;
-    const uint32_t dungeon = way.getDungeonID();
     if (dungeon > 1)
     {
         entry.chapter = ZRN_FunctionAbsolved::getChapterIDByDungeonId(dungeon);

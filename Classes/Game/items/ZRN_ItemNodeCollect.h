@@ -45,6 +45,8 @@ public:
                         engine::Node* goButton, engine::Label* limit);
     // The campaign's entry record of a campaign way.
     static ZRN_AbsolvedEntry campaignEntry(const ZRN_CollectionInfo& way);
+    // The campaign entry of a dungeon id: above 1 its chapter and mode; 0 and 1 are modes.
+    static ZRN_AbsolvedEntry campaignEntryOfDungeon(uint32_t dungeon);
 
     void onEnterClicked(engine::Ref* sender, engine::ControlEvent event);
     void onResetWnd() override;

@@ -237,7 +237,7 @@ int ZRN_LayerStoreHouse::itemPageUsage(uint8_t templateType)
     {
     case 38:
         return ZRN_NodeItemUnit::kUsageUse;
-    case 24:
+    case kBoxType:
         return ZRN_NodeItemUnit::kUsageOpenMore;
     case 19:
         return ZRN_NodeItemUnit::kUsageMaterial;
@@ -460,6 +460,12 @@ void ZRN_LayerStoreHouse::onItemUseClicked(ZRN_ItemData* item)
     const ZRN_ItemTemplate* itemTemplate = item ? item->getItemTemplate() : nullptr;
     if (!item)
         return;
+    // A box's own "开启" opens one of them; its function is the bag the player is in.
+    if (itemTemplate && itemTemplate->getType() == kBoxType)
+    {
+        onBoxOpen(item, 1);
+        return;
+    }
     if (itemTemplate && itemTemplate->getFunctionID() != 0)
     {
         ZRN_FunctionManager::getInstance()->enterFunction(itemTemplate->getFunctionID(), this, nullptr, nullptr, true);

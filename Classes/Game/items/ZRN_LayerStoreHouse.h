@@ -55,6 +55,8 @@ public:
     static constexpr int kReinforceReply = 10621;
     static constexpr int kMaxReinforceReply = 10623;
     static constexpr int kRankUpgradeReply = 10626;
+    // The template type of boxes.
+    static constexpr uint8_t kBoxType = 24;
 
     ZRN_LayerStoreHouse();
     ~ZRN_LayerStoreHouse() override;

@@ -439,7 +439,11 @@ void ZRN_FormationLayerMain::resetPartner()
         const std::string frame =
             ZRN_PartnerTemplateData::getInstance()->getPartnerTypeRes(partnerTemplate->getAttackType());
         if (!frame.empty())
-            NSGameHelper::setSpriteFrame(m_pSprType.get(), frame.c_str());
+        {
+            // A frame of the partners' sheet, drawn at its own size (the layout's empty icon is scaled).
+            if (NSGameHelper::setSpriteFrameWithFrameCache(m_pSprType.get(), frame.c_str()))
+                m_pSprType->setScale(1.f);
+        }
     }
 }
 

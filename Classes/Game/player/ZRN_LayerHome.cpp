@@ -59,7 +59,7 @@ bool mailWaiting()
 }
 } // namespace
 
-const int ZRN_LayerHome::kTopIconTypes[kTopIconTypeCount] = {402, 305, 302, 307, 309, kCarnivalType, 301};
+const int ZRN_LayerHome::kTopIconTypes[kTopIconTypeCount] = {402, 305, 302, 307, 309, kCarnivalType, 301, 303};
 
 ZRN_LayerHome* ZRN_LayerHome::create(ZRN_FunctionHome* function)
 {
@@ -433,7 +433,8 @@ void ZRN_LayerHome::onSettingClicked(engine::Ref*)
 
 void ZRN_LayerHome::onCrlbClicked(engine::Ref*)
 {
-    pushWindow(ZRN_Window::create());
+    // The gift window is not built yet: say so rather than open an empty window.
+    showMessage(ZRN_FunctionManager::kNoWindowText);
 }
 
 void ZRN_LayerHome::onPublishClicked(engine::Ref*)

@@ -37,8 +37,8 @@ class ZRN_LayerHome : public ZRN_FunctionWindow, public ZRN_RoleDetailBasic
 {
 public:
     static constexpr int kTopIconCount = 6;
-    // The sign-in's hanging icon takes the slot after them when one is free.
-    static constexpr int kTopIconTypeCount = kTopIconCount + 1;
+    // The sign-in's and the VIP gift's hanging icons take the slots after them when free.
+    static constexpr int kTopIconTypeCount = kTopIconCount + 2;
     static const int kTopIconTypes[kTopIconTypeCount];
     static constexpr int kCommandRequest = 10330;
     static constexpr int kCommandReply = 10331;

@@ -88,6 +88,9 @@ std::shared_ptr<ActivitySchedule> sampleSchedule(std::shared_ptr<StandInClock> c
     schedule->add(10003, 0, ActivitySchedule::kForever);
     schedule->add(10001, 0, ActivitySchedule::kForever);
     schedule->add(10002, 0, ActivitySchedule::kForever);
+    // The VIP gift and the open-server fund, always.
+    schedule->add(10005, 0, ActivitySchedule::kForever);
+    schedule->add(10009, 0, ActivitySchedule::kForever);
     schedule->add(kMealEnergy, 0, ActivitySchedule::kForever);
     schedule->add(kMonthCard, 0, ActivitySchedule::kForever);
     schedule->add(kToyDiscount, 0, 2 * kDay);

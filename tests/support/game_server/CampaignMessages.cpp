@@ -187,13 +187,13 @@ void SampleCampaign::advance(Mode& mode, const SampleChapter& chapter, uint32_t 
         mode.allPassed = true;
 }
 
-GameFrame SampleCampaign::fight(const GameFrame& request)
+std::vector<GameFrame> SampleCampaign::fight(const GameFrame& request)
 {
     BodyReader in(request.body);
     const uint8_t type = in.u8();
     const uint32_t id = in.u32();
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto refuse = [](uint8_t result) { return BodyWriter().u8(result).frame(kFightReply); };
+    const auto refuse = [](uint8_t result) { return std::vector<GameFrame>{BodyWriter().u8(result).frame(kFightReply)}; };
     const SampleChapter* chapter = findChapter(type * 100u + (id / 100) % 1000);
     const SampleDungeon* dungeon = nullptr;
     if (chapter)
@@ -226,10 +226,12 @@ GameFrame SampleCampaign::fight(const GameFrame& request)
     const BattleRecord record = generateBattle(setup, id * 31u + m_fights);
     ++m_fights;
     uint8_t stars = 0;
+    // A won fight's energy and coins reach the client as their pushes, before the reply.
+    std::vector<GameFrame> frames;
     if (record.attackerWon)
     {
         stars = starsOf(record);
-        m_purse->spendEnergy(dungeon->costEnergy);
+        m_purse->spendEnergy(dungeon->costEnergy, &frames);
         m_energySpent += dungeon->costEnergy;
         DungeonProgress& state = m_dungeons[id];
         if (known == m_dungeons.end())
@@ -248,11 +250,12 @@ GameFrame SampleCampaign::fight(const GameFrame& request)
     body.u16(1).u32(record.attackerWon ? 300 : 0).u32(record.attackerWon ? 60 : 0).u16(0).u32(0).u16(0).u16(0).u32(0);
     if (record.attackerWon)
     {
-        m_purse->addCoin(300);
+        frames.push_back(m_purse->addCoin(300));
         m_coinGained += 300;
         m_expGained += 60;
     }
-    return body.u8(stars).u16(0).frame(kFightReply);
+    frames.push_back(body.u8(stars).u16(0).frame(kFightReply));
+    return frames;
 }
 
 GameFrame SampleCampaign::chest(const GameFrame& request)
@@ -360,7 +363,7 @@ void SampleCampaign::answer(GameServer& server, const std::function<std::shared_
 {
     server.reply(kProgress, [campaign](const GameFrame&) { return std::vector<GameFrame>{campaign()->progress()}; });
     server.reply(kChapter, [campaign](const GameFrame& r) { return std::vector<GameFrame>{campaign()->chapter(r)}; });
-    server.reply(kFight, [campaign](const GameFrame& r) { return std::vector<GameFrame>{campaign()->fight(r)}; });
+    server.reply(kFight, [campaign](const GameFrame& r) { return campaign()->fight(r); });
     server.reply(kChest, [campaign](const GameFrame& r) { return std::vector<GameFrame>{campaign()->chest(r)}; });
     server.reply(kResetCost, [](const GameFrame&) { return std::vector<GameFrame>{resetCosts()}; });
     server.reply(kSweep, [campaign](const GameFrame& r) { return campaign()->sweep(r); });

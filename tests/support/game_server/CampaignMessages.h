@@ -58,7 +58,7 @@ struct DungeonProgress
 //                   u16 0 (no perfect-pass chapters)
 //   10203 (u8 mode, u32 chapter) -> 10204 (u8 mode, u32 chapter, u8 chest bits, u16 n,
 //                   n x (u32 id, u16 left, u8 best, u8 resets), u32 dungeon count)
-//   10206 (u8 mode, u32 dungeon) -> 10207 u8 result (1 fought, 2 no attempts left, 3 energy,
+//   10206 (u8 mode, u32 dungeon) -> won: the 10114 energy and 10109 coin pushes; 10207 u8 result (1 fought, 2 no attempts left, 3 energy,
 //                   4 level, 5 beyond the current dungeon); 1: u16 1, record, u16 1, rewards,
 //                   u8 stars, u16 0
 //   10208 (u32 chapter, u8 stars) -> 10209 u8 result (1 claimed, 2 claimed before, 3 stars short)
@@ -99,7 +99,7 @@ public:
 
     GameFrame progress() const;
     GameFrame chapter(const GameFrame& request) const;
-    GameFrame fight(const GameFrame& request);
+    std::vector<GameFrame> fight(const GameFrame& request);
     GameFrame chest(const GameFrame& request);
     static GameFrame resetCosts();
     // The energy push and the sweep reply; rounds bounded by the request, the attempts left

@@ -121,6 +121,12 @@ void GameServer::afterEachScript(std::function<void()> hook)
     m_afterScript = std::move(hook);
 }
 
+void GameServer::watch(uint16_t number, Watcher watcher)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_watchers[number].push_back(std::move(watcher));
+}
+
 uint64_t GameServer::requestConnection() const
 {
     return m_requestConnection; // set and read on the server thread only
@@ -355,6 +361,7 @@ void GameServer::readClient(Client& client)
         Script script;
         std::function<void(uint64_t)> before;
         std::function<void()> after;
+        std::vector<Watcher> watchers;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_frames.push_back(frame);
@@ -364,13 +371,17 @@ void GameServer::readClient(Client& client)
                 script = found->second;
             before = m_beforeScript;
             after = m_afterScript;
+            if (const auto watched = m_watchers.find(frame.number); watched != m_watchers.end())
+                watchers = watched->second;
         }
         if (script)
         {
             m_requestConnection = client.id;
             if (before)
                 before(client.id);
-            const std::vector<GameFrame> answer = script(frame);
+            std::vector<GameFrame> answer = script(frame);
+            for (const Watcher& watcher : watchers)
+                watcher(frame, answer);
             if (after)
                 after();
             m_requestConnection = 0;

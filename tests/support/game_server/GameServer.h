@@ -71,6 +71,11 @@ public:
     void beforeEachScript(std::function<void(uint64_t connection)> hook);
     // Called on the server thread after each script answered, before its frames are written.
     void afterEachScript(std::function<void()> hook);
+    // Called on the server thread after the script of that number answered a frame, with the
+    // frame and the answer, to which it may add frames (another feature hearing what the player
+    // did). Several per number run in the order they were added.
+    using Watcher = std::function<void(const GameFrame& request, std::vector<GameFrame>& answer)>;
+    void watch(uint16_t number, Watcher watcher);
 
     // Writes to the current client; false when there is none or the write failed.
     bool push(const GameFrame& frame);
@@ -136,6 +141,7 @@ private:
     std::map<uint16_t, Script> m_scripts;
     std::function<void(uint64_t)> m_beforeScript;
     std::function<void()> m_afterScript;
+    std::map<uint16_t, std::vector<Watcher>> m_watchers;
     bool m_silent = false;
     std::map<uint16_t, Hostile> m_hostile;
     std::vector<GameFrame> m_frames;

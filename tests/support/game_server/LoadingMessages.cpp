@@ -2,6 +2,7 @@
 
 #include "ActivityMessages.h"
 #include "ArenaMessages.h"
+#include "CarnivalMessages.h"
 #include "BodyWriter.h"
 #include "ChallengeMessages.h"
 #include "ChatMessages.h"
@@ -19,6 +20,7 @@
 #include "RecruitMessages.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
+#include "VipGiftMessages.h"
 #include "WorldBossMessages.h"
 
 #include <ctime>
@@ -97,6 +99,7 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     HandbookMessages::answerHandbook(server, rosterOf);
     ShopMessages::answerShops(server, rosterOf, prefixed("shop "));
     RecruitMessages::answerRecruit(server, rosterOf, prefixed("recruit "));
+    VipGiftMessages::answerVipGift(server, rosterOf, std::make_shared<VipGiftMessages::State>());
     const GainSinks sinks = sinksOf(rosterOf);
     const auto explores =
         std::make_shared<PartnerMessages::PerRoster<ExploreMessages::State>>(rosterOf, ExploreMessages::stateOn);
@@ -135,6 +138,10 @@ void answerLoading(GameServer& server, const SamplePlayer& player, const Partner
     auto dinner = std::make_shared<DinnerMessages::State>();
     DinnerMessages::answerDinner(server, std::make_shared<StandInClock>(), [dinner] { return dinner; },
                                  DinnerMessages::gainOn([purse] { return purse; }, player.energyMax, player.discoveryTimesMax));
+    auto carnivalClock = std::make_shared<StandInClock>();
+    auto carnival = std::make_shared<SampleCarnival>(carnivalClock, carnivalClock->now());
+    CarnivalMessages::answerCarnival(
+        server, nullptr, [carnival] { return carnival; }, [purse] { return purse; }, sinks);
 }
 }
 }

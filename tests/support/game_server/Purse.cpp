@@ -117,6 +117,13 @@ GameFrame Purse::addCoin(uint32_t coins)
     return BodyWriter().u32(m_values.coin).frame(kCoinPush);
 }
 
+GameFrame Purse::addGold(uint32_t gold)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_values.gold += gold;
+    return BodyWriter().u32(m_values.gold).frame(kGoldPush);
+}
+
 GameFrame Purse::energyPush() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -59,6 +59,7 @@ public:
     bool spendCoin(uint32_t coins, std::vector<GameFrame>* pushes = nullptr);
     // Each gives the push of the new total.
     GameFrame addCoin(uint32_t coins);
+    GameFrame addGold(uint32_t gold);
 
     GameFrame energyPush() const;
     GameFrame coinPush() const;
