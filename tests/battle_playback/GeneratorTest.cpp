@@ -303,8 +303,11 @@ TEST_F(GeneratorTest, ACampaignBossDungeonsFightOpensWithItsStoryAndHasItsBoss)
     for (const uint32_t dungeon : {100104u, 100101u})
     {
         SCOPED_TRACE(dungeon);
-        const zrntest::GameFrame reply =
+        const std::vector<zrntest::GameFrame> frames =
             campaign.fight(zrntest::BodyWriter().u8(1).u32(dungeon).frame(zrntest::SampleCampaign::kFight));
+        ASSERT_FALSE(frames.empty());
+        const zrntest::GameFrame& reply = frames.front();
+        ASSERT_EQ(reply.number, zrntest::SampleCampaign::kFightReply);
         ASSERT_GT(reply.body.size(), 3u);
         ASSERT_EQ(reply.body[0], 1) << "fought";
         // After the result and the u16 record marker.
