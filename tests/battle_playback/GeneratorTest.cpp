@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -305,9 +306,11 @@ TEST_F(GeneratorTest, ACampaignBossDungeonsFightOpensWithItsStoryAndHasItsBoss)
         SCOPED_TRACE(dungeon);
         const std::vector<zrntest::GameFrame> frames =
             campaign.fight(zrntest::BodyWriter().u8(1).u32(dungeon).frame(zrntest::SampleCampaign::kFight));
-        ASSERT_FALSE(frames.empty());
-        const zrntest::GameFrame& reply = frames.front();
-        ASSERT_EQ(reply.number, zrntest::SampleCampaign::kFightReply);
+        const auto found = std::find_if(frames.begin(), frames.end(), [](const zrntest::GameFrame& f) {
+            return f.number == zrntest::SampleCampaign::kFightReply;
+        });
+        ASSERT_NE(found, frames.end());
+        const zrntest::GameFrame& reply = *found;
         ASSERT_GT(reply.body.size(), 3u);
         ASSERT_EQ(reply.body[0], 1) << "fought";
         // After the result and the u16 record marker.

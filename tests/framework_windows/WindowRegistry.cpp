@@ -693,7 +693,13 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_BattleLayerMoqiDescription", [] { return ZRN_BattleLayerMoqiDescription::create(); }},
         {"ZRN_BattleNodeMustKill", [] { return ZRN_BattleNodeMustKill::create(); }},
         {"ZRN_BattleAniHTBianhua", [] { return ZRN_BattleAniHTBianhua::create(); }},
-        {"ZRN_LayerCombineSkill", [] { return ZRN_LayerCombineSkill::create(3); }},
+        {"ZRN_LayerCombineSkill",
+         [] {
+             ZRN_LayerCombineSkill* picture = ZRN_LayerCombineSkill::create(3);
+             if (picture)
+                 picture->setSkillName("伏虎罗汉");
+             return picture;
+         }},
         {"ZRN_ResultLayerWin", [] { return ZRN_ResultLayerWin::create(); }},
         {"ZRN_ResultLayerLose", [] { return ZRN_ResultLayerLose::create(); }},
         {"ZRN_ResultBannerReward", [] { return ZRN_ResultBannerReward::craeteCoin(); }},
