@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -137,26 +138,31 @@ protected:
         scene->start(ZRN_BattleLogic::kStartDelay);
         return scene;
     }
-    // Seeds whose records hold a revival, and one whose attacker reaches a later wave.
+    // Two one-wave seeds whose records hold a revival, and a three-wave one whose attacker
+    // reaches a later wave.
     static std::vector<std::pair<uint32_t, int>> chosenBattles()
     {
         std::vector<std::pair<uint32_t, int>> out;
+        int revivals = 0;
         bool haveWaves = false;
+        const auto holds = [](const BattleRecord& r, const std::function<bool(const BattleStep&)>& what) {
+            return std::any_of(r.steps.begin(), r.steps.end(), what);
+        };
         for (uint32_t seed = 1; seed < 200 && out.size() < 3; ++seed)
-            for (int waves : {1, 3})
+        {
+            if (revivals < 2 &&
+                holds(sampleRecord(1, seed), [](const BattleStep& s) { return s.actionId == Actions::kRevive; }))
             {
-                const BattleRecord r = sampleRecord(waves, seed);
-                const bool revives = std::any_of(r.steps.begin(), r.steps.end(),
-                                                 [](const BattleStep& s) { return s.actionId == Actions::kRevive; });
-                const bool allWaves = waves == 3 && std::any_of(r.steps.begin(), r.steps.end(), [](const BattleStep& s) {
-                                          return s.type == Steps::kNextWave;
-                                      });
-                if ((revives && out.size() < 2) || (allWaves && !haveWaves))
-                {
-                    out.emplace_back(seed, waves);
-                    haveWaves |= allWaves;
-                }
+                out.emplace_back(seed, 1);
+                ++revivals;
             }
+            if (!haveWaves &&
+                holds(sampleRecord(3, seed), [](const BattleStep& s) { return s.type == Steps::kNextWave; }))
+            {
+                out.emplace_back(seed, 3);
+                haveWaves = true;
+            }
+        }
         return out;
     }
 };

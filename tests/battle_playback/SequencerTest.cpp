@@ -1,5 +1,6 @@
 #include "BattleFixture.h"
 #include "PopUps.h"
+#include "SamplePlayer.h"
 
 #include "battle/ZRN_ActionData.h"
 #include "battle/ZRN_BattleAction.h"
@@ -8,15 +9,21 @@
 #include "battle/ZRN_BattleLayerMain.h"
 #include "battle/ZRN_BattleScene.h"
 #include "battle/ZRN_SkillAction.h"
+#include "player/ZRN_LayerStoryPlayer.h"
 #include "player/ZRN_RoleData.h"
+#include "player/ZRN_SynopsisConfig.h"
 
+#include "platform/FileUtils.h"
 #include "platform/Settings.h"
 #include "scene/Director.h"
 #include "scene/Scheduler.h"
+#include "ui/ClippingNode.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <queue>
 #include <string>
@@ -85,6 +92,11 @@ public:
         m_journal->add("show", m_journal->indexOf(step));
         ZRN_BattleLayerMain::excuteAction(step, text);
     }
+    bool playCombineAction(ZRN_BattleAction* step, const std::function<void(ZRN_SkillAnimation*)>& done) override
+    {
+        m_journal->add("combine", m_journal->indexOf(step));
+        return ZRN_BattleLayerMain::playCombineAction(step, done);
+    }
     void skipAction(ZRN_BattleAction* step) override
     {
         m_journal->add("skip", m_journal->indexOf(step));
@@ -141,6 +153,7 @@ protected:
     {
         m_record = nullptr;
         journal.record = nullptr;
+        ZRN_Singleton<ZRN_SynopsisConfig>::destroyInstance();
         BattleFixture::destroyExtraSingletons();
     }
 
@@ -204,9 +217,41 @@ protected:
         engine::Settings::getInstance()->setIntegerForKey(ZRN_BattleLogic::speedKey(0), level);
     }
 
+    // A story table of the test's own in front of the shipped one.
+    void useStories(const std::string& plots)
+    {
+        const std::string dir = engine::FileUtils::getInstance()->getWritablePath() + "stories/";
+        std::filesystem::create_directories(dir + "config");
+        std::ofstream(dir + "config/story.xml") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<storys>" << plots
+                                                << "</storys>\n";
+        engine::FileUtils::getInstance()->addSearchPath(dir, true);
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+        ZRN_Singleton<ZRN_SynopsisConfig>::getInstance()->load();
+    }
+    static ZRN_LayerStoryPlayer* storyOf(ZRN_BattleLogic* battle)
+    {
+        for (engine::Node* child : battle->getRootNode()->getChildren())
+            if (auto* story = dynamic_cast<ZRN_LayerStoryPlayer*>(child))
+                return story;
+        return nullptr;
+    }
+
     Journal journal;
     engine::RefPtr<ZRN_BattleData> m_record;
 };
+
+// The sample teams' battle with their combined skills taken away.
+BattleRecord withoutCombinedSkills(int waves, uint32_t seed)
+{
+    zrntest::BattleSetup setup =
+        zrntest::sampleSetup(zrntest::SamplePlayer::first(), zrntest::SamplePlayer::second(), waves);
+    for (zrntest::BattleFighter& f : setup.attacker.fighters)
+        f.combineSkill = 0;
+    for (auto& wave : setup.waves)
+        for (zrntest::BattleFighter& f : wave)
+            f.combineSkill = 0;
+    return zrntest::generateBattle(setup, seed);
+}
 
 BattleStep skill(int8_t position, int16_t actionId, int8_t type = Steps::kSkill)
 {
@@ -313,7 +358,8 @@ TEST_F(SequencerTest, AGeneratedBattlePlaysEveryStepOnceAtItsTimeAtBothSpeeds)
     {
         journal = Journal();
         setSpeedLevel(level);
-        RecordingScene* scene = startBattle(sampleRecord(1, 11));
+        // The cut-ins of combined skills take no table time: a team without them.
+        RecordingScene* scene = startBattle(withoutCombinedSkills(1, 11));
         play();
         const double factor = level == 3 ? 2.5 : 1.2;
         EXPECT_EQ(ZRN_BattleLayerMain::m_nSpeedLevel, 1); // not kept without a result window
@@ -496,4 +542,137 @@ TEST_F(SequencerTest, LeavingTwiceLeavesOnce)
     runFrames(2);
     EXPECT_EQ(director()->getSceneStackSize(), 1u);
     EXPECT_FALSE(director()->isEnded());
+}
+
+// A story step plays its story (condition 1) over the stage and the battle waits for its end;
+// a story the table lacks, or one of another condition, goes on at once.
+TEST_F(SequencerTest, AStoryStepPlaysItsStoryAndTheBattleWaitsForItsEnd)
+{
+    useFixtureTables();
+    useStories("<plots dungeonID=\"31\" condition=\"1\" tutorial=\"0\"><plot headPos=\"1\" text=\"站住\"/>"
+               "<plot headPos=\"2\" text=\"来者何人\"/></plots>"
+               "<plots dungeonID=\"32\" condition=\"0\" tutorial=\"0\"><plot headPos=\"1\" text=\"别处\"/></plots>");
+    engine::RefPtr<RecordingScene> scene = startBattle(recordOf({skill(1, 1), marker(Steps::kPlot, 31), skill(-1, 3)}));
+    while (!storyOf(scene.get()) && journal.frame < 60 * 60)
+        frame();
+    ZRN_LayerStoryPlayer* story = storyOf(scene.get());
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->getNextLine(), 1);
+    const double storyAt = journal.now;
+    // Nothing goes on while the story waits for the player.
+    playFor(20.0);
+    EXPECT_EQ(journal.count("show"), 1);
+    EXPECT_EQ(storyOf(scene.get()), story);
+    story->onPlotOverClicked(nullptr, engine::ControlEvent::TouchUpInside);
+    play();
+    const auto shown = journal.of("show");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].step, 2);
+    EXPECT_GT(shown[1].time - storyAt, 20.0);
+    EXPECT_EQ(storyOf(scene.get()), nullptr);
+    EXPECT_EQ(journal.count("complete"), 1);
+    runFrames(2);
+
+    for (int16_t missing : {32, 33})
+    {
+        journal = Journal();
+        RecordingScene* other = startBattle(recordOf({skill(1, 1), marker(Steps::kPlot, missing), skill(-1, 3)}));
+        play();
+        EXPECT_EQ(journal.count("show"), 2) << missing;
+        EXPECT_EQ(journal.count("complete"), 1) << missing;
+        (void)other;
+        runFrames(2);
+    }
+}
+
+// The story's tutorial value binds its guide mask: 1 to the stage's second guide node, 2 to
+// its first; 0 binds none.
+TEST_F(SequencerTest, AStorysTutorialValueBindsItsGuideMaskToTheStagesNode)
+{
+    useStories("<plots dungeonID=\"40\" condition=\"1\" tutorial=\"0\"><plot headPos=\"1\" text=\"甲\"/></plots>"
+               "<plots dungeonID=\"41\" condition=\"1\" tutorial=\"1\"><plot headPos=\"1\" text=\"乙\"/></plots>"
+               "<plots dungeonID=\"42\" condition=\"1\" tutorial=\"2\"><plot headPos=\"1\" text=\"丙\"/></plots>");
+    for (int tutorial : {0, 1, 2})
+    {
+        SCOPED_TRACE(tutorial);
+        journal = Journal();
+        engine::RefPtr<RecordingScene> scene =
+            startBattle(recordOf({marker(Steps::kPlot, static_cast<int16_t>(40 + tutorial))}));
+        while (!storyOf(scene.get()) && journal.frame < 60 * 60)
+            frame();
+        ZRN_LayerStoryPlayer* story = storyOf(scene.get());
+        ASSERT_NE(story, nullptr);
+        engine::ClippingNode* mask = findOfType<engine::ClippingNode>(story);
+        if (tutorial == 0)
+        {
+            EXPECT_EQ(mask, nullptr);
+            EXPECT_TRUE(story->getBackgroundNode()->isVisible());
+        }
+        else
+        {
+            ASSERT_NE(mask, nullptr);
+            ZRN_BattleLayerMain* stage = scene->getBattleLayer();
+            engine::Node* node = tutorial == 1 ? stage->getTutorialNode2() : stage->getTutorialNode1();
+            ASSERT_NE(node, nullptr);
+            const engine::Vec2 centre = node->getParent()->convertToWorldSpace(node->getPosition());
+            const engine::Size size = node->getContentSize();
+            const engine::Vec2 hole = story->convertToWorldSpace(mask->getStencil()->getPosition());
+            EXPECT_NEAR(hole.x, centre.x - size.width / 2, 0.5f);
+            EXPECT_NEAR(hole.y, centre.y - size.height / 2, 0.5f);
+            EXPECT_FALSE(story->getBackgroundNode()->isVisible());
+        }
+        story->onPlotOverClicked(nullptr, engine::ControlEvent::TouchUpInside);
+        play();
+        EXPECT_EQ(journal.count("complete"), 1);
+        runFrames(2);
+    }
+    // The two guide nodes stand apart, so the two bindings differ.
+    journal = Journal();
+    engine::RefPtr<RecordingScene> scene = startBattle(recordOf({}));
+    ZRN_BattleLayerMain* stage = scene->getBattleLayer();
+    const engine::Vec2 first =
+        stage->getTutorialNode1()->getParent()->convertToWorldSpace(stage->getTutorialNode1()->getPosition());
+    const engine::Vec2 second =
+        stage->getTutorialNode2()->getParent()->convertToWorldSpace(stage->getTutorialNode2()->getPosition());
+    EXPECT_GT(std::abs(first.x - second.x) + std::abs(first.y - second.y), 10.f);
+    play();
+}
+
+// The sample teams' combined skills: each combined step plays its cut-in, the step after it is
+// passed over, and every other step but the round steps is shown once, in record order.
+TEST_F(SequencerTest, CombinedSkillsPlayTheirCutInsAndPassTheStepAfterThem)
+{
+    int cutIns = 0;
+    for (uint32_t seed : {11u, 12u, 13u})
+    {
+        journal = Journal();
+        const BattleRecord generated = sampleRecord(1, seed);
+        startBattle(generated);
+        play();
+        ASSERT_EQ(journal.count("complete"), 1) << seed;
+        std::vector<int> wanted;
+        std::vector<int> combined;
+        for (size_t i = 0; i < generated.steps.size(); ++i)
+        {
+            const int8_t type = generated.steps[i].type;
+            if (type == Steps::kCombineSkill)
+            {
+                combined.push_back(static_cast<int>(i));
+                ++i; // passed over
+            }
+            else if (type != Steps::kNextRound)
+                wanted.push_back(static_cast<int>(i));
+        }
+        std::vector<int> shown;
+        for (const auto& e : journal.of("show"))
+            shown.push_back(e.step);
+        std::vector<int> cut;
+        for (const auto& e : journal.of("combine"))
+            cut.push_back(e.step);
+        EXPECT_EQ(shown, wanted) << seed;
+        EXPECT_EQ(cut, combined) << seed;
+        cutIns += static_cast<int>(cut.size());
+        runFrames(2);
+    }
+    EXPECT_GT(cutIns, 0);
 }

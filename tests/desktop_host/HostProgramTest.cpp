@@ -349,6 +349,36 @@ TEST_F(HostProgram, ABattleEndsOnItsResultWindowWhichLeavesIt)
     EXPECT_EQ(run.output.find("zrnhost: left the battle", left + 1), std::string::npos) << "left once";
 }
 
+// An even seed's battle opens with a story over the stage: its text box holds the playback
+// until taps end the story, and then the battle plays on.
+TEST_F(HostProgram, AnEvenSeedsBattleWaitsForItsStory)
+{
+    const auto darkBox = [](const SdlImage& shot) {
+        int dark = 0;
+        for (int x = 40; x < 600; x += 4)
+            for (int y = 880; y < 1000; y += 4)
+            {
+                const Color4B c = shot.pixel(x, y);
+                dark += c.r < 60 && c.g < 60 && c.b < 60 ? 1 : 0;
+            }
+        return dark;
+    };
+    const ChildProcess::Result waiting =
+        host({"--headless", "--battle", "4", "--frames", "600", "--screenshot", m_dir + "story.png"});
+    ASSERT_EQ(waiting.exitCode, 0) << waiting.output;
+    std::unique_ptr<SdlImage> shot = image("story.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(darkBox(*shot), 3000) << "the story's text box, still waiting";
+
+    const std::string taps = "100 tap 320 500\n130 tap 320 500\n160 tap 320 500\n190 tap 320 500\n";
+    const ChildProcess::Result played = host({"--headless", "--battle", "4", "--frames", "600", "--script",
+                                              file("story.txt", taps), "--screenshot", m_dir + "played.png"});
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    shot = image("played.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_LT(darkBox(*shot), 300) << "the story ended";
+}
+
 TEST_F(HostProgram, BadOptionsAreRefused)
 {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
@@ -583,6 +613,165 @@ TEST_F(HostProgram, SampleAccountReplaysATournamentMatchFromTheBracket)
     // The replayed round's fighters on the battle stage.
     EXPECT_GE(cardFaces(*shot), 3) << "fighters on the stage";
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// A chapter's first star chest, reached with the three stars of the first dungeon, is claimed
+// from its pop-up: the reward pop-up lists its coins and the chest shows itself opened.
+TEST_F(HostProgram, SampleAccountClaimsAChaptersFirstStarChest)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "chest-claim.txt", 900, "chest_claim.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("chest_claim.png");
+    ASSERT_NE(shot, nullptr);
+    // The coin in the reward pop-up's one icon.
+    int gold = 0;
+    for (int x = 280; x < 360; x += 2)
+        for (int y = 510; y < 590; y += 2)
+        {
+            const Color4B c = shot->pixel(x, y);
+            gold += c.r > 200 && c.g > 140 && c.b < 90 ? 1 : 0;
+        }
+    EXPECT_GT(gold, 100) << "the claimed coins";
+    // The first chest in grey, the second still in colour.
+    const auto coloured = [&shot](int left) {
+        int n = 0;
+        for (int x = left; x < left + 50; x += 2)
+            for (int y = 310; y < 360; y += 2)
+            {
+                const Color4B c = shot->pixel(x, y);
+                n += std::abs(c.r - c.g) > 30 || std::abs(c.g - c.b) > 30 ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_LT(coloured(415), 20) << "the claimed chest";
+    EXPECT_GT(coloured(495), 100) << "the next chest";
+}
+
+// A piece strengthened once from its detail window and then refined once: the refine page shows
+// the new values beside the old ones and "替换" lights up.
+TEST_F(HostProgram, SampleAccountStrengthensAndRefinesAPiece)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "strengthen-refine.txt", 1060, "strengthen_refine.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("strengthen_refine.png");
+    ASSERT_NE(shot, nullptr);
+    // The refined values in blue right of the old ones.
+    int blue = 0;
+    for (int x = 230; x < 290; ++x)
+        for (int y = 575; y < 635; ++y)
+        {
+            const Color4B c = shot->pixel(x, y);
+            blue += c.b > 150 && c.b > c.r + 60 ? 1 : 0;
+        }
+    EXPECT_GT(blue, 40) << "the refined values";
+    // "替换" in its bright title.
+    int bright = 0;
+    for (int x = 395; x < 465; ++x)
+        for (int y = 870; y < 905; ++y)
+        {
+            const Color4B c = shot->pixel(x, y);
+            bright += c.r > 230 && c.g > 210 && c.b > 170 ? 1 : 0;
+        }
+    EXPECT_GT(bright, 40) << "the replace button enabled";
+}
+
+// A partner's fate raised once from its detail window: one fate stone fills the fate bar to 40
+// of 200.
+TEST_F(HostProgram, SampleAccountRaisesAPartnersFateOnce)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "partner-fate.txt", 1100, "partner_fate.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("partner_fate.png");
+    ASSERT_NE(shot, nullptr);
+    // The fate bar's filled fifth at the left of the bar, the rest of it empty.
+    const auto gold = [&shot](int left, int right) {
+        int n = 0;
+        for (int x = left; x < right; ++x)
+            for (int y = 858; y < 874; ++y)
+            {
+                const Color4B c = shot->pixel(x, y);
+                n += c.r > 200 && c.g > 150 && c.b < 110 ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(gold(124, 196), 400) << "the fate value";
+    EXPECT_LT(gold(400, 516), 20) << "the bar beyond it";
+}
+
+// A dungeon swept until its attempts ran out is reset for gold from the sweep results: the
+// popup comes back with its "挑战" lit, no longer under the results or the confirmation.
+TEST_F(HostProgram, SampleAccountResetsASweptOutDungeon)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "dungeon-reset.txt", 1220, "dungeon_reset.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("dungeon_reset.png");
+    ASSERT_NE(shot, nullptr);
+    // The bright green title of "挑战" in the popup's button row.
+    int green = 0;
+    for (int x = 415; x < 485; ++x)
+        for (int y = 795; y < 830; ++y)
+        {
+            const Color4B c = shot->pixel(x, y);
+            green += c.g > 200 && c.r < 180 && c.b < 150 ? 1 : 0;
+        }
+    EXPECT_GT(green, 60) << "the popup's challenge button";
+    // The confirmation's red "确定" is gone from where it stood.
+    int red = 0;
+    for (int x = 370; x < 510; x += 2)
+        for (int y = 650; y < 700; y += 2)
+        {
+            const Color4B c = shot->pixel(x, y);
+            red += c.r > 170 && c.g < 110 && c.b < 90 ? 1 : 0;
+        }
+    EXPECT_LT(red, 30) << "the reset confirmed";
+}
+
+// After a won arena fight the result's "阵容对比" opens the team comparison: both sides'
+// partners in their rows and the attacker's win between the two headers.
+TEST_F(HostProgram, AnArenaFightsResultOpensTheTeamComparison)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "arena-compare.txt", 3000, "arena_compare.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: arena fight won, rank 20", 5s)) << services.output();
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("arena_compare.png");
+    ASSERT_NE(shot, nullptr);
+    // The gold "胜" between the headers.
+    int gold = 0;
+    for (int x = 296; x < 344; ++x)
+        for (int y = 204; y < 252; ++y)
+        {
+            const Color4B c = shot->pixel(x, y);
+            gold += c.r > 220 && c.g > 180 && c.b < 120 ? 1 : 0;
+        }
+    EXPECT_GT(gold, 40) << "the attacker's win";
+    // A partner row on each side: the cards' frames at the rows' left.
+    for (int x : {40, 340})
+    {
+        std::set<uint32_t> colours;
+        for (int y = 300; y < 660; y += 4)
+            colours.insert(shot->row(y)[x + 50]);
+        EXPECT_GT(colours.size(), 10u) << "the partners at " << x;
+    }
 }
 
 // Each daily challenge from the challenge hall: its first difficulty fought and won at double
@@ -1035,6 +1224,23 @@ TEST_F(HomeWindowWalk, TheHeadOnTheHomeScreenOpensTheRoleCentre)
     ASSERT_NE(shot, nullptr);
     const Color4B probe = shot->pixel(kProbeX, kProbeY);
     EXPECT_TRUE(near(probe, kPanel, 12)) << int(probe.r) << "," << int(probe.g) << "," << int(probe.b);
+}
+
+// A gift code whose coins the stand-in pushes (12203): the home screen shows them in the
+// reward pop-up over the role centre.
+TEST_F(HomeWindowWalk, AGiftCodesPushedCoinsShowInTheRewardPopUp)
+{
+    std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/gift-code-push.txt", "gift_code_push.png", 800);
+    ASSERT_NE(shot, nullptr);
+    // The coin's gold in the pop-up's one icon, where the role centre has its dark panel.
+    int gold = 0;
+    for (int x = 280; x < 360; x += 2)
+        for (int y = 510; y < 590; y += 2)
+        {
+            const Color4B c = shot->pixel(x, y);
+            gold += c.r > 200 && c.g > 140 && c.b < 90 ? 1 : 0;
+        }
+    EXPECT_GT(gold, 100) << "the pushed coins";
 }
 
 TEST_F(HomeWindowWalk, TheSettingsButtonOnTheHomeScreenOpensTheSettings)

@@ -105,6 +105,10 @@ TEST(StandInPurse, EveryFeatureOfAnAccountSpendsAndFillsOneRecordOfItsOwn)
     ASSERT_EQ(sample->sweep(10, &swept), 1);
     ASSERT_EQ(sample->reset(), 1) << "the first reset is paid";
     ASSERT_EQ(sample->sweep(10, &swept), 1);
+    // The reset's gold pushes follow its reply: bonus gold went first.
+    ASSERT_GE(start->goldBonus, 20u);
+    EXPECT_EQ(u32Of(sample->pushed(10112)), start->goldBonus - 20) << "the reset's payment is pushed";
+    EXPECT_EQ(u32Of(sample->pushed(10111)), start->gold);
     const uint16_t low = u16Of(sample->pushed(10114));
     ASSERT_LT(low, 6u) << "no energy left for another round";
     EXPECT_EQ(sample->sweep(1), 2) << "energy short";

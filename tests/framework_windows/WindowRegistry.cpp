@@ -214,6 +214,7 @@
 #include "items/ZRN_ItemNodeBasicDesc.h"
 #include "items/ZRN_ItemNodeBasicEnhance.h"
 #include "items/ZRN_ItemLayerExchangeEquip.h"
+#include "items/ZRN_LayerListItemEnhance.h"
 #include "items/ZRN_ItemNodeDetailSuit.h"
 #include "items/ZRN_NodeStoreHouseEntrance.h"
 #include "items/ZRN_OnekeyNodeEnhance.h"
@@ -262,6 +263,7 @@
 #include "battle/ZRN_BattleLayerMoqiDescription.h"
 #include "battle/ZRN_BattleNodeMustKill.h"
 #include "battle/ZRN_BattleNodeSkillName.h"
+#include "battle/ZRN_LayerCombineSkill.h"
 #include "battle/ZRN_EffectiveNodeDamage.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "battle/ZRN_BattleRuningLayer.h"
@@ -613,6 +615,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ItemNodeBasicDesc", [] { return ZRN_ItemNodeBasicDesc::create(); }},
         {"ZRN_ItemNodeBasicEnhance", [] { return ZRN_ItemNodeBasicEnhance::create(); }},
         {"ZRN_ItemLayerExchangeEquip", [] { return ZRN_ItemLayerExchangeEquip::create(); }},
+        {"ZRN_LayerListItemEnhance", [] { return ZRN_LayerListItemEnhance::create(0); }},
         {"ZRN_ItemNodeDetailSuit", [] { return ZRN_ItemNodeDetailSuit::create(); }},
         // Where-to-obtain rows.
         {"ZRN_ItemNodeCollect", [] { return ZRN_ItemNodeCollect::create(0); }},
@@ -831,6 +834,13 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_BattleLayerMoqiDescription", [] { return ZRN_BattleLayerMoqiDescription::create(); }},
         {"ZRN_BattleNodeMustKill", [] { return ZRN_BattleNodeMustKill::create(); }},
         {"ZRN_BattleAniHTBianhua", [] { return ZRN_BattleAniHTBianhua::create(); }},
+        {"ZRN_LayerCombineSkill",
+         [] {
+             ZRN_LayerCombineSkill* picture = ZRN_LayerCombineSkill::create(3);
+             if (picture)
+                 picture->setSkillName("伏虎罗汉");
+             return picture;
+         }},
         {"ZRN_ResultLayerWin", [] { return ZRN_ResultLayerWin::create(); }},
         {"ZRN_ResultLayerLose", [] { return ZRN_ResultLayerLose::create(); }},
         {"ZRN_ResultBannerReward", [] { return ZRN_ResultBannerReward::craeteCoin(); }},
@@ -892,6 +902,8 @@ const std::map<std::string, std::string>& windowsWithoutLayout()
         {"ZRN_BattleAniSingle", "a skill cut-in on the layout the skill table names"},
         {"ZRN_BattleAniSingleHandsUp", "a skill cut-in piece on the layout the skill table names"},
         {"ZRN_BattleAniHTTogether", "a skill cut-in on the layout the skill table names"},
+        {"ZRN_BattleAniHTAttack", "a cut-in piece on the layout its creator names"},
+        {"ZRN_BattleAniHTHandsUp", "a cut-in piece on the layout its creator names"},
         {"ZRN_ResultLayerBase", "base of the two result windows, which name their layouts"},
         {"ZRN_FunctionAblity", "base of the windows a feature opens"},
         {"ZRN_FunctionWindow", "base of the windows bound to a feature controller"},

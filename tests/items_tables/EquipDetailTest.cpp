@@ -20,6 +20,8 @@
 #include "items/ZRN_SuitEquipmentData.h"
 #include "items/ZRN_ItemTemplateData.h"
 #include "items/ZRN_LayerEquipExchange.h"
+#include "items/ZRN_LayerListItemEnhance.h"
+#include "items/ZRN_NodeItemUnit.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "ui/Label.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -267,5 +270,64 @@ TEST_F(EquipDetail, APieceOfASuitShowsTheSuitBlockUnlitInTheBag)
     EXPECT_FALSE(unknown->setSuitID(42));
     EXPECT_EQ(unknown->getSuitName(), "");
     ZRN_SuitEquipmentData::destroyInstance();
+}
+} // namespace
+
+namespace
+{
+using ListItemEnhance = EquipDetail;
+
+// The cells under the node.
+void cellsOf(engine::Node* node, std::vector<ZRN_NodeItemUnit*>& out)
+{
+    if (auto* cell = dynamic_cast<ZRN_NodeItemUnit*>(node))
+        out.push_back(cell);
+    for (engine::Node* child : node->getChildren())
+        cellsOf(child, out);
+}
+
+// The free pieces of the shown piece's kind and star, rank first then level, highest first;
+// worn pieces and the piece itself stay out; choosing one hands it on and closes the picker.
+TEST_F(ListItemEnhance, ListsTheFreePiecesOfTheSameKindBestFirstAndHandsTheChosenOneOn)
+{
+    player.items.push_back({995001, 102, 5, 2, 1, 0, 0, 0, {}});
+    player.items.push_back({995002, 102, 9, 2, 1, 0, 0, 0, {}});
+    player.items.push_back({995003, 102, 1, 4, 1, 0, 0, 0, {}});
+    player.items.push_back({995004, 102, 3, 5, 1, 0, 880002, 1, {}});
+    deliverPlayer();
+    ZRN_LayerListItemEnhance* picker = ZRN_LayerListItemEnhance::create(990001);
+    ASSERT_NE(picker, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(picker);
+    runFrames(2);
+    EXPECT_EQ(text(picker, "title"), "装备选择");
+    ASSERT_NE(picker->getDataSource(), nullptr);
+    EXPECT_EQ(picker->getDataSource()->getCount(), 3);
+    std::vector<ZRN_NodeItemUnit*> cells;
+    cellsOf(picker, cells);
+    // In index order: the table fills from the bottom.
+    std::sort(cells.begin(), cells.end(), [](ZRN_NodeItemUnit* a, ZRN_NodeItemUnit* b) {
+        const engine::Vec2 pa = a->convertToWorldSpace(engine::Vec2());
+        const engine::Vec2 pb = b->convertToWorldSpace(engine::Vec2());
+        return pa.y != pb.y ? pa.y < pb.y : pa.x < pb.x;
+    });
+    std::vector<uint64_t> order;
+    for (ZRN_NodeItemUnit* cell : cells)
+    {
+        order.push_back(cell->getItemData()->getUid());
+        EXPECT_EQ(cell->getUsage(), ZRN_NodeItemUnit::kUsageChoose);
+    }
+    EXPECT_EQ(order, (std::vector<uint64_t>{995003, 995002, 995001}));
+
+    ZRN_ItemData* chosen = nullptr;
+    picker->setChooseCallBack([&chosen](ZRN_ItemData* item) { chosen = item; });
+    engine::RefPtr<ZRN_LayerListItemEnhance> held(picker);
+    picker->onEquipChoose(item(995002));
+    EXPECT_EQ(chosen, item(995002));
+    EXPECT_EQ(picker->getParent(), nullptr) << "closed";
+
+    // A piece the bag lacks lists nothing.
+    engine::RefPtr<ZRN_LayerListItemEnhance> none(ZRN_LayerListItemEnhance::create(4242));
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->getDataSource()->getCount(), 0);
 }
 } // namespace

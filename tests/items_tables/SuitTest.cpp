@@ -1,9 +1,14 @@
 #include "TablesFixture.h"
 
+#include "items/ZRN_ItemTemplate.h"
+#include "items/ZRN_ItemTemplateData.h"
 #include "items/ZRN_SuitActivateData.h"
 #include "items/ZRN_SuitAttribute.h"
 #include "items/ZRN_SuitEquipmentData.h"
 #include "items/ZRN_SuitTemplate.h"
+
+#include "ui/Label.h"
+#include "ui/ScrollView.h"
 
 #include <tinyxml2.h>
 
@@ -87,6 +92,84 @@ TEST(Suits, BonusTextsByType)
     }
 }
 
+// The factories read their element, and give null where reading fails.
+TEST(Suits, FactoriesGiveNullWhereReadingFails)
+{
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.Parse(R"(<set id="3" group="7,8"><activate needAmount="2"><attr type="1" Value="5"/></activate>
+        <activate needAmount="3"/></set>)"),
+              tinyxml2::XML_SUCCESS);
+    const tinyxml2::XMLElement* set = document.RootElement();
+    const std::shared_ptr<ZRN_SuitTemplate> suit = ZRN_SuitTemplate::create(set);
+    ASSERT_NE(suit, nullptr);
+    EXPECT_EQ(suit->getId(), 3);
+    EXPECT_EQ(suit->getActivateOptions().size(), 1u);
+    const tinyxml2::XMLElement* option = set->FirstChildElement("activate");
+    ASSERT_NE(ZRN_SuitActivateData::create(option), nullptr);
+    EXPECT_EQ(ZRN_SuitActivateData::create(option->NextSiblingElement("activate")), nullptr) << "no attributes";
+    ASSERT_NE(ZRN_SuitAttribute::create(option->FirstChildElement("attr")), nullptr);
+    EXPECT_EQ(ZRN_SuitAttribute::create(option->FirstChildElement("attr"))->getValue(), 5);
+    EXPECT_EQ(ZRN_SuitTemplate::create(nullptr), nullptr);
+    EXPECT_EQ(ZRN_SuitActivateData::create(nullptr), nullptr);
+    EXPECT_EQ(ZRN_SuitAttribute::create(nullptr), nullptr);
+}
+
+class SuitPanels : public EngineFixture
+{
+};
+
+// An option needing 2 parts with two attributes: three lines in a node 110.4 high, centred at
+// 98.4, 62.4 and 26.4 from its bottom and starting at its left edge; grey for one worn part,
+// green for two.
+TEST_F(SuitPanels, AnOptionsLinesStandThirtySixPointsApartInTheirColour)
+{
+    const ZRN_SuitTemplate suit = suitOf(R"(<set id="7" name="s" group="2101,2102">
+        <activate needAmount="2"><attr type="1" Value="10"/><attr type="13" Value="550"/></activate>
+        <activate needAmount="4"><attr type="2" Value="20"/></activate>
+    </set>)");
+    const ZRN_SuitActivateData* option = suit.getActivateOptions().at(0).get();
+    for (unsigned worn : {1u, 2u})
+    {
+        SCOPED_TRACE(worn);
+        engine::RefPtr<engine::Node> panel(option->createActivatePanelByCount(worn, 300.f));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FLOAT_EQ(panel->getContentSize().width, 300.f);
+        EXPECT_NEAR(panel->getContentSize().height, 110.4f, 1e-3f);
+        const char* texts[] = {"   装备2件:", "攻击+10", "吸血+5%"};
+        const float centres[] = {98.4f, 62.4f, 26.4f};
+        ASSERT_EQ(panel->getChildrenCount(), 3u);
+        const engine::Color3B colour = worn >= 2 ? engine::Color3B(0, 250, 124) : engine::Color3B(195, 200, 206);
+        for (int i = 0; i < 3; ++i)
+        {
+            auto* line = dynamic_cast<engine::Label*>(panel->getChildByTag(i));
+            ASSERT_NE(line, nullptr) << i;
+            EXPECT_EQ(line->getString(), texts[i]);
+            EXPECT_NEAR(line->getPositionY(), centres[i], 1e-3f) << i;
+            EXPECT_NEAR(line->getPositionX() - line->getContentSize().width / 2, 0.f, 1e-3f) << i;
+            EXPECT_EQ(line->getColor(), colour) << i;
+        }
+    }
+
+    // The scrolling panel: the options' panels in order from the top, the container's top at
+    // the view's top.
+    engine::RefPtr<engine::ScrollView> view(suit.createActivateAttrPanelByCount(3, engine::Size(300.f, 400.f)));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getDirection(), engine::ScrollView::Direction::Vertical);
+    engine::Node* container = view->getContainer();
+    engine::Node* first = container->getChildByTag(0);
+    engine::Node* second = container->getChildByTag(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const float total = first->getContentSize().height + second->getContentSize().height;
+    EXPECT_NEAR(container->getContentSize().height, total, 1e-3f);
+    EXPECT_NEAR(first->getPositionY(), total - first->getContentSize().height, 1e-3f);
+    EXPECT_NEAR(second->getPositionY(), 0.f, 1e-3f);
+    EXPECT_NEAR(container->getPositionY(), 400.f - total, 1e-3f);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(second->getChildByTag(0))->getString(), "   装备4件:");
+    EXPECT_EQ(dynamic_cast<engine::Label*>(second->getChildByTag(0))->getColor(), engine::Color3B(195, 200, 206))
+        << "three worn parts do not reach four";
+}
+
 class SuitTable : public TablesFixture
 {
 protected:
@@ -110,5 +193,14 @@ TEST_F(SuitTable, TheShippedTableHoldsTheSampleSuit)
     ASSERT_NE(suit, nullptr);
     EXPECT_TRUE(suit->isItemInThisSuit(107));
     EXPECT_EQ(table->getSuitTemplateBy(2), nullptr);
+
+    // Its star is that of its first part's template; a suit whose first part has none has 0.
+    EXPECT_EQ(suit->getSuitStar(), 0) << "without the item table";
+    ASSERT_TRUE(ZRN_ItemTemplateData::getInstance()->load());
+    const ZRN_ItemTemplate* part = ZRN_ItemTemplateData::getInstance()->getItemTemplate(suit->getParts()[0]);
+    ASSERT_NE(part, nullptr);
+    EXPECT_GT(suit->getSuitStar(), 0);
+    EXPECT_EQ(suit->getSuitStar(), part->getItemStar());
+    EXPECT_EQ(suitOf(R"(<set id="9" group="4242,107"/>)").getSuitStar(), 0);
 }
 } // namespace

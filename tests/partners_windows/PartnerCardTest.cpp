@@ -8,12 +8,14 @@
 #include "partners/ZRN_NodePartnerCard.h"
 #include "partners/ZRN_NodePartnerCardUnit.h"
 #include "partners/ZRN_NodePartnerCardUnit2.h"
+#include "partners/ZRN_LayerCardPartnerUnitContainer.h"
 #include "partners/ZRN_NodeRewardPartner.h"
 #include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "partners/ZRN_PartnerTemplate.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "platform/FileUtils.h"
+#include "base/RefArray.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "sprites/Sprite.h"
@@ -168,6 +170,34 @@ TEST_F(PartnerCardTest, TheRewardCellTakesPartnersOnly)
     EXPECT_EQ(text(unit->getText()), "苏晚晴*3");
     EXPECT_FALSE(cell->setRewardData(item.get()));
     EXPECT_EQ(ZRN_NodeRewardPartner::getNodeSize(), Size(220.f, 340.f));
+}
+
+// Partner reward cards in a row of card-sized slots: an item reward gives no card and takes
+// no slot; a wider layer centres the row; no rewards, no container.
+TEST_F(PartnerCardTest, TheCardContainerLaysPartnerCardsInARow)
+{
+    RefArray* rewards = RefArray::create();
+    rewards->addObject(ZRN_RewardData::create(ZRN_RewardData::kKindPartner, 1005, 3));
+    rewards->addObject(ZRN_RewardData::create(ZRN_RewardData::kKindItem, 1001, 2));
+    rewards->addObject(ZRN_RewardData::create(ZRN_RewardData::kKindPartner, 1001, 1));
+    RefPtr<ZRN_LayerCardPartnerUnitContainer> row = ZRN_LayerCardPartnerUnitContainer::create(rewards);
+    ASSERT_NE(row, nullptr);
+    const Size unit = ZRN_NodeRewardPartner::getNodeSize();
+    EXPECT_EQ(row->getUnitSize(), unit);
+    ASSERT_EQ(row->getChildrenCount(), 2u);
+    // The layer is as wide as three rewards: the two cards stand centred in it.
+    EXPECT_FLOAT_EQ(row->getContentSize().width, unit.width * 3);
+    for (size_t i = 0; i < 2; ++i)
+    {
+        EXPECT_NE(dynamic_cast<ZRN_NodeRewardPartner*>(row->getChildren().at(i)), nullptr) << i;
+        EXPECT_FLOAT_EQ(row->getChildren().at(i)->getPositionX(), unit.width * (static_cast<float>(i) + 1.f)) << i;
+        EXPECT_FLOAT_EQ(row->getChildren().at(i)->getPositionY(), unit.height / 2);
+    }
+    row->setContentSize(Size(unit.width * 4, unit.height));
+    EXPECT_FLOAT_EQ(row->getChildren().at(0)->getPositionX(), unit.width + unit.width / 2) << "centred";
+
+    EXPECT_EQ(ZRN_LayerCardPartnerUnitContainer::create(RefArray::create()), nullptr);
+    EXPECT_EQ(ZRN_LayerCardPartnerUnitContainer::create(nullptr), nullptr);
 }
 
 // The card with name and level keeps its partner: one the store removes still draws.

@@ -185,6 +185,24 @@ TEST_F(RoleCentreTest, GiftCodesAreSentAndTheirAnswersShown)
               zrntest::BodyWriter().str(std::string(ZRN_RoleLayerCenter::kMaxGiftCodeLength, 'A')).frame(0).body);
 }
 
+// A code whose rewards the server pushes (12203): the centre's reply opens nothing, the home
+// screen shows the pushed coins in the reward pop-up, once, and they reach the record.
+TEST_F(RoleCentreTest, AGiftCodesPushedRewardsShowOverTheHomeScreen)
+{
+    const uint32_t coins = ZRN_RoleData::getInstance()->getCoin();
+    sendGiftCode(Msg::kGiftCodePushed);
+    ASSERT_TRUE(waitFor([this] { return rewardPopUp(m_pScene) != nullptr; }));
+    ZRN_LayerIconRewardMore* popUp = rewardPopUp(m_pScene);
+    EXPECT_EQ(rewardPopUp(m_pCentre), nullptr) << "the reply without lists opens nothing";
+    EXPECT_EQ(iconsUnder(popUp), 1u);
+    ASSERT_TRUE(waitFor([coins] { return ZRN_RoleData::getInstance()->getCoin() == coins + Msg::kPushedGiftCoins; }));
+
+    sendGiftCode(Msg::kGiftCodePushed);
+    ASSERT_TRUE(waitFor([] { return !PopUps::floatingMessages().empty(); }));
+    EXPECT_EQ(PopUps::floatingMessages().back(), "您已领取过对应礼包");
+    EXPECT_EQ(ZRN_RoleData::getInstance()->getCoin(), coins + Msg::kPushedGiftCoins);
+}
+
 TEST_F(RoleCentreTest, GiftCodeResultsHaveTheirTexts)
 {
     const std::vector<std::pair<int, std::string>> texts = {

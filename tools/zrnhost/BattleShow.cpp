@@ -28,6 +28,8 @@ bool BattleShow::available()
 }
 
 namespace {
+constexpr uint16_t kBossTrueForm = 1011;
+
 // Reports once when the battle scene has run and is no longer the running scene.
 void watchLeaving(engine::Scene* battle, uint32_t seed)
 {
@@ -55,8 +57,17 @@ bool BattleShow::start(uint32_t seed)
 {
     ZRN_Singleton<ZRN_DataCenter>::getInstance()->loadNativeData();
     const int waves = 1 + static_cast<int>(seed % 3);
-    const zrntest::BattleRecord generated =
-        zrntest::sampleBattle(zrntest::SamplePlayer::first(), zrntest::SamplePlayer::second(), waves, seed);
+    // The sample teams, the last wave led by a boss that changes its body; even seeds open
+    // with a story.
+    zrntest::BattleSetup setup =
+        zrntest::sampleSetup(zrntest::SamplePlayer::first(), zrntest::SamplePlayer::second(), waves);
+    if (seed % 2 == 0)
+        setup.story = zrntest::BattleStories::kBoss;
+    if (!setup.waves.back().empty()) {
+        setup.waves.back().front().kind = 2;
+        setup.waves.back().front().changeBody = kBossTrueForm;
+    }
+    const zrntest::BattleRecord generated = zrntest::generateBattle(setup, seed);
     // Read as the client reads a fight reply.
     const zrntest::Bytes frame = zrntest::GameFrame{10207, 0, generated.encode()}.encode();
     ZRN_MsgBuffer buffer;

@@ -1,5 +1,8 @@
 #include "battle/ZRN_BattleFighter.h"
 
+#include "framework/windows/ZRN_CustomWindow.h"
+#include "framework/windows/ZRN_RenderLayer.h"
+
 #include "battle/ZRN_ActionData.h"
 #include "battle/ZRN_ActionEffect.h"
 #include "battle/ZRN_BattleAction.h"
@@ -11,6 +14,8 @@
 #include "battle/ZRN_SkillAction.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "framework/windows/NSGameHelper.h"
+#include "framework/windows/ZRN_CustomWindow.h"
+#include "framework/windows/ZRN_RenderLayer.h"
 #include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerTemplate.h"
 #include "partners/ZRN_PartnerTemplateData.h"
@@ -24,6 +29,7 @@
 #include "actions/ScaleTo.h"
 #include "actions/Sequence.h"
 #include "actions/Show.h"
+#include "scene/Director.h"
 #include "sprites/Sprite.h"
 #include "ui/Label.h"
 #include "ui/ProgressTimer.h"
@@ -216,6 +222,18 @@ Vec2 ZRN_BattleFighter::worldPosition() const
 Vec2 ZRN_BattleFighter::getCardWorldPos() const
 {
     return m_pSpriteFace ? m_pSpriteFace->convertToWorldSpaceAR(Vec2()) : worldPosition();
+}
+
+void ZRN_BattleFighter::preDealEffect(ZRN_CustomWindow* window) const
+{
+    auto* cover = window ? dynamic_cast<engine::Sprite*>(window->getNodeByName("mpcover")) : nullptr;
+    if (!cover)
+        return;
+    ZRN_RenderLayer::setFileAndPos(cover, m_pSpriteFace ? m_pSpriteFace->getSpriteFrame() : nullptr, getCardWorldPos(),
+                                   getCardScale());
+    const engine::Size screen = engine::Director::getInstance()->getWinSize();
+    const Vec2 centre(screen.width / 2, screen.height / 2);
+    cover->setPosition(cover->getParent() ? cover->getParent()->convertToNodeSpace(centre) : centre);
 }
 
 float ZRN_BattleFighter::getCardScale() const

@@ -15,6 +15,7 @@
 class ZRN_ActionEffect;
 class ZRN_BattleAction;
 class ZRN_BattleActor;
+class ZRN_CustomWindow;
 class ZRN_PartnerTemplate;
 
 // One card on the battle stage: a partner's picture with its name, HP bar and rage gauge.
@@ -88,6 +89,9 @@ public:
     void fadeOut() { setVisible(false); }
     engine::Vec2 getCardWorldPos() const;
     float getCardScale() const;
+    // The window's sprite "mpcover" becomes a full-screen dark cover with a hole of the card's
+    // picture at the card's place and scale, centred on the screen. Unused.
+    void preDealEffect(ZRN_CustomWindow* window) const;
     // Picture, name and colour of another template; an id without template changes nothing.
     void changeBody(uint16_t typeId);
     // The streak of the card flying back after a combined skill, then fadeIn.

@@ -8,12 +8,14 @@
 #include "battle/ZRN_BattleCombineSkillPlayer.h"
 #include "battle/ZRN_BattleLayerMoqiDescription.h"
 #include "battle/ZRN_EnemyDetail.h"
+#include "battle/ZRN_LayerCombineSkill.h"
 #include "battle/ZRN_PartnerSkill.h"
 #include "battle/ZRN_PartnerSkillData.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/net/ZRN_MsgDeliver.h"
 #include "framework/functions/ZRN_ResultDetail.h"
 #include "framework/windows/NSGameHelper.h"
+#include "player/ZRN_RoleSoundSystem.h"
 
 #include "actions/CallFunc.h"
 #include "actions/DelayTime.h"
@@ -51,6 +53,8 @@ constexpr float kNewRoundWait = 1.5f;
 constexpr float kCameraTime = 1.0f;
 constexpr float kTallBackground = 1200.f;
 constexpr int kMoqiZOrder = 10;
+constexpr int kTagFullScreenSkill = 32;
+constexpr float kFullScreenSkillTime = 1.9f;
 
 // "a1".."a6" and the like: the slot number 1..6 after the prefix, else 0.
 int slotOfName(const char* name, const char* prefix)
@@ -612,6 +616,31 @@ void ZRN_BattleLayerMain::onCombineSkillComplate(ZRN_BattleFighter* caster, ZRN_
     m_combineDone = nullptr;
     if (done)
         done(animation);
+}
+
+void ZRN_BattleLayerMain::playFullScreenAnimation(const std::string& name, const std::vector<uint16_t>& typeIds,
+                                                  const std::function<void()>& done, uint16_t voice)
+{
+    ZRN_LayerCombineSkill* picture = ZRN_LayerCombineSkill::create(typeIds.size());
+    if (!picture)
+    {
+        if (done)
+            done();
+        return;
+    }
+    if (typeIds.size() >= 2)
+        ZRN_Singleton<ZRN_RoleSoundSystem>::getInstance()->playBattleSound(voice);
+    picture->setPartners(typeIds);
+    picture->setSkillName(name);
+    addChild(picture, 0, kTagFullScreenSkill);
+    engine::RefPtr<ZRN_LayerCombineSkill> held(picture);
+    runAction(engine::Sequence::create(engine::DelayTime::create(kFullScreenSkillTime),
+                                       engine::CallFunc::create([held, done] {
+                                           held->removeFromParent();
+                                           if (done)
+                                               done();
+                                       }),
+                                       nullptr));
 }
 
 void ZRN_BattleLayerMain::combinePlayersFadeOut()

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/RefVector.h"
 #include "framework/windows/ZRN_ResWindow.h"
@@ -121,9 +122,13 @@ public:
     void preSkipAction();
     // False without a step. When the caster cannot play it, `done` runs at once with null;
     // otherwise the combined-skill player plays it and `done` runs when it ends.
-    bool playCombineAction(ZRN_BattleAction* step, const std::function<void(ZRN_SkillAnimation*)>& done);
+    virtual bool playCombineAction(ZRN_BattleAction* step, const std::function<void(ZRN_SkillAnimation*)>& done);
     // Every participant of the combined skill being played fades out.
     void combinePlayersFadeOut();
+    // The full-screen picture of a skill of these partners (tag 32), with the battle voice of
+    // `voice` when there are at least two; removed 1.9 s later, then `done`. Unused.
+    void playFullScreenAnimation(const std::string& name, const std::vector<uint16_t>& typeIds,
+                                 const std::function<void()>& done, uint16_t voice);
     ZRN_BattleCombineSkillPlayer* getCombineSkillPlayer() const { return m_pCombinePlayer.get(); }
     void onBattleBegin();
     void onBattleComplated();

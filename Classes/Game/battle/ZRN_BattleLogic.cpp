@@ -14,7 +14,9 @@
 #include "battle/ZRN_SkillAction.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "framework/windows/ZRN_ResWindow.h"
+#include "player/ZRN_LayerStoryPlayer.h"
 #include "player/ZRN_RoleData.h"
+#include "player/ZRN_SynopsisConfig.h"
 #include "player/ZRN_SystemAudio.h"
 #include "player/ZRN_TutorialSystem.h"
 
@@ -45,6 +47,8 @@ constexpr float kWaveChangeWait = 1.0f;
 constexpr float kSkipWait = 1.0f;
 constexpr float kCompleteWait = 0.5f;
 constexpr float kLeaveWait = 1.0f;
+// The stories of battle steps are those of this condition.
+constexpr int kPlotCondition = 1;
 
 void playMusic(int id, bool loop)
 {
@@ -317,8 +321,21 @@ void ZRN_BattleLogic::playAsPlot(ZRN_BattleAction* step)
         onBattleComplate();
         return;
     }
-    // The story table has no story player yet: a step whose story is missing goes on at once.
-    nextAction();
+    // A story step names its story by its action id; the battle waits for the story to end.
+    int tutorial = 0;
+    ZRN_LayerStoryPlayer* story =
+        ZRN_Singleton<ZRN_SynopsisConfig>::getInstance()->createDungeonStory(step->getActionId(), kPlotCondition, tutorial);
+    if (!story)
+    {
+        nextAction();
+        return;
+    }
+    story->setTarget([this](engine::Ref* sender) { onPlotComplate(sender); });
+    m_pRootNode->addChild(story);
+    if (tutorial == 1)
+        story->bindTutorial(m_pBattleLayer->getTutorialNode2());
+    else if (tutorial == 2)
+        story->bindTutorial(m_pBattleLayer->getTutorialNode1());
 }
 
 void ZRN_BattleLogic::onPlotComplate(engine::Ref* sender)

@@ -7,6 +7,10 @@
 
 class ZRN_SuitAttribute;
 
+namespace engine
+{
+class Node;
+}
 namespace tinyxml2
 {
 class XMLElement;
@@ -18,6 +22,8 @@ class ZRN_SuitActivateData
 {
 public:
     virtual ~ZRN_SuitActivateData();
+    // A new option read from the element; null when reading fails.
+    static std::shared_ptr<ZRN_SuitActivateData> create(const tinyxml2::XMLElement* element);
 
     // "needAmount" and the "attr" children; false for a null element or one without "attr".
     virtual bool readXmlNode(const tinyxml2::XMLElement* element);
@@ -27,6 +33,10 @@ public:
     std::string getAllSuitAttributeString() const;
     // Active for a partner wearing that many parts of the suit.
     bool isActivatedBy(unsigned wornParts) const { return wornParts >= m_nNeedAmount; }
+    // Its bonus lines for that many worn parts, green when active, else grey: "   装备%d件:"
+    // (tag 0), then one line per attribute (tags 1, 2, ...), 36 points apart from the top, in
+    // a node of that width.
+    engine::Node* createActivatePanelByCount(unsigned wornParts, float width) const;
 
 private:
     uint16_t m_nNeedAmount = 0;

@@ -5,6 +5,9 @@
 #include <tinyxml2.h>
 
 #include "framework/tables/ZRN_XmlRow.h"
+#include "framework/windows/ZRN_Fonts.h"
+
+#include "ui/Label.h"
 
 namespace
 {
@@ -44,4 +47,15 @@ std::string ZRN_SuitAttribute::getAttrDescribe() const
             return buffer;
         }
     return std::string();
+}
+
+std::shared_ptr<ZRN_SuitAttribute> ZRN_SuitAttribute::create(const tinyxml2::XMLElement* element)
+{
+    auto attribute = std::make_shared<ZRN_SuitAttribute>();
+    return attribute->readXmlNode(element) ? attribute : nullptr;
+}
+
+engine::Label* ZRN_SuitAttribute::createAttrPanel(float fontSize) const
+{
+    return engine::Label::createWithSystemFont(getAttrDescribe(), MESSAGEFONT, fontSize);
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+namespace engine
+{
+class Label;
+}
 namespace tinyxml2
 {
 class XMLElement;
@@ -13,6 +18,8 @@ class ZRN_SuitAttribute
 {
 public:
     virtual ~ZRN_SuitAttribute() = default;
+    // A new attribute read from the element; null when reading fails.
+    static std::shared_ptr<ZRN_SuitAttribute> create(const tinyxml2::XMLElement* element);
 
     // "type" and "Value"; false for a null element.
     virtual bool readXmlNode(const tinyxml2::XMLElement* element);
@@ -20,6 +27,8 @@ public:
     virtual int getValue() const { return m_nValue; }
     // The bonus text, e.g. "攻击+120" or "吸血+5%"; empty for a type without a text.
     std::string getAttrDescribe() const;
+    // A label of the text in the message font at that size.
+    engine::Label* createAttrPanel(float fontSize) const;
 
 private:
     int m_nType = 0;

@@ -30,8 +30,7 @@ bool ZRN_SuitEquipmentData::init()
     m_vSuits.clear();
     for (; row; row = row->NextSiblingElement("set"))
     {
-        auto suit = std::make_shared<ZRN_SuitTemplate>();
-        if (suit->readXmlNode(row))
+        if (std::shared_ptr<ZRN_SuitTemplate> suit = ZRN_SuitTemplate::create(row))
             m_vSuits.push_back(suit);
     }
     return true;

@@ -6,7 +6,11 @@
 
 #include "framework/tables/ZRN_XmlRow.h"
 #include "framework/windows/NSGameHelper.h"
+#include "items/ZRN_ItemTemplate.h"
+#include "items/ZRN_ItemTemplateData.h"
 #include "items/ZRN_SuitActivateData.h"
+
+#include "ui/ScrollView.h"
 
 ZRN_SuitTemplate::~ZRN_SuitTemplate() = default;
 
@@ -31,8 +35,7 @@ bool ZRN_SuitTemplate::readXmlNode(const tinyxml2::XMLElement* element)
         for (const tinyxml2::XMLElement* row = element->FirstChildElement("activate"); row;
              row = row->NextSiblingElement("activate"))
         {
-            auto option = std::make_shared<ZRN_SuitActivateData>();
-            if (option->readXmlNode(row))
+            if (std::shared_ptr<ZRN_SuitActivateData> option = ZRN_SuitActivateData::create(row))
                 m_vOptions.push_back(option);
         }
     }
@@ -79,4 +82,41 @@ bool ZRN_SuitTemplate::isActivated(unsigned wornParts) const
                        [wornParts](const std::shared_ptr<ZRN_SuitActivateData>& option) {
                            return option->isActivatedBy(wornParts);
                        });
+}
+
+std::shared_ptr<ZRN_SuitTemplate> ZRN_SuitTemplate::create(const tinyxml2::XMLElement* element)
+{
+    auto suit = std::make_shared<ZRN_SuitTemplate>();
+    return suit->readXmlNode(element) ? suit : nullptr;
+}
+
+uint8_t ZRN_SuitTemplate::getSuitStar() const
+{
+    const ZRN_ItemTemplate* part =
+        ZRN_ItemTemplateData::hasInstance() ? ZRN_ItemTemplateData::getInstance()->getItemTemplate(m_nParts[0]) : nullptr;
+    return part ? part->getItemStar() : 0;
+}
+
+engine::ScrollView* ZRN_SuitTemplate::createActivateAttrPanelByCount(uint16_t wornParts, const engine::Size& size) const
+{
+    engine::ScrollView* view = engine::ScrollView::create(size);
+    view->setDirection(engine::ScrollView::Direction::Vertical);
+    engine::Node* container = view->getContainer();
+    std::vector<engine::Node*> panels;
+    float total = 0.f;
+    for (const std::shared_ptr<ZRN_SuitActivateData>& option : m_vOptions)
+    {
+        panels.push_back(option->createActivatePanelByCount(wornParts, size.width));
+        total += panels.back()->getContentSize().height;
+    }
+    view->setContentSize(engine::Size(size.width, total));
+    float top = total;
+    for (size_t i = 0; i < panels.size(); ++i)
+    {
+        top -= panels[i]->getContentSize().height;
+        panels[i]->setPosition(engine::Vec2(0.f, top));
+        container->addChild(panels[i], 0, static_cast<int>(i));
+    }
+    container->setPosition(engine::Vec2(0.f, size.height - total));
+    return view;
 }

@@ -7,6 +7,12 @@
 
 class ZRN_SuitActivateData;
 
+namespace engine
+{
+class ScrollView;
+struct Size;
+} // namespace engine
+
 namespace tinyxml2
 {
 class XMLElement;
@@ -22,6 +28,8 @@ public:
     static constexpr uint16_t kNoPart = 0xffff;
 
     virtual ~ZRN_SuitTemplate();
+    // A new suit read from the element; null when reading fails.
+    static std::shared_ptr<ZRN_SuitTemplate> create(const tinyxml2::XMLElement* element);
 
     // "id", "name", "group" (at most four ids) and the "activate" children (those without
     // attributes are dropped); false for a null element.
@@ -42,6 +50,11 @@ public:
     unsigned countParts(const std::vector<uint16_t>& templateIds) const;
     // Whether some option is active for that many worn parts.
     bool isActivated(unsigned wornParts) const;
+    // The star of the first part's item template; 0 without one.
+    uint8_t getSuitStar() const;
+    // A vertical scroll view of that size over every option's bonus lines for that many worn
+    // parts (tags 0, 1, ... in option order), the first at the top. Unused.
+    engine::ScrollView* createActivateAttrPanelByCount(uint16_t wornParts, const engine::Size& size) const;
 
 private:
     int m_nId = 0;

@@ -18,6 +18,8 @@ constexpr int8_t kSpPerTurn = 25;
 constexpr uint32_t kRageSp = 100;
 constexpr int16_t kTpPerTurn = 10;
 constexpr int kMaxSkillTargets = 3;
+constexpr size_t kMaxTargets = 6;
+constexpr double kCombinePower = 2.5;
 
 struct Fighter
 {
@@ -28,6 +30,8 @@ struct Fighter
     bool alive = true;
     bool stunned = false;
     int poisoned = 0;
+    uint16_t combineSkill = 0;
+    uint16_t changeBody = 0;
 };
 
 class Battle
@@ -46,6 +50,10 @@ private:
     void hit(Fighter& actor, Fighter& target, double power, bool mayStun);
     void heal(Fighter& target, int64_t amount);
     void revive(Fighter& target);
+    void combine(Fighter& actor, std::vector<Fighter*> enemies);
+    void changeBody(Fighter& actor);
+    // A turn's team points; a full gauge readies the side's combined skill.
+    void gainTeamPoints(bool attackers);
     void push(const BattleStep& step) { m_record.steps.push_back(step); }
 
     const BattleSetup& m_setup;
@@ -53,6 +61,9 @@ private:
     BattleRecord m_record;
     std::vector<Fighter> m_attackers;
     std::vector<Fighter> m_defenders; // the current wave
+    // Per side (attackers first): the team gauge and whether a combined skill is due.
+    uint16_t m_teamPoints[2] = {0, 0};
+    bool m_combineDue[2] = {false, false};
 };
 
 Fighter fighterOf(const BattleFighter& f, int8_t position)
@@ -70,6 +81,8 @@ Fighter fighterOf(const BattleFighter& f, int8_t position)
     fighter.attack = f.attack;
     fighter.hp = static_cast<int64_t>(f.maxHp);
     fighter.sp = kStartSp;
+    fighter.combineSkill = f.combineSkill;
+    fighter.changeBody = f.kind == 2 ? f.changeBody : 0;
     return fighter;
 }
 
@@ -154,6 +167,51 @@ void Battle::revive(Fighter& target)
     push(step);
 }
 
+void Battle::gainTeamPoints(bool attackers)
+{
+    uint16_t& points = m_teamPoints[attackers ? 0 : 1];
+    points = static_cast<uint16_t>(points + kTpPerTurn);
+    if (points >= m_setup.maxTeamPoints)
+    {
+        // The stage empties a gauge that reaches its maximum.
+        points = 0;
+        m_combineDue[attackers ? 0 : 1] = true;
+    }
+}
+
+void Battle::combine(Fighter& actor, std::vector<Fighter*> enemies)
+{
+    BattleStep step;
+    step.position = actor.actor.position;
+    step.type = BattleSteps::kCombineSkill;
+    step.actionId = BattleActions::kCombine;
+    // A combined step names its timing action by its add TP and its skill by its add HP.
+    step.addTp = BattleActions::kCombine;
+    step.addHp = actor.combineSkill;
+    enemies.resize(std::min(enemies.size(), kMaxTargets));
+    for (const Fighter* t : enemies)
+        step.targets.push_back(t->actor.position);
+    push(step);
+    // The step after a combined step is passed over by the playback.
+    BattleStep passed;
+    passed.position = actor.actor.position;
+    passed.actionId = BattleActions::kCombine;
+    push(passed);
+    for (Fighter* t : enemies)
+        hit(actor, *t, kCombinePower, false);
+}
+
+void Battle::changeBody(Fighter& actor)
+{
+    BattleStep step;
+    step.position = actor.actor.position;
+    step.type = BattleSteps::kChangeBody;
+    step.actionId = BattleActions::kSkill;
+    step.addHp = actor.changeBody;
+    push(step);
+    actor.changeBody = 0;
+}
+
 void Battle::turn(Fighter& actor)
 {
     if (actor.stunned)
@@ -170,10 +228,20 @@ void Battle::turn(Fighter& actor)
     std::vector<Fighter*> friends = alive(attacker);
     if (enemies.empty())
         return;
+    if (actor.changeBody && actor.hp < static_cast<int64_t>(actor.actor.maxHp) / 2)
+        changeBody(actor);
+    bool& combineDue = m_combineDue[attacker ? 0 : 1];
+    if (combineDue && actor.combineSkill)
+    {
+        combineDue = false;
+        combine(actor, enemies);
+        return;
+    }
 
     BattleStep step;
     step.position = actor.actor.position;
     step.addTp = kTpPerTurn;
+    gainTeamPoints(attacker);
     auto aim = [&step](const std::vector<Fighter*>& targets) {
         for (const Fighter* t : targets)
             step.targets.push_back(t->actor.position);
@@ -279,9 +347,19 @@ BattleRecord Battle::run()
         for (const BattleFighter& f : waves[w])
             m_record.actors.push_back(fighterOf(f, static_cast<int8_t>(-(10 * static_cast<int>(w) + f.slot))).actor);
 
+    if (m_setup.story)
+    {
+        BattleStep story;
+        story.type = BattleSteps::kPlot;
+        story.actionId = m_setup.story;
+        push(story);
+    }
     bool lost = false;
     for (size_t w = 0; w < waves.size() && !lost; ++w)
     {
+        // Each wave starts from the headers' team points (none).
+        m_teamPoints[0] = m_teamPoints[1] = 0;
+        m_combineDue[0] = m_combineDue[1] = false;
         m_defenders.clear();
         for (const BattleFighter& f : waves[w])
             m_defenders.push_back(fighterOf(f, static_cast<int8_t>(-(10 * static_cast<int>(w) + f.slot))));
@@ -375,6 +453,7 @@ BattleSide sideOfTemplates(uint64_t roleId, const std::string& name, uint16_t le
         f.attack = PartnerCatalog::grown(partner->attack, member.level, member.rank);
         f.maxHp = PartnerCatalog::grown(partner->maxHp, member.level, member.rank);
         f.slot = member.slot;
+        f.combineSkill = partner->combineSkill;
         side.fighters.push_back(f);
         side.fightPower += f.attack + static_cast<uint32_t>(f.maxHp / 10);
     }
@@ -401,6 +480,8 @@ BattleSide sideOf(const SamplePlayer& player)
             f.maxHp = partner.maxHp;
             f.attack = partner.attack;
             f.slot = slot.position;
+            if (const CatalogPartner* kind = PartnerCatalog::find(partner.typeId))
+                f.combineSkill = kind->combineSkill;
             side.fighters.push_back(f);
             side.fightPower += static_cast<uint32_t>(partner.fightPower);
         }
@@ -408,13 +489,18 @@ BattleSide sideOf(const SamplePlayer& player)
     return side;
 }
 
-BattleRecord sampleBattle(const SamplePlayer& player, const SamplePlayer& opponent, int waves, uint32_t seed)
+BattleSetup sampleSetup(const SamplePlayer& player, const SamplePlayer& opponent, int waves)
 {
     BattleSetup setup;
     setup.attacker = sideOf(player);
     setup.defender = sideOf(opponent);
     for (int w = 0; w < std::clamp(waves, 1, 3); ++w)
         setup.waves.push_back(setup.defender.fighters);
-    return generateBattle(setup, seed);
+    return setup;
+}
+
+BattleRecord sampleBattle(const SamplePlayer& player, const SamplePlayer& opponent, int waves, uint32_t seed)
+{
+    return generateBattle(sampleSetup(player, opponent, waves), seed);
 }
 }

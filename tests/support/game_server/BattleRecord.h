@@ -24,22 +24,31 @@ constexpr int16_t kHurt = 11;
 constexpr int16_t kHealed = 12;
 constexpr int16_t kDodge = 13;
 constexpr int16_t kPoison = 21;
+constexpr int16_t kCombine = 40;
 } // namespace BattleActions
 
 // Step types and state bits of the record.
 namespace BattleSteps
 {
 constexpr int8_t kSkill = 0;
+constexpr int8_t kPlot = 1;
 constexpr int8_t kBuff = 2;
 constexpr int8_t kNextWave = 3;
 constexpr int8_t kNextRound = 4;
 constexpr int8_t kCombineSkill = 5;
 constexpr int8_t kRage = 6;
+constexpr int8_t kChangeBody = 7;
 constexpr uint8_t kMiss = 1;
 constexpr uint8_t kDead = 16;
 constexpr uint8_t kStunned = 32;
 constexpr uint8_t kCritical = 64;
 } // namespace BattleSteps
+
+// Stories of battle steps in the sample config/story.xml (condition 1).
+namespace BattleStories
+{
+constexpr int16_t kBoss = 901;
+} // namespace BattleStories
 
 // One fighter going into a generated battle; slot 1..6 within its side.
 struct BattleFighter
@@ -50,8 +59,13 @@ struct BattleFighter
     uint8_t rank = 0;
     uint64_t maxHp = 1;
     uint32_t attack = 1;
+    // 2: a boss.
     uint8_t kind = 1;
     uint8_t slot = 1;
+    // The combined skill it casts when its side's team gauge is full; 0 for none.
+    uint16_t combineSkill = 0;
+    // The template a boss turns into when its hit points first fall below half; 0 for none.
+    uint16_t changeBody = 0;
 };
 
 // One side's header and team. The defender's team is repeated in every wave unless
@@ -73,6 +87,8 @@ struct BattleSetup
     std::vector<std::vector<BattleFighter>> waves;
     uint8_t maxRounds = 20;
     uint16_t maxTeamPoints = 100;
+    // The story (story.xml id with condition 1) played before the first round; 0 for none.
+    int16_t story = 0;
 };
 
 // One step as the record holds it (positions: attackers 1..6, defenders of wave w
@@ -131,7 +147,11 @@ struct BattleRecord
 // healer's step aimed at it, then its revival step), rage skills at 100 rage points on every
 // enemy, misses (their add HP names the reaction action), critical hits, stuns that cost a turn, poison that ticks as a buff at
 // the start of a round, deaths, a round step per round and a wave step per cleared wave.
-// Between waves every attacker stands again with full HP. The same seed gives the same record.
+// Every turn fills its side's team gauge; when it is full, the side's next fighter with a
+// combined skill casts it on every enemy (the combined step, a step the playback passes over,
+// then the hits). A boss that can change its body does so at its first turn below half its
+// hit points. The setup's story is the first step. Between waves every attacker stands again
+// with full HP. The same seed gives the same record.
 BattleRecord generateBattle(const BattleSetup& setup, uint32_t seed);
 
 // One partner of the sample tables going into a side, at a level and rank.
@@ -151,6 +171,7 @@ BattleSide sideOfTemplates(uint64_t roleId, const std::string& name, uint16_t le
 // A side from a sample player: its formation slots with the partners' stats.
 BattleSide sideOf(const SamplePlayer& player);
 // The stand-in's fight: the player against the other sample player's team, in `waves` waves.
+BattleSetup sampleSetup(const SamplePlayer& player, const SamplePlayer& opponent, int waves);
 BattleRecord sampleBattle(const SamplePlayer& player, const SamplePlayer& opponent, int waves, uint32_t seed);
 }
 

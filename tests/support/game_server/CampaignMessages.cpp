@@ -14,6 +14,10 @@ namespace zrntest
 {
 namespace
 {
+// The template a boss dungeon's boss turns into, and the story its fight opens with.
+constexpr uint16_t kBossTrueForm = 1010;
+constexpr int16_t kBossStory = BattleStories::kBoss;
+
 std::string readFile(const std::string& path)
 {
     std::ifstream file(path);
@@ -68,6 +72,7 @@ std::vector<SampleChapter> SampleCampaign::readChapters(const std::string& confi
             dungeon.level = static_cast<uint16_t>(number(d->str(), "dungeon_level"));
             dungeon.exp = number(d->str(), "exp");
             dungeon.coin = number(d->str(), "coin");
+            dungeon.boss = number(d->str(), "sign") != 0;
             std::stringstream drops(attribute(d->str(), "dropitems"));
             for (std::string drop; std::getline(drops, drop, ',');)
                 if (!drop.empty())
@@ -212,6 +217,12 @@ std::vector<GameFrame> SampleCampaign::fight(const GameFrame& request)
     BattleSetup setup;
     setup.attacker = sideOf(m_player);
     setup.defender = sideOfTemplates(id, "山贼", dungeon->level, monsters);
+    if (dungeon->boss && !setup.defender.fighters.empty())
+    {
+        setup.defender.fighters.front().kind = 2;
+        setup.defender.fighters.front().changeBody = kBossTrueForm;
+        setup.story = kBossStory;
+    }
     const BattleRecord record = generateBattle(setup, id * 31u + m_fights);
     ++m_fights;
     uint8_t stars = 0;
@@ -356,6 +367,12 @@ void SampleCampaign::answer(GameServer& server, const std::function<std::shared_
     server.reply(kChest, [campaign](const GameFrame& r) { return std::vector<GameFrame>{campaign()->chest(r)}; });
     server.reply(kResetCost, [](const GameFrame&) { return std::vector<GameFrame>{resetCosts()}; });
     server.reply(kSweep, [campaign](const GameFrame& r) { return campaign()->sweep(r); });
-    server.reply(kReset, [campaign](const GameFrame& r) { return std::vector<GameFrame>{campaign()->reset(r)}; });
+    server.reply(kReset, [campaign](const GameFrame& r) {
+        // The reply, then the gold pushes of its payment.
+        std::vector<GameFrame> pushes;
+        std::vector<GameFrame> frames{campaign()->reset(r, &pushes)};
+        frames.insert(frames.end(), pushes.begin(), pushes.end());
+        return frames;
+    });
 }
 } // namespace zrntest

@@ -28,6 +28,8 @@ struct SampleDungeon
     uint32_t coin = 0;
     std::vector<uint16_t> monsters;
     std::vector<uint16_t> drops;
+    // "sign": a boss dungeon, whose first monster is a boss and whose fight opens with a story.
+    bool boss = false;
 };
 
 // One chapter: its dungeons in file order and the star thresholds of its chests.
@@ -104,7 +106,8 @@ public:
     // and the energy. Each round gives the dungeon's coins and experience and, every other
     // round, one of the dungeon's drops; every fifth round adds a bonus list.
     std::vector<GameFrame> sweep(const GameFrame& request);
-    GameFrame reset(const GameFrame& request);
+    // The gold pushes of a paid reset go into `pushes` when given.
+    GameFrame reset(const GameFrame& request, std::vector<GameFrame>* pushes = nullptr);
 
     uint32_t currentDungeon(uint8_t mode) const;
     uint32_t currentChapter(uint8_t mode) const;

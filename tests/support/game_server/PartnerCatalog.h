@@ -13,6 +13,8 @@ struct CatalogPartner
     uint8_t star = 0;
     uint32_t attack = 0;
     uint32_t maxHp = 0;
+    // The template's combined skill in skill.xml (skill type 4), 0 without one.
+    uint16_t combineSkill = 0;
 };
 
 // The stand-in's copy of the shipped sample tables (Resources/config/card.xml, card_exp.xml,

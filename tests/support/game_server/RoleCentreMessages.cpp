@@ -23,10 +23,18 @@ Frames giftCode(State& state, const GameFrame& request)
     const std::string code = reader.str();
     if (!reader.ok())
         return {result(kGiftCodeReply, 3)};
-    if (code != kGiftCodeValid)
+    if (code != kGiftCodeValid && code != kGiftCodePushed)
         return {result(kGiftCodeReply, 5)};
     if (!state.usedCodes.insert(code).second)
         return {result(kGiftCodeReply, 4)};
+    if (code == kGiftCodePushed)
+    {
+        state.player.coin += kPushedGiftCoins;
+        // 12203: u16 n items (u16 id, u32 amount), u16 n partners (the same).
+        return {BodyWriter().u8(1).u16(0).frame(kGiftCodeReply),
+                BodyWriter().u16(1).u16(kMailCoinItem).u32(kPushedGiftCoins).u16(0).frame(kGiftRewardPush),
+                BodyWriter().u32(state.player.coin).frame(10109)};
+    }
     state.player.coin += kGiftCoins;
     // One reward list: coins, experience, unused, gold, reputation; one item view; no partner.
     BodyWriter body;

@@ -16,7 +16,7 @@ namespace zrntest
 class GameServer;
 
 // The role centre's requests as a server answers them, against the state of the account
-// playing: gift codes (12201), head change (10157), rename (10141), and the month cards of the
+// playing: gift codes (12201, one of them answered by the push 12203), head change (10157), rename (10141), and the month cards of the
 // recharge function (11913, 11917). applyTo carries the changes into the player record the
 // server sends (10102), so a later login sees the new name, head, coins and gold.
 namespace RoleCentreMessages
@@ -35,6 +35,13 @@ constexpr uint16_t kGoldPush = 10111;
 
 // The code that gives its rewards once, and the name someone else has.
 constexpr const char* kGiftCodeValid = "ZRN2027";
+// A code whose rewards come once as the gift-code reward push (12203, in the mail-reward
+// form) after a reply of result 1 without reward lists: coins.
+constexpr const char* kGiftCodePushed = "ZRNMAIL";
+constexpr uint16_t kGiftRewardPush = 12203;
+constexpr uint32_t kPushedGiftCoins = 800;
+// The item id of coins in the mail-reward form.
+constexpr uint16_t kMailCoinItem = 1;
 constexpr const char* kTakenName = "武林盟主";
 // Rewards of the valid code: coins and one item 1001 x 2.
 constexpr uint32_t kGiftCoins = 500;

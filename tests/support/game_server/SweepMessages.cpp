@@ -81,7 +81,7 @@ std::vector<GameFrame> SampleCampaign::sweep(const GameFrame& request)
     return {energyPush(), body.frame(kSweepReply)};
 }
 
-GameFrame SampleCampaign::reset(const GameFrame& request)
+GameFrame SampleCampaign::reset(const GameFrame& request, std::vector<GameFrame>* pushes)
 {
     BodyReader in(request.body);
     const uint32_t id = in.u32();
@@ -99,7 +99,7 @@ GameFrame SampleCampaign::reset(const GameFrame& request)
     const std::vector<uint16_t>& prices = resetPrices();
     const size_t used = m_player.dungeonResets > state.resetTimes ? m_player.dungeonResets - state.resetTimes : 0;
     const uint16_t price = prices.empty() ? 0 : prices[std::min(used, prices.size() - 1)];
-    if (!m_purse->spendGold(price))
+    if (!m_purse->spendGold(price, pushes))
         return refuse(6);
     m_goldSpent += price;
     state.leftTimes = dungeon->maxTimes;

@@ -64,9 +64,15 @@ Node* ZRN_LayerIconUnitContainer::createRewardIcon(const ZRN_RewardData* reward)
 
 bool ZRN_LayerIconUnitContainer::init(RefArray* rewards)
 {
+    return initWith(rewards, ZRN_IconNodeBase::getNodeSize(), [](ZRN_RewardData* reward) { return createRewardIcon(reward); });
+}
+
+bool ZRN_LayerIconUnitContainer::initWith(RefArray* rewards, const Size& unit,
+                                          const std::function<Node*(ZRN_RewardData*)>& make)
+{
     if (!Layer::init() || !rewards || rewards->count() == 0)
         return false;
-    m_unitSize = ZRN_IconNodeBase::getNodeSize();
+    m_unitSize = unit;
     const Size size(static_cast<float>(rewards->count()) * m_unitSize.width, m_unitSize.height);
     setAnchorPoint(Vec2(0.5f, 0.5f));
     removeAllChildren();
@@ -75,7 +81,8 @@ bool ZRN_LayerIconUnitContainer::init(RefArray* rewards)
         auto* reward = dynamic_cast<ZRN_RewardData*>(rewards->objectAtIndex(i));
         if (!reward)
             break;
-        addChild(createRewardIcon(reward));
+        if (Node* node = make(reward))
+            addChild(node);
     }
     setContentSize(size);
     return true;

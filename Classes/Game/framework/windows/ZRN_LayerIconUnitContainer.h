@@ -3,6 +3,8 @@
 
 #include "scene/Layer.h"
 
+#include <functional>
+
 namespace engine
 {
 class RefArray;
@@ -41,6 +43,9 @@ public:
 
 protected:
     ZRN_LayerIconUnitContainer() = default;
+    // init's layout with another unit size and node per reward; a null node takes no slot.
+    bool initWith(engine::RefArray* rewards, const engine::Size& unit,
+                  const std::function<engine::Node*(ZRN_RewardData*)>& make);
 
     engine::Size m_unitSize;
 };
