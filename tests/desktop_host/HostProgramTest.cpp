@@ -863,6 +863,11 @@ TEST_F(HostProgram, SampleAccountOpensTheFormationAndSwapsTwoPartners)
     walkUntilServicesSay("sample-formation.txt", "formation.png", "zrnservices: formation positions 1 and 2 swapped");
 }
 
+TEST_F(HostProgram, SampleAccountPutsSpareEquipmentOnAFormationPartner)
+{
+    walkUntilServicesSay("formation-equip.txt", "formation-equip.png", "zrnservices: formation partner 880001 equipped, power 3219");
+}
+
 // The sample account's three-star dungeon swept ten times from the dungeon popup: the sweep
 // results list the rounds once the bonus rewards are closed.
 TEST_F(HostProgram, SampleAccountSweepsAClearedDungeon)

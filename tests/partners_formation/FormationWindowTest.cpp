@@ -175,6 +175,56 @@ TEST_F(FormationWindow, HomeScreenPowerFollowsTheFormation)
     EXPECT_NE(power(), "0");
 }
 
+TEST_F(FormationWindow, ShownValuesFollowEquipmentPutOnExchangedTakenOffAndStrengthened)
+{
+    login();
+    replies.msgRegister(10610);
+    replies.msgRegister(10621);
+    uint8_t position = 2;
+    ZRN_FormationLayerMain* window = open(&position);
+    ASSERT_NE(window, nullptr);
+    const uint64_t uid = 880002;
+    const ZRN_PartnerData* shown = slot(2)->getPartnerData();
+    const ZRN_PartnerData* first = slot(1)->getPartnerData();
+    ASSERT_EQ(shown->getUid(), uid);
+    auto values = [&] { return text(window, "atk") + " " + text(window, "hp") + " " + text(window, "power"); };
+    auto drawn = [&] {
+        return pumpUntil([&] {
+            return values() == std::to_string(shown->getAttack()) + " " + std::to_string(shown->getMaxHp()) + " " +
+                                   std::to_string(shown->getFightPower());
+        });
+    };
+    ASSERT_TRUE(drawn()) << values();
+    uint64_t power = shown->getFightPower();
+
+    // "一键装备" puts four spares on: the partner grows and the window shows it.
+    EXPECT_EQ(sendAndWait([&] { ZRN_FunctionFormation::send_partner_onekey_equip(uid); }, Formation::kOnekeyEquipReply), 0);
+    EXPECT_GT(shown->getFightPower(), power);
+    EXPECT_TRUE(drawn()) << values();
+
+    // The first partner's piece changes hands: its former wearer weakens.
+    auto* piece = static_cast<ZRN_ItemData*>(slot(1)->getWornItems()->objectAtIndex(0));
+    const uint8_t at = piece->getEquipPos();
+    const uint64_t firstPower = first->getFightPower();
+    ZRN_ItemDataCenter::getInstance()->send_item_up_equip(uid, at, piece->getUid(), first->getUid());
+    ASSERT_TRUE(pumpUntil([&] { return piece->getTargetPartnerID() == uid; }));
+    EXPECT_LT(first->getFightPower(), firstPower);
+    EXPECT_TRUE(drawn()) << values();
+
+    // Taking it off again lowers the partner.
+    power = shown->getFightPower();
+    sendAndWait([&] { ZRN_ItemDataCenter::getInstance()->send_item_down_equip(uid, at); }, 10610);
+    EXPECT_LT(shown->getFightPower(), power);
+    EXPECT_TRUE(drawn()) << values();
+
+    // Strengthening a worn piece raises it; the window redraws without a slot change.
+    auto* worn = static_cast<ZRN_ItemData*>(slot(2)->getWornItems()->objectAtIndex(0));
+    power = shown->getFightPower();
+    sendAndWait([&] { ZRN_ItemDataCenter::getInstance()->send_item_reinforce(worn->getUid(), uid); }, 10621);
+    EXPECT_GT(shown->getFightPower(), power);
+    EXPECT_TRUE(drawn()) << values();
+}
+
 TEST_F(FormationWindow, EntranceMarksAFreeSeatForAKindNotInTheTeam)
 {
     login();

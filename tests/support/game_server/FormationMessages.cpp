@@ -98,7 +98,8 @@ std::vector<GameFrame> movePos(PartnerMessages::Roster& roster, const GameFrame&
 }
 
 // 10640 [u64 partner uid]: every free equipment position of the partner's slot takes the first
-// unworn item of its kind, each told as an equip reply 10612; then 10641 [u8 result]: 0 done,
+// unworn item of its kind, each told as an equip reply 10612 after the partner's new values
+// (PartnerMessages::partnerUpdates); then 10641 [u8 result]: 0 done,
 // 1 nothing to wear, 2 every position worn, 3 the partner is not in the formation.
 std::vector<GameFrame> onekeyEquip(PartnerMessages::Roster& roster, const GameFrame& request)
 {
@@ -128,6 +129,8 @@ std::vector<GameFrame> onekeyEquip(PartnerMessages::Roster& roster, const GameFr
     }
     if (frames.empty())
         return {result(kOnekeyEquipReply, free == 0 ? 2 : 1)};
+    std::vector<GameFrame> updates = ItemMessages::wearerUpdates(player, uid);
+    frames.insert(frames.begin(), updates.begin(), updates.end());
     frames.push_back(result(kOnekeyEquipReply, 0));
     return frames;
 }
@@ -177,6 +180,14 @@ void answerFormation(GameServer& server, const PartnerMessages::RosterOf& roster
             const std::shared_ptr<PartnerMessages::Roster> roster = rosterOf();
             std::lock_guard<std::mutex> lock(roster->mutex);
             std::vector<GameFrame> frames = handler(*roster, request);
+            if (report && request.number == kOnekeyEquip && frames.back().body == Bytes{0})
+            {
+                BodyReader in(request.body);
+                const SamplePartner* partner = roster->player.partner(in.u64());
+                if (partner)
+                    report("partner " + std::to_string(partner->uid) + " equipped, power " +
+                           std::to_string(partner->fightPower));
+            }
             if (report && !frames.empty() && !frames.back().body.empty() && frames.back().body[0] == 1)
             {
                 BodyReader in(frames.back().body);

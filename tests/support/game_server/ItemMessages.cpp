@@ -96,6 +96,7 @@ public:
         , m_items(m_roster->player.items)
         , m_report(std::move(report))
     {
+        regearAll(m_roster->player);
     }
 
     std::mutex& mutex() { return m_roster->mutex; }
@@ -188,7 +189,11 @@ public:
             return {result(kReinforceReply, refused)};
         player().coin -= strengthenCost(*item);
         ++item->level;
-        return {coinsPush(), BodyWriter().u8(1).u64(item->uid).u16(item->level).frame(kReinforceReply)};
+        std::vector<GameFrame> frames{coinsPush()};
+        for (GameFrame& update : wearerUpdates(player(), item->wearerUid))
+            frames.push_back(std::move(update));
+        frames.push_back(BodyWriter().u8(1).u64(item->uid).u16(item->level).frame(kReinforceReply));
+        return frames;
     }
 
     // 10622: u64 item uid, u64 wearer uid. One level per step while the coins last, up to the
@@ -210,7 +215,11 @@ public:
         body.u8(1).u64(item->uid).u16(static_cast<uint16_t>(levels.size()));
         for (uint16_t level : levels)
             body.u16(level);
-        return {coinsPush(), body.frame(kMaxReinforceReply)};
+        std::vector<GameFrame> frames{coinsPush()};
+        for (GameFrame& update : wearerUpdates(player(), item->wearerUid))
+            frames.push_back(std::move(update));
+        frames.push_back(body.frame(kMaxReinforceReply));
+        return frames;
     }
 
     // 10650: u64 partner uid. Every piece the partner wears, as far as the coins allow.
@@ -248,7 +257,11 @@ public:
         BodyWriter body;
         body.u8(1).u16(n);
         body.raw(records.bytes());
-        return {coinsPush(), body.frame(kOnekeyStrengthenReply)};
+        std::vector<GameFrame> frames{coinsPush()};
+        for (GameFrame& update : wearerUpdates(player(), partnerUid))
+            frames.push_back(std::move(update));
+        frames.push_back(body.frame(kOnekeyStrengthenReply));
+        return frames;
     }
 
     // 10609: u64 wearing partner uid, u8 position.
@@ -264,7 +277,9 @@ public:
             return {result(kEquipDownReply, 0)};
         worn->wearerUid = 0;
         worn->equipPos = 0;
-        return {BodyWriter().u8(1).u64(partnerUid).u8(position).frame(kEquipDownReply)};
+        std::vector<GameFrame> frames = wearerUpdates(player(), partnerUid);
+        frames.push_back(BodyWriter().u8(1).u64(partnerUid).u8(position).frame(kEquipDownReply));
+        return frames;
     }
 
     // 10611: u64 target partner uid, u8 position, u64 item uid, u64 current wearer uid.
@@ -282,9 +297,15 @@ public:
                 other.wearerUid = 0;
                 other.equipPos = 0;
             }
+        const uint64_t formerWearer = item->wearerUid;
         item->wearerUid = partnerUid;
         item->equipPos = position;
-        return {BodyWriter().u8(1).u64(partnerUid).u8(position).u64(item->uid).frame(kEquipUpReply)};
+        std::vector<GameFrame> frames = wearerUpdates(player(), partnerUid);
+        if (formerWearer != partnerUid)
+            for (GameFrame& update : wearerUpdates(player(), formerWearer))
+                frames.push_back(std::move(update));
+        frames.push_back(BodyWriter().u8(1).u64(partnerUid).u8(position).u64(item->uid).frame(kEquipUpReply));
+        return frames;
     }
 
     // 10642: u64 item uid, u64 wearer uid, u8 mode. The costs are paid and the pending changes
@@ -496,6 +517,34 @@ uint8_t typeOf(uint16_t templateId)
 {
     const Kind* kind = kindOf(templateId);
     return kind ? kind->type : 0;
+}
+
+void regearAll(SamplePlayer& player)
+{
+    for (SamplePartner& partner : player.partners)
+    {
+        partner.gearAttack = 0;
+        partner.gearHp = 0;
+        for (const SampleItem& item : player.items)
+        {
+            if (item.wearerUid != partner.uid || !isEquipTemplate(item.templateId))
+                continue;
+            const uint32_t value = starOf(item.templateId) * (20u + 4u * item.level);
+            const uint8_t type = typeOf(item.templateId);
+            if (type == 1 || type == 34 || type == 36)
+                partner.gearAttack += value;
+            else
+                partner.gearHp += 5 * value;
+        }
+        partner.regrow();
+    }
+}
+
+std::vector<GameFrame> wearerUpdates(SamplePlayer& player, uint64_t wearerUid)
+{
+    regearAll(player);
+    const SamplePartner* wearer = wearerUid ? player.partner(wearerUid) : nullptr;
+    return wearer ? PartnerMessages::partnerUpdates(player, *wearer) : std::vector<GameFrame>{};
 }
 
 uint8_t starOf(uint16_t templateId)

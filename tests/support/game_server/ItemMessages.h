@@ -55,6 +55,11 @@ uint8_t starOf(uint16_t templateId);
 // Whether the template of the sample item table is a piece of equipment.
 bool isEquipTemplate(uint16_t templateId);
 
+// What the partners' worn pieces add to their values, again: attack for the weapon, ring and
+// necklace kinds (1, 34, 36), max hp for the others, growing with the piece's star and level.
+void regearAll(SamplePlayer& player);
+// The same for the wearer, then its pushes (PartnerMessages::partnerUpdates) when it is known.
+std::vector<GameFrame> wearerUpdates(SamplePlayer& player, uint64_t wearerUid);
 // The experience one item of an experience template gives (item_point.xml); 0 for others.
 uint32_t expOf(uint16_t templateId);
 // Gives n of the template: added to an unworn stack of it (10614: u16 1, u64 uid, u16 count)

@@ -130,7 +130,8 @@ std::vector<GameFrame> levelUp(Roster& roster, const GameFrame& request)
     partner->exp = expUntil(target, star) + (progress + spent - needed);
     partner->level = target;
     partner->regrow();
-    frames.push_back(partnerChanged(*partner));
+    for (GameFrame& update : partnerUpdates(player, *partner))
+        frames.push_back(std::move(update));
     frames.push_back(BodyWriter().u8(0).u64(uid).frame(kLevelUpReply));
     return frames;
 }
@@ -170,7 +171,7 @@ std::vector<GameFrame> rankUp(Roster& roster, const GameFrame& request)
     partner->rank = rank;
     partner->regrow();
     const uint64_t uid = partner->uid;
-    const GameFrame changed = partnerChanged(*partner);
+    std::vector<GameFrame> changed = partnerUpdates(player, *partner);
     player.partners.erase(std::remove_if(player.partners.begin(), player.partners.end(),
                                          [&](const SamplePartner& p) {
                                              return std::find(spares.begin(), spares.end(), p.uid) != spares.end();
@@ -181,7 +182,8 @@ std::vector<GameFrame> rankUp(Roster& roster, const GameFrame& request)
     for (uint64_t spare : spares)
         reply.u64(spare);
     reply.u16(0);
-    frames.push_back(changed);
+    for (GameFrame& update : changed)
+        frames.push_back(std::move(update));
     frames.push_back(reply.frame(kRankUpReply));
     return frames;
 }
@@ -194,7 +196,9 @@ std::vector<GameFrame> rankDown(Roster& roster, const GameFrame& request)
         return {BodyWriter().frame(kRankDownReply)};
     --partner->rank;
     partner->regrow();
-    return {partnerChanged(*partner), BodyWriter().frame(kRankDownReply)};
+    std::vector<GameFrame> frames = partnerUpdates(roster.player, *partner);
+    frames.push_back(BodyWriter().frame(kRankDownReply));
+    return frames;
 }
 
 SampleItem* stonesOf(SamplePlayer& player)
@@ -327,6 +331,23 @@ GameFrame partnerChanged(const SamplePartner& p)
         .frame(kPartnerChanged);
 }
 
+std::vector<GameFrame> partnerUpdates(const SamplePlayer& player, const SamplePartner& partner)
+{
+    std::vector<GameFrame> frames{partnerChanged(partner)};
+    if (!player.inFormation(partner.uid))
+        return frames;
+    BodyWriter powers;
+    powers.u16(static_cast<uint16_t>(player.formation.size()));
+    for (const SampleSlot& slot : player.formation)
+    {
+        const SamplePartner* standing = slot.partnerUid ? player.partner(slot.partnerUid) : nullptr;
+        powers.u8(slot.position).u64(standing ? standing->fightPower : 0);
+    }
+    frames.push_back(powers.frame(kFormationPowers));
+    frames.push_back(detail(partner));
+    return frames;
+}
+
 GameFrame partnerAdded(const SamplePartner& p)
 {
     BodyWriter body;
@@ -365,6 +386,7 @@ std::shared_ptr<Roster> answerPartners(GameServer& server, const SamplePlayer& p
 void answerPartners(GameServer& server, const RosterOf& rosterOf, const Report& report)
 {
     answer(server, kPartnerList, rosterOf, [](Roster& r, const GameFrame&) {
+        ItemMessages::regearAll(r.player);
         return std::vector<GameFrame>{partnerList(r.player)};
     });
     answer(server, kDetail, rosterOf, [](Roster& r, const GameFrame& request) {

@@ -35,6 +35,7 @@ constexpr uint16_t kRankUp = 10424;
 constexpr uint16_t kRankUpReply = 10425;
 constexpr uint16_t kPartnersAdded = 10429;
 constexpr uint16_t kPartnersRemoved = 10430;
+constexpr uint16_t kFormationPowers = 10440;
 constexpr uint16_t kPartnersGained = 10474;
 constexpr uint16_t kRankDown = 10475;
 constexpr uint16_t kRankDownReply = 10476;
@@ -117,6 +118,9 @@ GameFrame partnerList(const SamplePlayer& player);
 GameFrame partnerList(const std::vector<SamplePartner>& partners, uint16_t number = kPartnerListReply);
 // 10405: the record's fields after the type id.
 GameFrame partnerChanged(const SamplePartner& partner);
+// What follows a change of the partner's values: 10405, and for a member of the formation the
+// formation's powers (10440: u16 n, n x (u8 position, u64 power)) and its detail (10417).
+std::vector<GameFrame> partnerUpdates(const SamplePlayer& player, const SamplePartner& partner);
 // 10406: one partner record, a partner the player gained.
 GameFrame partnerAdded(const SamplePartner& partner);
 // 10430: u16 n, n u64 uids.

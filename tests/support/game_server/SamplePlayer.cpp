@@ -23,8 +23,8 @@ void SamplePartner::regrow()
     const CatalogPartner* kind = PartnerCatalog::find(typeId);
     if (kind == nullptr)
         return;
-    attack = PartnerCatalog::grown(kind->attack, level, rank);
-    maxHp = PartnerCatalog::grown(kind->maxHp, level, rank);
+    attack = PartnerCatalog::grown(kind->attack, level, rank) + gearAttack;
+    maxHp = PartnerCatalog::grown(kind->maxHp, level, rank) + gearHp;
     fightPower = attack + maxHp / 5;
 }
 
@@ -34,6 +34,11 @@ SamplePartner* SamplePlayer::partner(uint64_t uid)
         if (p.uid == uid)
             return &p;
     return nullptr;
+}
+
+const SamplePartner* SamplePlayer::partner(uint64_t uid) const
+{
+    return const_cast<SamplePlayer*>(this)->partner(uid);
 }
 
 bool SamplePlayer::inFormation(uint64_t uid) const

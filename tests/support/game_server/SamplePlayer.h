@@ -22,12 +22,15 @@ struct SamplePartner
     uint32_t maxHp = 0;
     uint64_t fightPower = 0;
     uint64_t exp = 0;
+    // What the pieces the partner wears add to attack and max hp.
+    uint32_t gearAttack = 0;
+    uint32_t gearHp = 0;
 
     // A partner of the sample tables: attack and max hp grown from its template, fight power
     // from both.
     static SamplePartner of(uint64_t uid, uint16_t typeId, uint16_t rank, uint16_t level, uint16_t fateLevel,
                             uint64_t exp);
-    // Attack, max hp and fight power again after a change of level or rank.
+    // Attack, max hp and fight power again after a change of level, rank or gear.
     void regrow();
 };
 
@@ -206,6 +209,7 @@ struct SamplePlayer
 
     std::vector<SamplePartner> partners;
     SamplePartner* partner(uint64_t uid);
+    const SamplePartner* partner(uint64_t uid) const;
     bool inFormation(uint64_t uid) const;
     std::vector<SampleSlot> formation;
     // The inventory; the worn items agree with the formation's worn uids.
