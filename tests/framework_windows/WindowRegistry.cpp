@@ -69,7 +69,6 @@
 #include "arena/ZRN_WorldBossLayerRewardView.h"
 #include "adventure/ZRN_BattleCoinMain.h"
 #include "adventure/ZRN_BattleCoinModeNode.h"
-#include "adventure/ZRN_BattleCoinSystem.h"
 #include "adventure/ZRN_BattleCoinSelectModeLayer.h"
 #include "adventure/ZRN_CheckCaseLayerMain.h"
 #include "adventure/ZRN_CheckCaseNodeReward.h"
@@ -569,15 +568,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_BattleCoinMain", [] { return mainWindowOf(505); }},
         {"ZRN_DiyuqingbingMain", [] { return mainWindowOf(507); }},
         {"ZRN_BattleCoinSelectModeLayer", [] { return ZRN_BattleCoinSelectModeLayer::create(); }},
-        {"ZRN_BattleCoinModeNode",
-         [] {
-             // The first difficulty of the shipped table, its picture and power shown.
-             ZRN_BattleCoinModeNode* row = ZRN_BattleCoinModeNode::create();
-             ZRN_BattleCoinSystem* table = ZRN_BattleCoinSystem::getInstance();
-             if (row && table->load() && !table->getBattleCoinVec().empty())
-                 row->setBattleCfg(table->getBattleCoinVec().at(0));
-             return row;
-         }},
+        {"ZRN_BattleCoinModeNode", [] { return ZRN_BattleCoinModeNode::create(); }},
         {"ZRN_CheckCaseLayerMain", [] { return mainWindowOf(501); }},
         {"ZRN_CheckCaseNodeReward",
          [] { return ZRN_CheckCaseNodeReward::create(engine::RefPtr<ZRN_CheckCaseRewardData>::adopt(new ZRN_CheckCaseRewardData()).get()); }},
