@@ -19,6 +19,7 @@
 #include "battle/ZRN_ResultLayerWin.h"
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "scene/Director.h"
+#include "sprites/SpriteFrameCache.h"
 #include "ui/Label.h"
 #include "ui/ScrollView.h"
 
@@ -110,6 +111,21 @@ protected:
     }
 };
 
+// Each difficulty's row shows its own picture: a frame of the sheet its row loads, never the
+// placeholder of a missing one nor the hanging icon's blank badge.
+TEST_F(Challenges, EveryDifficultyPictureIsAFrameOfTheRowsSheet)
+{
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("ui/common.plist"));
+    ZRN_BattleCoinSystem* table = ZRN_BattleCoinSystem::getInstance();
+    for (const engine::RefVector<ZRN_BattleCoinCfg>* list : {&table->getBattleCoinVec(), &table->getDiyuqingbingVec()})
+        for (const ZRN_BattleCoinCfg* row : *list)
+        {
+            EXPECT_NE(frames->getSpriteFrameByName(row->getIcon()), nullptr) << row->getIcon();
+            EXPECT_EQ(row->getIcon().rfind("hang_icon_", 0), std::string::npos) << row->getIcon();
+        }
+}
+
 TEST_F(Challenges, TheDifficultyTableReadsBothListsInFileOrder)
 {
     ZRN_BattleCoinSystem* table = ZRN_BattleCoinSystem::getInstance();
@@ -117,7 +133,7 @@ TEST_F(Challenges, TheDifficultyTableReadsBothListsInFileOrder)
     ASSERT_EQ(table->getDiyuqingbingVec().size(), 3u);
     const ZRN_BattleCoinCfg* first = table->getBattleCoinVec().at(0);
     EXPECT_EQ(first->getNeedLv(), 1u);
-    EXPECT_EQ(first->getIcon(), "hang_icon_default.png");
+    EXPECT_EQ(first->getIcon(), "challenge_palace_1.png");
     EXPECT_EQ(first->getFighting(), 1500u);
     EXPECT_EQ(first->getRewardID(), 1001u);
     EXPECT_EQ(first->getRewardValue(), 1u);

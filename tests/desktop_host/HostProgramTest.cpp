@@ -1262,7 +1262,7 @@ TEST_F(HomeWindowWalk, TheSettingsLogoutReturnsToTheStartScene)
     std::unique_ptr<SdlImage> shot = walk(ZRN_WALKS_DIR "/settings-logout.txt", "settings_logout.png", 780);
     ASSERT_NE(shot, nullptr);
     const Color4B button = shot->pixel(445, 596);
-    EXPECT_TRUE(near(button, Color4B(184, 68, 42, 255), 12))
+    EXPECT_TRUE(near(button, Color4B(160, 58, 34, 255), 12))
         << int(button.r) << "," << int(button.g) << "," << int(button.b);
 }
 
@@ -1416,8 +1416,8 @@ TEST_F(HostProgram, MealEnergyWalkTakesLunchsEnergy)
     std::unique_ptr<SdlImage> shot = image("meal-energy.png");
     ASSERT_NE(shot, nullptr);
     // The energy button greyed after its portion was taken, the vigour button still red.
-    EXPECT_TRUE(near(shot->pixel(120, 880), Color4B(90, 90, 90, 255), 8)) << "the energy button is disabled";
-    EXPECT_TRUE(near(shot->pixel(480, 880), Color4B(184, 68, 42, 255), 8)) << "the vigour button is enabled";
+    EXPECT_TRUE(near(shot->pixel(120, 880), Color4B(74, 74, 74, 255), 8)) << "the energy button is disabled";
+    EXPECT_TRUE(near(shot->pixel(480, 880), Color4B(160, 58, 34, 255), 8)) << "the vigour button is enabled";
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
@@ -1431,7 +1431,7 @@ TEST_F(HostProgram, MonthCardWalkDrawsTheOwnedCardsGold)
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::unique_ptr<SdlImage> shot = image("month-card.png");
     ASSERT_NE(shot, nullptr);
-    EXPECT_TRUE(near(shot->pixel(428, 712), Color4B(90, 90, 90, 255), 8)) << "the 25 card's gold is drawn";
+    EXPECT_TRUE(near(shot->pixel(428, 712), Color4B(74, 74, 74, 255), 8)) << "the 25 card's gold is drawn";
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 

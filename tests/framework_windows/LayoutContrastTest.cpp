@@ -1,0 +1,137 @@
+// Button titles and selected tab labels of every shipped layout read on the picture they sit on:
+// a contrast ratio of at least 4.5 between the text colour and the background's fill.
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr double kMinContrast = 4.5;
+
+// The fills of the button and tab pictures (tools/art/partner_art.py draws them).
+const std::map<std::string, std::string>& backgroundFills()
+{
+    static const std::map<std::string, std::string> fills = {
+        {"partner_button.png", "#a03a22"},
+        {"partner_button_off.png", "#4a4a4a"},
+        {"partner_tab.png", "#6a4a2a"},
+    };
+    return fills;
+}
+
+double channel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// Relative luminance of "#rrggbb"; negative for anything else.
+double luminance(const std::string& colour)
+{
+    if (colour.size() != 7 || colour[0] != '#')
+        return -1;
+    const long rgb = std::strtol(colour.c_str() + 1, nullptr, 16);
+    return 0.2126 * channel(static_cast<int>((rgb >> 16) & 0xff)) + 0.7152 * channel(static_cast<int>((rgb >> 8) & 0xff)) +
+           0.0722 * channel(static_cast<int>(rgb & 0xff));
+}
+
+double contrast(const std::string& a, const std::string& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void eachElement(const tinyxml2::XMLElement* element, const std::function<void(const tinyxml2::XMLElement*)>& visit)
+{
+    for (; element; element = element->NextSiblingElement())
+    {
+        visit(element);
+        eachElement(element->FirstChildElement(), visit);
+    }
+}
+
+std::string attribute(const tinyxml2::XMLElement* element, const char* name)
+{
+    const char* value = element->Attribute(name);
+    return value ? value : "";
+}
+
+// "layout: element name: colour on fill (ratio)" for each text colour below the threshold.
+std::vector<std::string> unreadableTexts(const std::string& path)
+{
+    std::vector<std::string> faults;
+    tinyxml2::XMLDocument document;
+    if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS)
+        return {path + ": not readable"};
+    const auto check = [&](const tinyxml2::XMLElement* element, const std::string& text, const std::string& fill) {
+        if (text.empty() || fill.empty())
+            return;
+        const double ratio = contrast(text, fill);
+        if (luminance(text) < 0 || ratio < kMinContrast)
+            faults.push_back(path + ": " + attribute(element, "name") + ": " + text + " on " + fill + " (" +
+                             std::to_string(ratio) + ")");
+    };
+    eachElement(document.RootElement(), [&](const tinyxml2::XMLElement* element) {
+        const std::map<std::string, std::string>& fills = backgroundFills();
+        const std::string name = element->Name();
+        if (name == "control-button")
+        {
+            const auto fill = fills.find(attribute(element, "background"));
+            if (fill == fills.end())
+                return;
+            for (const char* title : {"title-color", "title-color-highlighted", "title-color-selected"})
+                check(element, attribute(element, title), fill->second);
+            const auto off = fills.find(attribute(element, "background-disabled"));
+            if (off != fills.end())
+                check(element, attribute(element, "title-color-disabled"), off->second);
+        }
+        else if (name == "menu-item-label")
+        {
+            // A tab: the label over its own frame, its selected (disabled) colour included.
+            for (const tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
+            {
+                const auto fill = fills.find(attribute(child, "frame"));
+                if (fill == fills.end())
+                    continue;
+                check(element, attribute(element, "text-color"), fill->second);
+                check(element, attribute(element, "disabled-color"), fill->second);
+            }
+        }
+    });
+    return faults;
+}
+}  // namespace
+
+TEST(LayoutContrast, TheRatioFollowsTheLuminanceOfBothColours)
+{
+    EXPECT_NEAR(contrast("#ffffff", "#000000"), 21.0, 1e-9);
+    EXPECT_NEAR(contrast("#777777", "#777777"), 1.0, 1e-9);
+    // The green title once shown on the red button, and the light gold highlight: both too faint.
+    EXPECT_LT(contrast("#66ff66", "#b8442a"), kMinContrast);
+    EXPECT_LT(contrast("#ffe4a0", "#b8442a"), kMinContrast);
+    EXPECT_GE(contrast("#ffe4a0", "#a03a22"), kMinContrast);
+}
+
+TEST(LayoutContrast, EveryButtonTitleAndTabLabelReadsOnItsPicture)
+{
+    size_t layouts = 0;
+    std::vector<std::string> faults;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ZRN_RESOURCES_DIR) + "/res"))
+    {
+        if (entry.path().extension() != ".ccbi")
+            continue;
+        ++layouts;
+        for (const std::string& fault : unreadableTexts(entry.path().string()))
+            faults.push_back(fault);
+    }
+    EXPECT_GT(layouts, 100u);
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
+}
