@@ -284,6 +284,20 @@
 #include "social/ZRN_NodeChatMessage.h"
 #include "social/ZRN_NodeChatTime.h"
 
+#include "framework/net/ZRN_MsgBuffer.h"
+#include "items/ZRN_ItemDataCenter.h"
+#include "partners/ZRN_FunctionFormation.h"
+#include "partners/ZRN_PartnerDataCenter.h"
+#include "player/ZRN_RoleData.h"
+#include "social/ZRN_FunctionMail.h"
+
+#include "FormationMessages.h"
+#include "ItemMessages.h"
+#include "MailMessages.h"
+#include "PartnerMessages.h"
+#include "RoleMessages.h"
+#include "SamplePlayer.h"
+
 #include <sstream>
 
 namespace {
@@ -324,6 +338,55 @@ void destroySignInSingletons()
     ZRN_Singleton<ZRN_SystemAudio>::destroyInstance();
     ZRN_ServerList::destroyInstance();
     ZRN_SdkManager::destroyInstance();
+}
+
+// The reply reaches the receiver as the message dispatcher hands it.
+void deliver(ZRN_MsgDeliver* receiver, const zrntest::GameFrame& frame)
+{
+    if (!receiver)
+        return;
+    const zrntest::Bytes wire = frame.encode();
+    ZRN_MsgBuffer buffer;
+    if (!buffer.setReceivedFrame(wire.data(), wire.size()))
+        return;
+    buffer.setReadPosition(ZRN_MsgBuffer::kHeaderSize);
+    receiver->onMsgDeliver(frame.number, &buffer);
+}
+
+const zrntest::SamplePlayer& samplePlayer()
+{
+    static const zrntest::SamplePlayer player = zrntest::SamplePlayer::first();
+    return player;
+}
+
+// The sample player's record, partners, bag, worn equipment and team, as the loading burst
+// delivers them to the stores and the formation's controller.
+void loadSamplePlayer()
+{
+    const zrntest::SamplePlayer& player = samplePlayer();
+    deliver(ZRN_RoleData::getInstance(), zrntest::RoleMessages::roleInfo(player));
+    deliver(ZRN_RoleData::getInstance(), zrntest::RoleMessages::caps(player));
+    deliver(ZRN_PartnerDataCenter::getInstance(), zrntest::PartnerMessages::partnerList(player));
+    deliver(ZRN_ItemDataCenter::getInstance(), zrntest::ItemMessages::bagList(player.items));
+    deliver(ZRN_ItemDataCenter::getInstance(), zrntest::ItemMessages::equipList(player.items));
+    ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionFormation::kFunctionType);
+    deliver(ZRN_FunctionFormation::getInstance(), zrntest::FormationMessages::slotList(player));
+}
+
+// The partner store the sample player filled; the fixture's teardown clears the others.
+void forgetSamplePlayer()
+{
+    ZRN_PartnerDataCenter::destroyInstance();
+}
+
+// The window the factory makes over the sample player's stores.
+template <class Make>
+std::function<ZRN_ResWindow*()> withSamplePlayer(Make make)
+{
+    return [make] {
+        loadSamplePlayer();
+        return static_cast<ZRN_ResWindow*>(make());
+    };
 }
 
 // The main window of a feature, as its controller makes it.
@@ -437,12 +500,12 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_FunctionBannerEntrance", [] { return ZRN_FunctionBannerEntrance::create(nullptr); }},
         {"ZRN_NodeFunctionArchitecture", [] { return ZRN_NodeFunctionArchitecture::create(nullptr); }},
         // Formation.
-        {"ZRN_FormationLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerMain()); }},
+        {"ZRN_FormationLayerMain", withSamplePlayer([] { return mainWindowOf(ZRN_FunctionFormation::kFunctionType); }), forgetSamplePlayer},
         {"ZRN_FormationNodeSelect", [] { return ZRN_FormationNodeSelect::create(); }},
         {"ZRN_FormationNodeEntrance", [] { return ZRN_FormationNodeEntrance::create(nullptr); }},
-        {"ZRN_FormationLayerAdjust", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerAdjust()); }},
+        {"ZRN_FormationLayerAdjust", withSamplePlayer([] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerAdjust()); }), forgetSamplePlayer},
         {"ZRN_FormationNodeAdjustPartner", [] { return ZRN_FormationNodeAdjustPartner::create(); }},
-        {"ZRN_TeamLayerCompare", [] { return ZRN_TeamLayerCompare::create(); }},
+        {"ZRN_TeamLayerCompare", withSamplePlayer([] { return ZRN_TeamLayerCompare::create(); }), forgetSamplePlayer},
         {"ZRN_TeamNodeCompare",
          [] {
              ZRN_TeamNodeCompare* row = ZRN_TeamNodeCompare::create();
@@ -451,7 +514,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
              return row;
          }},
         {"ZRN_FormationNodeShow", [] { return ZRN_FormationNodeShow::create(); }},
-        {"ZRN_ItemLayerShow", [] { return ZRN_ItemLayerShow::create(); }},
+        {"ZRN_ItemLayerShow", withSamplePlayer([] { return ZRN_ItemLayerShow::create(); }), forgetSamplePlayer},
         // Handbook.
         {"ZRN_HandBookLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_HandBookLayerMain()); }},
         {"ZRN_HandBookNodeIcon", [] { return ZRN_HandBookNodeIcon::create(); }},
@@ -487,7 +550,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
                  ZRN_RewardData::create(ZRN_RewardData::kKindPartner, samplePartner(), 1));
          }},
         {"ZRN_PartnerNodeMain", [] { return ZRN_PartnerNodeMain::create(); }},
-        {"ZRN_PartnerLayerMain", [] { return ZRN_PartnerLayerMain::create(); }},
+        {"ZRN_PartnerLayerMain", withSamplePlayer([] { return ZRN_PartnerLayerMain::create(); }), forgetSamplePlayer},
         {"ZRN_CardLayerDetailNew", [] { return ZRN_CardLayerDetailNew::create(); }},
         {"ZRN_CardLayerDetailProperty", [] { return ZRN_CardLayerDetailProperty::create(); }},
         {"ZRN_CardNodeDetailBasic", [] { return ZRN_CardNodeDetailBasic::create(); }},
@@ -503,7 +566,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_CardNodeEnhance", [] { return ZRN_CardNodeEnhance::create(); }},
         {"ZRN_CardEnhanceExplore", [] { return ZRN_CardEnhanceExplore::create(); }},
         {"ZRN_DebrisLayerCollect", [] { return ZRN_DebrisLayerCollect::create(); }},
-        {"ZRN_CardLayerStore", [] { return ZRN_CardLayerStore::create(); }},
+        {"ZRN_CardLayerStore", withSamplePlayer([] { return ZRN_CardLayerStore::create(); }), forgetSamplePlayer},
         {"ZRN_CardNodePolish", [] { return ZRN_CardNodePolish::create(); }},
         {"ZRN_OnekeyNodePolish", [] { return ZRN_OnekeyNodePolish::create(); }},
         // Item cells, upgrade and refine windows.
@@ -552,7 +615,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ItemNodeCollect", [] { return ZRN_ItemNodeCollect::create(0); }},
         {"ZRN_DebrisNodeNone", [] { return ZRN_DebrisNodeNone::create(); }},
         // Bag window and its entrances.
-        {"ZRN_LayerStoreHouse", [] { return ZRN_LayerStoreHouse::createByPage(ZRN_LayerStoreHouse::kPageItem); }},
+        {"ZRN_LayerStoreHouse", withSamplePlayer([] { return ZRN_LayerStoreHouse::createByPage(ZRN_LayerStoreHouse::kPageItem); }), forgetSamplePlayer},
         {"ZRN_NodeStoreHouseEntrance", [] { return ZRN_NodeStoreHouseEntrance::create(nullptr); }},
         {"ZRN_NodeEquipEntrance", [] { return ZRN_NodeEquipEntrance::create(nullptr); }},
         {"ZRN_StrengthEquipDone", [] { return ZRN_StrengthEquipDone::create(); }, nullptr,
@@ -700,7 +763,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_RoleLayerBindGuest", [] { return ZRN_RoleLayerBindGuest::create(); }, destroySignInSingletons},
         {"ZRN_NodeServerItem", [] { return ZRN_NodeServerItem::create(1, "sweep", 2); }},
         // Role centre and settings.
-        {"ZRN_RoleLayerCenter", [] { return ZRN_RoleLayerCenter::create(); }},
+        {"ZRN_RoleLayerCenter", withSamplePlayer([] { return ZRN_RoleLayerCenter::create(); }), forgetSamplePlayer},
         {"ZRN_LayerChangeHead", [] { return ZRN_LayerChangeHead::create(); }},
         {"ZRN_LayerChangeName", [] { return ZRN_LayerChangeName::create(); }},
         {"ZRN_RoleLayerSetting", [] { return ZRN_RoleLayerSetting::create(); }, destroySignInSingletons},
@@ -708,7 +771,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_RoleSettingSwitch", [] { return ZRN_RoleSettingSwitch::create(); }},
         {"ZRN_FeedbackLayerMain", [] { return ZRN_FeedbackLayerMain::create(); }},
         // Mail.
-        {"ZRN_MailLayerMain", [] { return ZRN_MailLayerMain::create(nullptr); }},
+        {"ZRN_MailLayerMain",
+         [] {
+             auto* mail = dynamic_cast<ZRN_FunctionMail*>(
+                 ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionMail::kFunctionType));
+             deliver(mail, zrntest::SampleMails::list(1, samplePlayer().mails,
+                                                      static_cast<uint16_t>(samplePlayer().mails.size())));
+             return ZRN_MailLayerMain::create(mail);
+         }},
         {"ZRN_MailNodeSystem", [] { return ZRN_MailNodeSystem::create(); }},
         {"ZRN_MailDetailLayer", [] { return ZRN_MailDetailLayer::create(nullptr); }},
         {"ZRN_NodeMailEntrance", [] { return ZRN_NodeMailEntrance::create(nullptr); }},
