@@ -289,9 +289,11 @@
 #include "partners/ZRN_FunctionFormation.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "player/ZRN_RoleData.h"
+#include "social/ZRN_FunctionFriend.h"
 #include "social/ZRN_FunctionMail.h"
 
 #include "FormationMessages.h"
+#include "FriendMessages.h"
 #include "ItemMessages.h"
 #include "MailMessages.h"
 #include "PartnerMessages.h"
@@ -371,6 +373,32 @@ void loadSamplePlayer()
     deliver(ZRN_ItemDataCenter::getInstance(), zrntest::ItemMessages::equipList(player.items));
     ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionFormation::kFunctionType);
     deliver(ZRN_FunctionFormation::getInstance(), zrntest::FormationMessages::slotList(player));
+}
+
+// The sample player's friends as the friend list reply carries them: the second sample account
+// online with energy to draw, and one away since the morning.
+void loadSampleFriends()
+{
+    const zrntest::SamplePlayer second = zrntest::SamplePlayer::second();
+    zrntest::SampleFriend online;
+    online.roleId = second.roleId;
+    online.isMale = second.isMale;
+    online.level = static_cast<uint8_t>(second.level);
+    online.name = second.roleName;
+    online.power = 3120;
+    online.guardTid = samplePartner();
+    online.drawState = 1;
+    online.giveState = 1;
+    zrntest::SampleFriend away = online;
+    away.roleId = second.roleId + 1;
+    away.isMale = 0;
+    away.level = 18;
+    away.name = "白露";
+    away.power = 1480;
+    away.logoutTime = 1766995200;
+    away.drawState = 0;
+    ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionFriend::kFunctionType);
+    deliver(ZRN_FunctionFriend::getInstance(), zrntest::FriendMessages::friendList({online, away}, 3, 10, 5));
 }
 
 // The partner store the sample player filled; the fixture's teardown clears the others.
@@ -654,7 +682,11 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_WorldBossLayerDamageRank", [] { return ZRN_WorldBossLayerDamageRank::create(); }},
         {"ZRN_BossDamageRankUnit", [] { return ZRN_BossDamageRankUnit::create(); }},
         // Friends: the window (built by its controller), its rows and the entrance.
-        {"ZRN_FriendLayerMain", [] { return mainWindowOf(105); }},
+        {"ZRN_FriendLayerMain",
+         [] {
+             loadSampleFriends();
+             return mainWindowOf(ZRN_FunctionFriend::kFunctionType);
+         }},
         {"ZRN_FriendNodeList", [] { return ZRN_FriendNodeList::create(); }},
         {"ZRN_FriendNodeEnergy", [] { return ZRN_FriendNodeEnergy::create(); }},
         {"ZRN_FriendNodeChanllenge", [] { return ZRN_FriendNodeChanllenge::create(); }},
