@@ -289,6 +289,7 @@
 #include "partners/ZRN_FunctionFormation.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "player/ZRN_RoleData.h"
+#include "player/ZRN_FunctionTask.h"
 #include "social/ZRN_FunctionFriend.h"
 #include "social/ZRN_FunctionMail.h"
 
@@ -299,6 +300,7 @@
 #include "PartnerMessages.h"
 #include "RoleMessages.h"
 #include "SamplePlayer.h"
+#include "TaskMessages.h"
 
 #include <sstream>
 
@@ -401,6 +403,21 @@ void loadSampleFriends()
     deliver(ZRN_FunctionFriend::getInstance(), zrntest::FriendMessages::friendList({online, away}, 3, 10, 5));
 }
 
+ZRN_ResWindow* mainWindowOf(int type);
+
+// The main window of the task book over the sample player's tasks, as the task list reply
+// carries them.
+ZRN_ResWindow* taskWindowOfSamplePlayer()
+{
+    loadSamplePlayer();
+    const zrntest::SamplePlayer& player = samplePlayer();
+    const auto tasks = zrntest::SampleTasks::sample(player.level, player.exp, {});
+    deliver(dynamic_cast<ZRN_MsgDeliver*>(
+                ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionTask::kFunctionType)),
+            tasks->taskInfo());
+    return mainWindowOf(ZRN_FunctionTask::kFunctionType);
+}
+
 // The partner store the sample player filled; the fixture's teardown clears the others.
 void forgetSamplePlayer()
 {
@@ -477,7 +494,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_RoleNodeLevelUp", [] { return ZRN_RoleNodeLevelUp::create(); }},
         // Challenge hall, tasks and achievements.
         {"ZRN_FunctionsLayerMain", [] { return ZRN_FunctionsLayerMain::create(nullptr); }},
-        {"ZRN_TaskLayerMain", [] { return ZRN_TaskLayerMain::create(nullptr); }},
+        {"ZRN_TaskLayerMain", taskWindowOfSamplePlayer, forgetSamplePlayer},
         {"ZRN_TaskLayerAchievementMain", [] { return ZRN_TaskLayerAchievementMain::create(nullptr); }},
         {"ZRN_TaskNodeUnit", [] { return ZRN_TaskNodeUnit::create(); }},
         {"ZRN_WeekTaskNodeUnit", [] { return ZRN_WeekTaskNodeUnit::create(); }},
