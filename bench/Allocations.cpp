@@ -1,8 +1,7 @@
 #include "Allocations.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cerrno>
+#include <cstddef>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ZRN_BENCH_COUNT_ALLOCATIONS 0
@@ -11,12 +10,16 @@
 #define ZRN_BENCH_COUNT_ALLOCATIONS 0
 #endif
 #endif
-#ifndef ZRN_BENCH_COUNT_ALLOCATIONS
+#if !defined(ZRN_BENCH_COUNT_ALLOCATIONS) && defined(__GLIBC__)
 #define ZRN_BENCH_COUNT_ALLOCATIONS 1
+#endif
+#ifndef ZRN_BENCH_COUNT_ALLOCATIONS
+#define ZRN_BENCH_COUNT_ALLOCATIONS 0
 #endif
 
 namespace {
-std::atomic<uint64_t> g_count{0};
+// The program's own thread-local block: no allocation reaches it.
+thread_local uint64_t t_count = 0;
 } // namespace
 
 namespace Allocations {
@@ -27,50 +30,66 @@ bool available()
 
 uint64_t count()
 {
-    return g_count.load(std::memory_order_relaxed);
+    return t_count;
 }
 } // namespace Allocations
 
 #if ZRN_BENCH_COUNT_ALLOCATIONS
-// The replacements serve the game library too: its calls bind to the program's definitions.
-namespace {
-void* allocate(std::size_t size)
+// The C allocator's entry points, defined by the program: the dynamic linker binds every
+// library's calls to them (SDL, libc itself, operator new in libstdc++), and each forwards to
+// glibc's own allocator.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* p);
+
+void* malloc(std::size_t size)
 {
-    g_count.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
+    ++t_count;
+    return __libc_malloc(size);
 }
 
-void* allocateAligned(std::size_t size, std::align_val_t align)
+void* calloc(std::size_t count, std::size_t size)
 {
-    g_count.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(align);
-    void* p = nullptr;
-    if (posix_memalign(&p, a < sizeof(void*) ? sizeof(void*) : a, size ? size : 1) != 0)
-        throw std::bad_alloc();
-    return p;
+    ++t_count;
+    return __libc_calloc(count, size);
 }
-} // namespace
 
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+void* realloc(void* p, std::size_t size)
 {
-    try { return allocate(size); } catch (...) { return nullptr; }
+    ++t_count;
+    return __libc_realloc(p, size);
 }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+
+void free(void* p)
 {
-    try { return allocate(size); } catch (...) { return nullptr; }
+    __libc_free(p);
 }
-void* operator new(std::size_t size, std::align_val_t align) { return allocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return allocateAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+void* memalign(std::size_t alignment, std::size_t size)
+{
+    ++t_count;
+    return __libc_memalign(alignment, size);
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size)
+{
+    ++t_count;
+    return __libc_memalign(alignment, size);
+}
+
+int posix_memalign(void** out, std::size_t alignment, std::size_t size)
+{
+    if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0)
+        return EINVAL;
+    ++t_count;
+    void* p = __libc_memalign(alignment, size);
+    if (!p)
+        return ENOMEM;
+    *out = p;
+    return 0;
+}
+}
 #endif

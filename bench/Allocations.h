@@ -2,9 +2,12 @@
 
 #include <cstdint>
 
-// Counts the program's heap allocations (operator new in every form). Under the sanitizers
-// the counter is not installed and available() is false.
+// Counts heap allocations at the C allocator (malloc, calloc, realloc and the aligned forms),
+// so those inside SDL and libc count as the program's own do. Each thread counts its own: a
+// frame's figure is the drawing thread's. Under the sanitizers (which own the allocator) the
+// counter is not installed and available() is false.
 namespace Allocations {
 bool available();
+// The calling thread's allocations so far.
 uint64_t count();
 } // namespace Allocations

@@ -1,6 +1,8 @@
-// zrnbench: the benchmarks of what matters to a player's frame and to loading, then one table
-// of ratios, each side measured in this run (min / median over the repetitions). Exits 1 when
-// a check in the table fails.
+// zrnbench: the benchmarks of what the player's window does (every screen drawn by SDL's
+// software renderer, the window's frame with its present, a drawn battle at the top speed,
+// start-up beside a bare SDL program) and of loading and messages, then one table of goals,
+// each side of a ratio measured in this run (min / median over the repetitions). Exits 1 when
+// a goal in the table is missed.
 #include "Allocations.h"
 #include "Benchmarks.h"
 
@@ -15,13 +17,11 @@
 
 namespace {
 
-constexpr double kFrameBudgetUs = 1e6 / 60.0;
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 
-struct Samples {
-    std::vector<double> cpuUs;  // CPU time per iteration, microseconds
-    std::vector<double> realUs; // real (or manual) time per iteration
-    std::vector<double> allocs;
-};
+// Every repetition's figures of one benchmark: "cpu" and "real" per iteration in microseconds
+// (real is the manual time where a benchmark sets it), and each counter.
+using Samples = std::map<std::string, std::vector<double>>;
 
 // Keeps every repetition's figures beside the usual console output.
 class Collector : public benchmark::ConsoleReporter {
@@ -34,18 +34,18 @@ public:
                 continue;
             const double toUs = 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
             Samples& s = samples[run.benchmark_name()];
-            s.cpuUs.push_back(run.GetAdjustedCPUTime() * toUs);
-            s.realUs.push_back(run.GetAdjustedRealTime() * toUs);
-            auto allocs = run.counters.find("allocs");
-            if (allocs != run.counters.end())
-                s.allocs.push_back(allocs->second.value);
+            s["cpu"].push_back(run.GetAdjustedCPUTime() * toUs);
+            s["real"].push_back(run.GetAdjustedRealTime() * toUs);
+            for (const auto& [name, counter] : run.counters)
+                s[name].push_back(counter.value);
         }
     }
 
     std::map<std::string, Samples> samples;
 };
 
-double minOf(std::vector<double> v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+double minOf(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+double maxOf(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
 double medianOf(std::vector<double> v)
 {
@@ -55,93 +55,110 @@ double medianOf(std::vector<double> v)
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+std::string format(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
 class Table {
 public:
     explicit Table(const Collector& c) : m_c(c) {}
 
-    // The benchmark of that name, with or without the arguments the library appends.
-    const Samples* find(const std::string& name) const
+    // One figure of the benchmark of that name (with or without the arguments the library
+    // appends) over its repetitions, scaled; null when it did not run.
+    const std::vector<double>* series(const std::string& name, const std::string& figure) const
     {
         for (const auto& [full, samples] : m_c.samples)
-            if (full == name || full.compare(0, name.size() + 1, name + "/") == 0)
-                return &samples;
+            if (full == name || full.compare(0, name.size() + 1, name + "/") == 0) {
+                auto it = samples.find(figure);
+                return it == samples.end() || it->second.empty() ? nullptr : &it->second;
+            }
         return nullptr;
     }
 
     // A row: what / min / median / the goal and whether it holds (by the median).
     void row(const std::string& what, double min, double median, const std::string& goal, bool ok)
     {
-        std::printf("| %-52s | %10.3g | %10.3g | %-18s | %-4s |\n", what.c_str(), min, median, goal.c_str(),
+        std::printf("| %-58s | %10.3g | %10.3g | %-14s | %-4s |\n", what.c_str(), min, median, goal.c_str(),
                     ok ? "ok" : "MISS");
         m_failed = m_failed || !ok;
     }
-    void missing(const std::string& what) { std::printf("| %-52s | %10s | %10s | %-18s | %-4s |\n", what.c_str(), "-", "-", "", "n/a"); }
-
-    // Ratio of two benchmarks' CPU times, pairing repetition i with repetition i.
-    void ratio(const std::string& what, const std::string& a, const std::string& b, double goal, bool checked)
+    void missing(const std::string& what)
     {
-        const Samples* sa = find(a);
-        const Samples* sb = find(b);
-        if (!sa || !sb || sa->cpuUs.empty() || sb->cpuUs.empty())
+        std::printf("| %-58s | %10s | %10s | %-14s | %-4s |\n", what.c_str(), "-", "-", "", "n/a");
+    }
+
+    // A figure against a goal it must stay at or under (or, with `atLeast`, reach); no goal
+    // when `goal` is negative. `scale` converts the figure to the unit shown.
+    void figure(const std::string& what, const std::string& name, const std::string& figure, double goal,
+                double scale = 1, bool atLeast = false, const std::string& unit = "")
+    {
+        const std::vector<double>* v = series(name, figure);
+        if (!v)
+            return missing(what);
+        std::vector<double> scaled;
+        for (double x : *v)
+            scaled.push_back(x * scale);
+        const double median = medianOf(scaled);
+        const bool ok = goal < 0 || (atLeast ? median >= goal : median <= goal);
+        row(what, minOf(scaled), median, goal < 0 ? "" : (atLeast ? ">= " : "<= ") + format(goal) + unit, ok);
+    }
+    // The slowest of every repetition's figure (the worst frame of the run) against a goal.
+    void worst(const std::string& what, const std::string& name, const std::string& figure, double goal,
+               const std::string& unit)
+    {
+        const std::vector<double>* v = series(name, figure);
+        if (!v)
+            return missing(what);
+        const double worst = maxOf(*v);
+        std::printf("| %-58s | %10.3g | %10.3g | %-14s | %-4s |\n", what.c_str(), medianOf(*v), worst,
+                    ("<= " + format(goal) + unit + " (max)").c_str(), worst <= goal ? "ok" : "MISS");
+        m_failed = m_failed || worst > goal;
+    }
+    // A frame's median CPU time against the budget, in per cent of it.
+    void budget(const std::string& what, const std::string& name, double goalPercent)
+    {
+        figure(what + " (% of 16.7 ms)", name, "median_ms", goalPercent, 100 / kFrameBudgetMs, false, " %");
+    }
+    void allocs(const std::string& what, const std::string& name)
+    {
+        if (!Allocations::available())
+            return missing(what);
+        figure(what, name, "allocs", 0);
+    }
+    // Ratio of two benchmarks' figures, pairing repetition i with repetition i.
+    void ratio(const std::string& what, const std::string& a, const std::string& b, double goal, bool checked,
+               const std::string& figure = "cpu")
+    {
+        const std::vector<double>* sa = series(a, figure);
+        const std::vector<double>* sb = series(b, figure);
+        if (!sa || !sb)
             return missing(what);
         std::vector<double> r;
-        for (size_t i = 0; i < std::min(sa->cpuUs.size(), sb->cpuUs.size()); ++i)
-            r.push_back(sb->cpuUs[i] > 0 ? sa->cpuUs[i] / sb->cpuUs[i] : 0);
+        for (size_t i = 0; i < std::min(sa->size(), sb->size()); ++i)
+            r.push_back((*sb)[i] > 0 ? (*sa)[i] / (*sb)[i] : 0);
         const double median = medianOf(r);
         row(what, minOf(r), median, checked ? "<= " + format(goal) + "x" : "", !checked || median <= goal);
-    }
-    void budget(const std::string& what, const std::string& a, double goalPercent)
-    {
-        const Samples* s = find(a);
-        if (!s || s->cpuUs.empty())
-            return missing(what);
-        std::vector<double> p;
-        for (double us : s->cpuUs)
-            p.push_back(100 * us / kFrameBudgetUs);
-        row(what + " (% of 16.7 ms)", minOf(p), medianOf(p), "<= " + format(goalPercent) + " %", medianOf(p) <= goalPercent);
-    }
-    void allocs(const std::string& what, const std::string& a, double goal)
-    {
-        const Samples* s = find(a);
-        if (!Allocations::available() || !s || s->allocs.empty())
-            return missing(what);
-        row(what, minOf(s->allocs), medianOf(s->allocs), "<= " + format(goal), medianOf(s->allocs) <= goal);
-    }
-    void plain(const std::string& what, const std::string& a, bool real)
-    {
-        const Samples* s = find(a);
-        if (!s || s->cpuUs.empty())
-            return missing(what);
-        const std::vector<double>& v = real ? s->realUs : s->cpuUs;
-        row(what, minOf(v) / 1000, medianOf(v) / 1000, "", true);
-    }
-    // CPU per iteration in milliseconds against a goal.
-    void frame(const std::string& what, const std::string& a, double goalMs)
-    {
-        const Samples* s = find(a);
-        if (!s || s->cpuUs.empty())
-            return missing(what);
-        const double median = medianOf(s->cpuUs) / 1000;
-        row(what, minOf(s->cpuUs) / 1000, median, "<= " + format(goalMs) + " ms", median <= goalMs);
     }
     bool failed() const { return m_failed; }
 
 private:
-    static std::string format(double v)
-    {
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", v);
-        return text;
-    }
-
     const Collector& m_c;
     bool m_failed = false;
 };
+
+const char* const kScreens[] = {"home", "notice", "bag_10_rows", "bag_1000_rows", "formation",
+                                "chapter_map", "dungeon_popup", "result_window"};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strncmp(argv[1], "--measure-session=", 18) == 0
+        && std::strncmp(argv[2], "--measure-out=", 14) == 0)
+        return measureScreenSession(argv[1] + 18, argv[2] + 14);
     // Five repetitions unless told otherwise: the table shows min and median.
     std::vector<char*> args(argv, argv + argc);
     bool repetitions = false;
@@ -158,21 +175,47 @@ int main(int argc, char** argv)
     registerNetBenchmarks();
     registerTableBenchmarks();
     registerLayoutBenchmarks();
-    registerHomeBenchmarks();
+    registerScreenBenchmarks();
     registerBattleBenchmarks();
+    registerStartupBenchmarks();
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
 
-    std::printf("\n| %-52s | %10s | %10s | %-18s | %-4s |\n", "measure", "min", "median", "goal", "");
-    std::printf("|%s|%s|%s|%s|%s|\n", std::string(54, '-').c_str(), std::string(12, '-').c_str(),
-                std::string(12, '-').c_str(), std::string(20, '-').c_str(), std::string(6, '-').c_str());
+    std::printf("\n| %-58s | %10s | %10s | %-14s | %-4s |\n", "measure", "min", "median", "goal", "");
+    std::printf("|%s|%s|%s|%s|%s|\n", std::string(60, '-').c_str(), std::string(12, '-').c_str(),
+                std::string(12, '-').c_str(), std::string(16, '-').c_str(), std::string(6, '-').c_str());
     Table table(collector);
+    // Every screen drawn by SDL's software renderer, as the median frame of each repetition.
+    for (const char* screen : kScreens)
+        table.budget(std::string("drawn frame: ") + screen, std::string("BM_ScreenDrawn/") + screen, 15);
+    table.budget("window frame with its present: home", "BM_HomeWindowed", 15);
     table.budget("idle home frame, headless", "BM_HomeIdleFrameHeadless", 5);
-    table.budget("home frame drawn (desktop renderer)", "BM_HomeFrameDrawn", 15);
-    table.allocs("allocations per idle frame, headless", "BM_HomeIdleFrameHeadless", 0);
-    table.allocs("allocations per drawn frame", "BM_HomeFrameDrawn", 0);
+    for (const char* screen : kScreens)
+        table.allocs(std::string("allocations per drawn frame: ") + screen, std::string("BM_ScreenDrawn/") + screen);
+    table.allocs("allocations per window frame: home", "BM_HomeWindowed");
+    table.allocs("allocations per idle frame, headless", "BM_HomeIdleFrameHeadless");
+    // A drawn 6 v 6 battle of three waves at speed 2.5, every frame of every repetition.
+    const std::string battle = "BM_BattleDrawnAtTopSpeed";
+    table.figure("drawn battle, 6 v 6, 3 waves, speed 2.5: median frame (ms)", battle, "median_ms", -1);
+    table.figure("drawn battle: mean frame (ms)", battle, "mean_ms", -1);
+    table.worst("drawn battle: slowest frame (ms)", battle, "slowest_ms", kFrameBudgetMs, " ms");
+    table.figure("drawn battle: frames over the budget (%)", battle, "over_budget_%", -1);
+    table.allocs("allocations per drawn battle frame", battle);
+    table.figure("drawn battle: battles at speed 2.5 (%)", battle, "speed_kept_%", 100, 1, true);
+    table.figure("drawn battle: waves played", battle, "wave_reached", 3, 1, true);
+    table.figure("battle frame at speed 2.5, headless (ms)", "BM_BattleFrameAtTopSpeed", "median_ms", 1.0);
+    // Start-up to the first presented frame (the login scene's) beside a bare SDL program.
+    table.figure("start-up to the first presented login frame, CPU (ms)", "BM_StartupToLoginPresented", "real", -1,
+                 1e-3);
+    table.figure("bare SDL program presenting one frame, CPU (ms)", "BM_StartupBareSdl", "real", -1, 1e-3);
+    table.ratio("start-up CPU / bare SDL program", "BM_StartupToLoginPresented", "BM_StartupBareSdl", 3, true, "real");
+    table.figure("start-up to the first presented login frame, wall (ms)", "BM_StartupToLoginPresented", "wall_ms",
+                 -1);
+    table.figure("bare SDL program presenting one frame, wall (ms)", "BM_StartupBareSdl", "wall_ms", -1);
+    table.ratio("start-up wall time / bare SDL program", "BM_StartupToLoginPresented", "BM_StartupBareSdl", 3, true,
+                "wall_ms");
     table.ratio("all tables loaded / bare parse", "BM_TablesLoad", "BM_TablesBareParse", 1.5, true);
     // A message of small fields against the floor of writing those fields, and for scale
     // against one memcpy of its bytes.
@@ -184,8 +227,6 @@ int main(int argc, char** argv)
     table.ratio("layout read 10x nodes / 1x", "BM_LayoutRead/10", "BM_LayoutRead/1", 12, true);
     // Instructions grow linearly; the rest of the growth is the larger working set in the caches.
     table.ratio("layout read 100x nodes / 1x", "BM_LayoutRead/100", "BM_LayoutRead/1", 150, true);
-    table.plain("scene frame of 1000 nodes (ms)", "BM_SceneFramePerNode/1000", false);
-    table.frame("battle frame at speed 2.5, headless (ms)", "BM_BattleFrameAtTopSpeed", 1.0);
-    table.plain("start-up to the login window, CPU (ms)", "BM_StartupToLogin", true);
+    table.figure("scene frame of 1000 nodes (ms)", "BM_SceneFramePerNode/1000", "cpu", -1, 1e-3);
     return table.failed() ? 1 : 0;
 }

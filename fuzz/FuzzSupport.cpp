@@ -1,5 +1,10 @@
 #include "FuzzSupport.h"
 
+#include "framework/app/ZRN_DataCenter.h"
+#include "framework/net/ZRN_MsgBuffer.h"
+#include "framework/net/ZRN_MsgDeliver.h"
+#include "framework/tables/ZRN_Singleton.h"
+
 #include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
@@ -47,5 +52,26 @@ void check(bool condition, const char* what)
         return;
     std::fprintf(stderr, "fuzz check failed: %s\n", what);
     std::abort();
+}
+
+void loadTables()
+{
+    static const bool loaded = [] {
+        ZRN_Singleton<ZRN_DataCenter>::getInstance()->loadNativeData();
+        return true;
+    }();
+    (void)loaded;
+}
+
+void deliver(ZRN_MsgDeliver* receiver, int number, const uint8_t* body, size_t size)
+{
+    const size_t length = size + ZRN_MsgBuffer::kHeaderSize;
+    std::vector<unsigned char> frame = {static_cast<unsigned char>(length >> 8), static_cast<unsigned char>(length), 0,
+                                        static_cast<unsigned char>(number >> 8), static_cast<unsigned char>(number)};
+    frame.insert(frame.end(), body, body + size);
+    ZRN_MsgBuffer buffer;
+    check(buffer.setReceivedFrame(frame.data(), frame.size()), "a whole frame is taken in");
+    buffer.setReadPosition(ZRN_MsgBuffer::kHeaderSize);
+    receiver->onMsgDeliver(number, &buffer);
 }
 }

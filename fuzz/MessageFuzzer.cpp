@@ -164,36 +164,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2 || size - 2 > ZRN_MsgBuffer::kMaxFrameSize - ZRN_MsgBuffer::kHeaderSize)
         return 0;
     zrnfuzz::startEngine();
-    static const bool tables = [] {
-        ZRN_Singleton<ZRN_DataCenter>::getInstance()->loadNativeData();
-        return true;
-    }();
-    (void)tables;
+    zrnfuzz::loadTables();
     const std::vector<int>& numbers = routedNumbers();
     const int asked = (static_cast<int>(data[0]) << 8) | data[1];
     const int number = std::binary_search(numbers.begin(), numbers.end(), asked)
                            ? asked
                            : numbers[static_cast<size_t>(asked) % numbers.size()];
 
-    // The frame as it comes off the wire: length, flag, number, body.
-    const size_t length = size - 2 + ZRN_MsgBuffer::kHeaderSize;
-    std::vector<unsigned char> frame = {static_cast<unsigned char>(length >> 8), static_cast<unsigned char>(length), 0,
-                                        static_cast<unsigned char>(number >> 8), static_cast<unsigned char>(number)};
-    frame.insert(frame.end(), data + 2, data + size);
-
     std::vector<ZRN_MsgDeliver*> receivers;
     for (const Store& s : kStores)
         receivers.push_back(s.make());
-    // In registration order, each with its own copy, read position at the body.
+    // In registration order, each with its own copy.
     for (ZRN_MsgDeliver* receiver : receivers)
-    {
-        if (!receiver->protocolRegisted(number))
-            continue;
-        ZRN_MsgBuffer body;
-        zrnfuzz::check(body.setReceivedFrame(frame.data(), frame.size()), "a whole frame is taken in");
-        body.setReadPosition(ZRN_MsgBuffer::kHeaderSize);
-        receiver->onMsgDeliver(number, &body);
-    }
+        if (receiver->protocolRegisted(number))
+            zrnfuzz::deliver(receiver, number, data + 2, size - 2);
     for (auto s = std::rbegin(kStores); s != std::rend(kStores); ++s)
         s->destroy();
     zrnfuzz::drainPool();

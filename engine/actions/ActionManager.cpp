@@ -176,11 +176,16 @@ bool ActionManager::isTargetPaused(const Node* target) const
 void ActionManager::update(float dt)
 {
     RefPtr<ActionManager> keepAlive(this);
-    auto order = m_order;
+    std::vector<std::shared_ptr<Element>> nestedOrder;
+    std::vector<std::shared_ptr<Record>> nestedRecords;
+    const bool outer = m_updating++ == 0;
+    std::vector<std::shared_ptr<Element>>& order = outer ? m_walkedOrder : nestedOrder;
+    std::vector<std::shared_ptr<Record>>& records = outer ? m_walkedRecords : nestedRecords;
+    order.assign(m_order.begin(), m_order.end());
     for (auto& element : order) {
         if (element->removed || element->paused)
             continue;
-        auto records = element->records;
+        records.assign(element->records.begin(), element->records.end());
         for (auto& record : records) {
             if (element->removed || element->paused)
                 break;
@@ -197,6 +202,9 @@ void ActionManager::update(float dt)
             // Releasing keepTarget may destroy the node, which removes its element.
         }
     }
+    records.clear();
+    order.clear();
+    --m_updating;
 }
 
 } // namespace engine

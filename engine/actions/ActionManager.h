@@ -52,6 +52,11 @@ private:
 
     std::unordered_map<const Node*, std::shared_ptr<Element>> m_elements;
     std::vector<std::shared_ptr<Element>> m_order;
+    // update()'s copies of the lists it walks (steps may add and remove actions), kept from
+    // frame to frame so that a steady frame allocates nothing; a nested update makes its own.
+    std::vector<std::shared_ptr<Element>> m_walkedOrder;
+    std::vector<std::shared_ptr<Record>> m_walkedRecords;
+    int m_updating = 0;
 };
 
 } // namespace engine

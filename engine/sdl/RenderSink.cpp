@@ -30,6 +30,12 @@ bool same(float a, float b)
     return std::fabs(a - b) < 1e-3f;
 }
 
+// Shapes wholly transparent change nothing unless they replace what is below.
+bool invisible(const DrawVertex* v, std::size_t count, BlendMode blend)
+{
+    return blend != BlendMode::Replace && std::all_of(v, v + count, [](const DrawVertex& d) { return d.color.a == 0; });
+}
+
 // Shading textures larger than this are not kept: such quads are drawn as geometry.
 constexpr int kMaxGradientPixels = 4096 * 2048;
 
@@ -52,7 +58,7 @@ PixelRect PixelRect::unite(const PixelRect& o) const
 void RenderSink::setRenderer(SDL_Renderer* renderer)
 {
     if (renderer != m_renderer)
-        m_gradients.clear();
+        clear();
     m_renderer = renderer;
 }
 
@@ -127,7 +133,7 @@ const SdlTexture* RenderSink::gradient(int width, int height, const DrawVertex& 
 void RenderSink::triangles(const DrawVertex* v, std::size_t count, const SdlTexture* texture, BlendMode blend)
 {
     count -= count % 3;
-    if (!m_renderer || count == 0)
+    if (!m_renderer || count == 0 || (!m_coverage && invisible(v, count, blend)))
         return;
     touch(v, count);
     if (m_coverage)
@@ -141,19 +147,104 @@ void RenderSink::triangles(const DrawVertex* v, std::size_t count, const SdlText
         out.tex_coord = SDL_FPoint{v[i].u, v[i].v};
     }
     SDL_Texture* drawn = nullptr;
-    if (texture)
+    if (texture) {
         drawn = texture->drawnWith(blend, false, Color4B(255, 255, 255, 255));
-    else
-        setFillBlend(m_coverage ? BlendMode::Replace : blend, false);
+    } else {
+        const bool opaque = std::all_of(v, v + count, [](const DrawVertex& d) { return d.color.a == 255; });
+        if (m_coverage || (blend == BlendMode::Normal && opaque)) {
+            setFillBlend(m_coverage ? BlendMode::Replace : blend, true);
+        } else if (const SdlTexture* white = this->white()) {
+            // SDL's software renderer fills blended triangles through a scratch surface made
+            // for each one; textured triangles blend in place, so these take a white texel.
+            drawn = white->drawnWith(blend, false, Color4B(255, 255, 255, 255));
+        } else {
+            setFillBlend(blend, false);
+        }
+    }
     SDL_RenderGeometry(m_renderer, drawn, m_vertices.data(), static_cast<int>(count), nullptr, 0);
+    ++m_counts.geometry;
+}
+
+const SdlTexture* RenderSink::white()
+{
+    if (!m_white && !m_whiteFailed) {
+        std::string error;
+        if (std::unique_ptr<SdlImage> image = SdlImage::create(1, 1, error)) {
+            image->row(0)[0] = SdlImage::pack(Color4B(255, 255, 255, 255));
+            m_white = SdlTexture::create(m_renderer, *image, error);
+        }
+        m_whiteFailed = !m_white;
+    }
+    return m_white.get();
+}
+
+namespace {
+
+// A run of target pixels along one axis and the texels scaled into it.
+struct Run {
+    int from, size, texel, texels;
+};
+
+// The visible pixels [visible0, visible1) of a copy of `texels` texels from `texel` over `size`
+// pixels from `from`, as runs of whole texels at their places in the whole copy: the texels
+// cut at either end each stretched over what shows of them, those between scaled as one.
+int cutRuns(int texel, int texels, int from, int size, int visible0, int visible1, Run runs[3])
+{
+    const double scale = static_cast<double>(size) / texels;
+    auto texelAt = [&](int pixel) { return texel + (pixel - from) / scale; };
+    auto pixelAt = [&](int t) { return static_cast<int>(std::ceil(from + (t - texel) * scale - 0.5)); };
+    const double t0 = texelAt(visible0), t1 = texelAt(visible1);
+    const int last = texel + texels - 1;
+    const int a = static_cast<int>(std::ceil(t0 - 1e-9)), b = static_cast<int>(std::floor(t1 + 1e-9));
+    if (a > b) { // within one texel
+        runs[0] = Run{visible0, visible1 - visible0, std::clamp(static_cast<int>(std::floor(t0)), texel, last), 1};
+        return 1;
+    }
+    const int pa = std::clamp(pixelAt(a), visible0, visible1), pb = std::clamp(pixelAt(b), pa, visible1);
+    int n = 0;
+    if (pa > visible0)
+        runs[n++] = Run{visible0, pa - visible0, std::clamp(a - 1, texel, last), 1};
+    if (b > a && pb > pa)
+        runs[n++] = Run{pa, pb - pa, a, b - a};
+    if (visible1 > pb)
+        runs[n++] = Run{pb, visible1 - pb, std::clamp(b, texel, last), 1};
+    return n;
+}
+
+} // namespace
+
+void RenderSink::copy(const SdlTexture& texture, BlendMode blend, bool opaque, const Color4B& mod, const SDL_Rect& src,
+                      const SDL_Rect& dst)
+{
+    const bool scaled = src.w != dst.w || src.h != dst.h;
+    SDL_RenderCopy(m_renderer, texture.drawnWith(blend, opaque, mod, scaled), &src, &dst);
+    ++m_counts.copies;
+}
+
+void RenderSink::copyScaled(const SdlTexture& texture, BlendMode blend, bool opaque, const Color4B& mod,
+                            const SDL_Rect& src, const SDL_Rect& dst)
+{
+    const int x0 = std::max(dst.x, 0), y0 = std::max(dst.y, 0);
+    const int x1 = std::min(dst.x + dst.w, m_width), y1 = std::min(dst.y + dst.h, m_height);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    if (x0 == dst.x && y0 == dst.y && x1 == dst.x + dst.w && y1 == dst.y + dst.h)
+        return copy(texture, blend, opaque, mod, src, dst);
+    Run across[3], down[3];
+    const int columns = cutRuns(src.x, src.w, dst.x, dst.w, x0, x1, across);
+    const int rows = cutRuns(src.y, src.h, dst.y, dst.h, y0, y1, down);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            copy(texture, blend, opaque, mod, SDL_Rect{across[c].texel, down[r].texel, across[c].texels, down[r].texels},
+                 SDL_Rect{across[c].from, down[r].from, across[c].size, down[r].size});
 }
 
 bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const DrawVertex& tl, const DrawVertex& tr,
                             const SdlTexture* texture, BlendMode blend)
 {
     // Upright and not mirrored: a textured copy of one colour, or a shading.
-    if (!same(bl.y, br.y) || !same(tl.y, tr.y) || !same(bl.x, tl.x) || !same(br.x, tr.x) || !(br.x > bl.x)
-        || !(bl.y > tl.y))
+    if (m_geometryOnly || !same(bl.y, br.y) || !same(tl.y, tr.y) || !same(bl.x, tl.x) || !same(br.x, tr.x)
+        || !(br.x > bl.x) || !(bl.y > tl.y))
         return false;
     const SDL_Rect dst{edge(bl.x), edge(tl.y), edge(br.x) - edge(bl.x), edge(bl.y) - edge(tl.y)};
     if (!(bl.color == br.color && bl.color == tl.color && bl.color == tr.color)) {
@@ -164,27 +255,38 @@ bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const Dr
         const SdlTexture* shading = gradient(dst.w, dst.h, bl, br, tl, tr);
         if (!shading)
             return false;
-        SDL_Texture* drawn = shading->drawnWith(blend, shading->isOpaque(), Color4B(255, 255, 255, 255));
-        SDL_RenderCopy(m_renderer, drawn, nullptr, &dst);
+        copy(*shading, blend, shading->isOpaque(), Color4B(255, 255, 255, 255), SDL_Rect{0, 0, dst.w, dst.h}, dst);
         return true;
     }
     if (texture) {
-        if (!same(bl.u, tl.u) || !same(br.u, tr.u) || !same(bl.v, br.v) || !same(tl.v, tr.v) || !(br.u > bl.u)
-            || !(bl.v > tl.v))
+        // The texture's part may have no width or height (a nine-slice's centre between insets
+        // that meet): its one column or row is stretched, as geometry samples it.
+        if (!same(bl.u, tl.u) || !same(br.u, tr.u) || !same(bl.v, br.v) || !same(tl.v, tr.v) || br.u < bl.u - 1e-6f
+            || bl.v < tl.v - 1e-6f)
             return false;
-        const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
-        const int sx0 = static_cast<int>(std::lround(bl.u * w)), sx1 = static_cast<int>(std::lround(br.u * w));
-        const int sy0 = static_cast<int>(std::lround(tl.v * h)), sy1 = static_cast<int>(std::lround(bl.v * h));
-        const SDL_Rect src{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
-        // Scaled copies reaching past the target are copied whole into a scratch surface by
-        // the software renderer: those go as geometry.
-        const bool scaled = src.w != dst.w || src.h != dst.h;
-        if (scaled && (dst.x < 0 || dst.y < 0 || dst.x + dst.w > m_width || dst.y + dst.h > m_height))
-            return false;
+        const int w = texture->width(), h = texture->height();
+        const int sx0 = std::clamp(static_cast<int>(std::lround(bl.u * static_cast<float>(w))), 0, w - 1);
+        const int sx1 = std::clamp(static_cast<int>(std::lround(br.u * static_cast<float>(w))), sx0 + 1, w);
+        const int sy0 = std::clamp(static_cast<int>(std::lround(tl.v * static_cast<float>(h))), 0, h - 1);
+        const int sy1 = std::clamp(static_cast<int>(std::lround(bl.v * static_cast<float>(h))), sy0 + 1, h);
+        const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
         if (dst.w <= 0 || dst.h <= 0)
             return true;
-        SDL_Texture* drawn = texture->drawnWith(blend, bl.color.a == 255 && texture->isOpaque(src), bl.color);
-        SDL_RenderCopy(m_renderer, drawn, &src, &dst);
+        // One texel stretched (a nine-slice's centre between insets that meet) is a fill of
+        // its colour: SDL fills far faster than it scales.
+        Color4B texel;
+        if (src.w == 1 && src.h == 1 && texture->texel(src.x, src.y, texel)) {
+            auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((unsigned(a) * b + 127) / 255); };
+            const Color4B colour(times(texel.r, bl.color.r), times(texel.g, bl.color.g), times(texel.b, bl.color.b),
+                                 times(texel.a, bl.color.a));
+            fill(dst, colour, blend);
+            return true;
+        }
+        const bool opaque = bl.color.a == 255 && texture->isOpaque(src);
+        if (src.w != dst.w || src.h != dst.h)
+            copyScaled(*texture, blend, opaque, bl.color, src, dst);
+        else
+            copy(*texture, blend, opaque, bl.color, src, dst);
         return true;
     }
     return false; // one colour: fillUpright
@@ -192,8 +294,10 @@ bool RenderSink::fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const Dr
 
 bool RenderSink::fillUpright(const DrawVertex* c, BlendMode blend)
 {
-    if (!m_renderer)
+    if (!m_renderer || m_geometryOnly)
         return false;
+    if (!m_coverage && invisible(c, 4, blend))
+        return true;
     const Color4B colour = m_coverage ? Color4B(255, 255, 255, 255) : c[0].color;
     if (!m_coverage && !(c[1].color == colour && c[2].color == colour && c[3].color == colour))
         return false;
@@ -215,10 +319,16 @@ bool RenderSink::fillUpright(const DrawVertex* c, BlendMode blend)
         return true;
     if (m_coverage)
         blend = BlendMode::Replace;
+    fill(dst, colour, blend);
+    return true;
+}
+
+void RenderSink::fill(const SDL_Rect& dst, const Color4B& colour, BlendMode blend)
+{
     setFillBlend(blend, colour.a == 255);
     SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(m_renderer, &dst);
-    return true;
+    ++m_counts.fills;
 }
 
 void RenderSink::quad(const DrawVertex& bl, const DrawVertex& br, const DrawVertex& tl, const DrawVertex& tr,
@@ -227,6 +337,8 @@ void RenderSink::quad(const DrawVertex& bl, const DrawVertex& br, const DrawVert
     if (!m_renderer)
         return;
     const DrawVertex corners[4] = {bl, br, tl, tr};
+    if (!m_coverage && invisible(corners, 4, blend))
+        return;
     if (!texture || m_coverage) {
         if (fillUpright(corners, blend))
             return;

@@ -6,10 +6,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <tuple>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine {
@@ -26,8 +29,8 @@ struct PixelRect {
 };
 
 // Sends the painters' triangles to an SDL renderer's current target. Upright rectangles of one
-// colour become filled rectangles and upright textured ones copies (SDL's software renderer
-// allocates for every untextured triangle), placed by pixel centres
+// colour become filled rectangles and upright textured ones copies, scaled ones cut to the
+// target (SDL's software renderer rasterises geometry pixel by pixel), placed by pixel centres
 // (a pixel is drawn when its centre lies inside, so rectangles sharing an edge never both
 // draw a pixel); upright rectangles shaded from corner to corner are copies of a texture of
 // their shading, made once. Everything else is SDL geometry.
@@ -59,7 +62,22 @@ public:
 
     // Drops shading textures no frame has drawn for a while.
     void endFrame() { m_gradients.endFrame(); }
-    void clear() { m_gradients.clear(); }
+    void clear()
+    {
+        m_gradients.clear();
+        m_white.reset();
+        m_whiteFailed = false;
+    }
+
+    // What was sent to SDL since the last reset: geometry is rasterised pixel by pixel, copies
+    // and fills are blits.
+    struct Counts {
+        uint64_t geometry = 0, copies = 0, fills = 0;
+    };
+    const Counts& counts() const { return m_counts; }
+    void resetCounts() { m_counts = Counts{}; }
+    // While on, every quad goes as geometry: the reference the copies are checked against.
+    void setGeometryOnly(bool on) { m_geometryOnly = on; }
 
     // A pixel edge for a coordinate: pixels from here on have their centres at or past it.
     static int edge(float coordinate);
@@ -78,6 +96,17 @@ private:
     const SdlTexture* gradient(int width, int height, const DrawVertex& bl, const DrawVertex& br,
                                const DrawVertex& tl, const DrawVertex& tr);
     void touch(const DrawVertex* vertices, std::size_t count);
+    // A scaled copy. The software renderer scales one reaching past the target into a scratch
+    // surface of its whole size first: such a copy is cut to the target, in up to three runs
+    // of texels each way that keep every texel boundary where the whole copy has it.
+    void copyScaled(const SdlTexture& texture, BlendMode blend, bool opaque, const Color4B& mod, const SDL_Rect& src,
+                    const SDL_Rect& dst);
+    void copy(const SdlTexture& texture, BlendMode blend, bool opaque, const Color4B& mod, const SDL_Rect& src,
+              const SDL_Rect& dst);
+    // Fills the target rectangle with the colour.
+    void fill(const SDL_Rect& dst, const Color4B& colour, BlendMode blend);
+    // One white texel, for blended triangles of vertex colours; null when it cannot be made.
+    const SdlTexture* white();
     void setFillBlend(BlendMode blend, bool opaque);
     bool fillOrCopy(const DrawVertex& bl, const DrawVertex& br, const DrawVertex& tl, const DrawVertex& tr,
                     const SdlTexture* texture, BlendMode blend);
@@ -86,11 +115,15 @@ private:
     int m_width = 0;
     int m_height = 0;
     bool m_coverage = false;
+    bool m_geometryOnly = false;
+    bool m_whiteFailed = false;
+    Counts m_counts;
     PixelRect m_touched;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<DrawVertex> m_scratch;
     std::vector<DrawVertex> m_outline;
     FrameCache<SdlTexture, GradientKey> m_gradients;
+    std::unique_ptr<SdlTexture> m_white;
 };
 
 } // namespace engine

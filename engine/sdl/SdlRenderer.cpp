@@ -5,6 +5,7 @@
 #include "scene/Node.h"
 #include "sdl/NodePainter.h"
 #include "sdl/PaintContext.h"
+#include "sdl/SdlTexture.h"
 
 #include <SDL.h>
 
@@ -99,6 +100,18 @@ Mat4 SdlRenderer::worldToCanvas()
     return Mat4::scaling(1.f / dx, 1.f / dy) * Mat4::translation(-o.x, -o.y);
 }
 
+uint32_t SdlRenderer::frameFormat(SDL_Renderer* renderer)
+{
+    // SDL's software renderer scales the frame into its window in place only from the
+    // window's own format; from another it makes a scratch surface of the window's size for
+    // every frame shown. The frame is opaque: a format without alpha draws the same.
+    if (SdlTexture::isSoftware(renderer))
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer))
+            if (SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888)
+                return SDL_PIXELFORMAT_RGB888;
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 bool SdlRenderer::prepareTarget(int w, int h)
 {
     std::string error;
@@ -109,7 +122,7 @@ bool SdlRenderer::prepareTarget(int w, int h)
             m_frame = nullptr;
         }
         if (!m_frame) {
-            m_frame = SDL_CreateTexture(m_window, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            m_frame = SDL_CreateTexture(m_window, frameFormat(m_window), SDL_TEXTUREACCESS_TARGET, w, h);
             if (m_frame)
                 SDL_SetTextureScaleMode(m_frame, SDL_ScaleModeLinear);
         }

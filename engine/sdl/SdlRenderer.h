@@ -9,6 +9,7 @@
 #include "sdl/TextStore.h"
 #include "sdl/TextureStore.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -65,8 +66,12 @@ public:
     unsigned getDrawnFrames() const { return m_drawnFrames; }
     // Placeholder boxes (missing pictures) the last drawn frame showed.
     unsigned getPlaceholdersInLastFrame() const { return m_placeholdersInLastFrame; }
+    // Where the shapes go: what it sent to SDL (counts) and its geometry-only reference.
+    RenderSink& sink() { return m_sink; }
 
 private:
+    // The pixel format of the frame texture on a window's renderer.
+    static uint32_t frameFormat(SDL_Renderer* renderer);
     // Makes the target of the frame's size ready and clear; false when there is none.
     bool prepareTarget(int width, int height);
     void useRenderer(SDL_Renderer* renderer);

@@ -90,6 +90,21 @@ bool SdlTexture::isOpaque(const SDL_Rect& part) const
     return opaque;
 }
 
+bool SdlTexture::texel(int x, int y, Color4B& colour) const
+{
+    if (!m_software || x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(m_texture, nullptr, &pixels, &pitch) != 0)
+        return false;
+    const uint32_t argb = static_cast<const uint32_t*>(pixels)[static_cast<std::size_t>(y) * (pitch / 4) + x];
+    SDL_UnlockTexture(m_texture);
+    colour = Color4B(static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb),
+                     static_cast<uint8_t>(argb >> 24));
+    return true;
+}
+
 SdlTexture::SdlTexture(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height, bool opaque)
     : m_renderer(renderer), m_texture(texture), m_software(isSoftware(renderer)), m_width(width), m_height(height),
       m_opaque(opaque)
@@ -123,7 +138,7 @@ SDL_Texture* SdlTexture::copy() const
     return out;
 }
 
-SDL_Texture* SdlTexture::drawnWith(BlendMode blend, bool opaque, const Color4B& mod) const
+SDL_Texture* SdlTexture::drawnWith(BlendMode blend, bool opaque, const Color4B& mod, bool scaled) const
 {
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     int index = 1;
@@ -135,7 +150,7 @@ SDL_Texture* SdlTexture::drawnWith(BlendMode blend, bool opaque, const Color4B& 
         index = 2;
     }
     const bool colour = mod.r != 255 || mod.g != 255 || mod.b != 255, alpha = mod.a != 255;
-    index = index * 4 + (colour ? 2 : 0) + (alpha ? 1 : 0);
+    index = (index * 4 + (colour ? 2 : 0) + (alpha ? 1 : 0)) * 2 + (scaled ? 1 : 0);
     SDL_Texture* texture = m_texture;
     if (m_software) {
         SDL_Texture*& kind = m_kinds[static_cast<std::size_t>(index)];

@@ -21,8 +21,9 @@ class SdlImage;
 // The renderer must outlive it.
 //
 // SDL's software renderer relinks a texture's blitter, with a heap allocation, whenever its
-// kind of blending or modulation changes; there a texture keeps a copy of itself for each kind
-// it is drawn with (made on first use), so frames that repeat themselves allocate nothing.
+// kind of blending or modulation changes, or it goes from scaled copies to unscaled ones;
+// there a texture keeps a copy of itself for each kind it is drawn with (made on first use),
+// so frames that repeat themselves allocate nothing.
 class SdlTexture {
 public:
     // Null (with a message) when the renderer cannot take the image.
@@ -33,8 +34,8 @@ public:
 
     SDL_Texture* get() const { return m_texture; }
     // The texture set up to draw with the blend mode (opaque: replacing the target when the
-    // mode is Normal) and modulated by `mod`.
-    SDL_Texture* drawnWith(BlendMode blend, bool opaque, const Color4B& mod) const;
+    // mode is Normal) and modulated by `mod`, for copies to another size when `scaled`.
+    SDL_Texture* drawnWith(BlendMode blend, bool opaque, const Color4B& mod, bool scaled = false) const;
     int width() const { return m_width; }
     int height() const { return m_height; }
     // True when every texel is opaque (drawn over the target without blending).
@@ -42,6 +43,10 @@ public:
     // True when every texel of the part is (a frame of a sheet that has transparent ones).
     // Answers are kept per part.
     bool isOpaque(const SDL_Rect& part) const;
+
+    // The texel's colour (straight alpha); false where the texels cannot be read (an
+    // accelerated renderer's) or the point lies outside.
+    bool texel(int x, int y, Color4B& colour) const;
 
     // True for SDL's software renderer.
     static bool isSoftware(SDL_Renderer* renderer);
@@ -61,9 +66,9 @@ private:
     SDL_Renderer* m_renderer;
     SDL_Texture* m_texture;
     bool m_software;
-    // By blend mode (none, blend, add) x colour modulated x alpha modulated; the first one
-    // asked for is m_texture.
-    mutable std::array<SDL_Texture*, 12> m_kinds{};
+    // By blend mode (none, blend, add) x colour modulated x alpha modulated x scaled; the
+    // first one asked for is m_texture.
+    mutable std::array<SDL_Texture*, 24> m_kinds{};
     int m_width;
     int m_height;
     bool m_opaque;

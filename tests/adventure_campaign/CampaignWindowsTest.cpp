@@ -2,6 +2,7 @@
 
 #include "BattleRecord.h"
 #include "GateMessages.h"
+#include "HostileRecords.h"
 #include "PopUps.h"
 #include "adventure/ZRN_AbsolvedLayerDungeon.h"
 #include "items/ZRN_ItemCollection.h"
@@ -14,11 +15,14 @@
 #include "adventure/ZRN_BattleProgress.h"
 #include "adventure/ZRN_FunctionAbsolved.h"
 #include "adventure/ZRN_TableView.h"
+#include "battle/ZRN_BattleActor.h"
+#include "battle/ZRN_BattleData.h"
 #include "battle/ZRN_BattleInfo.h"
 #include "battle/ZRN_BattleLayerMain.h"
 #include "battle/ZRN_BattleScene.h"
 #include "battle/ZRN_ResultAbsolvedProxy.h"
 #include "framework/functions/ZRN_GameController.h"
+#include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "framework/windows/ZRN_LayoutCache.h"
@@ -71,6 +75,37 @@ protected:
             if (auto* popup = dynamic_cast<ZRN_AbsolvedLayerDungeon*>(child))
                 return popup;
         return nullptr;
+    }
+
+    // Starts the popup's fight through the stand-in; the fade to the battle, or null.
+    engine::TransitionFadeUp* challenge(ZRN_AbsolvedLayerDungeon* popup)
+    {
+        engine::Director* director = engine::Director::getInstance();
+        engine::Scene* before = director->getRunningScene();
+        popup->onChallengeClicked(nullptr, engine::ControlEvent::TouchUpInside);
+        if (!waitUntil([&] { return director->getRunningScene() != before; }))
+            return nullptr;
+        return dynamic_cast<engine::TransitionFadeUp*>(director->getRunningScene());
+    }
+
+    // Where the battle record stands in the fight reply: after u8 result and u16 1.
+    static constexpr size_t kRecordAt = 3;
+
+    // Opens the sample's first chapter and fights its first dungeon, the stand-in's fight reply
+    // changed as `change` makes it; the battle about to start (null when none did) and the scene
+    // it will return to.
+    ZRN_BattleScene* fightWithTheReplyChanged(zrntest::GameServer::BodyChange change, engine::Scene*& mainScene)
+    {
+        ZRN_AdventureLayerChapter* map = openFirstChapterOfSample();
+        if (!map)
+            return nullptr;
+        m_server.hostileOnce(ZRN_FunctionAbsolved::kFightReply, std::move(change));
+        engine::RefPtr<ZRN_AbsolvedLayerDungeon> popup(tapDungeon(map, 0));
+        if (!popup)
+            return nullptr;
+        mainScene = engine::Director::getInstance()->getRunningScene();
+        engine::TransitionFadeUp* fade = challenge(popup.get());
+        return fade ? dynamic_cast<ZRN_BattleScene*>(fade->getInScene()) : nullptr;
     }
 
     static bool hasFloating(const std::string& text)
@@ -169,14 +204,12 @@ TEST_F(CampaignWindows, ADungeonFightFromTheMapToTheBattleAndBackMovesTheProgres
     engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
     ZRN_RoleData* role = ZRN_RoleData::getInstance();
     const uint32_t energy = role->getEnergy(), coins = role->getCoin();
-    popup->onChallengeClicked(nullptr, engine::ControlEvent::TouchUpInside);
-    ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() != mainScene; }));
+    // The battle fades up over the 0.8 s it waits before it starts.
+    engine::TransitionFadeUp* fade = challenge(popup.get());
+    ASSERT_NE(fade, nullptr);
     // The won fight's pushes: the strip's energy and coins follow at once.
     EXPECT_TRUE(waitUntil([&] { return role->getEnergy() == energy - 6 && role->getCoin() == coins + 300; }))
         << role->getEnergy() << " energy, " << role->getCoin() << " coins";
-    // The battle fades up over the 0.8 s it waits before it starts.
-    auto* fade = dynamic_cast<engine::TransitionFadeUp*>(engine::Director::getInstance()->getRunningScene());
-    ASSERT_NE(fade, nullptr);
     EXPECT_FLOAT_EQ(fade->getDuration(), 0.8f);
     auto* battle = dynamic_cast<ZRN_BattleScene*>(fade->getInScene());
     ASSERT_NE(battle, nullptr);
@@ -205,6 +238,83 @@ TEST_F(CampaignWindows, ADungeonFightFromTheMapToTheBattleAndBackMovesTheProgres
     EXPECT_TRUE(dungeonNode(map, 1)->isActive());
     EXPECT_FALSE(dungeonNode(map, 1)->isGray());
     EXPECT_EQ(m_campaign->currentDungeon(1), 100102u);
+}
+
+// The stand-in's fight reply with the action count of its battle record raised to 65,535: the
+// battle plays the steps the bytes hold, never tens of thousands of empty ones, and the broken
+// record can be skipped though the dungeon was never won with three stars.
+TEST_F(CampaignWindows, CountsBeyondPayloadInTheBattleRecordPlayOnlyTheStepsItHolds)
+{
+    auto sent = std::make_shared<zrntest::Bytes>();
+    engine::Scene* mainScene = nullptr;
+    ZRN_BattleScene* battle = fightWithTheReplyChanged([sent](const zrntest::Bytes& body) {
+        *sent = body;
+        return zrntest::HostileRecords::actionsBeyondPayload(kRecordAt)(body);
+    }, mainScene);
+    ASSERT_NE(battle, nullptr);
+
+    // The record as the stand-in wrote it, read whole.
+    ASSERT_GT(sent->size(), kRecordAt);
+    const zrntest::Bytes wire =
+        zrntest::GameFrame{0, 0, zrntest::Bytes(sent->begin() + kRecordAt, sent->end())}.encode();
+    ZRN_MsgBuffer buffer;
+    ASSERT_TRUE(buffer.setReceivedFrame(wire.data(), wire.size()));
+    buffer.setReadPosition(ZRN_MsgBuffer::kHeaderSize);
+    engine::RefPtr<ZRN_BattleData> whole = engine::RefPtr<ZRN_BattleData>::adopt(new ZRN_BattleData());
+    ASSERT_TRUE(whole->readMsgBuffer(buffer));
+    ASSERT_TRUE(whole->isComplete());
+    ASSERT_GT(whole->getActionCount(), 0);
+
+    const ZRN_BattleData* played = battle->getBattleInfo()->getBattleData();
+    ASSERT_NE(played, nullptr);
+    EXPECT_FALSE(played->isComplete());
+    // The real steps, then the record's tail read as steps until one no longer fits.
+    EXPECT_GE(played->getActionCount(), whole->getActionCount());
+    EXPECT_LE(played->getActionCount(), whole->getActionCount() + 8);
+    EXPECT_FALSE(battle->getBattleInfo()->getCanSkipBattle()) << "a first fight's own gate";
+
+    ASSERT_TRUE(waitUntil([&] { return battle->getStepIndex() > 0; }));
+    EXPECT_TRUE(battle->skipBattle()) << "a broken record can be skipped";
+    battle->onLeaveClicked(nullptr);
+    ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() == mainScene; }));
+}
+
+// The stand-in's fight reply with every field of its battle record's fighters zero but their
+// distinct ids: the battle is built with each fighter kept by its id, runs, and can be left.
+TEST_F(CampaignWindows, ZeroRecordsInTheBattleRecordKeepEveryFighterAndTheBattleCanBeLeft)
+{
+    auto sent = std::make_shared<zrntest::Bytes>();
+    engine::Scene* mainScene = nullptr;
+    ZRN_BattleScene* battle = fightWithTheReplyChanged([sent](const zrntest::Bytes& body) {
+        *sent = zrntest::HostileRecords::zeroFighters(kRecordAt)(body);
+        return *sent;
+    }, mainScene);
+    ASSERT_NE(battle, nullptr);
+
+    // The fighters' ids as sent: u16 n, then n fighters of 35 bytes, each led by its u64 id.
+    ASSERT_GT(sent->size(), kRecordAt + 2);
+    const size_t fighters = (static_cast<size_t>((*sent)[kRecordAt]) << 8) | (*sent)[kRecordAt + 1];
+    ASSERT_GT(fighters, 1u);
+    const ZRN_BattleData* played = battle->getBattleInfo()->getBattleData();
+    ASSERT_NE(played, nullptr);
+    EXPECT_TRUE(played->isComplete());
+    ASSERT_EQ(played->getActors().size(), fighters);
+    for (size_t i = 0; i < fighters; ++i)
+    {
+        uint64_t id = 0;
+        for (size_t b = 0; b < 8; ++b)
+            id = (id << 8) | (*sent)[kRecordAt + 2 + 35 * i + b];
+        const ZRN_BattleActor* actor = played->getActors()[i].get();
+        EXPECT_EQ(actor->getPetId(), id);
+        EXPECT_EQ(actor->getPetTypeId(), 0);
+        EXPECT_EQ(actor->getPetMaxHp(), 0u);
+    }
+
+    ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() == battle; }));
+    // Every step plays on fighters of no HP.
+    EXPECT_TRUE(runUntil([&] { return battle->getStepIndex() >= played->getActionCount(); }, 60 * 600));
+    battle->onLeaveClicked(nullptr);
+    ASSERT_TRUE(waitUntil([&] { return engine::Director::getInstance()->getRunningScene() == mainScene; }));
 }
 
 // The fault cases of the chapter windows, one row each.

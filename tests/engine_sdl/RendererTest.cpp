@@ -5,7 +5,10 @@
 #include "scene/LayerColor.h"
 #include "scene/LayerGradient.h"
 #include "scene/Scene.h"
+#include "sdl/SdlLibraries.h"
 #include "sdl/SdlRenderer.h"
+#include "sdl/SdlTexture.h"
+#include "sdl/SdlWindow.h"
 #include "sprites/NineSliceSprite.h"
 #include "sprites/Sprite.h"
 #include "textures/Texture.h"
@@ -19,7 +22,10 @@
 #include "ui/ProgressTimer.h"
 #include "ui/ScrollView.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
+
+#include <cstdlib>
 
 using namespace engine;
 
@@ -613,4 +619,202 @@ TEST_F(SdlRendering, FramesOfASheetBlendByTheirOwnTexels)
     EXPECT_TRUE(ColorNear(at(40, 21), Color4B(127, 255, 127, 255)));
     EXPECT_TRUE(ColorNear(at(40, 31), kBlue));
     EXPECT_TRUE(ColorNear(at(40, 32), kWhite)); // the transparent texel (second row from the top)
+}
+
+namespace {
+
+// The canvas's pixels, row by row.
+std::vector<uint32_t> pixelsOf(const SdlImage& image)
+{
+    std::vector<uint32_t> out;
+    for (int y = 0; y < image.height(); ++y)
+        out.insert(out.end(), image.row(y), image.row(y) + image.width());
+    return out;
+}
+
+bool near(uint32_t a, uint32_t b)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > 2)
+            return false;
+    return true;
+}
+
+// Pixels of a drawing that no pixel of the reference shows at or next to their place: edges
+// may lie one pixel apart, nothing else may differ.
+int differing(const std::vector<uint32_t>& drawn, const std::vector<uint32_t>& reference, int width)
+{
+    const int height = static_cast<int>(drawn.size()) / width;
+    int n = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx) {
+                    const int rx = x + dx, ry = y + dy;
+                    found = rx >= 0 && ry >= 0 && rx < width && ry < height
+                         && near(drawn[y * width + x], reference[ry * width + rx]);
+                }
+            n += found ? 0 : 1;
+        }
+    return n;
+}
+
+} // namespace
+
+// What SDL copies is copied: a nine-slice whose insets meet (its centre has no texels) and
+// scaled sprites reaching past the frame send no geometry. The nine-slices look as their
+// geometry did; a sprite cut at the frame's edges shows what it shows wholly inside the frame.
+TEST_F(SdlRendering, NineSlicesOfMeetingInsetsAndScaledSpritesPastTheFrameAreCopies)
+{
+    // Left half red, right half green; the top row of each darker.
+    const std::string halves = writeImage("halves.png", 4, 4, [](int x, int y) {
+        const uint8_t v = y == 0 ? 128 : 255;
+        return x < 2 ? Color4B(v, 0, 0, 255) : Color4B(0, v, 0, 255);
+    });
+    // Four quadrants of four colours, each of 2 x 2 texels.
+    const std::string quadrants = writeImage("quadrants.png", 4, 4, [](int x, int y) {
+        return x < 2 ? (y < 2 ? kRed : kGreen) : (y < 2 ? kBlue : kWhite);
+    });
+    auto drawn = [&](Node* node, bool geometry) {
+        Scene* scene = Scene::create();
+        scene->addChild(node);
+        renderer()->sink().setGeometryOnly(geometry);
+        renderer()->sink().resetCounts();
+        draw(scene);
+        renderer()->sink().setGeometryOnly(false);
+        return pixelsOf(canvas());
+    };
+    auto panel = [&](const NineSliceSprite::Insets& insets, const Size& size, const Vec2& at, uint8_t opacity) {
+        NineSliceSprite* sprite = NineSliceSprite::create(halves);
+        sprite->setInsets(insets);
+        sprite->setPreferredSize(size);
+        sprite->setPosition(at);
+        sprite->setOpacity(opacity);
+        return sprite;
+    };
+    struct Slices {
+        const char* what;
+        NineSliceSprite::Insets insets;
+        Size size;
+        Vec2 at;
+        uint8_t opacity;
+    };
+    const Slices slices[] = {
+        {"insets meeting across and down", {2, 2, 2, 2}, Size(50, 30), Vec2(40, 30), 255},
+        {"translucent, insets wider than the image", {3, 3, 1, 1}, Size(41, 27), Vec2(40.3f, 29.6f), 160},
+    };
+    for (const Slices& c : slices) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint32_t> reference = drawn(panel(c.insets, c.size, c.at, c.opacity), true);
+        EXPECT_GT(renderer()->sink().counts().geometry, 0u);
+        const std::vector<uint32_t> copied = drawn(panel(c.insets, c.size, c.at, c.opacity), false);
+        EXPECT_EQ(renderer()->sink().counts().geometry, 0u);
+        EXPECT_GT(renderer()->sink().counts().copies, 0u);
+        EXPECT_GT(renderer()->sink().counts().fills, 0u); // the centre's one texel
+        EXPECT_EQ(differing(copied, reference, kWidth), 0);
+    }
+
+    struct Scaled {
+        const char* what;
+        float scaleX, scaleY;
+        Vec2 inside, past; // centres wholly inside the frame and past its edges
+    };
+    const Scaled scaled[] = {
+        {"past the left and bottom edges", 9, 9, Vec2(20, 20), Vec2(6, 8)},
+        {"past the right and top edges, unevenly", 13.5f, 11.25f, Vec2(40, 30), Vec2(70, 50)},
+        {"past every edge", 27.5f, 19.25f, Vec2(40, 30), Vec2(41, 29)},
+    };
+    for (const Scaled& c : scaled) {
+        SCOPED_TRACE(c.what);
+        auto sprite = [&](const Vec2& at) {
+            Sprite* s = Sprite::create(quadrants);
+            s->setScaleX(c.scaleX);
+            s->setScaleY(c.scaleY);
+            s->setPosition(at);
+            return s;
+        };
+        const bool fits = 4 * c.scaleX <= kWidth && 4 * c.scaleY <= kHeight;
+        const std::vector<uint32_t> past = drawn(sprite(c.past), false);
+        EXPECT_EQ(renderer()->sink().counts().geometry, 0u);
+        EXPECT_GT(renderer()->sink().counts().copies, 0u);
+        if (!fits) {
+            // Its middle shows the four quadrants about the centre.
+            const int cx = static_cast<int>(c.past.x), cy = kHeight - static_cast<int>(c.past.y);
+            EXPECT_TRUE(ColorNear(canvas().pixel(cx - 3, cy - 3), kRed));
+            EXPECT_TRUE(ColorNear(canvas().pixel(cx + 3, cy - 3), kBlue));
+            EXPECT_TRUE(ColorNear(canvas().pixel(cx - 3, cy + 3), kGreen));
+            EXPECT_TRUE(ColorNear(canvas().pixel(cx + 3, cy + 3), kWhite));
+            continue;
+        }
+        const std::vector<uint32_t> inside = drawn(sprite(c.inside), false);
+        // The inside drawing moved by the whole pixels between the centres, where both show.
+        const int dx = static_cast<int>(c.past.x - c.inside.x), dy = -static_cast<int>(c.past.y - c.inside.y);
+        std::vector<uint32_t> moved(inside.size(), inside[0]);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (x - dx >= 0 && x - dx < kWidth && y - dy >= 0 && y - dy < kHeight)
+                    moved[y * kWidth + x] = inside[(y - dy) * kWidth + (x - dx)];
+        EXPECT_EQ(differing(past, moved, kWidth), 0);
+    }
+}
+
+// SDL's software renderer scales a frame into its window in place only from the window's own
+// pixel format; from another it makes a scratch surface of the window's size for every frame
+// shown. The frame drawn for a window has its format, and reads back as drawn.
+TEST_F(SdlRendering, FramesForASoftwareWindowHaveTheWindowsPixelFormat)
+{
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    std::string error;
+    ASSERT_TRUE(libraries().startVideo(error)) << error;
+    std::unique_ptr<SdlWindow> window = SdlWindow::open("frames", kWidth, kHeight, error);
+    ASSERT_TRUE(window) << error;
+    if (!SdlTexture::isSoftware(window->renderer()))
+        GTEST_SKIP() << "the window's renderer is not SDL's software one";
+    Scene* scene = Scene::create();
+    scene->addChild(box(kRed, 10, 10, 20, 20));
+    {
+        SdlRenderer drawing; // goes before the window's renderer
+        ASSERT_TRUE(drawing.drawWith(window->renderer()));
+        drawing.drawTree(scene);
+        Uint32 format = 0;
+        ASSERT_EQ(SDL_QueryTexture(drawing.getFrameTexture(), &format, nullptr, nullptr, nullptr), 0);
+        EXPECT_EQ(format, SDL_GetWindowPixelFormat(window->window()));
+        window->present(drawing.getFrameTexture());
+        const SdlImage* frame = drawing.getCanvas();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(ColorNear(frame->pixel(15, kHeight - 15), kRed));
+        EXPECT_TRUE(ColorNear(frame->pixel(40, 20), kBlack));
+    }
+}
+
+// A layer or sprite wholly transparent changes no pixel: nothing is sent for it (SDL would
+// still blend every pixel of it), unless it replaces what is below.
+TEST_F(SdlRendering, WhollyTransparentShapesSendNothingUnlessTheyReplace)
+{
+    const std::string white = writeImage("clear.png", 4, 4, [](int, int) { return kWhite; });
+    Scene* scene = Scene::create();
+    LayerColor* hidden = box(kRed, 0, 0, 80, 60);
+    hidden->setOpacity(0);
+    scene->addChild(hidden);
+    Sprite* sprite = Sprite::create(white);
+    sprite->setPosition(40, 30);
+    sprite->setOpacity(0);
+    scene->addChild(sprite);
+    renderer()->sink().resetCounts();
+    draw(scene);
+    const RenderSink::Counts& counts = renderer()->sink().counts();
+    EXPECT_EQ(counts.fills + counts.copies + counts.geometry, 0u);
+    EXPECT_TRUE(ColorNear(at(40, 30), kBlack));
+
+    // Replacing, a transparent layer clears what is below it.
+    LayerColor* clearing = box(Color4B(0, 0, 0, 0), 0, 0, 40, 60);
+    clearing->setBlendFunc(BlendFunc{blend::ONE, blend::ZERO});
+    scene->addChild(box(kGreen, 0, 0, 80, 60), -1);
+    scene->addChild(clearing);
+    renderer()->sink().resetCounts();
+    draw(scene);
+    EXPECT_GT(renderer()->sink().counts().fills, 0u);
+    EXPECT_EQ(canvas().pixel(10, 30).a, 0);
+    EXPECT_TRUE(ColorNear(at(60, 30), kGreen));
 }

@@ -36,6 +36,7 @@ protected:
                            const std::function<engine::Color4B(int x, int y)>& pixel) const;
 
     engine::SdlRenderer* renderer() const { return m_renderer; }
+    static engine::SdlLibraries& libraries() { return *s_libraries; }
 
 private:
     static std::unique_ptr<engine::SdlLibraries> s_libraries;

@@ -4,6 +4,8 @@
 #include "GameFixture.h"
 #include "GameLoginScript.h"
 #include "GameServer.h"
+#include "HostileRecords.h"
+#include "ItemMessages.h"
 #include "LoadingMessages.h"
 #include "LoginMessages.h"
 #include "NoticeMessages.h"
@@ -28,6 +30,9 @@
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/functions/ZRN_GameController.h"
 #include "framework/app/ZRN_SceneMain.h"
+#include "items/ZRN_ItemData.h"
+#include "items/ZRN_ItemDataCenter.h"
+#include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
 #include "player/ZRN_LayerHome.h"
 #include "player/ZRN_RoleData.h"
@@ -42,7 +47,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 using zrntest::SamplePlayer;
 namespace Login = zrntest::LoginMessages;
@@ -284,6 +291,7 @@ TEST_F(SignIn, PlayerRecordOfZerosShowsWhyAndLeadsBackToTheLogin)
         EXPECT_FALSE(PopUps::runningMainScene());
         EXPECT_FALSE(PopUps::hasLoading());
         EXPECT_EQ(PopUps::messageBoxes().back().text, "角色数据有误,无法进入游戏,请重新登录");
+        EXPECT_GE(PopUps::messageBoxes().back().contrast, 4.5) << "the text reads on its panel";
         EXPECT_TRUE(sdk->callsOf("onEnterGame").empty());
 
         ASSERT_TRUE(PopUps::pressTopBoxButton());
@@ -362,4 +370,130 @@ INSTANTIATE_TEST_SUITE_P(Modes, HostileServer,
                                            HostileCase{"ClosedMidFrame", Hostile::ClosedMidFrame, true},
                                            HostileCase{"ZeroRecords", Hostile::ZeroRecords, false}),
                          [](const ::testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+}
+
+namespace
+{
+using zrntest::SampleItem;
+using zrntest::SamplePartner;
+
+// Uids no sample record has: a record that names one did not read.
+constexpr uint64_t kCutPartnerUid = 990001;
+constexpr uint64_t kCutItemUid = 990002;
+
+std::vector<SampleItem> bagItems(const SamplePlayer& player)
+{
+    std::vector<SampleItem> bag;
+    for (const SampleItem& item : player.items)
+        if (item.wearerUid == 0)
+            bag.push_back(item);
+    return bag;
+}
+
+// The first bytes of a record of a uid no sample record has: its uid and type, then cut.
+zrntest::Bytes cutRecord(uint64_t uid, uint16_t type, size_t length)
+{
+    zrntest::Bytes bytes = zrntest::BodyWriter().u64(uid).u16(type).u32(0x01010101).u32(0x01010101).bytes();
+    bytes.resize(length);
+    return bytes;
+}
+
+// On the home screen, the server sends the partner list and the bag list of the stand-in's own
+// replies in a hostile form. The client reads them without a crash and goes on reading what
+// follows (a coin push after them).
+class HostileRecords : public SignIn
+{
+protected:
+    void SetUp() override
+    {
+        SignIn::SetUp();
+        returningGuest(SamplePlayer::first());
+        runScene(ZRN_LoginBackground::scene());
+        signInFromTheStartScene();
+        mainScene = director()->getRunningScene();
+    }
+
+    // Sends what follows the hostile lists and waits for the client to read it.
+    void readOn()
+    {
+        ASSERT_TRUE(game.push(zrntest::BodyWriter().u32(4242).frame(10109)));
+        ASSERT_TRUE(pumpUntil([] { return ZRN_RoleData::getInstance()->getCoin() == 4242; }, std::chrono::seconds(20)));
+        EXPECT_EQ(director()->getRunningScene(), mainScene);
+        EXPECT_EQ(countHomeWindows(mainScene), 1);
+        EXPECT_TRUE(PopUps::messageBoxes().empty());
+        EXPECT_EQ(game.connectionCount(), 1u);
+    }
+
+    engine::Scene* mainScene = nullptr;
+};
+
+// Counts of 65,535 over the lists' own records and a record cut short after them: the client
+// keeps every record that read, as it was sent, and stops at the cut one, keeping nothing of
+// it or of the records that are not there.
+TEST_F(HostileRecords, CountsBeyondPayload)
+{
+    const SamplePlayer player = SamplePlayer::first();
+    const std::vector<SampleItem> bag = bagItems(player);
+    ASSERT_GE(player.partners.size(), 2u);
+    ASSERT_GE(bag.size(), 2u);
+    game.hostileOnce(zrntest::PartnerMessages::kPartnerListReply,
+                     zrntest::HostileRecords::countBeyondPayload(0, cutRecord(kCutPartnerUid, player.partners[0].typeId, 20)));
+    ASSERT_TRUE(game.push(zrntest::PartnerMessages::partnerList(player)));
+    game.hostileOnce(zrntest::ItemMessages::kBagReply,
+                     zrntest::HostileRecords::countBeyondPayload(0, cutRecord(kCutItemUid, bag[0].templateId, 13)));
+    ASSERT_TRUE(game.push(zrntest::ItemMessages::bagList(player.items)));
+    readOn();
+
+    const ZRN_PartnerDataCenter* partners = ZRN_PartnerDataCenter::getInstance();
+    ASSERT_EQ(partners->getPartnerArray().size(), player.partners.size()) << "no empty partner";
+    for (size_t i = 0; i < player.partners.size(); ++i)
+    {
+        const ZRN_PartnerData* kept = partners->getPartnerArray().at(i);
+        const SamplePartner& sent = player.partners[i];
+        EXPECT_EQ(kept->getUid(), sent.uid);
+        EXPECT_EQ(kept->getTypeId(), sent.typeId);
+        EXPECT_EQ(kept->getLevel(), sent.level);
+        EXPECT_EQ(kept->getRank(), sent.rank);
+    }
+    EXPECT_EQ(partners->getPartnerDataByUid(kCutPartnerUid), nullptr) << "the record cut short";
+
+    const ZRN_ItemDataCenter* items = ZRN_ItemDataCenter::getInstance();
+    for (const SampleItem& sent : bag)
+    {
+        const ZRN_ItemData* kept = items->queryItemByUid(sent.uid);
+        ASSERT_NE(kept, nullptr) << sent.uid;
+        EXPECT_EQ(kept->getTypeID(), sent.templateId);
+        EXPECT_EQ(kept->getCount(), sent.count);
+        EXPECT_EQ(kept->getLevel(), sent.level);
+    }
+    EXPECT_EQ(items->queryItemByUid(kCutItemUid), nullptr) << "the record cut short";
+    EXPECT_EQ(items->queryItemByUid(0), nullptr) << "no empty item";
+}
+
+// Records whose every field is zero but their distinct uids: partners of no type are kept by
+// their uids with values of nothing (no value computed from a template they lack); items of no
+// template are dropped, none of them left as an empty entry in the bag.
+TEST_F(HostileRecords, ZeroRecords)
+{
+    const SamplePlayer player = SamplePlayer::first();
+    const std::vector<SampleItem> bag = bagItems(player);
+    ASSERT_TRUE(game.push(zrntest::PartnerMessages::partnerList(zrntest::HostileRecords::zeroed(player.partners))));
+    ASSERT_TRUE(game.push(zrntest::ItemMessages::bagList(zrntest::HostileRecords::zeroed(bag))));
+    readOn();
+
+    const ZRN_PartnerDataCenter* partners = ZRN_PartnerDataCenter::getInstance();
+    ASSERT_EQ(partners->getPartnerArray().size(), player.partners.size());
+    for (size_t i = 0; i < player.partners.size(); ++i)
+    {
+        const ZRN_PartnerData* kept = partners->getPartnerArray().at(i);
+        EXPECT_EQ(kept->getUid(), player.partners[i].uid);
+        EXPECT_EQ(kept->getTypeId(), 0);
+        EXPECT_EQ(kept->getPartnerTemplate(), nullptr);
+        EXPECT_EQ(kept->getAttack(), 0u);
+        EXPECT_EQ(kept->getMaxHp(), 0u);
+    }
+    const ZRN_ItemDataCenter* items = ZRN_ItemDataCenter::getInstance();
+    for (const SampleItem& sent : bag)
+        EXPECT_EQ(items->queryItemByUid(sent.uid), nullptr) << sent.uid;
+}
 }

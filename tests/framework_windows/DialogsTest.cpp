@@ -79,7 +79,7 @@ TEST_F(DialogsTest, LongContentWrapsAtTheViewWidthAndShowsItsFirstLine)
     EXPECT_GT(label->getContentSize().height, 250.f);
     EXPECT_GT(label->getStringNumLines(), 1);
     EXPECT_FLOAT_EQ(view->getContentOffset().y, expectedTopOffset(view, label));
-    EXPECT_EQ(label->getTextColor(), Color4B(30, 0, 0, 255)) << "text on a light background, first colour";
+    EXPECT_EQ(label->getTextColor(), Color4B(40, 0, 0, 255)) << "text on the dark panel, first colour";
 }
 
 TEST_F(DialogsTest, ShowMessageRefusesNullAndLeavesOtherNodesAsTheyAre)

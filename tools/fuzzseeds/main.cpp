@@ -1,8 +1,13 @@
 // Seeds for fuzz_messages (a u16 message number, then the body) from the messages the stand-in
-// game server sends the sample player at login, and for fuzz_tables (a line naming the table
-// below config/, then its bytes) from every shipped table.
+// game server sends the sample player at login, for fuzz_battlereplies (a selector byte, then
+// the body) from its fight replies, and for fuzz_tables (a line naming the table below config/,
+// then its bytes) from every shipped table.
+#include "BodyWriter.h"
 #include "BroadcastMessages.h"
 #include "CarnivalMessages.h"
+#include "CampaignMessages.h"
+#include "ChallengeMessages.h"
+#include "TrainerRoadMessages.h"
 #include "FormationMessages.h"
 #include "GiftMessages.h"
 #include "ItemMessages.h"
@@ -68,6 +73,33 @@ int main(int argc, char** argv)
     ok = message(messages, "carnival-info", SampleCarnival(carnivalClock, carnivalClock->now()).info()) && ok;
 
     const fs::path config = ZRN_RESOURCES_DIR "/config";
+    // The fight replies of the battle windows, by the target's selector: the campaign's first
+    // dungeon, a trainer-road stage and its mysterious stage, each daily challenge's first
+    // difficulty.
+    const fs::path battles = corpus / "fuzz_battlereplies";
+    fs::create_directories(battles);
+    const auto battle = [&](const std::string& name, uint8_t selector, const Bytes& body) {
+        return write(battles / name, std::string(1, static_cast<char>(selector)), body);
+    };
+    SampleCampaign campaign(SampleCampaign::readChapters(config.string()), player);
+    ok = battle("campaign-fight", 0,
+                campaign.fight(BodyWriter().u8(1).u32(100101).frame(SampleCampaign::kFight)).back().body) && ok;
+    SampleTrainerRoad road(SampleTrainerRoad::readStages(config.string()), player);
+    const Bytes roadFight = road.fight().body;
+    // The mysterious stage's reply is the stage's without the byte that tells of it.
+    Bytes extFight = roadFight;
+    if (extFight.size() > 2)
+        extFight.erase(extFight.begin() + 2);
+    ok = battle("road-fight", 1, roadFight) && battle("road-fight-ext", 2, extFight) && ok;
+    SampleChallenges challenges(SampleChallenges::readLevels(config.string()), player, [] { return 1800000000u; });
+    for (uint8_t mode : {1, 2})
+    {
+        const std::vector<GameFrame> replies =
+            challenges.fight(BodyWriter().u8(mode).u8(1).frame(SampleChallenges::kFight), {});
+        ok = !replies.empty() && battle("daily-fight-" + std::to_string(mode), static_cast<uint8_t>(2 + mode),
+                                        replies.back().body) && ok;
+    }
+
     int count = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(config))
     {
@@ -83,6 +115,6 @@ int main(int argc, char** argv)
         ok = write(tables / ("shipped-" + seed), name + "\n", bytes) && ok;
         ++count;
     }
-    std::printf("zrnfuzzseeds: %d messages and %d tables written under %s\n", 8 + news, count, corpus.string().c_str());
+    std::printf("zrnfuzzseeds: %d messages, 5 fight replies and %d tables written under %s\n", 8 + news, count, corpus.string().c_str());
     return ok ? 0 : 1;
 }

@@ -83,9 +83,12 @@ int HostProgram::run()
         if (limit > 0 && m_script.lastFrame() > limit)
             logf(LogLevel::Warning, "zrnhost: the script goes on to frame %d, after the last frame %d",
                  m_script.lastFrame(), limit);
-        // The frames counted are the script's: those its waits hold come on top.
-        while ((limit == 0 || m_frames - m_script.heldFrames() < limit) && step())
-            pace();
+        // The frames counted are the script's: those its waits hold come on top. No wait after
+        // the last frame: the run ends with it.
+        const auto more = [&] { return limit == 0 || m_frames - m_script.heldFrames() < limit; };
+        while (more() && step())
+            if (more())
+                pace();
         status = saveScreenshot() ? 0 : 1;
         printSummary(m_frames);
         for (const std::string& failure : m_script.failures()) {

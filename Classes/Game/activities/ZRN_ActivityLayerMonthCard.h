@@ -50,6 +50,8 @@ public:
     }
     // The row's label 1 to 4.
     engine::Label* getLabel(int card, int index) const;
+    // The node's own draw, beside the card's draw below.
+    using ZRN_MsgWindow::draw;
 
 protected:
     ZRN_ActivityLayerMonthCard();

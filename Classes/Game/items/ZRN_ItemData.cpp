@@ -49,17 +49,15 @@ ZRN_ItemData* ZRN_ItemData::create(uint16_t templateId, uint16_t level, uint8_t 
 
 bool ZRN_ItemData::readMsgBuffer(ZRN_MsgBuffer& buffer)
 {
-    readRecord(buffer, false);
-    return true;
+    return readRecord(buffer, false);
 }
 
 bool ZRN_ItemData::readEquipMsg(ZRN_MsgBuffer& buffer)
 {
-    readRecord(buffer, true);
-    return true;
+    return readRecord(buffer, true);
 }
 
-void ZRN_ItemData::readRecord(ZRN_MsgBuffer& buffer, bool worn)
+bool ZRN_ItemData::readRecord(ZRN_MsgBuffer& buffer, bool worn)
 {
     ZRN_MsgFieldReader reader(buffer);
     m_pAttributes->removeAllObjects();
@@ -79,6 +77,7 @@ void ZRN_ItemData::readRecord(ZRN_MsgBuffer& buffer, bool worn)
     readRepeatedAttribute(reader, m_pAttributes.get());
     m_pTemplate = nullptr;
     updateWeightValue();
+    return reader.isComplete();
 }
 
 void ZRN_ItemData::readRepeatedAttribute(ZRN_MsgFieldReader& reader, engine::RefArray* list)

@@ -30,9 +30,10 @@ public:
     // An autoreleased item of the template with the level and rank; null without a template.
     static ZRN_ItemData* create(uint16_t templateId, uint16_t level, uint8_t rank);
 
-    // The bag record; always true. The attribute list is replaced and the weight recomputed.
+    // The bag record; false when the message cut it short (its list stops there). The attribute
+    // list is replaced and the weight recomputed.
     bool readMsgBuffer(ZRN_MsgBuffer& buffer) override;
-    // The worn record (no count: a worn item read here keeps its count); always true.
+    // The worn record (no count: a worn item read here keeps its count); false when cut short.
     virtual bool readEquipMsg(ZRN_MsgBuffer& buffer);
     // Empties the list and fills it from an attribute list.
     static void readRepeatedAttribute(ZRN_MsgFieldReader& reader, engine::RefArray* list);
@@ -83,7 +84,7 @@ public:
 
 private:
     // The two records differ only in what follows the rank: a count, or wearer and position.
-    void readRecord(ZRN_MsgBuffer& buffer, bool worn);
+    bool readRecord(ZRN_MsgBuffer& buffer, bool worn);
 
     uint64_t m_nUid;
     uint16_t m_nTypeId;

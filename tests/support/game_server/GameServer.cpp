@@ -95,6 +95,12 @@ void GameServer::hostileOnce(uint16_t number, Hostile mode)
     m_hostile[number] = mode;
 }
 
+void GameServer::hostileOnce(uint16_t number, BodyChange change)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bodyChanges[number] = std::move(change);
+}
+
 void GameServer::setSilent(bool silent)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -445,18 +451,26 @@ bool GameServer::writeFrames(Client* client, const std::vector<GameFrame>& frame
 {
     if (!client)
         return false;
-    for (const GameFrame& frame : frames)
+    for (const GameFrame& sent : frames)
     {
         std::optional<Hostile> mode;
+        BodyChange change;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            auto found = m_hostile.find(frame.number);
+            auto found = m_hostile.find(sent.number);
             if (found != m_hostile.end())
             {
                 mode = found->second;
                 m_hostile.erase(found);
             }
+            auto changed = m_bodyChanges.find(sent.number);
+            if (changed != m_bodyChanges.end())
+            {
+                change = std::move(changed->second);
+                m_bodyChanges.erase(changed);
+            }
         }
+        const GameFrame frame = change ? GameFrame{sent.number, sent.flag, change(sent.body)} : sent;
         if (mode)
         {
             if (!writeHostile(*client, frame, *mode))

@@ -56,6 +56,10 @@ public:
     // The next frame of this number the server writes (an answer or a push) goes out in the
     // hostile form; later ones are sent as they are.
     void hostileOnce(uint16_t number, Hostile mode);
+    // The hostile forms that keep a reply's own records (see HostileRecords.h): the next frame
+    // of this number goes out with its body as `change` makes it of the body it would have had.
+    using BodyChange = std::function<Bytes(const Bytes& body)>;
+    void hostileOnce(uint16_t number, BodyChange change);
     // Silent: frames are still recorded, but nothing is ever answered.
     void setSilent(bool silent);
     // Several clients at once: a new connection no longer replaces the others.
@@ -144,6 +148,7 @@ private:
     std::map<uint16_t, std::vector<Watcher>> m_watchers;
     bool m_silent = false;
     std::map<uint16_t, Hostile> m_hostile;
+    std::map<uint16_t, BodyChange> m_bodyChanges;
     std::vector<GameFrame> m_frames;
     size_t m_connections = 0;
     size_t m_disconnects = 0;

@@ -1,6 +1,9 @@
 #include "PopUps.h"
 
+#include "GameFixture.h"
+
 #include <algorithm>
+#include <cmath>
 
 #include "account/ZRN_LoginBackground.h"
 #include "framework/windows/ZRN_LayerDialogMessage.h"
@@ -9,6 +12,7 @@
 #include "framework/windows/ZRN_ShowMessageWindow.h"
 #include "player/ZRN_TutorialLayerMain.h"
 #include "scene/Director.h"
+#include "scene/LayerColor.h"
 #include "scene/Scene.h"
 #include "ui/ControlButton.h"
 #include "ui/Label.h"
@@ -37,6 +41,29 @@ std::string labelText(engine::Node* node)
     auto* label = dynamic_cast<engine::Label*>(node);
     return label != nullptr ? label->getString() : std::string();
 }
+
+// The relative luminance of a colour, as the contrast ratio of WCAG 2 defines it.
+double luminance(uint8_t r, uint8_t g, uint8_t b)
+{
+    auto linear = [](uint8_t c) {
+        const double s = c / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+double contrastOnPanel(ZRN_LayerDialogMessage* box, engine::Node* content)
+{
+    auto* label = dynamic_cast<engine::Label*>(content);
+    auto* panel = dynamic_cast<engine::LayerColor*>(GameFixture::findNode(box, "panel"));
+    if (label == nullptr || panel == nullptr)
+        return 0;
+    const engine::Color4B text = label->getTextColor();
+    const engine::Color3B back = panel->getColor();
+    const double a = luminance(text.r, text.g, text.b);
+    const double b = luminance(back.r, back.g, back.b);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 }
 
 namespace PopUps
@@ -62,7 +89,10 @@ std::vector<Box> messageBoxes()
         Box seen;
         seen.title = labelText(box->getTitleLabel());
         if (box->getScrollView() != nullptr)
+        {
             seen.text = labelText(box->getScrollView()->getContainer());
+            seen.contrast = contrastOnPanel(box, box->getScrollView()->getContainer());
+        }
         if (box->getMiddleButton() != nullptr && box->getMiddleButton()->isVisible())
             seen.button = box->getMiddleButton()->getTitleForState(engine::ControlState::Normal);
         boxes.push_back(seen);

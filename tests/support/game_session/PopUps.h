@@ -13,6 +13,9 @@ struct Box
     std::string title;
     std::string text;
     std::string button;
+    // How the text stands out from the panel behind it: the contrast ratio of their colours,
+    // 1 (none) to 21 (black on white); 4.5 and more reads.
+    double contrast = 0;
 };
 
 bool hasLoading();

@@ -77,7 +77,8 @@ bool ZRN_LayerDialogMessage::setShowMessage(Node* content)
     if (!content || !m_pScrollView)
         return false;
     if (auto* label = dynamic_cast<Label*>(content)) {
-        NSGameHelper::setLabelColor(label, NSGameHelper::LABEL_COLOR_LIGHTBG_TEXT, 1);
+        // The panel is dark: the text takes the first colour for dark backgrounds.
+        NSGameHelper::setLabelColor(label, NSGameHelper::LABEL_COLOR_DEEPBG_TEXT, 1);
         label->updateContent();
         label->setDimensions(getViewSize().width, 0);
     }
