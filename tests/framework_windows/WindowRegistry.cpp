@@ -319,6 +319,24 @@
 #include "social/ZRN_NodeChatMessage.h"
 #include "social/ZRN_NodeChatTime.h"
 
+#include "framework/net/ZRN_MsgBuffer.h"
+#include "items/ZRN_ItemDataCenter.h"
+#include "partners/ZRN_FunctionFormation.h"
+#include "partners/ZRN_PartnerDataCenter.h"
+#include "player/ZRN_RoleData.h"
+#include "player/ZRN_FunctionTask.h"
+#include "social/ZRN_FunctionFriend.h"
+#include "social/ZRN_FunctionMail.h"
+
+#include "FormationMessages.h"
+#include "FriendMessages.h"
+#include "ItemMessages.h"
+#include "MailMessages.h"
+#include "PartnerMessages.h"
+#include "RoleMessages.h"
+#include "SamplePlayer.h"
+#include "TaskMessages.h"
+
 #include <sstream>
 
 namespace {
@@ -359,6 +377,96 @@ void destroySignInSingletons()
     ZRN_Singleton<ZRN_SystemAudio>::destroyInstance();
     ZRN_ServerList::destroyInstance();
     ZRN_SdkManager::destroyInstance();
+}
+
+// The reply reaches the receiver as the message dispatcher hands it.
+void deliver(ZRN_MsgDeliver* receiver, const zrntest::GameFrame& frame)
+{
+    if (!receiver)
+        return;
+    const zrntest::Bytes wire = frame.encode();
+    ZRN_MsgBuffer buffer;
+    if (!buffer.setReceivedFrame(wire.data(), wire.size()))
+        return;
+    buffer.setReadPosition(ZRN_MsgBuffer::kHeaderSize);
+    receiver->onMsgDeliver(frame.number, &buffer);
+}
+
+const zrntest::SamplePlayer& samplePlayer()
+{
+    static const zrntest::SamplePlayer player = zrntest::SamplePlayer::first();
+    return player;
+}
+
+// The sample player's record, partners, bag, worn equipment and team, as the loading burst
+// delivers them to the stores and the formation's controller.
+void loadSamplePlayer()
+{
+    const zrntest::SamplePlayer& player = samplePlayer();
+    deliver(ZRN_RoleData::getInstance(), zrntest::RoleMessages::roleInfo(player));
+    deliver(ZRN_RoleData::getInstance(), zrntest::RoleMessages::caps(player));
+    deliver(ZRN_PartnerDataCenter::getInstance(), zrntest::PartnerMessages::partnerList(player));
+    deliver(ZRN_ItemDataCenter::getInstance(), zrntest::ItemMessages::bagList(player.items));
+    deliver(ZRN_ItemDataCenter::getInstance(), zrntest::ItemMessages::equipList(player.items));
+    ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionFormation::kFunctionType);
+    deliver(ZRN_FunctionFormation::getInstance(), zrntest::FormationMessages::slotList(player));
+}
+
+// The sample player's friends as the friend list reply carries them: the second sample account
+// online with energy to draw, and one away since the morning.
+void loadSampleFriends()
+{
+    const zrntest::SamplePlayer second = zrntest::SamplePlayer::second();
+    zrntest::SampleFriend online;
+    online.roleId = second.roleId;
+    online.isMale = second.isMale;
+    online.level = static_cast<uint8_t>(second.level);
+    online.name = second.roleName;
+    online.power = 3120;
+    online.guardTid = samplePartner();
+    online.drawState = 1;
+    online.giveState = 1;
+    zrntest::SampleFriend away = online;
+    away.roleId = second.roleId + 1;
+    away.isMale = 0;
+    away.level = 18;
+    away.name = "白露";
+    away.power = 1480;
+    away.logoutTime = 1766995200;
+    away.drawState = 0;
+    ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionFriend::kFunctionType);
+    deliver(ZRN_FunctionFriend::getInstance(), zrntest::FriendMessages::friendList({online, away}, 3, 10, 5));
+}
+
+ZRN_ResWindow* mainWindowOf(int type);
+
+// The main window of the task book over the sample player's tasks, as the task list reply
+// carries them.
+ZRN_ResWindow* taskWindowOfSamplePlayer()
+{
+    loadSamplePlayer();
+    const zrntest::SamplePlayer& player = samplePlayer();
+    const auto tasks = zrntest::SampleTasks::sample(player.level, player.exp, {});
+    deliver(dynamic_cast<ZRN_MsgDeliver*>(
+                ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionTask::kFunctionType)),
+            tasks->taskInfo());
+    return mainWindowOf(ZRN_FunctionTask::kFunctionType);
+}
+
+// The partner store the sample player filled; the fixture's teardown clears the others.
+void forgetSamplePlayer()
+{
+    ZRN_PartnerDataCenter::destroyInstance();
+}
+
+// The window the factory makes over the sample player's stores.
+template <class Make>
+std::function<ZRN_ResWindow*()> withSamplePlayer(Make make)
+{
+    return [make] {
+        loadSamplePlayer();
+        return static_cast<ZRN_ResWindow*>(make());
+    };
 }
 
 // The main window of a feature, as its controller makes it.
@@ -454,7 +562,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_RoleNodeLevelUp", [] { return ZRN_RoleNodeLevelUp::create(); }},
         // Challenge hall, tasks and achievements.
         {"ZRN_FunctionsLayerMain", [] { return ZRN_FunctionsLayerMain::create(nullptr); }},
-        {"ZRN_TaskLayerMain", [] { return ZRN_TaskLayerMain::create(nullptr); }},
+        {"ZRN_TaskLayerMain", taskWindowOfSamplePlayer, forgetSamplePlayer},
         {"ZRN_TaskLayerAchievementMain", [] { return ZRN_TaskLayerAchievementMain::create(nullptr); }},
         {"ZRN_TaskNodeUnit", [] { return ZRN_TaskNodeUnit::create(); }},
         {"ZRN_WeekTaskNodeUnit", [] { return ZRN_WeekTaskNodeUnit::create(); }},
@@ -505,12 +613,12 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_FunctionBannerEntrance", [] { return ZRN_FunctionBannerEntrance::create(nullptr); }},
         {"ZRN_NodeFunctionArchitecture", [] { return ZRN_NodeFunctionArchitecture::create(nullptr); }},
         // Formation.
-        {"ZRN_FormationLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerMain()); }},
+        {"ZRN_FormationLayerMain", withSamplePlayer([] { return mainWindowOf(ZRN_FunctionFormation::kFunctionType); }), forgetSamplePlayer},
         {"ZRN_FormationNodeSelect", [] { return ZRN_FormationNodeSelect::create(); }},
         {"ZRN_FormationNodeEntrance", [] { return ZRN_FormationNodeEntrance::create(nullptr); }},
-        {"ZRN_FormationLayerAdjust", [] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerAdjust()); }},
+        {"ZRN_FormationLayerAdjust", withSamplePlayer([] { return ZRN_ResWindow::initialised(new ZRN_FormationLayerAdjust()); }), forgetSamplePlayer},
         {"ZRN_FormationNodeAdjustPartner", [] { return ZRN_FormationNodeAdjustPartner::create(); }},
-        {"ZRN_TeamLayerCompare", [] { return ZRN_TeamLayerCompare::create(); }},
+        {"ZRN_TeamLayerCompare", withSamplePlayer([] { return ZRN_TeamLayerCompare::create(); }), forgetSamplePlayer},
         {"ZRN_TeamNodeCompare",
          [] {
              ZRN_TeamNodeCompare* row = ZRN_TeamNodeCompare::create();
@@ -519,7 +627,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
              return row;
          }},
         {"ZRN_FormationNodeShow", [] { return ZRN_FormationNodeShow::create(); }},
-        {"ZRN_ItemLayerShow", [] { return ZRN_ItemLayerShow::create(); }},
+        {"ZRN_ItemLayerShow", withSamplePlayer([] { return ZRN_ItemLayerShow::create(); }), forgetSamplePlayer},
         // Handbook.
         {"ZRN_HandBookLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_HandBookLayerMain()); }},
         {"ZRN_HandBookNodeIcon", [] { return ZRN_HandBookNodeIcon::create(); }},
@@ -555,7 +663,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
                  ZRN_RewardData::create(ZRN_RewardData::kKindPartner, samplePartner(), 1));
          }},
         {"ZRN_PartnerNodeMain", [] { return ZRN_PartnerNodeMain::create(); }},
-        {"ZRN_PartnerLayerMain", [] { return ZRN_PartnerLayerMain::create(); }},
+        {"ZRN_PartnerLayerMain", withSamplePlayer([] { return ZRN_PartnerLayerMain::create(); }), forgetSamplePlayer},
         {"ZRN_CardLayerDetailNew", [] { return ZRN_CardLayerDetailNew::create(); }},
         {"ZRN_CardLayerDetailProperty", [] { return ZRN_CardLayerDetailProperty::create(); }},
         {"ZRN_CardNodeDetailBasic", [] { return ZRN_CardNodeDetailBasic::create(); }},
@@ -571,7 +679,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_CardNodeEnhance", [] { return ZRN_CardNodeEnhance::create(); }},
         {"ZRN_CardEnhanceExplore", [] { return ZRN_CardEnhanceExplore::create(); }},
         {"ZRN_DebrisLayerCollect", [] { return ZRN_DebrisLayerCollect::create(); }},
-        {"ZRN_CardLayerStore", [] { return ZRN_CardLayerStore::create(); }},
+        {"ZRN_CardLayerStore", withSamplePlayer([] { return ZRN_CardLayerStore::create(); }), forgetSamplePlayer},
         {"ZRN_CardNodePolish", [] { return ZRN_CardNodePolish::create(); }},
         {"ZRN_OnekeyNodePolish", [] { return ZRN_OnekeyNodePolish::create(); }},
         // Item cells, upgrade and refine windows.
@@ -621,7 +729,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ItemNodeCollect", [] { return ZRN_ItemNodeCollect::create(0); }},
         {"ZRN_DebrisNodeNone", [] { return ZRN_DebrisNodeNone::create(); }},
         // Bag window and its entrances.
-        {"ZRN_LayerStoreHouse", [] { return ZRN_LayerStoreHouse::createByPage(ZRN_LayerStoreHouse::kPageItem); }},
+        {"ZRN_LayerStoreHouse", withSamplePlayer([] { return ZRN_LayerStoreHouse::createByPage(ZRN_LayerStoreHouse::kPageItem); }), forgetSamplePlayer},
         {"ZRN_NodeStoreHouseEntrance", [] { return ZRN_NodeStoreHouseEntrance::create(nullptr); }},
         {"ZRN_NodeEquipEntrance", [] { return ZRN_NodeEquipEntrance::create(nullptr); }},
         {"ZRN_StrengthEquipDone", [] { return ZRN_StrengthEquipDone::create(); }, nullptr,
@@ -695,7 +803,11 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
              return race ? ZRN_PerfectRaceEntrance::create(race) : nullptr;
          }},
         // Friends: the window (built by its controller), its rows and the entrance.
-        {"ZRN_FriendLayerMain", [] { return mainWindowOf(105); }},
+        {"ZRN_FriendLayerMain",
+         [] {
+             loadSampleFriends();
+             return mainWindowOf(ZRN_FunctionFriend::kFunctionType);
+         }},
         {"ZRN_FriendNodeList", [] { return ZRN_FriendNodeList::create(); }},
         {"ZRN_FriendNodeEnergy", [] { return ZRN_FriendNodeEnergy::create(); }},
         {"ZRN_FriendNodeChanllenge", [] { return ZRN_FriendNodeChanllenge::create(); }},
@@ -851,7 +963,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_RoleLayerBindGuest", [] { return ZRN_RoleLayerBindGuest::create(); }, destroySignInSingletons},
         {"ZRN_NodeServerItem", [] { return ZRN_NodeServerItem::create(1, "sweep", 2); }},
         // Role centre and settings.
-        {"ZRN_RoleLayerCenter", [] { return ZRN_RoleLayerCenter::create(); }},
+        {"ZRN_RoleLayerCenter", withSamplePlayer([] { return ZRN_RoleLayerCenter::create(); }), forgetSamplePlayer},
         {"ZRN_LayerChangeHead", [] { return ZRN_LayerChangeHead::create(); }},
         {"ZRN_LayerChangeName", [] { return ZRN_LayerChangeName::create(); }},
         {"ZRN_RoleLayerSetting", [] { return ZRN_RoleLayerSetting::create(); }, destroySignInSingletons},
@@ -859,7 +971,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_RoleSettingSwitch", [] { return ZRN_RoleSettingSwitch::create(); }},
         {"ZRN_FeedbackLayerMain", [] { return ZRN_FeedbackLayerMain::create(); }},
         // Mail.
-        {"ZRN_MailLayerMain", [] { return ZRN_MailLayerMain::create(nullptr); }},
+        {"ZRN_MailLayerMain",
+         [] {
+             auto* mail = dynamic_cast<ZRN_FunctionMail*>(
+                 ZRN_FunctionManager::getInstance()->getFunctionByType(ZRN_FunctionMail::kFunctionType));
+             deliver(mail, zrntest::SampleMails::list(1, samplePlayer().mails,
+                                                      static_cast<uint16_t>(samplePlayer().mails.size())));
+             return ZRN_MailLayerMain::create(mail);
+         }},
         {"ZRN_MailNodeSystem", [] { return ZRN_MailNodeSystem::create(); }},
         {"ZRN_MailDetailLayer", [] { return ZRN_MailDetailLayer::create(nullptr); }},
         {"ZRN_NodeMailEntrance", [] { return ZRN_NodeMailEntrance::create(nullptr); }},
