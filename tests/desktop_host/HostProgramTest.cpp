@@ -106,11 +106,12 @@ protected:
     }
 
     // A walk of 900 frames whose last step the stand-in services report with the line.
-    void walkUntilServicesSay(const std::string& name, const std::string& shot, const std::string& line)
+    void walkUntilServicesSay(const std::string& name, const std::string& shot, const std::string& line,
+                              int frames = 900)
     {
         ChildProcess services;
         ChildProcess::Result run;
-        ASSERT_NO_FATAL_FAILURE(walk(services, name, 900, shot, run));
+        ASSERT_NO_FATAL_FAILURE(walk(services, name, frames, shot, run));
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_TRUE(services.waitForOutput(line, 5s)) << services.output();
         EXPECT_NE(image(shot), nullptr);
@@ -941,13 +942,7 @@ TEST_F(HostProgram, SampleAccountUsesAStaminaSupplementFromTheExplore)
 // account, and its gains rise over the flower.
 TEST_F(HostProgram, SampleAccountExploresOnceFromTheHomeScreen)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "explore.txt", 720, "explore.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(services.waitForOutput("zrnservices: explored once, 11 stamina left", 5s)) << services.output();
-    EXPECT_NE(image("explore.png"), nullptr);
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+    walkUntilServicesSay("explore.txt", "explore.png", "zrnservices: explored once, 11 stamina left", 720);
 }
 
 // The activity centre from the home screen's top row: the stand-in lists its open activities,
@@ -1010,13 +1005,7 @@ TEST_F(HostProgram, SampleAccountOffersGoldToTheGodOfWealth)
 // the pane.
 TEST_F(HostProgram, SampleAccountClaimsAWelfareReward)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-welfare.txt", 380, "welfare.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(services.waitForOutput("zrnservices: welfare 207 row 1 claimed", 5s)) << services.output();
-    EXPECT_NE(image("welfare.png"), nullptr);
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+    walkUntilServicesSay("sample-welfare.txt", "welfare.png", "zrnservices: welfare 207 row 1 claimed", 380);
 }
 
 // The partner-draw event's pane, first in the activity centre: its free draw goes to the
@@ -1073,13 +1062,7 @@ TEST_F(HostProgram, NextDayGiftWalkClaimsTheGift)
 // (VIP 3) buys the day's VIP reward, which the stand-in sells once and charges.
 TEST_F(HostProgram, SampleAccountBuysTheDailyVipGiftInTheActivityCentre)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "vip-gift.txt", 900, "vip-gift.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(services.waitForOutput("zrnservices: vip gift bought at VIP 3 for 60 gold", 5s)) << services.output();
-    EXPECT_NE(image("vip-gift.png"), nullptr);
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+    walkUntilServicesSay("vip-gift.txt", "vip-gift.png", "zrnservices: vip gift bought at VIP 3 for 60 gold");
 }
 
 // The open-server fund from the activity centre (the strip dragged to its banner): the sample
