@@ -80,7 +80,7 @@ bool atHome()
 struct Screen {
     const char* name;    // the benchmark's argument
     const char* session; // screens of one session are reached in this order
-    WalkSession::Spec spec;
+    WalkSession::Route route;
     int frame;                   // the walk's frame to reach,
     std::function<bool()> until; // then this to hold
 };
@@ -89,23 +89,23 @@ const std::vector<Screen>& screens()
 {
     static const std::vector<Screen> all = {
         // The game notice over home, which the walk closes at frame 540.
-        {"notice", "campaign", WalkSession::Spec("sample-campaign.txt", 1100), 480, shows<ZRN_NoticeMain>()},
+        {"notice", "campaign", WalkSession::Route("sample-campaign.txt", 1100), 480, shows<ZRN_NoticeMain>()},
         // The chapter is opened at frame 640, its first dungeon at 720, fought at 780.
-        {"chapter_map", "campaign", WalkSession::Spec("sample-campaign.txt", 1100), 700,
+        {"chapter_map", "campaign", WalkSession::Route("sample-campaign.txt", 1100), 700,
          shows<ZRN_AdventureLayerChapter>()},
-        {"dungeon_popup", "campaign", WalkSession::Spec("sample-campaign.txt", 1100), 770,
+        {"dungeon_popup", "campaign", WalkSession::Route("sample-campaign.txt", 1100), 770,
          shows<ZRN_AbsolvedLayerDungeon>()},
         // The walk's taps on the result are dropped: the battle plays to its result window.
-        {"result_window", "campaign", WalkSession::Spec("sample-campaign.txt", 1100), 900, shows<ZRN_ResultLayerWin>()},
+        {"result_window", "campaign", WalkSession::Route("sample-campaign.txt", 1100), 900, shows<ZRN_ResultLayerWin>()},
         // The game's frame alone, as a phone's CPU spends it before its GPU draws.
-        {"home_idle", "bag", WalkSession::Spec("sample-bag.txt"), 590, atHome},
-        {"home", "bag", WalkSession::Spec("sample-bag.txt"), 590, atHome},
-        {"bag_10_rows", "bag", WalkSession::Spec("sample-bag.txt"), 700, shows<ZRN_LayerStoreHouse>()},
-        {"bag_1000_rows", "bag1000", WalkSession::Spec("sample-bag.txt", 0, false, 590, fillBag), 700,
+        {"home_idle", "bag", WalkSession::Route("sample-bag.txt"), 590, atHome},
+        {"home", "bag", WalkSession::Route("sample-bag.txt"), 590, atHome},
+        {"bag_10_rows", "bag", WalkSession::Route("sample-bag.txt"), 700, shows<ZRN_LayerStoreHouse>()},
+        {"bag_1000_rows", "bag1000", WalkSession::Route("sample-bag.txt", 0, false, 590, fillBag), 700,
          shows<ZRN_LayerStoreHouse>()},
-        {"formation", "formation", WalkSession::Spec("sample-formation.txt", 660), 650, shows<ZRN_FormationLayerMain>()},
+        {"formation", "formation", WalkSession::Route("sample-formation.txt", 660), 650, shows<ZRN_FormationLayerMain>()},
         // The window the player sees, on SDL's dummy video driver.
-        {"home_windowed", "windowed", WalkSession::Spec("sample-home.txt", 0, true), 600, atHome},
+        {"home_windowed", "windowed", WalkSession::Route("sample-home.txt", 0, true), 600, atHome},
     };
     return all;
 }
@@ -136,7 +136,7 @@ void measureInChild(const std::string& sessionName, std::FILE* out)
     for (const Screen& screen : screens()) {
         if (screen.session != sessionName)
             continue;
-        WalkSession& session = WalkSession::open(screen.session, screen.spec);
+        WalkSession& session = WalkSession::open(screen.session, screen.route);
         std::fprintf(out, "screen %s\n", screen.name);
         if (!session.reach(screen.frame, screen.until, 1200)) {
             std::fprintf(out, "error %s\n", session.error().c_str());

@@ -37,12 +37,12 @@ std::string truncatedWalk(const std::string& text, int lastFrame)
 
 } // namespace
 
-WalkSession& WalkSession::open(const std::string& name, const Spec& spec)
+WalkSession& WalkSession::open(const std::string& name, const Route& route)
 {
     if (g_open && g_open->m_name == name)
         return *g_open;
     endAll();
-    g_open = new WalkSession(name, spec);
+    g_open = new WalkSession(name, route);
     return *g_open;
 }
 
@@ -52,30 +52,30 @@ void WalkSession::endAll()
     g_open = nullptr;
 }
 
-WalkSession::WalkSession(const std::string& name, const Spec& spec)
-    : m_name(name), m_spec(spec)
+WalkSession::WalkSession(const std::string& name, const Route& route)
+    : m_name(name), m_route(route)
 {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("zrnbench-" + std::to_string(::getpid()) + "-" + name);
     m_dir = dir.string();
     std::filesystem::create_directories(dir);
-    std::ifstream in(std::string(ZRN_WALKS_DIR) + "/" + spec.walk);
+    std::ifstream in(std::string(ZRN_WALKS_DIR) + "/" + route.walk);
     std::stringstream text;
     text << in.rdbuf();
     if (!in) {
-        m_error = "no walk " + spec.walk;
+        m_error = "no walk " + route.walk;
         return;
     }
-    const std::filesystem::path walk = dir / spec.walk;
-    std::ofstream(walk) << truncatedWalk(text.str(), spec.lastFrame);
-    if (spec.windowed)
+    const std::filesystem::path walk = dir / route.walk;
+    std::ofstream(walk) << truncatedWalk(text.str(), route.lastFrame);
+    if (route.windowed)
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     m_services = std::make_unique<StandInServices>();
     HostOptions options;
-    options.headless = !spec.windowed;
+    options.headless = !route.windowed;
     // Headless, a screenshot path gives the run the desktop renderer (never written: run() is
     // not used).
-    if (!spec.windowed)
+    if (!route.windowed)
         options.screenshot = (dir / "unused.png").string();
     options.resources = ZRN_RESOURCES_DIR;
     options.writable = (dir / "data").string();
@@ -101,12 +101,12 @@ bool WalkSession::stepRealTime()
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point due = Clock::now() + std::chrono::microseconds(16667);
-    if (!m_prepared && m_spec.prepare && m_host->frames() + 1 >= m_spec.prepareAt && m_spec.prepareAt > 0) {
-        m_spec.prepare();
+    if (!m_prepared && m_route.prepare && m_host->frames() + 1 >= m_route.prepareAt && m_route.prepareAt > 0) {
+        m_route.prepare();
         m_prepared = true;
     }
     if (!m_host->step()) {
-        m_error = "the game ended during the walk " + m_spec.walk;
+        m_error = "the game ended during the walk " + m_route.walk;
         return false;
     }
     std::this_thread::sleep_until(due);
@@ -122,7 +122,7 @@ bool WalkSession::reach(int frame, const std::function<bool()>& until, int limit
             return false;
     for (int i = 0; until && !until(); ++i) {
         if (i >= limit) {
-            m_error = "the walk " + m_spec.walk + " did not reach its screen by frame " + std::to_string(m_host->frames());
+            m_error = "the walk " + m_route.walk + " did not reach its screen by frame " + std::to_string(m_host->frames());
             return false;
         }
         if (!stepRealTime())
@@ -133,7 +133,7 @@ bool WalkSession::reach(int frame, const std::function<bool()>& until, int limit
 
 void WalkSession::frame()
 {
-    if (m_spec.windowed) {
+    if (m_route.windowed) {
         m_host->step();
         return;
     }

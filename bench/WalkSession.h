@@ -15,8 +15,8 @@ class StandInServices;
 // One session runs at a time: opening another ends the one before.
 class WalkSession {
 public:
-    struct Spec {
-        explicit Spec(std::string walkFile, int last = 0, bool window = false, int prepareFrame = 0,
+    struct Route {
+        explicit Route(std::string walkFile, int last = 0, bool window = false, int prepareFrame = 0,
                       std::function<void()> prepareWith = nullptr)
             : walk(std::move(walkFile)), lastFrame(last), windowed(window), prepareAt(prepareFrame),
               prepare(std::move(prepareWith))
@@ -31,7 +31,7 @@ public:
     };
 
     // The session of that name, opened (and the previous one ended) on first use.
-    static WalkSession& open(const std::string& name, const Spec& spec);
+    static WalkSession& open(const std::string& name, const Route& route);
     // Ends the session open now, if any.
     static void endAll();
 
@@ -51,11 +51,11 @@ public:
     ~WalkSession();
 
 private:
-    WalkSession(const std::string& name, const Spec& spec);
+    WalkSession(const std::string& name, const Route& route);
     bool stepRealTime();
 
     std::string m_name;
-    Spec m_spec;
+    Route m_route;
     std::string m_dir;
     std::unique_ptr<StandInServices> m_services;
     std::unique_ptr<HostProgram> m_host;
