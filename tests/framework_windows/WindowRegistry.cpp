@@ -648,7 +648,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
          }},
         {"ZRN_HandBookNodeEntrance", [] { return ZRN_HandBookNodeEntrance::create(nullptr); }},
         // Item detail windows.
-        {"ZRN_ItemLayerContainer", [] { return ZRN_ItemLayerContainer::create(); }},
+        {"ZRN_ItemLayerContainer",
+         withSamplePlayer([] {
+             ZRN_ItemLayerContainer* container = ZRN_ItemLayerContainer::create();
+             if (container)
+                 container->setItemData(ZRN_ItemDataCenter::getInstance()->queryItemByUid(990032));
+             return container;
+         }),
+         forgetSamplePlayer},
         {"ZRN_ItemLayerMain", [] { return ZRN_ItemLayerMain::create(); }},
         {"ZRN_ItemNodeDetailDesc", [] { return ZRN_ItemNodeDetailDesc::create(); }},
         {"ZRN_ItemNodeDetailScrollIcon",
@@ -686,7 +693,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_CardNodeLevelUp", [] { return ZRN_CardNodeLevelUp::create(); }},
         {"ZRN_CardNodeEnhance", [] { return ZRN_CardNodeEnhance::create(); }},
         {"ZRN_CardEnhanceExplore", [] { return ZRN_CardEnhanceExplore::create(); }},
-        {"ZRN_DebrisLayerCollect", [] { return ZRN_DebrisLayerCollect::create(); }},
+        {"ZRN_DebrisLayerCollect",
+         withSamplePlayer([] {
+             ZRN_DebrisLayerCollect* collect = ZRN_DebrisLayerCollect::create();
+             if (collect)
+                 collect->setItemData(ZRN_ItemDataCenter::getInstance()->queryItemByUid(990022));
+             return collect;
+         }),
+         forgetSamplePlayer},
         {"ZRN_CardLayerStore", withSamplePlayer([] { return ZRN_CardLayerStore::create(); }), forgetSamplePlayer},
         {"ZRN_CardNodePolish", [] { return ZRN_CardNodePolish::create(); }},
         {"ZRN_OnekeyNodePolish", [] { return ZRN_OnekeyNodePolish::create(); }},
