@@ -43,6 +43,20 @@ int cardFaces(const SdlImage& shot)
     return faces;
 }
 
+// The largest difference of any channel from the band's first pixel, every third pixel of the
+// band [x0, x1) x [y0, y1): 0 where the band is one plain colour.
+int spread(const SdlImage& shot, int x0, int x1, int y0, int y1)
+{
+    const Color4B first = shot.pixel(x0, y0);
+    int most = 0;
+    for (int y = y0; y < y1; y += 3)
+        for (int x = x0; x < x1; x += 3) {
+            const Color4B at = shot.pixel(x, y);
+            most = std::max({most, std::abs(at.r - first.r), std::abs(at.g - first.g), std::abs(at.b - first.b)});
+        }
+    return most;
+}
+
 } // namespace
 
 // Runs of the host program (a test process starts it as a player would), headless and in a
@@ -938,6 +952,23 @@ TEST_F(HostProgram, SampleAccountUsesAStaminaSupplementFromTheExplore)
     walkUntilServicesSay("supplement.txt", "supplement.png", "zrnservices: items used 1 of 3802, stamina 17");
 }
 
+// Pop-ups over pop-ups: the explore's stamina supplement and its count picker over it. Only the
+// picker shows its texts: where the supplement's title and close button stood out above the
+// picker, its veil lies over the explore window.
+TEST_F(HostProgram, AnUpperPopupHidesTheTextsOfThePopupUnderIt)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "stacked-popups.txt", 780, "stacked.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> shot = image("stacked.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_LE(spread(*shot, 44, 596, 344, 374), 8) << "the band between the two panels' top edges";
+    EXPECT_GT(spread(*shot, 240, 400, 400, 440), 100) << "the picker's title";
+
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
 // From the home screen's flower building: one explore spends a stamina point of the sample
 // account, and its gains rise over the flower.
 TEST_F(HostProgram, SampleAccountExploresOnceFromTheHomeScreen)
@@ -1122,6 +1153,9 @@ TEST_F(HostProgram, APartnersDetailWindowLevelsItUpOnce)
     std::unique_ptr<SdlImage> shot = image("levelup.png");
     ASSERT_NE(shot, nullptr);
     EXPECT_TRUE(near(shot->pixel(450, 1016), Color4B(196, 72, 48, 255), 40)) << "the panel's level-up button";
+    // Above the culture window's resource bar and close button: its veil over the storehouse,
+    // the detail window under it (its name, card and close button) hidden.
+    EXPECT_LE(spread(*shot, 20, 620, 10, 105), 8);
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }

@@ -4,6 +4,7 @@
 #include "framework/windows/ZRN_LayerDialogMessage.h"
 #include "framework/windows/ZRN_LayerUnTouchable.h"
 #include "framework/windows/ZRN_LayoutCache.h"
+#include "framework/windows/ZRN_PopupStack.h"
 #include "framework/windows/ZRN_ShowLoadingWindow.h"
 #include "framework/windows/ZRN_ShowMessageWindow.h"
 #include "framework/windows/ZRN_TutorialNodeSink.h"
@@ -14,6 +15,7 @@
 #include "actions/Sequence.h"
 #include "layout/AnimationManager.h"
 #include "layout/LayoutReader.h"
+#include "scene/LayerColor.h"
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "textures/Texture.h"
@@ -85,6 +87,36 @@ ZRN_LayerDialogMessage* openMessageBox(const char* title, const std::function<vo
     return box;
 }
 
+// A translucent colour layer at least as large as the screen.
+bool isVeil(const Node* node)
+{
+    if (!dynamic_cast<const LayerColor*>(node) || !node->isVisible())
+        return false;
+    const Size screen = screenSize();
+    const Size size = node->getContentSize();
+    return node->getOpacity() > 0 && node->getOpacity() < 255 && size.width >= screen.width &&
+           size.height >= screen.height;
+}
+
+bool drawsVeil(const Node* root)
+{
+    if (isVeil(root))
+        return true;
+    for (const Node* child : root->getChildren())
+        if (isVeil(child))
+            return true;
+    return false;
+}
+
+// The child of `ancestor` on the way down to `node`; null when `node` is not below it.
+Node* childTowards(Node* ancestor, Node* node)
+{
+    for (Node* at = node; at; at = at->getParent())
+        if (at->getParent() == ancestor)
+            return at;
+    return nullptr;
+}
+
 } // namespace
 
 ZRN_ResWindow::~ZRN_ResWindow() = default;
@@ -98,10 +130,18 @@ bool ZRN_ResWindow::init()
     preLoad();
     addChild(root);
     m_pRootNode = root;
+    m_bPopup = drawsVeil(root);
     if (m_bForceTutorial)
         raiseTutroialNodes();
     onFinishedInitialize();
     return true;
+}
+
+void ZRN_ResWindow::onEnter()
+{
+    ZRN_Window::onEnter();
+    if (isPopup())
+        ZRN_PopupStack::restack(this);
 }
 
 void ZRN_ResWindow::onExit()
@@ -109,6 +149,8 @@ void ZRN_ResWindow::onExit()
     ZRN_Window::onExit();
     if (m_pAnimationManager)
         m_pAnimationManager->setAnimationCompletedCallback(nullptr);
+    if (isPopup())
+        ZRN_PopupStack::restack(this);
 }
 
 void ZRN_ResWindow::popWindow()
@@ -136,6 +178,7 @@ void ZRN_ResWindow::preLoad()
         return;
     blocker->setTag(0);
     addChild(blocker);
+    m_pBlocker = blocker;
 }
 
 bool ZRN_ResWindow::onAssignCCBMemberVariable(Ref* target, const char* memberName, Node* node)
@@ -211,6 +254,36 @@ void ZRN_ResWindow::resetTarget(Node* node)
         m_pRootNode->removeAllChildren();
     }
     m_pRootNode = node;
+    const bool wasPopup = m_bPopup;
+    m_bPopup = drawsVeil(node);
+    if (isRunning() && (wasPopup || m_bPopup)) {
+        uncover();
+        ZRN_PopupStack::restack(this);
+    }
+}
+
+void ZRN_ResWindow::coverUnder(Node* top)
+{
+    uncover();
+    // Down from this window towards `top`: at each level every child off the way goes.
+    Node* keep = childTowards(this, top);
+    for (Node* level = this; level && level != top; level = keep, keep = childTowards(keep, top)) {
+        for (Node* child : level->getChildren()) {
+            if (child == keep || child == m_pBlocker || !child->isVisible())
+                continue;
+            child->setVisible(false);
+            m_coveredNodes.pushBack(child);
+        }
+        if (!keep)
+            break;
+    }
+}
+
+void ZRN_ResWindow::uncover()
+{
+    for (Node* node : m_coveredNodes)
+        node->setVisible(true);
+    m_coveredNodes.clear();
 }
 
 void ZRN_ResWindow::callThenClose(std::function<void()> call)

@@ -60,6 +60,7 @@ public:
     ~ZRN_ResWindow() override;
 
     bool init() override;
+    void onEnter() override;
     void onExit() override;
     void popWindow() override;
 
@@ -90,6 +91,16 @@ public:
     engine::Node* getRootNode() const { return m_pRootNode; }
     engine::AnimationManager* getAnimationManager() const { return m_pAnimationManager.get(); }
     const engine::RefVector<engine::Node>& getTutorialNodes() const { return m_tutorialNodes; }
+
+    // A pop-up dims what lies below it: its layout's root is, or has as a child, a translucent
+    // colour layer as large as the screen (the veil). Decided when the layout is loaded.
+    virtual bool isPopup() const { return m_bPopup; }
+    // Covered by the pop-up `top` drawn above it (ZRN_PopupStack): hides every child of this
+    // window but its touch blocker and the one holding `top`, and the same way down to `top`.
+    void coverUnder(engine::Node* top);
+    // Shows again what coverUnder hid.
+    void uncover();
+    bool isCovered() const { return !m_coveredNodes.empty(); }
 
     // Runs init on a freshly constructed window and autoreleases it; when init fails the
     // window is deleted and null returned. For windows built with constructor arguments.
@@ -188,6 +199,9 @@ private:
     engine::RefVector<engine::Node> m_tutorialNodes;
     engine::RefPtr<engine::AnimationManager> m_pAnimationManager;
     engine::Node* m_pRootNode = nullptr;
+    engine::Node* m_pBlocker = nullptr;
+    engine::RefVector<engine::Node> m_coveredNodes;
+    bool m_bPopup = false;
 };
 
 // In doAssignCCBMember, after checking the target: binds the member whose field name the

@@ -15,6 +15,8 @@ public:
     ZRN_ShowLoadingWindow();
 
     void onFinishedInitialize() override;
+    // A wait of a moment, not a pop-up: the pop-up waiting on the reply stays shown under it.
+    bool isPopup() const override { return false; }
     // Stops every action of the window (a pending time-out with it) and replays the timeline.
     void reset();
 };
