@@ -3,12 +3,12 @@
 // frame starts without libcurl and the thirty libraries it brings. Hidden, so a program that
 // links libcurl itself keeps calling the library directly.
 #define CURL_DISABLE_TYPECHECK
-#pragma GCC visibility push(hidden)
-#include <curl/curl.h>
-
 #include "platform/LazyLibrary.h"
 
 #include <cstdarg>
+
+#pragma GCC visibility push(hidden)
+#include <curl/curl.h>
 
 namespace {
 

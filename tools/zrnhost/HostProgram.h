@@ -37,6 +37,8 @@ public:
 private:
     bool preparePaths();
     bool startVideo();
+    // Sound starts once the first frame is presented; what the game asked of the music
+    // before then is played on.
     void startAudio();
     void startDirector();
     bool startScene();
@@ -55,6 +57,8 @@ private:
     engine::SdlRenderer* m_renderer = nullptr; // owned by the director
     bool m_hidden = false;
     bool m_demo = false;
+    bool m_presented = false;
+    bool m_audioStarted = false;
     double m_paceStart = 0;
     int m_pacedFrames = 0;
     int m_frames = 0;

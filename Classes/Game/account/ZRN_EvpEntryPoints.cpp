@@ -1,10 +1,10 @@
 // The OpenSSL digest functions the game calls, defined over libcrypto opened on the first
 // digest (platform/LazyLibrary.h): the game starts without loading it. Hidden, so a program
 // that links libcrypto itself keeps calling it directly.
+#include "platform/LazyLibrary.h"
+
 #pragma GCC visibility push(hidden)
 #include <openssl/evp.h>
-
-#include "platform/LazyLibrary.h"
 
 namespace {
 
