@@ -139,8 +139,8 @@ bool HostProgram::step()
     Director* director = Director::getInstance();
     if (m_window && !handleEvents())
         return false;
-    if (m_presented && !m_audioStarted)
-        startAudio();
+    if (m_frames > 0 && !m_audioStarted)
+        startAudio(); // after the first frame (presented unless the window is hidden)
     m_script.play(m_input, director->getRunningScene());
     director->mainLoop(static_cast<float>(director->getAnimationInterval()));
     ++m_frames;
@@ -151,7 +151,6 @@ bool HostProgram::step()
             m_window->present(frame);
         else if (const SdlImage* canvas = m_renderer->getCanvas())
             m_window->present(*canvas);
-        m_presented = true;
     }
     return true;
 }
