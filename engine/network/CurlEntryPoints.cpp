@@ -10,15 +10,7 @@
 #pragma GCC visibility push(hidden)
 #include <curl/curl.h>
 
-namespace {
-
-engine::LazyLibrary& curl()
-{
-    static engine::LazyLibrary library("libcurl.so.4");
-    return library;
-}
-
-} // namespace
+LAZY_LIBRARY(curl, "libcurl.so.4")
 
 extern "C" {
 
@@ -45,7 +37,7 @@ LAZY_ENTRY(curl, void, curl_slist_free_all, (struct curl_slist * list), (list), 
 // The option's type is told by its number's range, as libcurl reads it.
 CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...)
 {
-    static const auto real = reinterpret_cast<decltype(&curl_easy_setopt)>(curl().symbol("curl_easy_setopt"));
+    static const auto real = LAZY_FUNCTION(curl, curl_easy_setopt);
     if (!real)
         return CURLE_FAILED_INIT;
     va_list args;
@@ -64,14 +56,12 @@ CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...)
 // Every piece of information is written through a pointer.
 CURLcode curl_easy_getinfo(CURL* easy, CURLINFO info, ...)
 {
-    static const auto real = reinterpret_cast<decltype(&curl_easy_getinfo)>(curl().symbol("curl_easy_getinfo"));
-    if (!real)
-        return CURLE_FAILED_INIT;
     va_list args;
     va_start(args, info);
     void* out = va_arg(args, void*);
     va_end(args);
-    return real(easy, info, out);
+    static const auto real = LAZY_FUNCTION(curl, curl_easy_getinfo);
+    return real ? real(easy, info, out) : CURLE_FAILED_INIT;
 }
 
 } // extern "C"

@@ -26,13 +26,23 @@ private:
 
 } // namespace engine
 
-// Defines `name` (declared by the library's header) as a call into `library` (a function
-// returning a LazyLibrary&), returning `fallback` when the library cannot be opened.
-#define LAZY_ENTRY(library, ret, name, params, args, fallback)                                \
-    ret name params                                                                          \
-    {                                                                                        \
-        static const auto real = reinterpret_cast<decltype(&name)>(library().symbol(#name)); \
-        if (!real)                                                                           \
-            return fallback;                                                                 \
-        return real args;                                                                    \
+// Defines `name()`, the library `soname` opened on first use, for the entry points below.
+#define LAZY_LIBRARY(name, soname)                  \
+    static engine::LazyLibrary& name()              \
+    {                                               \
+        static engine::LazyLibrary library(soname); \
+        return library;                             \
+    }
+
+// The library's own `name` (declared by its header) from `library`, or null.
+#define LAZY_FUNCTION(library, name) reinterpret_cast<decltype(&name)>(library().symbol(#name))
+
+// Defines `name` as a call into `library`, returning `fallback` when it cannot be opened.
+#define LAZY_ENTRY(library, ret, name, params, args, fallback)           \
+    ret name params                                                     \
+    {                                                                   \
+        static const auto real = LAZY_FUNCTION(library, name);          \
+        if (!real)                                                      \
+            return fallback;                                            \
+        return real args;                                               \
     }

@@ -5,15 +5,7 @@
 
 #include "platform/LazyLibrary.h"
 
-namespace {
-
-engine::LazyLibrary& mixer()
-{
-    static engine::LazyLibrary library("libSDL2_mixer-2.0.so.0");
-    return library;
-}
-
-} // namespace
+LAZY_LIBRARY(mixer, "libSDL2_mixer-2.0.so.0")
 
 extern "C" {
 

@@ -6,15 +6,7 @@
 #pragma GCC visibility push(hidden)
 #include <openssl/evp.h>
 
-namespace {
-
-engine::LazyLibrary& crypto()
-{
-    static engine::LazyLibrary library("libcrypto.so.3");
-    return library;
-}
-
-} // namespace
+LAZY_LIBRARY(crypto, "libcrypto.so.3")
 
 extern "C" {
 
