@@ -5,6 +5,7 @@
 #include "GameEntry.h"
 
 #include "audio/AudioEngine.h"
+#include "audio/HeadlessAudioBackend.h"
 #include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "network/HttpClient.h"
@@ -126,7 +127,6 @@ int HostProgram::start()
     if (!startVideo())
         return 1;
     startDirector();
-    startAudio();
     if (!startScene())
         return 1;
     // Headless runs keep real time too: the game's network replies arrive in it.
@@ -139,6 +139,8 @@ bool HostProgram::step()
     Director* director = Director::getInstance();
     if (m_window && !handleEvents())
         return false;
+    if (m_frames > 0 && !m_audioStarted)
+        startAudio(); // after the first frame (presented unless the window is hidden)
     m_script.play(m_input, director->getRunningScene());
     director->mainLoop(static_cast<float>(director->getAnimationInterval()));
     ++m_frames;
@@ -214,6 +216,7 @@ void HostProgram::startDirector()
 
 void HostProgram::startAudio()
 {
+    m_audioStarted = true;
     if (!m_window)
         return; // the headless back end records and plays nothing
     std::string error;
@@ -224,7 +227,24 @@ void HostProgram::startAudio()
         log(LogLevel::Warning, "zrnhost: no sound: " + error);
         return;
     }
-    AudioEngine::getInstance()->setBackend(std::move(backend));
+    // Until now the headless back end took the calls: the music asked for plays on (effects
+    // of the first frame are over by now; setBackend carries the volumes).
+    AudioEngine* audio = AudioEngine::getInstance();
+    if (const auto* before = dynamic_cast<const HeadlessAudioBackend*>(audio->getBackend())) {
+        for (const HeadlessAudioBackend::Call& call : before->calls()) {
+            if (call.op == "preloadMusic")
+                backend->preloadMusic(call.path);
+            else if (call.op == "playMusic")
+                backend->playMusic(call.path, call.loop);
+            else if (call.op == "stopMusic")
+                backend->stopMusic();
+            else if (call.op == "pauseMusic")
+                backend->pauseMusic();
+            else if (call.op == "resumeMusic")
+                backend->resumeMusic();
+        }
+    }
+    audio->setBackend(std::move(backend));
 }
 
 bool HostProgram::startScene()

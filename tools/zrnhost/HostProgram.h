@@ -37,6 +37,8 @@ public:
 private:
     bool preparePaths();
     bool startVideo();
+    // Sound starts with the second frame, once the first is presented; what the game asked
+    // of the music before then is played on.
     void startAudio();
     void startDirector();
     bool startScene();
@@ -55,6 +57,7 @@ private:
     engine::SdlRenderer* m_renderer = nullptr; // owned by the director
     bool m_hidden = false;
     bool m_demo = false;
+    bool m_audioStarted = false;
     double m_paceStart = 0;
     int m_pacedFrames = 0;
     int m_frames = 0;

@@ -4,9 +4,10 @@ ROOT := $(LOCAL_PATH)/../../..
 include $(CLEAR_VARS)
 LOCAL_MODULE := zrngame
 
-# Every source of the game and of the engine, less the desktop back end.
-GAME_SOURCES := $(shell find $(ROOT)/Classes/Game -name '*.cpp')
-ENGINE_SOURCES := $(filter-out $(ROOT)/engine/sdl/%,$(shell find $(ROOT)/engine -name '*.cpp'))
+# Every source of the game and of the engine, less the desktop back end and the desktop's
+# entry points that open libcurl and libcrypto on first use (here they are linked).
+GAME_SOURCES := $(filter-out %EntryPoints.cpp,$(shell find $(ROOT)/Classes/Game -name '*.cpp'))
+ENGINE_SOURCES := $(filter-out $(ROOT)/engine/sdl/% %EntryPoints.cpp,$(shell find $(ROOT)/engine -name '*.cpp'))
 LOCAL_SRC_FILES := $(GAME_SOURCES:$(LOCAL_PATH)/%=%) $(ENGINE_SOURCES:$(LOCAL_PATH)/%=%)
 
 LOCAL_C_INCLUDES := $(ROOT)/Classes/Game $(ROOT)/engine
