@@ -218,7 +218,7 @@ void ZRN_MailLayerMain::recv_mail_draw_reward(ZRN_MsgBuffer* body)
     {
         engine::RefVector<ZRN_RewardData> rewards;
         mail->getMailReward()->getAllReward(rewards);
-        // Nothing to show for a mail whose rewards give nothing.
+        // A mail without rewards shows no pop-up.
         if (ZRN_LayerIconRewardMore* popup = ZRN_LayerIconRewardMore::createWithRewards(rewards))
             pushWindow(popup);
     }
