@@ -366,12 +366,17 @@ GameFrame partnersRemoved(const std::vector<uint64_t>& uids)
 
 // The detail values grow with the level: types 11, 12, 7, 8, 9, 10, 13, 14, 15, 16, 3, 4,
 // 5, 6, 20, 21 in order.
+uint16_t detailValue(uint16_t level, size_t place)
+{
+    return static_cast<uint16_t>(10 * (place + 1) + level);
+}
+
 GameFrame detail(const SamplePartner& p)
 {
     BodyWriter body;
     body.u64(p.uid);
-    for (uint16_t i = 0; i < 16; ++i)
-        body.u16(static_cast<uint16_t>(10 * (i + 1) + p.level));
+    for (size_t i = 0; i < 16; ++i)
+        body.u16(detailValue(p.level, i));
     return body.frame(kDetailReply);
 }
 
