@@ -1126,6 +1126,36 @@ TEST_F(HostProgram, APartnersDetailWindowLevelsItUpOnce)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// The best partner's detail window leads to its rank-up page, whose "进阶" the stand-in pays for
+// with coins and rank-up stones: the result shows the values before and after, the new ones in
+// green (rank 3 to 4, life, attack, defence and speed).
+TEST_F(HostProgram, APartnerIsRankedUpForItsCosts)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "partner-rankup.txt", 1300, "rankup.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(services.waitForOutput("zrnservices: partner 880001 ranked up to 4 for 8000 coins", 5s))
+        << services.output();
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("rankup.png");
+    ASSERT_NE(shot, nullptr);
+    // Green digits in the after column of the five rows, none in the before column.
+    const auto green = [&shot](int left, int right) {
+        int n = 0;
+        for (int x = left; x < right; ++x)
+            for (int y = 640; y < 840; ++y)
+            {
+                const Color4B c = shot->pixel(x, y);
+                n += c.g > 180 && c.r < 150 && c.b < 150 ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(green(420, 510), 300) << "the values after";
+    EXPECT_LT(green(240, 320), 20) << "the values before";
+}
+
 // From the home screen the sample account opens the partner storehouse, turns to its debris
 // page and composes its 苏晚晴 debris: the server makes the partner and says so, and the
 // storehouse shows it in the reward pop-up.
