@@ -1126,6 +1126,24 @@ TEST_F(HostProgram, APartnersDetailWindowLevelsItUpOnce)
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
+// A debris short of its count names where it drops; "前往" opens the campaign at the reached
+// dungeon's popup (the walk waits for it), whose close leads back to the equipment bag and its
+// rows.
+TEST_F(HostProgram, WhereToObtainLeadsToTheDungeonAndBack)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "where-to-obtain.txt", 1100, "where_to_obtain.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+
+    std::unique_ptr<SdlImage> shot = image("where_to_obtain.png");
+    ASSERT_NE(shot, nullptr);
+    // The bag's row plates, with no pop-up or veil over them.
+    for (int y : {420, 580, 740, 900})
+        EXPECT_TRUE(near(shot->pixel(320, y), Color4B(58, 42, 30, 255), 6)) << "the row at " << y;
+}
+
 // The best partner's detail window leads to its rank-up page, whose "进阶" the stand-in pays for
 // with coins and rank-up stones: the result shows the values before and after, the new ones in
 // green (rank 3 to 4, life, attack, defence and speed).
