@@ -218,8 +218,8 @@ void ZRN_MailLayerMain::recv_mail_draw_reward(ZRN_MsgBuffer* body)
     {
         engine::RefVector<ZRN_RewardData> rewards;
         mail->getMailReward()->getAllReward(rewards);
-        // A mail without rewards shows no pop-up.
-        if (ZRN_LayerIconRewardMore* popup = ZRN_LayerIconRewardMore::createWithRewards(rewards))
+        // Nothing to show for a mail whose rewards give nothing.
+        if (ZRN_LayerIconRewardMore* popup = ZRN_LayerIconRewardMore::createWithGivenRewards(rewards))
             pushWindow(popup);
     }
     reloadTableViewAfterRemoveMail();
