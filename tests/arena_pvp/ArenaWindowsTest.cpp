@@ -13,6 +13,11 @@
 #include "arena/ZRN_WorldBossLayerRewardView.h"
 #include "battle/ZRN_BattleInfo.h"
 #include "partners/ZRN_FormationLayerMain.h"
+#include "partners/ZRN_PartnerData.h"
+#include "partners/ZRN_TeamLayerCompare.h"
+#include "partners/ZRN_TeamPartner.h"
+#include "battle/ZRN_FightRole.h"
+#include "PartnerMessages.h"
 #include "battle/ZRN_BattleScene.h"
 #include "battle/ZRN_ResultArenaProxy.h"
 #include "battle/ZRN_ResultRecordProxy.h"
@@ -24,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using zrntest::BodyWriter;
 using zrntest::GameFrame;
@@ -124,6 +130,53 @@ TEST_F(ArenaWindows, AFightWonFromTheBottomTakesTheRankAndItsReportReplays)
     window->OnReportClick(nullptr);
     EXPECT_EQ(window->getShownTable(), ZRN_PvpLayerMain::kShowReports);
     EXPECT_EQ(framesOf(ZRN_FunctionPvp::kHistListRequest), asked);
+}
+
+// A partner of the team comparison opens that player's line-up: the partner standing there
+// with its values as the stand-in's reply gives them (another player's slot carries its own
+// record, nothing of the player's store).
+TEST_F(ArenaWindows, TheComparisonsLineUpShowsTheOtherPlayersPartnerValues)
+{
+    ZRN_PvpLayerMain* window = enterArena();
+    ASSERT_NE(window, nullptr);
+    ZRN_RankPvpData* other = rowOfRank(19);
+    ASSERT_NE(other, nullptr);
+    ZRN_TeamLayerCompare* compare = ZRN_TeamLayerCompare::create();
+    ASSERT_NE(compare, nullptr);
+    window->pushWindow(compare);
+    ZRN_FightRole atk, def;
+    atk.setRoleID(ZRN_RoleData::getInstance()->getRoleID());
+    def.setRoleID(other->getRoleID());
+    def.setName(other->getRoleName());
+    compare->setDetail(atk, def);
+    compare->onDefPartnerClicked(0);
+    ASSERT_TRUE(waitUntil([&] { return findIn<ZRN_FormationLayerMain>(compare) != nullptr; }));
+    ZRN_FormationLayerMain* lineUp = findIn<ZRN_FormationLayerMain>(compare);
+    EXPECT_TRUE(lineUp->getGuestMode());
+    ASSERT_NE(lineUp->getShownSlot(), nullptr);
+    const ZRN_PartnerData* partner = lineUp->getShownSlot()->getPartnerData();
+    ASSERT_NE(partner, nullptr) << "the partner of the reply's record";
+    EXPECT_EQ(partner->getLevel(), other->getRoleLevel());
+    EXPECT_GT(partner->getAttack(), 0u);
+    const std::function<engine::Node*(engine::Node*, const std::string&)> byName = [&byName](engine::Node* node,
+                                                                                             const std::string& name) {
+        if (node->getName() == name)
+            return node;
+        for (engine::Node* child : node->getChildren())
+            if (engine::Node* found = byName(child, name))
+                return found;
+        return static_cast<engine::Node*>(nullptr);
+    };
+    const auto text = [&](const char* name) {
+        auto* label = dynamic_cast<engine::Label*>(byName(lineUp, name));
+        return label ? label->getString() : std::string("<none>");
+    };
+    EXPECT_EQ(text("atk"), std::to_string(partner->getAttack()));
+    EXPECT_EQ(text("hp"), std::to_string(partner->getMaxHp()));
+    EXPECT_EQ(text("power"), std::to_string(partner->getFightPower()));
+    using zrntest::PartnerMessages::detailValue;
+    EXPECT_EQ(text("pdef"), std::to_string(detailValue(partner->getLevel(), zrntest::PartnerMessages::kPhysicalDefencePlace)));
+    EXPECT_EQ(text("mdef"), std::to_string(detailValue(partner->getLevel(), zrntest::PartnerMessages::kMagicDefencePlace)));
 }
 
 TEST_F(ArenaWindows, WithNoChallengeLeftFightOpensTheResetWhichRestoresTheChallenges)

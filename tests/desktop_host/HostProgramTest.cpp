@@ -27,6 +27,16 @@ bool near(const Color4B& a, const Color4B& b, int tolerance = 3)
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
+// The pixels of the rectangle [left, right) x [top, bottom) that the test accepts.
+template <class Accept> int pixelsIn(const SdlImage& shot, int left, int right, int top, int bottom, Accept accept)
+{
+    int n = 0;
+    for (int x = left; x < right; ++x)
+        for (int y = top; y < bottom; ++y)
+            n += accept(shot.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
 // The battle slots whose card shows a face 50 points above the slot's holder (slots at 20, 50,
 // 80 % across and 19, 38, 62, 81 % up).
 int cardFaces(const SdlImage& shot)
@@ -117,6 +127,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startServices(services, addresses, serviceOptions));
         run = host({"--headless", "--frames", std::to_string(frames), "--script", ZRN_WALKS_DIR "/" + name,
                     "--screenshot", m_dir + shot, "--account-url", addresses[0], "--update-url", addresses[1]});
+    }
+
+    // A walk that runs through (every wait met) against services that stop cleanly; its
+    // screenshot is image(shot).
+    void walkThrough(const std::string& name, int frames, const std::string& shot)
+    {
+        ChildProcess services;
+        ChildProcess::Result run;
+        ASSERT_NO_FATAL_FAILURE(walk(services, name, frames, shot, run));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
     }
 
     // A walk of 900 frames whose last step the stand-in services report with the line.
@@ -634,12 +655,7 @@ TEST_F(HostProgram, SampleAccountReplaysATournamentMatchFromTheBracket)
 // from its pop-up: the reward pop-up lists its coins and the chest shows itself opened.
 TEST_F(HostProgram, SampleAccountClaimsAChaptersFirstStarChest)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "chest-claim.txt", 900, "chest_claim.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
-
+    ASSERT_NO_FATAL_FAILURE(walkThrough("chest-claim.txt", 900, "chest_claim.png"));
     std::unique_ptr<SdlImage> shot = image("chest_claim.png");
     ASSERT_NE(shot, nullptr);
     // The coin in the reward pop-up's one icon.
@@ -712,14 +728,8 @@ TEST_F(HostProgram, SampleAccountRaisesAPartnersFateOnce)
     ASSERT_NE(shot, nullptr);
     // The fate bar's filled fifth at the left of the bar, the rest of it empty.
     const auto gold = [&shot](int left, int right) {
-        int n = 0;
-        for (int x = left; x < right; ++x)
-            for (int y = 858; y < 874; ++y)
-            {
-                const Color4B c = shot->pixel(x, y);
-                n += c.r > 200 && c.g > 150 && c.b < 110 ? 1 : 0;
-            }
-        return n;
+        return pixelsIn(*shot, left, right, 858, 874,
+                        [](const Color4B& c) { return c.r > 200 && c.g > 150 && c.b < 110; });
     };
     EXPECT_GT(gold(124, 196), 400) << "the fate value";
     EXPECT_LT(gold(400, 516), 20) << "the bar beyond it";
@@ -1158,6 +1168,37 @@ TEST_F(HostProgram, APartnersDetailWindowLevelsItUpOnce)
     EXPECT_LE(spread(*shot, 20, 620, 10, 105), 8);
 
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}
+
+// A debris short of its count names where it drops; "前往" opens the campaign at the reached
+// dungeon's popup (the walk waits for it), whose close leads back to the equipment bag and its
+// rows.
+TEST_F(HostProgram, WhereToObtainLeadsToTheDungeonAndBack)
+{
+    ASSERT_NO_FATAL_FAILURE(walkThrough("where-to-obtain-dungeon.txt", 1100, "where_to_obtain_dungeon.png"));
+    std::unique_ptr<SdlImage> shot = image("where_to_obtain_dungeon.png");
+    ASSERT_NE(shot, nullptr);
+    // The bag's row plates, with no pop-up or veil over them.
+    for (int y : {420, 580, 740, 900})
+        EXPECT_TRUE(near(shot->pixel(320, y), Color4B(58, 42, 30, 255), 6)) << "the row at " << y;
+}
+
+// The best partner's detail window leads to its rank-up page, whose "进阶" the stand-in pays for
+// with coins and rank-up stones: the result shows the values before and after, the new ones in
+// green (rank 3 to 4, life, attack, defence and speed).
+TEST_F(HostProgram, APartnerIsRankedUpForItsCosts)
+{
+    ASSERT_NO_FATAL_FAILURE(walkUntilServicesSay("partner-rankup.txt", "rankup.png",
+                                                 "zrnservices: partner 880001 ranked up to 4 for 8000 coins", 1300));
+    std::unique_ptr<SdlImage> shot = image("rankup.png");
+    ASSERT_NE(shot, nullptr);
+    // Green digits in the after column of the five rows, none in the before column.
+    const auto green = [&shot](int left, int right) {
+        return pixelsIn(*shot, left, right, 640, 840,
+                        [](const Color4B& c) { return c.g > 180 && c.r < 150 && c.b < 150; });
+    };
+    EXPECT_GT(green(420, 510), 300) << "the values after";
+    EXPECT_LT(green(240, 320), 20) << "the values before";
 }
 
 // From the home screen the sample account opens the partner storehouse, turns to its debris

@@ -76,8 +76,9 @@ TEST_F(FormationTest, LoginAsksForTheSlotsAndBindsPartnersAndWornItems)
     EXPECT_EQ(formation()->getPartnerCount(), 3);
     EXPECT_EQ(formation()->getMaxStandIndex(), 3);
     EXPECT_EQ(formation()->getEmptyPos(), 3);
-    // Five seats are open at level 23: the highest empty one of them, not the locked sixth.
-    EXPECT_EQ(formation()->getUpablePos(), 5);
+    // Five seats are open at level 23 and three taken: the highest empty position, the sixth
+    // (the limit counts members, not positions).
+    EXPECT_EQ(formation()->getUpablePos(), 6);
     EXPECT_EQ(formation()->getTeamMemberByStandIndex(3), slot(4));
     EXPECT_TRUE(formation()->checkInTeamByType(1012));
     EXPECT_FALSE(formation()->checkInTeamByType(1002));
@@ -305,6 +306,30 @@ TEST_F(FormationTest, SlotListDropsBadPositionsAndLetsALaterRecordWin)
     EXPECT_EQ(slot(2)->getPartnerUid(), 880002u);
     EXPECT_EQ(slot(5)->getPartnerUid(), 880005u);
     EXPECT_EQ(slot(1), nullptr);
+}
+
+// Five seats are open at the sample's level 23; the seats are a count of members.
+TEST_F(FormationTest, UpablePosIsTheHighestEmptyPositionWhileASeatIsOpen)
+{
+    login();
+    const struct
+    {
+        std::vector<uint8_t> taken;
+        uint8_t upable;
+    } cases[] = {{{2, 5, 1}, 6}, {{1, 2, 3, 4, 5}, 0}, {{2, 3, 4, 5, 6}, 0}, {{6}, 5}, {{}, 6}, {{1, 2, 3, 4}, 6}};
+    for (const auto& c : cases)
+    {
+        BodyWriter body;
+        body.u16(static_cast<uint16_t>(c.taken.size()));
+        uint8_t standIndex = 0;
+        for (uint8_t position : c.taken)
+        {
+            ++standIndex;
+            body.u8(position).u8(standIndex).u64(880000 + standIndex).u16(0).u16(0).u16(0);
+        }
+        deliver(formation(), body.frame(10412));
+        EXPECT_EQ(formation()->getUpablePos(), c.upable) << c.taken.size() << " taken";
+    }
 }
 
 TEST_F(FormationTest, UnlockTableCountsSeatsByLevel)

@@ -165,8 +165,9 @@ TEST_F(RoleCentreTest, GiftCodesAreSentAndTheirAnswersShown)
     const auto sent = m_server.framesOf(Msg::kGiftCode);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, zrntest::BodyWriter().str(Msg::kGiftCodeValid).frame(0).body);
-    // The coins and the item; the currencies of amount 0 are left out.
-    EXPECT_EQ(iconsUnder(rewardPopUp(m_pCentre)), 2u);
+    // Every reward of the list: coins, experience, gold and reputation (those of amount 0 too)
+    // and the item.
+    EXPECT_EQ(iconsUnder(rewardPopUp(m_pCentre)), 5u);
 
     // The same code again, then an unknown one.
     sendGiftCode(Msg::kGiftCodeValid);

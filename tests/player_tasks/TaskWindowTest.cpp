@@ -5,6 +5,7 @@
 #include "framework/windows/ZRN_IconNodeBase.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "framework/functions/ZRN_FunctionManager.h"
+#include "items/ZRN_ItemTemplateData.h"
 #include "player/ZRN_FunctionAchievement.h"
 #include "player/ZRN_FunctionTask.h"
 #include "player/ZRN_RoleData.h"
@@ -182,7 +183,9 @@ TEST_F(TaskWindow, AchievementWindowListsClaimableAtTheTopOnBothPages)
 {
     std::vector<SampleTask> lists[5];
     lists[2] = {task(31, 2), task(32, 3), task(33, 4), task(34, 3)};
-    lists[2][1].rewards = {{1, 0, 300}, {6, 12, 2}, {8, 0, 5}};
+    // Coins, two of an item, an item no template has and the activity points.
+    lists[2][1].rewards = {{1, 0, 300}, {6, 1001, 2}, {6, 12, 2}, {8, 0, 5}};
+    ASSERT_TRUE(ZRN_ItemTemplateData::getInstance()->load());
     pushRoleLevel(99);
     deliver(m_pTasks, taskInfo(lists, 0));
     ASSERT_TRUE(ZRN_FunctionManager::getInstance()->enterFunction(ZRN_FunctionAchievement::kFunctionType, nullptr,
@@ -204,7 +207,8 @@ TEST_F(TaskWindow, AchievementWindowListsClaimableAtTheTopOnBothPages)
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(visible(row, "reward_button"));
     EXPECT_FALSE(visible(row, "go"));
-    EXPECT_EQ(row->getRewardString(), "铜钱×300物品12×2");
+    // The templates' own texts, the coins' included.
+    EXPECT_EQ(row->getRewardString(), "金币 x 300招募令 x 2");
 
     // Every reward that exists is listed on the window, without the floating message.
     deliver(window, claimReply(3, 32, 4, {{8, 0, 5}}));

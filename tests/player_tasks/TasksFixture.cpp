@@ -4,6 +4,7 @@
 #include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/net/ZRN_MsgBuffer.h"
 #include "framework/net/ZRN_MsgDeliver.h"
+#include "items/ZRN_ItemTemplateData.h"
 #include "player/ZRN_FunctionAchievement.h"
 #include "player/ZRN_FunctionTask.h"
 #include "player/ZRN_TaskData.h"
@@ -25,6 +26,12 @@ void TasksFixture::SetUp()
         functions->registerFunction<ZRN_FunctionAchievement>();
     m_pTasks = dynamic_cast<ZRN_FunctionTask*>(functions->queryFunctionByType(ZRN_FunctionTask::kFunctionType));
     ASSERT_NE(m_pTasks, nullptr);
+}
+
+void TasksFixture::destroyExtraSingletons()
+{
+    HomeFixture::destroyExtraSingletons();
+    ZRN_ItemTemplateData::destroyInstance();
 }
 
 void TasksFixture::deliver(ZRN_MsgDeliver* receiver, const GameFrame& frame)

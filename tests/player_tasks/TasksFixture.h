@@ -18,6 +18,8 @@ class TasksFixture : public HomeFixture
 {
 protected:
     void SetUp() override;
+    // The item table a test may load.
+    void destroyExtraSingletons() override;
 
     // The body reaches the receiver as the dispatcher hands it.
     static void deliver(ZRN_MsgDeliver* receiver, const zrntest::GameFrame& frame);

@@ -466,7 +466,7 @@ void ZRN_AbsolvedLayerDungeon::onOnekeySweepComplate(ZRN_RewardLayerShow* show)
         }
     }
     // The bonus rewards of the sweep come after its rounds.
-    ZRN_LayerIconRewardMore* more = ZRN_LayerIconRewardMore::createWithRewards(m_vSweepBonus);
+    ZRN_LayerIconRewardMore* more = ZRN_LayerIconRewardMore::createWithGivenRewards(m_vSweepBonus);
     m_vSweepBonus.clear();
     if (more)
     {

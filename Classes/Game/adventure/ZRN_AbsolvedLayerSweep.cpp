@@ -156,7 +156,7 @@ void ZRN_AbsolvedLayerSweep::showEnd()
         else if (m_data.getRounds().size() < 10 && m_pRow && energy < m_pRow->getCostEnergy())
             m_pOver->setString("体力不足，扫荡结束");
     }
-    if (ZRN_LayerIconRewardMore* more = ZRN_LayerIconRewardMore::createWithRewards(m_data.getBonus()))
+    if (ZRN_LayerIconRewardMore* more = ZRN_LayerIconRewardMore::createWithGivenRewards(m_data.getBonus()))
     {
         more->setTitle("天降奇遇");
         pushDetailWindow(more);

@@ -383,9 +383,9 @@ uint8_t ZRN_FunctionFormation::getUpablePos() const
     const int limit = ZRN_FormationConfigure::getInstance()->getLimitPartner();
     if (getPartnerCount() == limit)
         return 0;
-    // Only an open position: the seats open in position order.
+    // The limit counts members, not positions: the highest empty position takes the newcomer.
     uint8_t last = 0;
-    for (uint8_t position = 1; position <= kPositions && position <= limit; ++position)
+    for (uint8_t position = 1; position <= kPositions; ++position)
         if (!m_pSlots[position])
             last = position;
     return last;

@@ -90,6 +90,7 @@ engine::TableViewCell* ZRN_PartnerDataSource::tableCellAtIndex(engine::TableView
         {
             row->reset();
             initCell(row, partner, static_cast<int>(index));
+            m_pLastCell = cell;
             return cell;
         }
         cell->removeAllChildren();
@@ -103,18 +104,15 @@ engine::TableViewCell* ZRN_PartnerDataSource::tableCellAtIndex(engine::TableView
         row->setChouTiCallBack([this](ZRN_PartnerNodeMain* clicked) { onChouTiClick(clicked); });
         cell->addChild(row, 0, kCellTag);
     }
+    m_pLastCell = cell;
     return cell;
 }
 
 void ZRN_PartnerDataSource::onChouTiClick(ZRN_PartnerNodeMain* clicked)
 {
-    engine::Node* node = clicked;
-    while (node && !dynamic_cast<engine::TableView*>(node))
-        node = node->getParent();
-    auto* table = static_cast<engine::TableView*>(node);
-    if (!table)
+    if (!m_pLastCell)
         return;
-    for (engine::TableViewCell* cell : table->getCellsInUse())
-        if (auto* row = dynamic_cast<ZRN_PartnerNodeMain*>(cell->getChildByTag(kCellTag)); row && row != clicked)
+    for (engine::Node* child : m_pLastCell->getChildren())
+        if (auto* row = dynamic_cast<ZRN_PartnerNodeMain*>(child); row && row != clicked)
             row->resetOpenStatus();
 }

@@ -2,8 +2,10 @@
 
 #include <functional>
 
+#include "base/RefPtr.h"
 #include "base/RefVector.h"
 #include "partners/ZRN_PartnerNodeMain.h"
+#include "ui/TableViewCell.h"
 #include "ui/TableViewDataSource.h"
 
 class ZRN_PartnerData;
@@ -35,7 +37,7 @@ public:
     virtual void setUsage(int usage) { m_nUsage = usage; }
     virtual bool initCell(ZRN_PartnerNodeMain* cell, ZRN_PartnerData* partner, int index);
     virtual bool sortCallBack(ZRN_PartnerData* left, ZRN_PartnerData* right);
-    // Closes the drawers of the other rows on show.
+    // Closes the drawers of the rows in the table cell handed out last, the clicked one aside.
     virtual void onChouTiClick(ZRN_PartnerNodeMain* cell);
 
     void setEnhanceCallBack(const PartnerCallback& callback) { m_enhanceCallback = callback; }
@@ -63,4 +65,5 @@ private:
     PartnerCallback m_polishCallback;
     int m_nUsage;
     int m_nClickIndex;
+    engine::RefPtr<engine::TableViewCell> m_pLastCell;
 };

@@ -2,9 +2,9 @@
 
 #include "actions/CallFunc.h"
 #include "framework/functions/ZRN_FunctionManager.h"
+#include "framework/tables/ZRN_RewardData.h"
 #include "framework/windows/NSGameHelper.h"
 #include "player/ZRN_TaskData.h"
-#include "player/ZRN_TaskRewardText.h"
 #include "sprites/Sprite.h"
 #include "ui/ControlButton.h"
 #include "ui/Label.h"
@@ -80,7 +80,14 @@ bool ZRN_TaskNodeAchievementUnit::setTaskData(ZRN_TaskData* task)
 
 std::string ZRN_TaskNodeAchievementUnit::getRewardString() const
 {
-    return m_pTask ? ZRN_TaskRewardText::tasksRewards(*m_pTask) : std::string();
+    // The templates' texts of the rewards but the activity points (template id 0), joined.
+    std::string text;
+    if (m_pTask)
+        m_pTask->forEachReward([&text](ZRN_RewardData* reward) {
+            if (reward->getValue() != 0)
+                text += reward->getText();
+        });
+    return text;
 }
 
 void ZRN_TaskNodeAchievementUnit::onResetWnd()

@@ -219,7 +219,7 @@ void ZRN_MailLayerMain::recv_mail_draw_reward(ZRN_MsgBuffer* body)
         engine::RefVector<ZRN_RewardData> rewards;
         mail->getMailReward()->getAllReward(rewards);
         // Nothing to show for a mail whose rewards give nothing.
-        if (ZRN_LayerIconRewardMore* popup = ZRN_LayerIconRewardMore::createWithRewards(rewards))
+        if (ZRN_LayerIconRewardMore* popup = ZRN_LayerIconRewardMore::createWithGivenRewards(rewards))
             pushWindow(popup);
     }
     reloadTableViewAfterRemoveMail();

@@ -3,6 +3,7 @@
 #include "BodyReader.h"
 #include "BodyWriter.h"
 #include "GameServer.h"
+#include "PartnerMessages.h"
 #include "Purse.h"
 
 #include <algorithm>
@@ -356,12 +357,15 @@ GameFrame SampleArena::teamView(const GameFrame& request) const
         uint8_t stand = 0;
         for (const BattleFighter& f : c->side.fighters)
         {
-            // Someone else's partner, under a uid no account's own partner has: its record
-            // follows the slot.
+            // Someone else's slot has partner uid 0: the partner's record and both defences
+            // follow it, the record under a uid no account's own partner has.
             const uint64_t uid = (static_cast<uint64_t>(c->roleId) << 20) + ++stand;
-            body.u8(f.slot).u8(stand).u64(uid).u16(0).u16(0);
+            body.u8(f.slot).u8(stand).u64(0).u16(0).u16(0);
             body.u64(uid).u16(f.typeId).u16(f.rank).u16(f.level).u16(0).u32(f.attack).u32(static_cast<uint32_t>(f.maxHp));
-            body.u64(f.attack + f.maxHp / 10).u64(0).u32(0).u32(0).u16(0);
+            body.u64(f.attack + f.maxHp / 10).u64(0);
+            body.u32(PartnerMessages::detailValue(f.level, PartnerMessages::kPhysicalDefencePlace));
+            body.u32(PartnerMessages::detailValue(f.level, PartnerMessages::kMagicDefencePlace));
+            body.u16(0);
         }
         return body.frame(kTeamViewReply);
     }

@@ -41,8 +41,9 @@ class Purse;
 //   11501 u8 4 ->  11502 u8 4, u8 1, u16 n, n reports (newest first), u16 0, u16 0 (read)
 //   11520 u64 uid, u8 4 ->  11521 u8 code (1, 2 unknown); 1: u16 1, record
 //   10442 u32 role id, u16 key ->  10443 u32 role id, str name, u16 level, u64 power, u16 n,
-//             n x (u8 position, u8 stand index, u64 partner uid, u16 0, u16 0, partner record,
-//             u32 0, u32 0, u16 0): the line-up of a player of the ladder
+//             n x (u8 position, u8 stand index, u64 0 (another's slot), u16 0 worn, u16 0,
+//             partner record, u32 physical defence, u32 magic defence, u16 0 worn items): the
+//             line-up of a player of the ladder
 class SampleArena
 {
 public:

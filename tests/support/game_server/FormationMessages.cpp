@@ -38,7 +38,8 @@ GameFrame result(uint16_t number, uint8_t code)
 }
 
 // 10407 [u8 position, u64 partner uid]. Results: 2 bad request, 3 no such partner, 4 the same
-// kind already stands elsewhere, 6 the position is not open at the player's level.
+// kind already stands elsewhere, 6 a newcomer beyond the seats open at the player's level
+// (the seats are a count: any empty position takes a newcomer while one is open).
 std::vector<GameFrame> standUp(PartnerMessages::Roster& roster, const GameFrame& request)
 {
     SamplePlayer& player = roster.player;
@@ -57,7 +58,10 @@ std::vector<GameFrame> standUp(PartnerMessages::Roster& roster, const GameFrame&
         if (&other != slot && standing && standing->typeId == partner->typeId)
             return {standUpReply(4)};
     }
-    if (kUnlockLevels[position] > player.level)
+    size_t open = 0;
+    for (uint8_t p = 1; p <= 6; ++p)
+        open += kUnlockLevels[p] <= player.level ? 1 : 0;
+    if (!slot && player.formation.size() >= open)
         return {standUpReply(6)};
     if (!slot)
     {

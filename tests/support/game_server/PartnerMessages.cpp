@@ -301,6 +301,27 @@ void answer(GameServer& server, uint16_t number, const RosterOf& rosterOf, Handl
         return handler(*roster, request);
     });
 }
+
+// What a change of the partner says, given its coins before the change.
+using Change = std::string (*)(const SamplePartner& partner, uint32_t coinsBefore, uint32_t coinsAfter);
+
+// As answer, and when the reply's first byte is `success` for a partner still owned, the
+// report hears what changed.
+void answerTold(GameServer& server, uint16_t number, const RosterOf& rosterOf, Handler handler, uint8_t success,
+                const Report& report, Change change)
+{
+    server.reply(number, [rosterOf, handler, success, report, change](const GameFrame& request) {
+        const std::shared_ptr<Roster> roster = rosterOf();
+        std::lock_guard<std::mutex> lock(roster->mutex);
+        const uint32_t coins = roster->player.coin;
+        std::vector<GameFrame> frames = handler(*roster, request);
+        const Bytes& result = frames.back().body;
+        const SamplePartner* partner = roster->player.partner(uidOf(request));
+        if (report && !result.empty() && result[0] == success && partner)
+            report(change(*partner, coins, roster->player.coin));
+        return frames;
+    });
+}
 }
 
 GameFrame partnerList(const std::vector<SamplePartner>& partners, uint16_t number)
@@ -366,12 +387,17 @@ GameFrame partnersRemoved(const std::vector<uint64_t>& uids)
 
 // The detail values grow with the level: types 11, 12, 7, 8, 9, 10, 13, 14, 15, 16, 3, 4,
 // 5, 6, 20, 21 in order.
+uint16_t detailValue(uint16_t level, size_t place)
+{
+    return static_cast<uint16_t>(10 * (place + 1) + level);
+}
+
 GameFrame detail(const SamplePartner& p)
 {
     BodyWriter body;
     body.u64(p.uid);
-    for (uint16_t i = 0; i < 16; ++i)
-        body.u16(static_cast<uint16_t>(10 * (i + 1) + p.level));
+    for (size_t i = 0; i < 16; ++i)
+        body.u16(detailValue(p.level, i));
     return body.frame(kDetailReply);
 }
 
@@ -393,17 +419,14 @@ void answerPartners(GameServer& server, const RosterOf& rosterOf, const Report& 
         const SamplePartner* partner = r.player.partner(uidOf(request));
         return partner ? std::vector<GameFrame>{detail(*partner)} : std::vector<GameFrame>{};
     });
-    server.reply(kLevelUp, [rosterOf, report](const GameFrame& request) {
-        const std::shared_ptr<Roster> roster = rosterOf();
-        std::lock_guard<std::mutex> lock(roster->mutex);
-        std::vector<GameFrame> frames = levelUp(*roster, request);
-        const uint64_t uid = uidOf(request);
-        const Bytes& result = frames.back().body;
-        if (report && result.size() > 1 && result[0] == 0 && roster->player.partner(uid))
-            report(std::to_string(uid) + " levelled up to " + std::to_string(roster->player.partner(uid)->level));
-        return frames;
+    // 10423 [u8 0, u64 uid] on success; 10425 [u8 1, ...].
+    answerTold(server, kLevelUp, rosterOf, levelUp, 0, report, [](const SamplePartner& p, uint32_t, uint32_t) {
+        return std::to_string(p.uid) + " levelled up to " + std::to_string(p.level);
     });
-    answer(server, kRankUp, rosterOf, rankUp);
+    answerTold(server, kRankUp, rosterOf, rankUp, 1, report, [](const SamplePartner& p, uint32_t before, uint32_t after) {
+        return std::to_string(p.uid) + " ranked up to " + std::to_string(p.rank) + " for " +
+               std::to_string(before - after) + " coins";
+    });
     answer(server, kRankDown, rosterOf, rankDown);
     answer(server, kFate, rosterOf, fate);
     answer(server, kOnekeyFate, rosterOf, onekeyFate);

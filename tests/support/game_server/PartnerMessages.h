@@ -127,6 +127,11 @@ GameFrame partnerAdded(const SamplePartner& partner);
 GameFrame partnersRemoved(const std::vector<uint64_t>& uids);
 // 10417: u64 uid, 16 u16 detail values.
 GameFrame detail(const SamplePartner& partner);
+// The detail value at that place of 10417 for a partner of the level; the places of the
+// physical and the magic defence are named.
+constexpr size_t kPhysicalDefencePlace = 11;
+constexpr size_t kMagicDefencePlace = 13;
+uint16_t detailValue(uint16_t level, size_t place);
 
 // What a successful request changed, e.g. "880002 levelled up to 21".
 using Report = std::function<void(const std::string&)>;

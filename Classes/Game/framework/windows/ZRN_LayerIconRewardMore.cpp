@@ -36,13 +36,26 @@ ZRN_LayerIconRewardMore* ZRN_LayerIconRewardMore::create(RefArray* rewards)
     return layer;
 }
 
-ZRN_LayerIconRewardMore* ZRN_LayerIconRewardMore::createWithRewards(const RefVector<ZRN_RewardData>& rewards)
+namespace
+{
+RefArray* listOf(const RefVector<ZRN_RewardData>& rewards, bool givenOnly)
 {
     RefArray* list = RefArray::create();
     for (ZRN_RewardData* reward : rewards)
-        if (reward && reward->getCount() > 0)
+        if (reward && (!givenOnly || reward->getCount() > 0))
             list->addObject(reward);
-    return create(list);
+    return list;
+}
+} // namespace
+
+ZRN_LayerIconRewardMore* ZRN_LayerIconRewardMore::createWithRewards(const RefVector<ZRN_RewardData>& rewards)
+{
+    return create(listOf(rewards, false));
+}
+
+ZRN_LayerIconRewardMore* ZRN_LayerIconRewardMore::createWithGivenRewards(const RefVector<ZRN_RewardData>& rewards)
+{
+    return create(listOf(rewards, true));
 }
 
 void ZRN_LayerIconRewardMore::onResetWnd() {}

@@ -35,8 +35,10 @@ public:
 
     // Null for a null or empty array.
     static ZRN_LayerIconRewardMore* create(engine::RefArray* rewards);
-    // The rewards that give something (an amount above 0); null when none does.
+    // Every reward of the list, those of amount 0 included; null for an empty list.
     static ZRN_LayerIconRewardMore* createWithRewards(const engine::RefVector<ZRN_RewardData>& rewards);
+    // Only the rewards that give something (an amount above 0); null when none does.
+    static ZRN_LayerIconRewardMore* createWithGivenRewards(const engine::RefVector<ZRN_RewardData>& rewards);
     ~ZRN_LayerIconRewardMore() override;
 
     void onResetWnd() override;
