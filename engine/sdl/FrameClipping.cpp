@@ -163,10 +163,12 @@ void FrameClipping::fromMask(float alphaThreshold, bool inverted, ClipRegion& ou
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
+    m_sink->setDirect(true);
     m_sink->setCoverage(alphaThreshold >= 1.f);
     m_sink->resetTouched();
     paint();
     m_sink->setCoverage(false);
+    m_sink->setDirect(false);
     readRegion(m_sink->touched().intersect(PixelRect{0, 0, m_width, m_height}), alphaThreshold, inverted, out);
     SDL_SetRenderTarget(renderer, m_target);
     SDL_RenderSetClipRect(renderer, nullptr);
