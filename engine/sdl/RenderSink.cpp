@@ -474,6 +474,11 @@ void RenderSink::run(const Command& c, const SDL_Vertex* vertices, const PixelRe
         break;
     }
     case Command::Kind::Fill:
+        if (m_flushing && m_pixels && c.blend == BlendMode::Normal && c.colour.a != 255) {
+            SDL_RenderFlush(m_renderer); // what SDL holds goes first
+            blendFill(m_pixels, m_stride, part ? *part : reach(c), c.colour);
+            break;
+        }
         setFillBlend(c.blend, c.colour.a == 255);
         SDL_SetRenderDrawColor(m_renderer, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
         SDL_RenderFillRect(m_renderer, &dst);
@@ -589,6 +594,7 @@ void RenderSink::flush()
     if (!m_holding)
         return;
     m_holding = false;
+    m_flushing = true;
     cull();
     int clip = -2;
     for (auto it = m_pieces.rbegin(); it != m_pieces.rend(); ++it) {
@@ -607,6 +613,28 @@ void RenderSink::flush()
         run(c, m_held.data() + c.first, it->whole ? nullptr : &it->part);
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_flushing = false;
+}
+
+void RenderSink::blendFill(uint32_t* pixels, int stride, const PixelRect& r, const Color4B& colour)
+{
+    // SDL: each channel d * (255 - a) / 255 + c * a / 255, alpha d * (255 - a) / 255 + a. Two
+    // channels at a time, each in 16 bits of a word: d * (255 - a) <= 65025, and x / 255 is
+    // (x + 1 + (x >> 8)) >> 8 for such x.
+    const uint32_t a = colour.a, inva = 255 - a;
+    const uint32_t addRB = ((colour.r * a / 255) << 16) | (colour.b * a / 255);
+    const uint32_t addAG = (a << 16) | (colour.g * a / 255);
+    auto kept = [inva](uint32_t lanes) {
+        const uint32_t x = lanes * inva;
+        return ((x + 0x00010001u + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    };
+    for (int y = r.y0; y < r.y1; ++y) {
+        uint32_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
+        for (int x = r.x0; x < r.x1; ++x) {
+            const uint32_t p = row[x];
+            row[x] = (kept(p & 0x00ff00ffu) + addRB) | ((kept((p >> 8) & 0x00ff00ffu) + addAG) << 8);
+        }
+    }
 }
 
 } // namespace engine

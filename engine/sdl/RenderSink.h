@@ -73,6 +73,17 @@ public:
     void setClip(const SDL_Rect* clip);
     // Sends the held frame, covered parts left out, and ends the holding.
     void flush();
+    // The target's pixels (ARGB, `stride` pixels a row) where it lies in memory, else null:
+    // the held frame's translucent fills are then blended here, as SDL's software renderer
+    // blends them, several times faster.
+    void setTargetPixels(uint32_t* pixels, int stride)
+    {
+        m_pixels = pixels;
+        m_stride = stride;
+    }
+    // Blends `colour` over the rectangle of `pixels` exactly as SDL's software renderer fills
+    // with blending (premultiplied by its alpha, each channel divided down by 255).
+    static void blendFill(uint32_t* pixels, int stride, const PixelRect& r, const Color4B& colour);
     // What the last flush left out: the commands wholly covered, and the pixels they and the
     // cut ones would have drawn.
     struct Culled {
@@ -172,6 +183,9 @@ private:
     std::vector<SDL_Vertex> m_vertices;
     bool m_holding = false;
     bool m_direct = false;
+    bool m_flushing = false;
+    uint32_t* m_pixels = nullptr;
+    int m_stride = 0;
     bool m_culling = true;
     std::vector<Command> m_commands;
     std::vector<SDL_Vertex> m_held;

@@ -152,6 +152,10 @@ bool SdlRenderer::prepareTarget(int w, int h)
     }
     SDL_RenderSetClipRect(m_sink.renderer(), nullptr);
     m_sink.setTargetSize(w, h);
+    if (m_window)
+        m_sink.setTargetPixels(nullptr, 0);
+    else
+        m_sink.setTargetPixels(m_canvas->row(0), m_canvas->stride());
     m_sink.beginFrame(m_clearColor); // cleared unless covered
     return true;
 }

@@ -6,6 +6,7 @@
 #include "scene/LayerGradient.h"
 #include "scene/Scene.h"
 #include "sdl/SdlLibraries.h"
+#include "sdl/RenderSink.h"
 #include "sdl/SdlRenderer.h"
 #include "sdl/SdlTexture.h"
 #include "sdl/SdlWindow.h"
@@ -26,6 +27,7 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <cstring>
 
 using namespace engine;
 
@@ -817,4 +819,90 @@ TEST_F(SdlRendering, WhollyTransparentShapesSendNothingUnlessTheyReplace)
     EXPECT_GT(renderer()->sink().counts().fills, 0u);
     EXPECT_EQ(canvas().pixel(10, 30).a, 0);
     EXPECT_TRUE(ColorNear(at(60, 30), kGreen));
+}
+
+// The sink's own blended fill gives SDL's software renderer's pixels exactly: every value of
+// every channel below, for veils dark and light, faint and nearly opaque.
+TEST(SdlBlendFill, BlendsAsSdlsSoftwareRendererFills)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    auto below = [&] {
+        for (int y = 0; y < 4; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+            for (uint32_t x = 0; x < 256; ++x) // each channel through 0..255, in four orders
+                row[x] = ((x ^ (y * 85u)) << 24) | (x << 16) | ((255 - x) << 8) | ((x * 7 + y) & 0xff);
+        }
+    };
+    const Color4B veils[] = {{0, 0, 0, 150}, {43, 33, 24, 240}, {255, 255, 255, 1}, {200, 100, 50, 128}, {13, 200, 77, 254}};
+    for (const Color4B& veil : veils) {
+        SCOPED_TRACE(testing::Message() << int(veil.r) << "," << int(veil.g) << "," << int(veil.b) << "," << int(veil.a));
+        below();
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, veil.r, veil.g, veil.b, veil.a);
+        const SDL_Rect all{0, 0, 256, 4};
+        SDL_RenderFillRect(renderer, &all);
+        SDL_RenderFlush(renderer);
+        std::vector<uint32_t> bySdl(256 * 4);
+        for (int y = 0; y < 4; ++y)
+            std::memcpy(&bySdl[y * 256], static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, 256 * 4);
+        below();
+        RenderSink::blendFill(static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, PixelRect{0, 0, 256, 4}, veil);
+        int differ = 0;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 256; ++x)
+                differ += reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch)[x]
+                       != bySdl[y * 256 + x];
+        EXPECT_EQ(differ, 0);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+// What opaque drawing later covers is left out of the frame, and the picture stays the same
+// to the bit: the clear under an opaque backdrop, a picture under an opaque panel, a veil and
+// a sprite cut around the panel, a scroll view's clipped content behind it, and what shows
+// through translucent layers.
+TEST_F(SdlRendering, WhatLaterOpaqueDrawingCoversIsLeftOutAndThePictureStays)
+{
+    const std::string opaque = writeImage("opaque.png", 16, 16, [](int x, int y) {
+        return Color4B(static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 90, 255);
+    });
+    const std::string soft = writeImage("soft.png", 16, 16, [](int x, int y) {
+        return Color4B(200, static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), static_cast<uint8_t>(60 + x * 10));
+    });
+    auto scene = [&] {
+        Scene* s = Scene::create();
+        Sprite* backdrop = Sprite::create(opaque);
+        backdrop->setAnchorPoint(Vec2::ZERO);
+        backdrop->setScale(kWidth / 16.f, kHeight / 16.f);
+        s->addChild(backdrop);
+        Sprite* icon = Sprite::create(soft);
+        icon->setPosition(30, 30);
+        s->addChild(icon);
+        ScrollView* view = ScrollView::create(Size(30, 20));
+        view->setPosition(5, 5);
+        view->addChild(box(kRed, 0, 0, 60, 60), 0, 1);
+        s->addChild(view);
+        LayerColor* veil = LayerColor::create(Color4B(0, 0, 0, 150));
+        s->addChild(veil);
+        Sprite* over = Sprite::create(soft);
+        over->setPosition(52, 30);
+        s->addChild(over);
+        s->addChild(box(Color4B(40, 80, 120, 255), 20, 10, 40, 40)); // the opaque panel
+        s->addChild(box(Color4B(250, 240, 10, 100), 10, 20, 60, 15)); // translucent, across it
+        return s;
+    };
+    renderer()->sink().setCulling(false);
+    draw(scene());
+    const std::vector<uint32_t> reference = pixelsOf(canvas());
+    EXPECT_EQ(renderer()->sink().culled().commands, 0u);
+    renderer()->sink().setCulling(true);
+    draw(scene());
+    EXPECT_EQ(pixelsOf(canvas()), reference);
+    EXPECT_GE(renderer()->sink().culled().commands, 2u); // the clear and the scroll view's content
+    EXPECT_GT(renderer()->sink().culled().pixels, static_cast<uint64_t>(kWidth * kHeight));
 }
