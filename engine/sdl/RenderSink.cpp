@@ -628,9 +628,10 @@ void RenderSink::blendFill(uint32_t* pixels, int stride, const PixelRect& r, con
         const uint32_t x = lanes * inva;
         return ((x + 0x00010001u + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
     };
+    const int x0 = r.x0, x1 = r.x1; // held apart from the pixels, so that the loop vectorises
     for (int y = r.y0; y < r.y1; ++y) {
         uint32_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
-        for (int x = r.x0; x < r.x1; ++x) {
+        for (int x = x0; x < x1; ++x) {
             const uint32_t p = row[x];
             row[x] = (kept(p & 0x00ff00ffu) + addRB) | ((kept((p >> 8) & 0x00ff00ffu) + addAG) << 8);
         }
