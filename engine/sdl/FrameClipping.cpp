@@ -48,7 +48,8 @@ void FrameClipping::release()
 }
 
 void FrameClipping::begin(const FrameDrawList& list, const Mat4& worldToCanvas, int width, int height,
-                          SDL_Texture* target, RenderSink& sink, TextureStore& textures, TextStore& text)
+                          SDL_Texture* target, RenderSink& sink, TextureStore& textures, TextStore& text,
+                          NodePainter& painter)
 {
     m_list = &list;
     m_worldToCanvas = worldToCanvas;
@@ -58,6 +59,7 @@ void FrameClipping::begin(const FrameDrawList& list, const Mat4& worldToCanvas, 
     m_sink = &sink;
     m_textures = &textures;
     m_text = &text;
+    m_painter = &painter;
     m_used = 0;
     m_lastParent = nullptr;
     m_lastClipper = nullptr;
@@ -116,7 +118,7 @@ const ClipRegion* FrameClipping::regionOf(const Node& clipper)
     if (auto* clip = dynamic_cast<const ClippingNode*>(&clipper)) {
         fromMask(clip->getAlphaThreshold(), clip->isInverted(), region, [&] {
             m_list->forEachStencilItem(clip, [&](const FrameDrawList::Item& item) {
-                NodePainter::paint(*item.node,
+                m_painter->paint(*item.node,
                                    PaintContext(m_worldToCanvas * item.world, *m_sink, *m_textures, *m_text));
             });
         });

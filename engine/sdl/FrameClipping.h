@@ -13,6 +13,7 @@ struct SDL_Texture;
 namespace engine {
 
 class FrameDrawList;
+class NodePainter;
 class Node;
 class TextStore;
 class TextureStore;
@@ -40,7 +41,7 @@ public:
     void release();
     // Starts a frame drawn by `sink`'s renderer into `target` (null: its default target).
     void begin(const FrameDrawList& list, const Mat4& worldToCanvas, int width, int height, SDL_Texture* target,
-               RenderSink& sink, TextureStore& textures, TextStore& text);
+               RenderSink& sink, TextureStore& textures, TextStore& text, NodePainter& painter);
 
     // The region a node draws through, null when nothing clips it.
     const ClipRegion* regionFor(const Node& node);
@@ -70,6 +71,7 @@ private:
     RenderSink* m_sink = nullptr;
     TextureStore* m_textures = nullptr;
     TextStore* m_text = nullptr;
+    NodePainter* m_painter = nullptr;
 
     std::vector<std::unique_ptr<Slot>> m_slots; // kept, with their storage, across frames
     std::size_t m_used = 0;

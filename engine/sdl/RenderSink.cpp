@@ -474,9 +474,15 @@ void RenderSink::run(const Command& c, const SDL_Vertex* vertices, const PixelRe
         break;
     }
     case Command::Kind::Fill:
-        if (m_flushing && m_pixels && c.blend == BlendMode::Normal && c.colour.a != 255) {
+        if (m_flushing && m_pixels && c.blend != BlendMode::Additive) {
             SDL_RenderFlush(m_renderer); // what SDL holds goes first
-            blendFill(m_pixels, m_stride, part ? *part : reach(c), c.colour);
+            const PixelRect r = part ? *part : reach(c);
+            if (replaces(c)) // SDL's own fill streams past the cache, and what is drawn over it then misses
+                for (int y = r.y0; y < r.y1; ++y)
+                    std::fill_n(m_pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_stride) + r.x0,
+                                r.x1 - r.x0, SdlImage::pack(c.colour));
+            else
+                blendFill(m_pixels, m_stride, r, c.colour);
             break;
         }
         setFillBlend(c.blend, c.colour.a == 255);

@@ -74,16 +74,14 @@ public:
     // Sends the held frame, covered parts left out, and ends the holding.
     void flush();
     // The target's pixels (ARGB, `stride` pixels a row) where it lies in memory, else null:
-    // the held frame's translucent fills are then blended here, as SDL's software renderer
-    // blends them, several times faster.
+    // the held frame's fills are then made here, to SDL's software renderer's pixels, the
+    // translucent ones several times faster.
     void setTargetPixels(uint32_t* pixels, int stride)
     {
         m_pixels = pixels;
         m_stride = stride;
     }
-    // Blends `colour` over the rectangle of `pixels` exactly as SDL's software renderer fills
-    // with blending (premultiplied by its alpha, each channel divided down by 255).
-    static void blendFill(uint32_t* pixels, int stride, const PixelRect& r, const Color4B& colour);
+
     // What the last flush left out: the commands wholly covered, and the pixels they and the
     // cut ones would have drawn.
     struct Culled {
@@ -140,6 +138,9 @@ private:
     PixelRect reach(const Command& c) const;
     // True when the command writes every pixel of its reach whatever lay below.
     static bool replaces(const Command& c);
+    // Blends `colour` over the rectangle of `pixels` exactly as SDL's software renderer fills
+    // with blending (premultiplied by its alpha, each channel divided down by 255).
+    static void blendFill(uint32_t* pixels, int stride, const PixelRect& r, const Color4B& colour);
     // Orders m_pieces (last first) with what later replacing commands cover left out.
     void cull();
     struct GradientKey {

@@ -173,7 +173,7 @@ void SdlRenderer::endFrame()
     }
     m_list.finish();
     const Mat4 toCanvas = worldToCanvas();
-    m_clipping.begin(m_list, toCanvas, w, h, m_frame, m_sink, m_textures, m_text);
+    m_clipping.begin(m_list, toCanvas, w, h, m_frame, m_sink, m_textures, m_text, m_painter);
     bool clipped = false;
     for (const FrameDrawList::Item* item : m_list.shown()) {
         const ClipRegion* region = m_clipping.regionFor(*item->node);
@@ -182,14 +182,14 @@ void SdlRenderer::endFrame()
             if (clipped)
                 m_sink.setClip(nullptr);
             clipped = false;
-            NodePainter::paint(*item->node, ctx);
+            m_painter.paint(*item->node, ctx);
             continue;
         }
         clipped = true;
         for (const PixelRect& r : region->rects) {
             const SDL_Rect clip{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
             m_sink.setClip(&clip);
-            NodePainter::paint(*item->node, ctx);
+            m_painter.paint(*item->node, ctx);
         }
     }
     m_sink.setClip(nullptr);

@@ -821,45 +821,67 @@ TEST_F(SdlRendering, WhollyTransparentShapesSendNothingUnlessTheyReplace)
     EXPECT_TRUE(ColorNear(at(60, 30), kGreen));
 }
 
-// The sink's own blended fill gives SDL's software renderer's pixels exactly: every value of
-// every channel below, for veils dark and light, faint and nearly opaque.
-TEST(SdlBlendFill, BlendsAsSdlsSoftwareRendererFills)
+// Fills the sink makes itself in a canvas in memory give SDL's software renderer's pixels
+// exactly: every value of every channel below, for veils dark and light, faint and nearly
+// opaque, opaque fills, fills that replace and fills that add.
+TEST(SdlSinkFills, MakeTheSoftwareRenderersPixels)
 {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 256, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface, nullptr);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::string error;
+    std::unique_ptr<SdlImage> canvas = SdlImage::create(256, 4, error);
+    ASSERT_TRUE(canvas) << error;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas->surface());
     ASSERT_NE(renderer, nullptr);
-    auto below = [&] {
-        for (int y = 0; y < 4; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
-            for (uint32_t x = 0; x < 256; ++x) // each channel through 0..255, in four orders
-                row[x] = ((x ^ (y * 85u)) << 24) | (x << 16) | ((255 - x) << 8) | ((x * 7 + y) & 0xff);
-        }
+    RenderSink sink;
+    sink.setRenderer(renderer);
+    sink.setTargetSize(256, 4);
+    struct Fill {
+        Color4B colour;
+        BlendMode blend;
     };
-    const Color4B veils[] = {{0, 0, 0, 150}, {43, 33, 24, 240}, {255, 255, 255, 1}, {200, 100, 50, 128}, {13, 200, 77, 254}};
-    for (const Color4B& veil : veils) {
-        SCOPED_TRACE(testing::Message() << int(veil.r) << "," << int(veil.g) << "," << int(veil.b) << "," << int(veil.a));
-        below();
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, veil.r, veil.g, veil.b, veil.a);
-        const SDL_Rect all{0, 0, 256, 4};
-        SDL_RenderFillRect(renderer, &all);
+    const Fill fills[] = {
+        {{0, 0, 0, 150}, BlendMode::Normal},     {{43, 33, 24, 240}, BlendMode::Normal},
+        {{255, 255, 255, 1}, BlendMode::Normal}, {{200, 100, 50, 128}, BlendMode::Normal},
+        {{13, 200, 77, 254}, BlendMode::Normal}, {{58, 42, 30, 255}, BlendMode::Normal},
+        {{90, 10, 200, 77}, BlendMode::Replace}, {{90, 10, 200, 77}, BlendMode::Additive},
+    };
+    auto drawn = [&](const Fill& fill, bool byTheSink) {
+        sink.setTargetPixels(byTheSink ? canvas->row(0) : nullptr, canvas->stride());
+        sink.beginFrame(Color4B(0, 0, 0, 0));
+        for (int y = 0; y < 4; ++y) // each channel through 0..255, in four orders
+            for (int x = 0; x < 256; ++x) {
+                const auto v = static_cast<uint8_t>(x);
+                DrawVertex c[4];
+                const float x0 = static_cast<float>(x), y0 = static_cast<float>(y);
+                const float at[4][2] = {{x0, y0 + 1}, {x0 + 1, y0 + 1}, {x0, y0}, {x0 + 1, y0}};
+                for (int k = 0; k < 4; ++k) {
+                    c[k].x = at[k][0];
+                    c[k].y = at[k][1];
+                    c[k].color = Color4B(v, static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x * 7 + y),
+                                         static_cast<uint8_t>(x ^ (y * 85)));
+                }
+                sink.fillUpright(c, BlendMode::Replace);
+            }
+        DrawVertex all[4];
+        const float at[4][2] = {{0, 4}, {256, 4}, {0, 0}, {256, 0}};
+        for (int k = 0; k < 4; ++k) {
+            all[k].x = at[k][0];
+            all[k].y = at[k][1];
+            all[k].color = fill.colour;
+        }
+        sink.fillUpright(all, fill.blend);
+        sink.flush();
         SDL_RenderFlush(renderer);
-        std::vector<uint32_t> bySdl(256 * 4);
-        for (int y = 0; y < 4; ++y)
-            std::memcpy(&bySdl[y * 256], static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, 256 * 4);
-        below();
-        RenderSink::blendFill(static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, PixelRect{0, 0, 256, 4}, veil);
-        int differ = 0;
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 256; ++x)
-                differ += reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch)[x]
-                       != bySdl[y * 256 + x];
-        EXPECT_EQ(differ, 0);
+        return pixelsOf(*canvas);
+    };
+    for (const Fill& fill : fills) {
+        SCOPED_TRACE(testing::Message() << int(fill.colour.r) << "," << int(fill.colour.g) << "," << int(fill.colour.b)
+                                        << "," << int(fill.colour.a) << " blend " << static_cast<int>(fill.blend));
+        const std::vector<uint32_t> bySdl = drawn(fill, false);
+        EXPECT_EQ(drawn(fill, true), bySdl);
     }
+    sink.clear();
     SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 // What opaque drawing later covers is left out of the frame, and the picture stays the same
