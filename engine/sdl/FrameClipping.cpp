@@ -72,8 +72,10 @@ const Node* FrameClipping::clipperAbove(const Node& node)
         return m_lastClipper;
     const Node* clipper = nullptr;
     for (const Node* n = parent; n && !clipper; n = n->getParent()) {
-        if (dynamic_cast<const ClippingNode*>(n) || dynamic_cast<const ScrollView*>(n)
-            || dynamic_cast<const EditBox*>(n))
+        if (m_clippers.of(*n, [](const Node& c) {
+                return dynamic_cast<const ClippingNode*>(&c) || dynamic_cast<const ScrollView*>(&c)
+                    || dynamic_cast<const EditBox*>(&c);
+            }))
             clipper = n;
     }
     m_lastParent = parent;

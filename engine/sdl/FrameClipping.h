@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Mat4.h"
+#include "sdl/ClassCache.h"
 #include "sdl/RenderSink.h"
 
 #include <cstdint>
@@ -77,6 +78,7 @@ private:
     std::size_t m_used = 0;
     const Node* m_lastParent = nullptr;
     const Node* m_lastClipper = nullptr;
+    ClassCache<bool> m_clippers; // which classes clip their subtrees
 
     SDL_Renderer* m_maskRenderer = nullptr;
     SDL_Texture* m_mask = nullptr;

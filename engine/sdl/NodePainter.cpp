@@ -36,11 +36,7 @@ NodePainter::Kind NodePainter::find(const Node& node)
 
 void NodePainter::paint(const Node& node, const PaintContext& ctx)
 {
-    const std::type_info* type = &typeid(node);
-    auto found = m_kinds.find(type);
-    if (found == m_kinds.end())
-        found = m_kinds.emplace(type, find(node)).first;
-    switch (found->second) {
+    switch (m_kinds.of(node, find)) {
     case Kind::Sprite:
         return SpritePainter::paint(static_cast<const Sprite&>(node), ctx);
     case Kind::Label:

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "sdl/ClassCache.h"
+
 #include <cstdint>
-#include <typeinfo>
-#include <unordered_map>
 
 namespace engine {
 
-class Node;
 class PaintContext;
 
 // Paints what one node shows itself (not its children), by its kind. Nodes that show nothing
@@ -20,7 +19,7 @@ private:
     enum class Kind : uint8_t { None, Sprite, Label, NineSlice, ProgressTimer, LayerGradient, LayerColor, DrawNode };
     static Kind find(const Node& node);
 
-    std::unordered_map<const std::type_info*, Kind> m_kinds;
+    ClassCache<Kind> m_kinds;
 };
 
 } // namespace engine
