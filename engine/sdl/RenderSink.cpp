@@ -624,23 +624,22 @@ void RenderSink::flush()
 
 void RenderSink::blendFill(uint32_t* pixels, int stride, const PixelRect& r, const Color4B& colour)
 {
-    // SDL: each channel d * (255 - a) / 255 + c * a / 255, alpha d * (255 - a) / 255 + a. Two
-    // channels at a time, each in 16 bits of a word: d * (255 - a) <= 65025, and x / 255 is
-    // (x + 1 + (x >> 8)) >> 8 for such x.
-    const uint32_t a = colour.a, inva = 255 - a;
-    const uint32_t addRB = ((colour.r * a / 255) << 16) | (colour.b * a / 255);
-    const uint32_t addAG = (a << 16) | (colour.g * a / 255);
-    auto kept = [inva](uint32_t lanes) {
-        const uint32_t x = lanes * inva;
-        return ((x + 0x00010001u + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-    };
-    const int x0 = r.x0, x1 = r.x1; // held apart from the pixels, so that the loop vectorises
+    // SDL: each channel d * (255 - a) / 255 + c * a / 255, alpha d * (255 - a) / 255 + a. Each
+    // byte in 16 bits: d * (255 - a) <= 65025, and x / 255 is (x + 1 + (x >> 8)) >> 8 for such x.
+    const unsigned a = colour.a;
+    const auto inva = static_cast<uint16_t>(255 - a);
+    // What each byte of an ARGB pixel gains, in memory order (little-endian: B, G, R, A).
+    const uint8_t add[4] = {static_cast<uint8_t>(colour.b * a / 255), static_cast<uint8_t>(colour.g * a / 255),
+                            static_cast<uint8_t>(colour.r * a / 255), static_cast<uint8_t>(a)};
+    const int count = r.x1 - r.x0;
     for (int y = r.y0; y < r.y1; ++y) {
-        uint32_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
-        for (int x = x0; x < x1; ++x) {
-            const uint32_t p = row[x];
-            row[x] = (kept(p & 0x00ff00ffu) + addRB) | ((kept((p >> 8) & 0x00ff00ffu) + addAG) << 8);
-        }
+        auto* bytes = reinterpret_cast<uint8_t*>(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride)
+                                                 + r.x0);
+        for (int p = 0; p < count; ++p)
+            for (int k = 0; k < 4; ++k) {
+                const auto x = static_cast<uint16_t>(bytes[4 * p + k] * inva);
+                bytes[4 * p + k] = static_cast<uint8_t>(((x + 1 + (x >> 8)) >> 8) + add[k]);
+            }
     }
 }
 
