@@ -48,7 +48,8 @@ void FrameClipping::release()
 }
 
 void FrameClipping::begin(const FrameDrawList& list, const Mat4& worldToCanvas, int width, int height,
-                          SDL_Texture* target, RenderSink& sink, TextureStore& textures, TextStore& text)
+                          SDL_Texture* target, RenderSink& sink, TextureStore& textures, TextStore& text,
+                          NodePainter& painter)
 {
     m_list = &list;
     m_worldToCanvas = worldToCanvas;
@@ -58,6 +59,7 @@ void FrameClipping::begin(const FrameDrawList& list, const Mat4& worldToCanvas, 
     m_sink = &sink;
     m_textures = &textures;
     m_text = &text;
+    m_painter = &painter;
     m_used = 0;
     m_lastParent = nullptr;
     m_lastClipper = nullptr;
@@ -70,8 +72,10 @@ const Node* FrameClipping::clipperAbove(const Node& node)
         return m_lastClipper;
     const Node* clipper = nullptr;
     for (const Node* n = parent; n && !clipper; n = n->getParent()) {
-        if (dynamic_cast<const ClippingNode*>(n) || dynamic_cast<const ScrollView*>(n)
-            || dynamic_cast<const EditBox*>(n))
+        if (m_clippers.of(*n, [](const Node& c) {
+                return dynamic_cast<const ClippingNode*>(&c) || dynamic_cast<const ScrollView*>(&c)
+                    || dynamic_cast<const EditBox*>(&c);
+            }))
             clipper = n;
     }
     m_lastParent = parent;
@@ -116,7 +120,7 @@ const ClipRegion* FrameClipping::regionOf(const Node& clipper)
     if (auto* clip = dynamic_cast<const ClippingNode*>(&clipper)) {
         fromMask(clip->getAlphaThreshold(), clip->isInverted(), region, [&] {
             m_list->forEachStencilItem(clip, [&](const FrameDrawList::Item& item) {
-                NodePainter::paint(*item.node,
+                m_painter->paint(*item.node,
                                    PaintContext(m_worldToCanvas * item.world, *m_sink, *m_textures, *m_text));
             });
         });
@@ -163,10 +167,12 @@ void FrameClipping::fromMask(float alphaThreshold, bool inverted, ClipRegion& ou
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
+    m_sink->setDirect(true);
     m_sink->setCoverage(alphaThreshold >= 1.f);
     m_sink->resetTouched();
     paint();
     m_sink->setCoverage(false);
+    m_sink->setDirect(false);
     readRegion(m_sink->touched().intersect(PixelRect{0, 0, m_width, m_height}), alphaThreshold, inverted, out);
     SDL_SetRenderTarget(renderer, m_target);
     SDL_RenderSetClipRect(renderer, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Mat4.h"
+#include "sdl/ClassCache.h"
 #include "sdl/RenderSink.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@ struct SDL_Texture;
 namespace engine {
 
 class FrameDrawList;
+class NodePainter;
 class Node;
 class TextStore;
 class TextureStore;
@@ -40,7 +42,7 @@ public:
     void release();
     // Starts a frame drawn by `sink`'s renderer into `target` (null: its default target).
     void begin(const FrameDrawList& list, const Mat4& worldToCanvas, int width, int height, SDL_Texture* target,
-               RenderSink& sink, TextureStore& textures, TextStore& text);
+               RenderSink& sink, TextureStore& textures, TextStore& text, NodePainter& painter);
 
     // The region a node draws through, null when nothing clips it.
     const ClipRegion* regionFor(const Node& node);
@@ -70,11 +72,13 @@ private:
     RenderSink* m_sink = nullptr;
     TextureStore* m_textures = nullptr;
     TextStore* m_text = nullptr;
+    NodePainter* m_painter = nullptr;
 
     std::vector<std::unique_ptr<Slot>> m_slots; // kept, with their storage, across frames
     std::size_t m_used = 0;
     const Node* m_lastParent = nullptr;
     const Node* m_lastClipper = nullptr;
+    ClassCache<bool> m_clippers; // which classes clip their subtrees
 
     SDL_Renderer* m_maskRenderer = nullptr;
     SDL_Texture* m_mask = nullptr;

@@ -28,7 +28,9 @@ const Node* FrameDrawList::clipperOfStencil(const Node* node) const
 void FrameDrawList::finish()
 {
     for (const Item& item : m_items) {
-        if (auto* clip = dynamic_cast<const ClippingNode*>(item.node)) {
+        auto isClippingNode = [](const Node& n) { return dynamic_cast<const ClippingNode*>(&n) != nullptr; };
+        if (m_clippingNodes.of(*item.node, isClippingNode)) {
+            auto* clip = static_cast<const ClippingNode*>(item.node);
             if (clip->getStencil())
                 m_stencils.emplace_back(clip->getStencil(), clip);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Mat4.h"
+#include "sdl/ClassCache.h"
 
 #include <utility>
 #include <vector>
@@ -47,6 +48,7 @@ private:
     std::vector<const Item*> m_shown;
     std::vector<std::pair<const Node*, const Node*>> m_stencils;    // stencil, its clipping node
     std::vector<std::pair<const Node*, const Item*>> m_stencilItems; // clipping node, item
+    ClassCache<bool> m_clippingNodes;
 };
 
 } // namespace engine

@@ -95,7 +95,11 @@ void ProgressTimerPainter::paint(const ProgressTimer& timer, const PaintContext&
         if (d.x != 0.f || d.y != 0.f)
             corners[count++] = std::make_pair(angleOf(d, reverse), c);
     }
-    std::sort(corners, corners + count, [](const auto& a, const auto& b) { return a.first < b.first; });
+    // An insertion sort of at most four (GCC's array-bounds check misreads std::sort's
+    // sixteen-element insertion run over a four-element array).
+    for (std::size_t i = 1; i < count; ++i)
+        for (std::size_t j = i; j > 0 && corners[j].first < corners[j - 1].first; --j)
+            std::swap(corners[j], corners[j - 1]);
     std::vector<DrawVertex>& outline = ctx.sink().outline();
     outline.clear();
     outline.push_back(at(m));

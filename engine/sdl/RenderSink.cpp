@@ -36,6 +36,32 @@ bool invisible(const DrawVertex* v, std::size_t count, BlendMode blend)
     return blend != BlendMode::Replace && std::all_of(v, v + count, [](const DrawVertex& d) { return d.color.a == 0; });
 }
 
+PixelRect pixelRect(const SDL_Rect& r)
+{
+    return PixelRect{r.x, r.y, r.x + r.w, r.y + r.h};
+}
+
+SDL_Rect sdlRect(const PixelRect& r)
+{
+    return SDL_Rect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+}
+
+uint64_t area(const PixelRect& r)
+{
+    return r.empty() ? 0 : static_cast<uint64_t>(r.x1 - r.x0) * static_cast<uint64_t>(r.y1 - r.y0);
+}
+
+bool contains(const PixelRect& outer, const PixelRect& inner)
+{
+    return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
+}
+
+// Covers kept per frame, and pieces a command may be cut into: past these, less is left out.
+constexpr std::size_t kMaxCovers = 64;
+constexpr int kMaxPieces = 16;
+// A cover hiding fewer pixels of a command than this does not cut it (each piece is a call).
+constexpr uint64_t kMinCut = 1024;
+
 // Shading textures larger than this are not kept: such quads are drawn as geometry.
 constexpr int kMaxGradientPixels = 4096 * 2048;
 
@@ -73,10 +99,10 @@ void RenderSink::setTargetSize(int width, int height)
     m_height = height;
 }
 
-void RenderSink::touch(const DrawVertex* v, std::size_t count)
+PixelRect RenderSink::boundsOf(const DrawVertex* v, std::size_t count)
 {
     if (count == 0)
-        return;
+        return PixelRect{};
     float x0 = v[0].x, y0 = v[0].y, x1 = v[0].x, y1 = v[0].y;
     for (std::size_t i = 1; i < count; ++i) {
         x0 = std::min(x0, v[i].x);
@@ -84,9 +110,13 @@ void RenderSink::touch(const DrawVertex* v, std::size_t count)
         x1 = std::max(x1, v[i].x);
         y1 = std::max(y1, v[i].y);
     }
-    const PixelRect box{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
-                        static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
-    m_touched = m_touched.unite(box);
+    return PixelRect{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                     static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+}
+
+void RenderSink::touch(const DrawVertex* v, std::size_t count)
+{
+    m_touched = m_touched.unite(boundsOf(v, count));
 }
 
 void RenderSink::setFillBlend(BlendMode blend, bool opaque)
@@ -146,22 +176,24 @@ void RenderSink::triangles(const DrawVertex* v, std::size_t count, const SdlText
         out.color = m_coverage ? SDL_Color{255, 255, 255, 255} : SDL_Color{c.r, c.g, c.b, c.a};
         out.tex_coord = SDL_FPoint{v[i].u, v[i].v};
     }
-    SDL_Texture* drawn = nullptr;
-    if (texture) {
-        drawn = texture->drawnWith(blend, false, Color4B(255, 255, 255, 255));
-    } else {
+    Command c;
+    c.kind = Command::Kind::Geometry;
+    c.blend = blend;
+    c.texture = texture;
+    if (!texture) {
         const bool opaque = std::all_of(v, v + count, [](const DrawVertex& d) { return d.color.a == 255; });
         if (m_coverage || (blend == BlendMode::Normal && opaque)) {
-            setFillBlend(m_coverage ? BlendMode::Replace : blend, true);
-        } else if (const SdlTexture* white = this->white()) {
+            c.blend = m_coverage ? BlendMode::Replace : blend;
+            c.opaque = true;
+        } else {
             // SDL's software renderer fills blended triangles through a scratch surface made
             // for each one; textured triangles blend in place, so these take a white texel.
-            drawn = white->drawnWith(blend, false, Color4B(255, 255, 255, 255));
-        } else {
-            setFillBlend(blend, false);
+            c.texture = white();
         }
     }
-    SDL_RenderGeometry(m_renderer, drawn, m_vertices.data(), static_cast<int>(count), nullptr, 0);
+    c.dst = boundsOf(v, count);
+    c.count = static_cast<uint32_t>(count);
+    send(c);
     ++m_counts.geometry;
 }
 
@@ -216,8 +248,15 @@ int cutRuns(int texel, int texels, int from, int size, int visible0, int visible
 void RenderSink::copy(const SdlTexture& texture, BlendMode blend, bool opaque, const Color4B& mod, const SDL_Rect& src,
                       const SDL_Rect& dst)
 {
-    const bool scaled = src.w != dst.w || src.h != dst.h;
-    SDL_RenderCopy(m_renderer, texture.drawnWith(blend, opaque, mod, scaled), &src, &dst);
+    Command c;
+    c.kind = Command::Kind::Copy;
+    c.blend = blend;
+    c.opaque = opaque;
+    c.texture = &texture;
+    c.colour = mod;
+    c.src = pixelRect(src);
+    c.dst = pixelRect(dst);
+    send(c);
     ++m_counts.copies;
 }
 
@@ -325,9 +364,11 @@ bool RenderSink::fillUpright(const DrawVertex* c, BlendMode blend)
 
 void RenderSink::fill(const SDL_Rect& dst, const Color4B& colour, BlendMode blend)
 {
-    setFillBlend(blend, colour.a == 255);
-    SDL_SetRenderDrawColor(m_renderer, colour.r, colour.g, colour.b, colour.a);
-    SDL_RenderFillRect(m_renderer, &dst);
+    Command c;
+    c.blend = blend;
+    c.colour = colour;
+    c.dst = pixelRect(dst);
+    send(c);
     ++m_counts.fills;
 }
 
@@ -366,6 +407,240 @@ void RenderSink::quad(const DrawVertex& bl, const DrawVertex& br, const DrawVert
                            mid(bl.color.a, br.color.a, tl.color.a, tr.color.a));
     const DrawVertex fan[12] = {centre, bl, br, centre, br, tr, centre, tr, tl, centre, tl, bl};
     triangles(fan, 12, texture, blend);
+}
+
+void RenderSink::beginFrame(const Color4B& clear)
+{
+    m_commands.clear();
+    m_held.clear();
+    m_clips.clear();
+    m_clip = -1;
+    m_holding = m_renderer != nullptr;
+    Command c;
+    c.blend = BlendMode::Replace;
+    c.colour = clear;
+    c.dst = PixelRect{0, 0, m_width, m_height};
+    send(c);
+}
+
+void RenderSink::setClip(const SDL_Rect* clip)
+{
+    if (!m_holding) {
+        SDL_RenderSetClipRect(m_renderer, clip);
+        return;
+    }
+    if (!clip) {
+        m_clip = -1;
+        return;
+    }
+    const PixelRect r = pixelRect(*clip);
+    if (m_clip < 0 || m_clips[static_cast<std::size_t>(m_clip)].x0 != r.x0
+        || m_clips[static_cast<std::size_t>(m_clip)].y0 != r.y0 || m_clips[static_cast<std::size_t>(m_clip)].x1 != r.x1
+        || m_clips[static_cast<std::size_t>(m_clip)].y1 != r.y1) {
+        m_clips.push_back(r);
+        m_clip = static_cast<int>(m_clips.size()) - 1;
+    }
+}
+
+void RenderSink::send(const Command& c)
+{
+    if (!holding()) {
+        run(c, m_vertices.data());
+        return;
+    }
+    m_commands.push_back(c);
+    Command& held = m_commands.back();
+    held.clip = m_clip;
+    if (c.kind == Command::Kind::Geometry) {
+        held.first = static_cast<uint32_t>(m_held.size());
+        m_held.insert(m_held.end(), m_vertices.begin(), m_vertices.begin() + c.count);
+    }
+}
+
+void RenderSink::run(const Command& c, const SDL_Vertex* vertices, const PixelRect* part)
+{
+    SDL_Rect dst = sdlRect(part ? *part : c.dst);
+    switch (c.kind) {
+    case Command::Kind::Copy: {
+        const bool scaled = c.src.x1 - c.src.x0 != c.dst.x1 - c.dst.x0 || c.src.y1 - c.src.y0 != c.dst.y1 - c.dst.y0;
+        SDL_Rect src = sdlRect(c.src);
+        if (part) { // unscaled: the texels under the part
+            src.x += part->x0 - c.dst.x0;
+            src.y += part->y0 - c.dst.y0;
+            src.w = dst.w;
+            src.h = dst.h;
+        }
+        SDL_RenderCopy(m_renderer, c.texture->drawnWith(c.blend, c.opaque, c.colour, scaled), &src, &dst);
+        break;
+    }
+    case Command::Kind::Fill:
+        if (m_flushing && m_pixels && c.blend != BlendMode::Additive) {
+            SDL_RenderFlush(m_renderer); // what SDL holds goes first
+            const PixelRect r = part ? *part : reach(c);
+            if (replaces(c)) // SDL's own fill streams past the cache, and what is drawn over it then misses
+                for (int y = r.y0; y < r.y1; ++y)
+                    std::fill_n(m_pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_stride) + r.x0,
+                                r.x1 - r.x0, SdlImage::pack(c.colour));
+            else
+                blendFill(m_pixels, m_stride, r, c.colour);
+            break;
+        }
+        setFillBlend(c.blend, c.colour.a == 255);
+        SDL_SetRenderDrawColor(m_renderer, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+        SDL_RenderFillRect(m_renderer, &dst);
+        break;
+    case Command::Kind::Geometry: {
+        SDL_Texture* drawn = nullptr;
+        if (c.texture)
+            drawn = c.texture->drawnWith(c.blend, false, Color4B(255, 255, 255, 255));
+        else
+            setFillBlend(c.blend, c.opaque);
+        SDL_RenderGeometry(m_renderer, drawn, vertices, static_cast<int>(c.count), nullptr, 0);
+        break;
+    }
+    }
+}
+
+PixelRect RenderSink::reach(const Command& c) const
+{
+    PixelRect r = c.dst.intersect(PixelRect{0, 0, m_width, m_height});
+    if (c.clip >= 0)
+        r = r.intersect(m_clips[static_cast<std::size_t>(c.clip)]);
+    return r;
+}
+
+bool RenderSink::replaces(const Command& c)
+{
+    // SDL writes these without blending: what was below does not show.
+    switch (c.kind) {
+    case Command::Kind::Copy:
+        return c.blend == BlendMode::Replace || (c.blend == BlendMode::Normal && c.opaque);
+    case Command::Kind::Fill:
+        return c.blend == BlendMode::Replace || (c.blend == BlendMode::Normal && c.colour.a == 255);
+    case Command::Kind::Geometry:
+        break;
+    }
+    return false;
+}
+
+void RenderSink::cull()
+{
+    m_pieces.clear();
+    m_covers.clear();
+    m_culled = Culled{};
+    for (std::size_t i = m_commands.size(); i-- > 0;) {
+        const Command& c = m_commands[i];
+        const PixelRect r = reach(c);
+        const auto index = static_cast<uint32_t>(i);
+        if (r.empty())
+            continue;
+        if (!m_culling) {
+            m_pieces.push_back(Piece{index, r, true});
+            continue;
+        }
+        if (std::any_of(m_covers.begin(), m_covers.end(), [&](const PixelRect& cover) { return contains(cover, r); })) {
+            ++m_culled.commands;
+            m_culled.pixels += area(r);
+            continue;
+        }
+        // A fill or an unscaled copy draws each pixel alone: what covers hide is cut away.
+        const bool cuttable =
+            c.kind == Command::Kind::Fill
+            || (c.kind == Command::Kind::Copy && c.src.x1 - c.src.x0 == c.dst.x1 - c.dst.x0
+                && c.src.y1 - c.src.y0 == c.dst.y1 - c.dst.y0);
+        PixelRect pieces[kMaxPieces];
+        int count = 1;
+        pieces[0] = r;
+        if (cuttable) {
+            for (const PixelRect& cover : m_covers) {
+                for (int p = 0; p < count; ++p) {
+                    const PixelRect hidden = pieces[p].intersect(cover);
+                    if (area(hidden) < kMinCut || count + 3 > kMaxPieces)
+                        continue;
+                    const PixelRect whole = pieces[p];
+                    PixelRect parts[4] = {
+                        PixelRect{whole.x0, whole.y0, whole.x1, hidden.y0},
+                        PixelRect{whole.x0, hidden.y1, whole.x1, whole.y1},
+                        PixelRect{whole.x0, hidden.y0, hidden.x0, hidden.y1},
+                        PixelRect{hidden.x1, hidden.y0, whole.x1, hidden.y1},
+                    };
+                    // The piece gives way to what is left of it; those are not cut again by this cover.
+                    pieces[p] = pieces[--count];
+                    for (const PixelRect& part : parts)
+                        if (!part.empty())
+                            pieces[count++] = part;
+                    --p;
+                    m_culled.pixels += area(hidden);
+                }
+            }
+        }
+        if (count == 1 && pieces[0].x0 == r.x0 && pieces[0].y0 == r.y0 && pieces[0].x1 == r.x1 && pieces[0].y1 == r.y1)
+            m_pieces.push_back(Piece{index, r, true});
+        else
+            for (int p = 0; p < count; ++p)
+                m_pieces.push_back(Piece{index, pieces[p], false});
+        if (count == 0)
+            ++m_culled.commands;
+        if (replaces(c)) {
+            if (m_covers.size() < kMaxCovers) {
+                m_covers.push_back(r);
+            } else {
+                auto smallest = std::min_element(m_covers.begin(), m_covers.end(), [](const PixelRect& a, const PixelRect& b) {
+                    return area(a) < area(b);
+                });
+                if (area(*smallest) < area(r))
+                    *smallest = r;
+            }
+        }
+    }
+}
+
+void RenderSink::flush()
+{
+    if (!m_holding)
+        return;
+    m_holding = false;
+    m_flushing = true;
+    cull();
+    int clip = -2;
+    for (auto it = m_pieces.rbegin(); it != m_pieces.rend(); ++it) {
+        const Command& c = m_commands[it->command];
+        // A part lies within its command's clip.
+        const int wanted = it->whole ? c.clip : -1;
+        if (wanted != clip) {
+            if (wanted < 0) {
+                SDL_RenderSetClipRect(m_renderer, nullptr);
+            } else {
+                const SDL_Rect r = sdlRect(m_clips[static_cast<std::size_t>(wanted)]);
+                SDL_RenderSetClipRect(m_renderer, &r);
+            }
+            clip = wanted;
+        }
+        run(c, m_held.data() + c.first, it->whole ? nullptr : &it->part);
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_flushing = false;
+}
+
+void RenderSink::blendFill(uint32_t* pixels, int stride, const PixelRect& r, const Color4B& colour)
+{
+    // SDL: each channel d * (255 - a) / 255 + c * a / 255, alpha d * (255 - a) / 255 + a. Each
+    // byte in 16 bits: d * (255 - a) <= 65025, and x / 255 is (x + 1 + (x >> 8)) >> 8 for such x.
+    const unsigned a = colour.a;
+    const auto inva = static_cast<uint16_t>(255 - a);
+    // What each byte of an ARGB pixel gains, in memory order (little-endian: B, G, R, A).
+    const uint8_t add[4] = {static_cast<uint8_t>(colour.b * a / 255), static_cast<uint8_t>(colour.g * a / 255),
+                            static_cast<uint8_t>(colour.r * a / 255), static_cast<uint8_t>(a)};
+    const int count = r.x1 - r.x0;
+    for (int y = r.y0; y < r.y1; ++y) {
+        auto* bytes = reinterpret_cast<uint8_t*>(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride)
+                                                 + r.x0);
+        for (int p = 0; p < count; ++p)
+            for (int k = 0; k < 4; ++k) {
+                const auto x = static_cast<uint16_t>(bytes[4 * p + k] * inva);
+                bytes[4 * p + k] = static_cast<uint8_t>(((x + 1 + (x >> 8)) >> 8) + add[k]);
+            }
+    }
 }
 
 } // namespace engine

@@ -62,6 +62,35 @@ public:
 
     // Drops shading textures no frame has drawn for a while.
     void endFrame() { m_gradients.endFrame(); }
+
+    // A frame's drawing into the target is held from here until flush(), which sends it with
+    // what later opaque drawing covers left out: the target cleared to `clear`, then what the
+    // painters sent.
+    void beginFrame(const Color4B& clear);
+    // While on, shapes go to SDL at once (a stencil into its mask); the held frame waits.
+    void setDirect(bool on) { m_direct = on; }
+    // The clip rectangle of what follows, null for none.
+    void setClip(const SDL_Rect* clip);
+    // Sends the held frame, covered parts left out, and ends the holding.
+    void flush();
+    // The target's pixels (ARGB, `stride` pixels a row) where it lies in memory, else null:
+    // the held frame's fills are then made here, to SDL's software renderer's pixels, the
+    // translucent ones several times faster.
+    void setTargetPixels(uint32_t* pixels, int stride)
+    {
+        m_pixels = pixels;
+        m_stride = stride;
+    }
+
+    // What the last flush left out: the commands wholly covered, and the pixels they and the
+    // cut ones would have drawn.
+    struct Culled {
+        uint64_t commands = 0, pixels = 0;
+    };
+    const Culled& culled() const { return m_culled; }
+    // While off, the held frame is sent as it was drawn: the reference the culling is checked
+    // against.
+    void setCulling(bool on) { m_culling = on; }
     void clear()
     {
         m_gradients.clear();
@@ -83,6 +112,37 @@ public:
     static int edge(float coordinate);
 
 private:
+    // One call to SDL, held for the frame.
+    struct Command {
+        enum class Kind : uint8_t { Copy, Fill, Geometry };
+        Kind kind = Kind::Fill;
+        BlendMode blend = BlendMode::Normal;
+        bool opaque = false; // copy: its texels are opaque; geometry: drawn as a fill
+        const SdlTexture* texture = nullptr;
+        Color4B colour;        // a copy's modulation, a fill's colour
+        PixelRect src, dst;    // geometry: dst bounds its vertices
+        int clip = -1;         // into m_clips, -1 for none
+        uint32_t first = 0, count = 0; // geometry: its vertices in m_held
+    };
+    // Where a kept command draws: all of its pixels or a part of an unscaled one.
+    struct Piece {
+        uint32_t command;
+        PixelRect part;
+        bool whole;
+    };
+    bool holding() const { return m_holding && !m_direct; }
+    void send(const Command& c);
+    // Sends a command to SDL; `part` (of an unscaled copy or a fill) draws only those pixels.
+    void run(const Command& c, const SDL_Vertex* vertices, const PixelRect* part = nullptr);
+    // The pixels a command may change, within its clip and the target.
+    PixelRect reach(const Command& c) const;
+    // True when the command writes every pixel of its reach whatever lay below.
+    static bool replaces(const Command& c);
+    // Blends `colour` over the rectangle of `pixels` exactly as SDL's software renderer fills
+    // with blending (premultiplied by its alpha, each channel divided down by 255).
+    static void blendFill(uint32_t* pixels, int stride, const PixelRect& r, const Color4B& colour);
+    // Orders m_pieces (last first) with what later replacing commands cover left out.
+    void cull();
     struct GradientKey {
         int width, height;
         uint32_t corners[4]; // bl, br, tl, tr
@@ -96,6 +156,8 @@ private:
     const SdlTexture* gradient(int width, int height, const DrawVertex& bl, const DrawVertex& br,
                                const DrawVertex& tl, const DrawVertex& tr);
     void touch(const DrawVertex* vertices, std::size_t count);
+    // The pixels the vertices may reach.
+    static PixelRect boundsOf(const DrawVertex* vertices, std::size_t count);
     // A scaled copy. The software renderer scales one reaching past the target into a scratch
     // surface of its whole size first: such a copy is cut to the target, in up to three runs
     // of texels each way that keep every texel boundary where the whole copy has it.
@@ -120,6 +182,19 @@ private:
     Counts m_counts;
     PixelRect m_touched;
     std::vector<SDL_Vertex> m_vertices;
+    bool m_holding = false;
+    bool m_direct = false;
+    bool m_flushing = false;
+    uint32_t* m_pixels = nullptr;
+    int m_stride = 0;
+    bool m_culling = true;
+    std::vector<Command> m_commands;
+    std::vector<SDL_Vertex> m_held;
+    std::vector<PixelRect> m_clips;
+    int m_clip = -1;
+    std::vector<Piece> m_pieces;
+    std::vector<PixelRect> m_covers;
+    Culled m_culled;
     std::vector<DrawVertex> m_scratch;
     std::vector<DrawVertex> m_outline;
     FrameCache<SdlTexture, GradientKey> m_gradients;

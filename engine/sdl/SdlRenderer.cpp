@@ -150,12 +150,13 @@ bool SdlRenderer::prepareTarget(int w, int h)
             return false;
         }
     }
-    SDL_Renderer* renderer = m_sink.renderer();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, m_clearColor.r, m_clearColor.g, m_clearColor.b, m_clearColor.a);
-    SDL_RenderClear(renderer);
+    SDL_RenderSetClipRect(m_sink.renderer(), nullptr);
     m_sink.setTargetSize(w, h);
+    if (m_window)
+        m_sink.setTargetPixels(nullptr, 0);
+    else
+        m_sink.setTargetPixels(m_canvas->row(0), m_canvas->stride());
+    m_sink.beginFrame(m_clearColor); // cleared unless covered
     return true;
 }
 
@@ -170,32 +171,32 @@ void SdlRenderer::endFrame()
         m_list.clear();
         return;
     }
-    SDL_Renderer* renderer = m_sink.renderer();
     m_list.finish();
     const Mat4 toCanvas = worldToCanvas();
-    m_clipping.begin(m_list, toCanvas, w, h, m_frame, m_sink, m_textures, m_text);
+    m_clipping.begin(m_list, toCanvas, w, h, m_frame, m_sink, m_textures, m_text, m_painter);
     bool clipped = false;
     for (const FrameDrawList::Item* item : m_list.shown()) {
         const ClipRegion* region = m_clipping.regionFor(*item->node);
         const PaintContext ctx(toCanvas * item->world, m_sink, m_textures, m_text);
         if (!region) {
             if (clipped)
-                SDL_RenderSetClipRect(renderer, nullptr);
+                m_sink.setClip(nullptr);
             clipped = false;
-            NodePainter::paint(*item->node, ctx);
+            m_painter.paint(*item->node, ctx);
             continue;
         }
         clipped = true;
         for (const PixelRect& r : region->rects) {
             const SDL_Rect clip{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
-            SDL_RenderSetClipRect(renderer, &clip);
-            NodePainter::paint(*item->node, ctx);
+            m_sink.setClip(&clip);
+            m_painter.paint(*item->node, ctx);
         }
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
+    m_sink.setClip(nullptr);
+    m_sink.flush();
     if (m_window)
         SDL_SetRenderTarget(m_window, nullptr);
-    SDL_RenderFlush(renderer);
+    SDL_RenderFlush(m_sink.renderer());
     m_list.clear();
     m_placeholdersInLastFrame = m_textures.placeholders();
     m_textures.endFrame();

@@ -4,6 +4,7 @@
 #include "scene/Renderer.h"
 #include "sdl/FrameClipping.h"
 #include "sdl/FrameDrawList.h"
+#include "sdl/NodePainter.h"
 #include "sdl/RenderSink.h"
 #include "sdl/SdlImage.h"
 #include "sdl/TextStore.h"
@@ -88,6 +89,7 @@ private:
     FrameDrawList m_list;
     FrameClipping m_clipping;
     RenderSink m_sink;
+    NodePainter m_painter;
     TextureStore m_textures;
     TextStore m_text;
     unsigned m_drawnFrames = 0;

@@ -67,12 +67,15 @@ void SdlWindow::show(SDL_Texture* frame, int width, int height)
     m_frameHeight = height;
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
+    const Letterbox box = Letterbox::fit(width, height, outW, outH);
+    // The bars beside the frame are black; a frame filling the window leaves none.
+    if (!frame || box.x > 0 || box.y > 0 || box.x + box.w < outW || box.y + box.h < outH) {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+    }
     if (frame) {
-        int outW = 0, outH = 0;
-        SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
-        const Letterbox box = Letterbox::fit(width, height, outW, outH);
         const SDL_Rect dst{box.x, box.y, box.w, box.h};
         SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(m_renderer, frame, nullptr, &dst);

@@ -6,6 +6,7 @@
 #include "scene/LayerGradient.h"
 #include "scene/Scene.h"
 #include "sdl/SdlLibraries.h"
+#include "sdl/RenderSink.h"
 #include "sdl/SdlRenderer.h"
 #include "sdl/SdlTexture.h"
 #include "sdl/SdlWindow.h"
@@ -26,6 +27,7 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <cstring>
 
 using namespace engine;
 
@@ -817,4 +819,112 @@ TEST_F(SdlRendering, WhollyTransparentShapesSendNothingUnlessTheyReplace)
     EXPECT_GT(renderer()->sink().counts().fills, 0u);
     EXPECT_EQ(canvas().pixel(10, 30).a, 0);
     EXPECT_TRUE(ColorNear(at(60, 30), kGreen));
+}
+
+// Fills the sink makes itself in a canvas in memory give SDL's software renderer's pixels
+// exactly: every value of every channel below, for veils dark and light, faint and nearly
+// opaque, opaque fills, fills that replace and fills that add.
+TEST(SdlSinkFills, MakeTheSoftwareRenderersPixels)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    std::string error;
+    std::unique_ptr<SdlImage> canvas = SdlImage::create(256, 4, error);
+    ASSERT_TRUE(canvas) << error;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas->surface());
+    ASSERT_NE(renderer, nullptr);
+    RenderSink sink;
+    sink.setRenderer(renderer);
+    sink.setTargetSize(256, 4);
+    struct Fill {
+        Color4B colour;
+        BlendMode blend;
+    };
+    const Fill fills[] = {
+        {{0, 0, 0, 150}, BlendMode::Normal},     {{43, 33, 24, 240}, BlendMode::Normal},
+        {{255, 255, 255, 1}, BlendMode::Normal}, {{200, 100, 50, 128}, BlendMode::Normal},
+        {{13, 200, 77, 254}, BlendMode::Normal}, {{58, 42, 30, 255}, BlendMode::Normal},
+        {{90, 10, 200, 77}, BlendMode::Replace}, {{90, 10, 200, 77}, BlendMode::Additive},
+    };
+    auto drawn = [&](const Fill& fill, bool byTheSink) {
+        sink.setTargetPixels(byTheSink ? canvas->row(0) : nullptr, canvas->stride());
+        sink.beginFrame(Color4B(0, 0, 0, 0));
+        for (int y = 0; y < 4; ++y) // each channel through 0..255, in four orders
+            for (int x = 0; x < 256; ++x) {
+                const auto v = static_cast<uint8_t>(x);
+                DrawVertex c[4];
+                const float x0 = static_cast<float>(x), y0 = static_cast<float>(y);
+                const float at[4][2] = {{x0, y0 + 1}, {x0 + 1, y0 + 1}, {x0, y0}, {x0 + 1, y0}};
+                for (int k = 0; k < 4; ++k) {
+                    c[k].x = at[k][0];
+                    c[k].y = at[k][1];
+                    c[k].color = Color4B(v, static_cast<uint8_t>(255 - x), static_cast<uint8_t>(x * 7 + y),
+                                         static_cast<uint8_t>(x ^ (y * 85)));
+                }
+                sink.fillUpright(c, BlendMode::Replace);
+            }
+        DrawVertex all[4];
+        const float at[4][2] = {{0, 4}, {256, 4}, {0, 0}, {256, 0}};
+        for (int k = 0; k < 4; ++k) {
+            all[k].x = at[k][0];
+            all[k].y = at[k][1];
+            all[k].color = fill.colour;
+        }
+        sink.fillUpright(all, fill.blend);
+        sink.flush();
+        SDL_RenderFlush(renderer);
+        return pixelsOf(*canvas);
+    };
+    for (const Fill& fill : fills) {
+        SCOPED_TRACE(testing::Message() << int(fill.colour.r) << "," << int(fill.colour.g) << "," << int(fill.colour.b)
+                                        << "," << int(fill.colour.a) << " blend " << static_cast<int>(fill.blend));
+        const std::vector<uint32_t> bySdl = drawn(fill, false);
+        EXPECT_EQ(drawn(fill, true), bySdl);
+    }
+    sink.clear();
+    SDL_DestroyRenderer(renderer);
+}
+
+// What opaque drawing later covers is left out of the frame, and the picture stays the same
+// to the bit: the clear under an opaque backdrop, a picture under an opaque panel, a veil and
+// a sprite cut around the panel, a scroll view's clipped content behind it, and what shows
+// through translucent layers.
+TEST_F(SdlRendering, WhatLaterOpaqueDrawingCoversIsLeftOutAndThePictureStays)
+{
+    const std::string opaque = writeImage("opaque.png", 16, 16, [](int x, int y) {
+        return Color4B(static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), 90, 255);
+    });
+    const std::string soft = writeImage("soft.png", 16, 16, [](int x, int y) {
+        return Color4B(200, static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), static_cast<uint8_t>(60 + x * 10));
+    });
+    auto scene = [&] {
+        Scene* s = Scene::create();
+        Sprite* backdrop = Sprite::create(opaque);
+        backdrop->setAnchorPoint(Vec2::ZERO);
+        backdrop->setScale(kWidth / 16.f, kHeight / 16.f);
+        s->addChild(backdrop);
+        Sprite* icon = Sprite::create(soft);
+        icon->setPosition(30, 30);
+        s->addChild(icon);
+        ScrollView* view = ScrollView::create(Size(30, 20));
+        view->setPosition(5, 5);
+        view->addChild(box(kRed, 0, 0, 60, 60), 0, 1);
+        s->addChild(view);
+        LayerColor* veil = LayerColor::create(Color4B(0, 0, 0, 150));
+        s->addChild(veil);
+        Sprite* over = Sprite::create(soft);
+        over->setPosition(52, 30);
+        s->addChild(over);
+        s->addChild(box(Color4B(40, 80, 120, 255), 20, 10, 40, 40)); // the opaque panel
+        s->addChild(box(Color4B(250, 240, 10, 100), 10, 20, 60, 15)); // translucent, across it
+        return s;
+    };
+    renderer()->sink().setCulling(false);
+    draw(scene());
+    const std::vector<uint32_t> reference = pixelsOf(canvas());
+    EXPECT_EQ(renderer()->sink().culled().commands, 0u);
+    renderer()->sink().setCulling(true);
+    draw(scene());
+    EXPECT_EQ(pixelsOf(canvas()), reference);
+    EXPECT_GE(renderer()->sink().culled().commands, 2u); // the clear and the scroll view's content
+    EXPECT_GT(renderer()->sink().culled().pixels, static_cast<uint64_t>(kWidth * kHeight));
 }
