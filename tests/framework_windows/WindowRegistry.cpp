@@ -54,6 +54,7 @@
 #include "activities/ZRN_ActivityKaifujijinNodeEntrance.h"
 #include "activities/ZRN_KaifujijinEntry.h"
 #include "activities/ZRN_NodeKaifujijin.h"
+#include "activities/ZRN_ActivityCenter.h"
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "activities/ZRN_FunctionMerryOpenService.h"
 #include "activities/ZRN_MerryHelpLayer.h"
@@ -564,14 +565,21 @@ void forgetSamplePlayer()
     ZRN_PartnerDataCenter::destroyInstance();
 }
 
+// The window the factory makes once the loader has filled the stores.
+template <class Make>
+std::function<ZRN_ResWindow*()> loadedBy(void (*load)(), Make make)
+{
+    return [load, make] {
+        load();
+        return static_cast<ZRN_ResWindow*>(make());
+    };
+}
+
 // The window the factory makes over the sample player's stores.
 template <class Make>
 std::function<ZRN_ResWindow*()> withSamplePlayer(Make make)
 {
-    return [make] {
-        loadSamplePlayer();
-        return static_cast<ZRN_ResWindow*>(make());
-    };
+    return loadedBy(loadSamplePlayer, make);
 }
 
 // The main window of a feature, as its controller makes it.
@@ -696,11 +704,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_TrainerRoadNodeBox", [] { return ZRN_TrainerRoadNodeBox::create(nullptr); }},
         {"ZRN_TrainerRoadNodeEntry", [] { return ZRN_TrainerRoadNodeEntry::create(nullptr); }},
         // Arena.
-        {"ZRN_PvpLayerMain",
-         [] {
-             loadSampleArena();
-             return mainWindowOf(ZRN_FunctionPvp::kFunctionType);
-         },
+        {"ZRN_PvpLayerMain", loadedBy(loadSampleArena, [] { return mainWindowOf(ZRN_FunctionPvp::kFunctionType); }),
          forgetSamplePlayer},
         {"ZRN_PvpRankNode", [] { return ZRN_PvpRankNode::create(nullptr); }},
         {"ZRN_PvpReportNode", [] { return ZRN_PvpReportNode::create(nullptr); }},
@@ -825,31 +829,15 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
              return ZRN_ChangeCoinNodeEntrance::create(ZRN_FunctionManager::getInstance()->getFunctionByType(305));
          }},
         // The shop window and its item page.
-        {"ZRN_ShopLayerMain",
-         [] {
-             loadSampleShops();
-             return ZRN_ShopLayerMain::create(ZRN_FunctionShop::getInstance());
-         },
+        {"ZRN_ShopLayerMain", loadedBy(loadSampleShops, [] { return ZRN_ShopLayerMain::create(ZRN_FunctionShop::getInstance()); }),
          forgetSamplePlayer},
-        {"ZRN_ItemShopLayer",
-         [] {
-             loadSampleShops();
-             return ZRN_ItemShopLayer::create(ZRN_FunctionItemShop::getInstance());
-         },
+        {"ZRN_ItemShopLayer", loadedBy(loadSampleShops, [] { return ZRN_ItemShopLayer::create(ZRN_FunctionItemShop::getInstance()); }),
          forgetSamplePlayer},
         {"ZRN_NodeItemShopUnit", [] { return ZRN_NodeItemShopUnit::create(nullptr); }},
         // The black-market and reputation-shop pages and their slot cell.
-        {"ZRN_BadgeShopLayer",
-         [] {
-             loadSampleShops();
-             return ZRN_BadgeShopLayer::create(ZRN_FunctionBadgeShop::getInstance());
-         },
+        {"ZRN_BadgeShopLayer", loadedBy(loadSampleShops, [] { return ZRN_BadgeShopLayer::create(ZRN_FunctionBadgeShop::getInstance()); }),
          forgetSamplePlayer},
-        {"ZRN_TreasureShopLayer",
-         [] {
-             loadSampleShops();
-             return ZRN_TreasureShopLayer::create(ZRN_FunctionTreasureShop::getInstance());
-         },
+        {"ZRN_TreasureShopLayer", loadedBy(loadSampleShops, [] { return ZRN_TreasureShopLayer::create(ZRN_FunctionTreasureShop::getInstance()); }),
          forgetSamplePlayer},
         {"ZRN_ShopNodeGoods", [] { return ZRN_ShopNodeGoods::create(nullptr); }},
         {"ZRN_ShopNodeEntrance", [] { return ZRN_ShopNodeEntrance::create(nullptr); }},
@@ -1001,7 +989,11 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
              deliverToControllers(schedule->listFrame());
              return mainWindowOf(ZRN_FunctionAllActivity::kFunctionType);
          },
-         forgetSamplePlayer},
+         [] {
+             // The activities the list made go; the centre's table stays for the later windows.
+             ZRN_Singleton<ZRN_ActivityCenter>::getInstance()->setActivityList({});
+             forgetSamplePlayer();
+         }},
         {"ZRN_ActivityNodeEntranceNew", [] { return ZRN_ActivityNodeEntranceNew::create(); }},
         {"ZRN_ActivityQixiaEntrance", [] { return ZRN_ActivityQixiaEntrance::create(); }},
         {"ZRN_ActivityBreakEggEntrance", [] { return ZRN_ActivityBreakEggEntrance::create(); }},
