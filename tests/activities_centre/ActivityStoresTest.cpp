@@ -1,7 +1,9 @@
 #include "ActivityFixture.h"
+#include "NoticeMessages.h"
 
 #include "activities/ZRN_ActivityQixiaRankData.h"
 #include "activities/ZRN_QixiaInfo.h"
+#include "framework/net/ZRN_OutgoingRequest.h"
 #include "platform/FileUtils.h"
 #include "framework/tables/ZRN_RewardData.h"
 #include "social/ZRN_MailReward.h"
@@ -114,8 +116,14 @@ TEST_F(PartnerDrawEvent, TheRankingIsReplacedByEachReply)
 TEST_F(PartnerDrawEvent, MovingTheStandInClockOpensAndClosesActivitiesWithoutWaiting)
 {
     Activities::answerActivities(m_server, schedule, [this] { return state; });
+    // The burst: the points, the controllers, then the notice (empty here), after which the
+    // list comes.
+    m_server.reply(zrntest::NoticeMessages::kNotice, std::vector<GameFrame>{});
     ZRN_Singleton<ZRN_SystemIntegrate>::getInstance()->onLoading();
     qixia()->onLoading();
+    ZRN_OutgoingRequest notice(zrntest::NoticeMessages::kNotice, zrntest::NoticeMessages::kNoticeReply);
+    notice.buffer().writeU32(0);
+    ASSERT_TRUE(notice.send(false));
     // The schedule lists other activities too: only the partner-draw event's are looked at.
     const auto drawIds = [] {
         std::vector<int> ids;

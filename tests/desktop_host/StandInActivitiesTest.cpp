@@ -3,6 +3,7 @@
 #include "ActivityMessages.h"
 #include "BodyReader.h"
 #include "BodyWriter.h"
+#include "NoticeMessages.h"
 #include "StandInClient.h"
 #include "StandInServices.h"
 
@@ -50,17 +51,24 @@ TEST(StandInActivities, TheListAndTheEventFollowTheServicesClock)
     ASSERT_TRUE(beat);
     EXPECT_EQ(BodyReader(beat->body).u32(), services.clock()->now());
 
-    // The points loading brings the list after the points; the sample account has points.
-    const std::optional<GameFrame> points = sample.ask(BodyWriter().frame(Activities::kPointsRequest),
-                                                       zrntest::ActivitySchedule::kListPush);
-    ASSERT_TRUE(points);
-    EXPECT_EQ(idsOf(points), (std::vector<uint16_t>{10010, 10011, Activities::kLimitedDraw, Activities::kPointsDraw,
-                                                    10004, 10003, 10001, 10002, 10005, 10009, Activities::kFestival,
-                                                    Activities::kMealEnergy, Activities::kMonthCard,
-                                                    Activities::kToyDiscount, Activities::kDoubleRecharge}))
+    // The points loading brings the points alone: the client sends it before it makes the
+    // controller that reads the list. The sample account has points.
+    const std::optional<GameFrame> pointsReply =
+        sample.ask(BodyWriter().frame(Activities::kPointsRequest), Activities::kPointsReply);
+    ASSERT_TRUE(pointsReply);
+    EXPECT_EQ(BodyReader(pointsReply->body).u16(), 2) << "two points types";
+    ASSERT_TRUE(sample.ask(BodyWriter().frame(10013), 10014));
+    EXPECT_FALSE(sample.pushed(zrntest::ActivitySchedule::kListPush)) << "a list before its receiver exists is lost";
+    // The notice, the burst's last request, brings the list after its reply.
+    const std::optional<GameFrame> list = sample.ask(BodyWriter().u32(0).frame(zrntest::NoticeMessages::kNotice),
+                                                     zrntest::ActivitySchedule::kListPush);
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(sample.pushed(zrntest::NoticeMessages::kNoticeReply)) << "the list comes after the notice";
+    EXPECT_EQ(idsOf(list), (std::vector<uint16_t>{10010, 10011, Activities::kLimitedDraw, Activities::kPointsDraw,
+                                                  10004, 10003, 10001, 10002, 10005, 10009, Activities::kFestival,
+                                                  Activities::kMealEnergy, Activities::kMonthCard,
+                                                  Activities::kToyDiscount, Activities::kDoubleRecharge}))
         << "the VIP gift and the fund are always open";
-    ASSERT_TRUE(sample.pushed(Activities::kPointsReply));
-    EXPECT_EQ(BodyReader(sample.pushed(Activities::kPointsReply)->body).u16(), 2) << "two points types";
     EXPECT_EQ(openFlags(sample.ask(BodyWriter().frame(Activities::kQixiaInfoRequest), Activities::kQixiaInfoReply)),
               std::make_pair(1, 1));
 

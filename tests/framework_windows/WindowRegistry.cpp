@@ -54,6 +54,7 @@
 #include "activities/ZRN_ActivityKaifujijinNodeEntrance.h"
 #include "activities/ZRN_KaifujijinEntry.h"
 #include "activities/ZRN_NodeKaifujijin.h"
+#include "activities/ZRN_ActivityCenter.h"
 #include "activities/ZRN_FunctionAllActivity.h"
 #include "activities/ZRN_FunctionMerryOpenService.h"
 #include "activities/ZRN_MerryHelpLayer.h"
@@ -326,6 +327,16 @@
 #include "social/ZRN_NodeChatTime.h"
 
 #include "framework/net/ZRN_MsgBuffer.h"
+#include "activities/ZRN_FunctionAllActivity.h"
+#include "adventure/ZRN_AdvantureConfigure.h"
+#include "adventure/ZRN_ChapterXmlData.h"
+#include "arena/ZRN_FunctionPvp.h"
+#include "battle/ZRN_ResultArenaProxy.h"
+#include "items/ZRN_ItemData.h"
+#include "shops/ZRN_FunctionBadgeShop.h"
+#include "shops/ZRN_FunctionItemShop.h"
+#include "shops/ZRN_FunctionShop.h"
+#include "shops/ZRN_FunctionTreasureShop.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "partners/ZRN_FunctionFormation.h"
 #include "partners/ZRN_PartnerDataCenter.h"
@@ -334,15 +345,20 @@
 #include "social/ZRN_FunctionFriend.h"
 #include "social/ZRN_FunctionMail.h"
 
+#include "ActivityMessages.h"
+#include "ArenaMessages.h"
 #include "FormationMessages.h"
 #include "FriendMessages.h"
 #include "ItemMessages.h"
+#include "LuckyMessages.h"
 #include "MailMessages.h"
 #include "PartnerMessages.h"
 #include "RoleMessages.h"
+#include "ShopMessages.h"
 #include "SamplePlayer.h"
 #include "TaskMessages.h"
 
+#include <memory>
 #include <sstream>
 #include <tinyxml2.h>
 
@@ -419,6 +435,89 @@ void loadSamplePlayer()
     deliver(ZRN_FunctionFormation::getInstance(), zrntest::FormationMessages::slotList(player));
 }
 
+// The frame reaches every controller that registered its number, as the dispatcher hands it.
+void deliverToControllers(const zrntest::GameFrame& frame)
+{
+    for (ZRN_Function* function : ZRN_FunctionManager::getInstance()->getFunctions())
+        if (function->protocolRegisted(frame.number))
+            deliver(function, frame);
+}
+
+// A piece the sample player wears, from the loaded bag; null when none is worn.
+ZRN_ItemData* sampleWornPiece()
+{
+    for (const zrntest::SampleItem& item : samplePlayer().items)
+        if (item.wearerUid != 0)
+            return ZRN_ItemDataCenter::getInstance()->queryItemByUid(item.uid);
+    return nullptr;
+}
+
+// The arena's ladder with the two sample accounts on it, as the stand-in keeps it.
+zrntest::SampleArena& sampleArena()
+{
+    static const std::unique_ptr<zrntest::SampleArena> arena = [] {
+        auto ladder = std::make_unique<zrntest::SampleArena>(ZRN_RESOURCES_DIR "/config", [] { return 1766995200u; });
+        ladder->join(samplePlayer().roleId, samplePlayer());
+        ladder->join(zrntest::SamplePlayer::second().roleId, zrntest::SamplePlayer::second());
+        return ladder;
+    }();
+    return *arena;
+}
+
+// The sample player's stores with the arena's replies of the loading and of the window.
+void loadSampleArena()
+{
+    loadSamplePlayer();
+    const uint32_t account = samplePlayer().roleId;
+    for (const zrntest::GameFrame& frame : {sampleArena().list(account), sampleArena().times(account),
+                                            sampleArena().rewards(), sampleArena().curRank(account),
+                                            sampleArena().reports(account)})
+        deliverToControllers(frame);
+}
+
+// The filler of the result windows: the sample player's arena fight won against the second
+// sample account. It outlives the window, which does not own it.
+std::unique_ptr<ZRN_ResultArenaProxy> g_resultProxy;
+
+ZRN_ResWindow* withArenaResult(ZRN_ResultLayerBase* window)
+{
+    g_resultProxy = std::make_unique<ZRN_ResultArenaProxy>();
+    g_resultProxy->setName(zrntest::SamplePlayer::second().roleName);
+    g_resultProxy->setCurrentRank(sampleArena().rankOf(samplePlayer().roleId));
+    g_resultProxy->setUpRank(3);
+    g_resultProxy->setRepu(static_cast<int>(zrntest::SampleArena::kWinReputation));
+    if (window) {
+        window->setResultProxy(g_resultProxy.get());
+        window->onResetWnd();
+    }
+    return window;
+}
+
+void forgetArenaResult()
+{
+    g_resultProxy.reset();
+}
+
+// The sample player's stores and the shops' lists and purchases of the day.
+void loadSampleShops()
+{
+    loadSamplePlayer();
+    deliverToControllers(zrntest::ShopMessages::shopLists(samplePlayer()));
+    deliverToControllers(zrntest::ShopMessages::boughtCounts(samplePlayer()));
+}
+
+// The first dungeon of the first chapter, as the chapter window hands it to its popup.
+ZRN_AbsolvedLayerDungeon* sampleDungeonPopup()
+{
+    ZRN_AbsolvedLayerDungeon* popup = ZRN_AbsolvedLayerDungeon::create();
+    const auto chapter = ZRN_AdvantureConfigure::getInstance()->getChapterDataById(101);
+    if (popup && chapter && !chapter->getDungeons().empty()) {
+        popup->setData(chapter->getDungeons().front());
+        popup->setDungeonInfo(nullptr);
+    }
+    return popup;
+}
+
 // The sample player's friends as the friend list reply carries them: the second sample account
 // online with energy to draw, and one away since the morning.
 void loadSampleFriends()
@@ -466,14 +565,21 @@ void forgetSamplePlayer()
     ZRN_PartnerDataCenter::destroyInstance();
 }
 
+// The window the factory makes once the loader has filled the stores.
+template <class Make>
+std::function<ZRN_ResWindow*()> loadedBy(void (*load)(), Make make)
+{
+    return [load, make] {
+        load();
+        return static_cast<ZRN_ResWindow*>(make());
+    };
+}
+
 // The window the factory makes over the sample player's stores.
 template <class Make>
 std::function<ZRN_ResWindow*()> withSamplePlayer(Make make)
 {
-    return [make] {
-        loadSamplePlayer();
-        return static_cast<ZRN_ResWindow*>(make());
-    };
+    return loadedBy(loadSamplePlayer, make);
 }
 
 // The main window of a feature, as its controller makes it.
@@ -581,7 +687,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_AdventureNodeCloud", [] { return ZRN_AdventureNodeCloud::create(); }},
         {"ZRN_AdventureLayerChapter", [] { return ZRN_AdventureLayerChapter::create(); }},
         {"ZRN_AdventureNoderDungeon", [] { return ZRN_AdventureNoderDungeon::create(); }},
-        {"ZRN_AbsolvedLayerDungeon", [] { return ZRN_AbsolvedLayerDungeon::create(); }},
+        {"ZRN_AbsolvedLayerDungeon", withSamplePlayer(sampleDungeonPopup), forgetSamplePlayer},
         {"ZRN_AbsolvedLayerPerfectRewad", [] { return ZRN_AbsolvedLayerPerfectRewad::create(); }},
         {"ZRN_AbsolvedLayerSweep", [] { return ZRN_AbsolvedLayerSweep::create(); }},
         {"ZRN_OnekeyNodeSaodang", [] { return ZRN_OnekeyNodeSaodang::create(); }},
@@ -598,7 +704,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_TrainerRoadNodeBox", [] { return ZRN_TrainerRoadNodeBox::create(nullptr); }},
         {"ZRN_TrainerRoadNodeEntry", [] { return ZRN_TrainerRoadNodeEntry::create(nullptr); }},
         // Arena.
-        {"ZRN_PvpLayerMain", [] { return ZRN_PvpLayerMain::create(nullptr); }},
+        {"ZRN_PvpLayerMain", loadedBy(loadSampleArena, [] { return mainWindowOf(ZRN_FunctionPvp::kFunctionType); }),
+         forgetSamplePlayer},
         {"ZRN_PvpRankNode", [] { return ZRN_PvpRankNode::create(nullptr); }},
         {"ZRN_PvpReportNode", [] { return ZRN_PvpReportNode::create(nullptr); }},
         {"ZRN_WorldBossLayerRewardView", [] { return ZRN_WorldBossLayerRewardView::create(); }},
@@ -722,12 +829,16 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
              return ZRN_ChangeCoinNodeEntrance::create(ZRN_FunctionManager::getInstance()->getFunctionByType(305));
          }},
         // The shop window and its item page.
-        {"ZRN_ShopLayerMain", [] { return ZRN_ShopLayerMain::create(nullptr); }},
-        {"ZRN_ItemShopLayer", [] { return ZRN_ItemShopLayer::create(nullptr); }},
+        {"ZRN_ShopLayerMain", loadedBy(loadSampleShops, [] { return ZRN_ShopLayerMain::create(ZRN_FunctionShop::getInstance()); }),
+         forgetSamplePlayer},
+        {"ZRN_ItemShopLayer", loadedBy(loadSampleShops, [] { return ZRN_ItemShopLayer::create(ZRN_FunctionItemShop::getInstance()); }),
+         forgetSamplePlayer},
         {"ZRN_NodeItemShopUnit", [] { return ZRN_NodeItemShopUnit::create(nullptr); }},
         // The black-market and reputation-shop pages and their slot cell.
-        {"ZRN_BadgeShopLayer", [] { return ZRN_BadgeShopLayer::create(nullptr); }},
-        {"ZRN_TreasureShopLayer", [] { return ZRN_TreasureShopLayer::create(nullptr); }},
+        {"ZRN_BadgeShopLayer", loadedBy(loadSampleShops, [] { return ZRN_BadgeShopLayer::create(ZRN_FunctionBadgeShop::getInstance()); }),
+         forgetSamplePlayer},
+        {"ZRN_TreasureShopLayer", loadedBy(loadSampleShops, [] { return ZRN_TreasureShopLayer::create(ZRN_FunctionTreasureShop::getInstance()); }),
+         forgetSamplePlayer},
         {"ZRN_ShopNodeGoods", [] { return ZRN_ShopNodeGoods::create(nullptr); }},
         {"ZRN_ShopNodeEntrance", [] { return ZRN_ShopNodeEntrance::create(nullptr); }},
         // Recruit: the window, its boxes, the result windows and the card effects.
@@ -741,7 +852,15 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ToyStartRewardShow", [] { return ZRN_ToyStartRewardShow::create(); }},
         {"ZRN_ToyRewardShow", [] { return ZRN_ToyRewardShow::create(); }},
         // Equipment detail and exchange.
-        {"ZRN_ItemLayerDetailMain", [] { return ZRN_ItemLayerDetailMain::create(); }},
+        {"ZRN_ItemLayerDetailMain",
+         withSamplePlayer([] {
+             ZRN_ItemLayerDetailMain* detail = ZRN_ItemLayerDetailMain::create();
+             if (detail)
+                 if (ZRN_ItemData* piece = sampleWornPiece())
+                     detail->setItemData(piece);
+             return detail;
+         }),
+         forgetSamplePlayer},
         {"ZRN_ItemNodeBasicDesc", [] { return ZRN_ItemNodeBasicDesc::create(); }},
         {"ZRN_ItemNodeBasicEnhance", [] { return ZRN_ItemNodeBasicEnhance::create(); }},
         {"ZRN_ItemLayerExchangeEquip", [] { return ZRN_ItemLayerExchangeEquip::create(); }},
@@ -857,7 +976,24 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ComposeLayerReward", [] { return ZRN_ComposeLayerReward::create(); }},
         {"ZRN_ComposeNodeEntrance", [] { return ZRN_ComposeNodeEntrance::create(nullptr); }},
         // The activity centre, its banners and its home entrance.
-        {"ZRN_ActivityLayerMainNew", [] { return mainWindowOf(307); }},
+        {"ZRN_ActivityLayerMainNew",
+         [] {
+             // The stand-in's activities open today with the sample player's states, as the
+             // loading's replies and the push after the notice bring them.
+             loadSamplePlayer();
+             const auto schedule = zrntest::ActivityMessages::sampleSchedule(std::make_shared<zrntest::StandInClock>());
+             deliverToControllers(zrntest::LuckyMessages::infoFrame(*schedule, *zrntest::LuckyMessages::State::of(samplePlayer())));
+             deliverToControllers(zrntest::ActivityMessages::qixiaFrame(
+                 *schedule, *zrntest::ActivityMessages::State::of(samplePlayer())));
+             deliverToControllers(zrntest::ActivityMessages::doubleRechargeFrame(*schedule));
+             deliverToControllers(schedule->listFrame());
+             return mainWindowOf(ZRN_FunctionAllActivity::kFunctionType);
+         },
+         [] {
+             // The activities the list made go; the centre's table stays for the later windows.
+             ZRN_Singleton<ZRN_ActivityCenter>::getInstance()->setActivityList({});
+             forgetSamplePlayer();
+         }},
         {"ZRN_ActivityNodeEntranceNew", [] { return ZRN_ActivityNodeEntranceNew::create(); }},
         {"ZRN_ActivityQixiaEntrance", [] { return ZRN_ActivityQixiaEntrance::create(); }},
         {"ZRN_ActivityBreakEggEntrance", [] { return ZRN_ActivityBreakEggEntrance::create(); }},
@@ -994,8 +1130,10 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
          }},
         {"ZRN_SkillLayerAnimation", [] { return ZRN_SkillLayerAnimation::create(); }, nullptr,
          "the avatars and the veil of a combined skill, brought by the stage"},
-        {"ZRN_ResultLayerWin", [] { return ZRN_ResultLayerWin::create(); }},
-        {"ZRN_ResultLayerLose", [] { return ZRN_ResultLayerLose::create(); }},
+        {"ZRN_ResultLayerWin", withSamplePlayer([] { return withArenaResult(ZRN_ResultLayerWin::create()); }),
+         [] { forgetArenaResult(); forgetSamplePlayer(); }},
+        {"ZRN_ResultLayerLose", withSamplePlayer([] { return withArenaResult(ZRN_ResultLayerLose::create()); }),
+         [] { forgetArenaResult(); forgetSamplePlayer(); }},
         {"ZRN_ResultBannerReward", [] { return ZRN_ResultBannerReward::craeteCoin(); }},
         // Server list and the own accounts' windows.
         {"ZRN_LayerServerPanel", [] { return ZRN_LayerServerPanel::create(nullptr); }, ZRN_ServerList::destroyInstance},

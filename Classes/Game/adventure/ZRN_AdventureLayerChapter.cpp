@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <memory>
 
 #include "actions/CallFunc.h"
@@ -278,6 +279,8 @@ void ZRN_AdventureLayerChapter::refreshDungenList(engine::Node* container)
             const float y = engine::Director::getInstance()->getWinSize().height * 0.5f - row->getPos().y;
             m_pScrollView->setContentOffset(engine::Vec2(0.f, std::min(0.f, std::max(low, y))), false);
         }
+        // A name of its own, by which a replayed walk finds the dungeon wherever the map stands.
+        node->setName("dungeon_" + std::to_string(row->getId()));
         node->setDetail(row, records.size() > i ? records.at(i) : nullptr);
         node->active(p->getDungeonID() == row->getId() && level >= row->getLevel());
         node->setLocalZOrder(90 - tag);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <list>
 
 #include "actions/CallFunc.h"
@@ -236,6 +237,8 @@ void ZRN_AdventureLayerMain::onResetChapter(engine::Node* node, Chapter& chapter
         m_pTableView->setDragable(false);
     }
     chapterNode->setPosition(m_cellSize.width * 0.5f, m_cellSize.height * 0.5f);
+    // A name of its own, by which a replayed walk finds the chapter wherever the list stands.
+    chapterNode->setName("chapter_" + std::to_string(chapter->getId()));
     chapterNode->setChapterData(chapter);
     if (!m_pProgress)
         return;

@@ -1,6 +1,7 @@
 #include "player/ZRN_FunctionsLayerMain.h"
 
 #include <algorithm>
+#include <string>
 
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/functions/ZRN_FunctionManager.h"
@@ -112,5 +113,8 @@ void ZRN_FunctionsLayerMain::resetEntrance(engine::Node* node, ZRN_Function* fun
     if (index == m_nClickIndex)
         banner->raiseTutroialNodes();
     banner->setFunctionInterface(function);
+    // A name by its function, by which a replayed walk finds the banner wherever the list stands.
+    if (function)
+        banner->setName("function_banner_" + std::to_string(function->getFunctionType()));
     banner->dirtyWindow();
 }

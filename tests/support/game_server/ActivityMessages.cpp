@@ -3,6 +3,7 @@
 #include "BodyReader.h"
 #include "BodyWriter.h"
 #include "ItemMessages.h"
+#include "NoticeMessages.h"
 #include "RecruitMessages.h"
 #include "GameServer.h"
 
@@ -303,8 +304,11 @@ void answerActivities(GameServer& server, std::shared_ptr<ActivitySchedule> sche
     // The state that asked for the partner-draw event last: the clock's pushes are its.
     auto last = std::make_shared<std::shared_ptr<State>>();
     auto lastMutex = std::make_shared<std::mutex>();
-    server.reply(kPointsRequest, [schedule, playing](const GameFrame&) {
-        return std::vector<GameFrame>{pointsFrame(*playing()), schedule->listFrame()};
+    server.reply(kPointsRequest, [playing](const GameFrame&) { return std::vector<GameFrame>{pointsFrame(*playing())}; });
+    // Not with the points: the client asks for them before it makes the controller that reads
+    // the list, which a quick answer would then miss.
+    server.watch(NoticeMessages::kNotice, [schedule](const GameFrame&, std::vector<GameFrame>& answer) {
+        answer.push_back(schedule->listFrame());
     });
     server.reply(kQixiaInfoRequest, [schedule, playing, last, lastMutex](const GameFrame&) {
         std::shared_ptr<State> state = playing();

@@ -196,9 +196,11 @@ using Report = std::function<void(const std::string&)>;
 void answerQixiaDraws(GameServer& server, std::shared_ptr<ActivitySchedule> schedule, StateOf playing,
                       PartnerMessages::RosterOf rosterOf, Report report = {});
 
-// Answers 10147 and 13901 from the state of the account playing, and pushes 13902 and 10332
-// to the newest client whenever a move of the schedule's clock changes the open activities or
-// the day (for the account that asked 13901 last). The server must outlive moves of the clock.
+// Answers 10147 and 13901 from the state of the account playing; pushes the list 10332 after
+// the notice reply (the last request of the loading burst, sent once the client's controllers,
+// the list's receiver among them, exist), and 13902 and 10332 to the newest client whenever a
+// move of the schedule's clock changes the open activities or the day (for the account that
+// asked 13901 last). The server must outlive moves of the clock.
 void answerActivities(GameServer& server, std::shared_ptr<ActivitySchedule> schedule, StateOf playing);
 }
 }
