@@ -63,19 +63,20 @@ std::string attribute(const tinyxml2::XMLElement* element, const char* name)
     return value ? value : "";
 }
 
-// "layout: element name: colour on fill (ratio)" for each text colour below the threshold.
+// "layout: element name[-state]: colour on fill (ratio)" for each text colour below the threshold.
 std::vector<std::string> unreadableTexts(const std::string& path)
 {
     std::vector<std::string> faults;
     tinyxml2::XMLDocument document;
     if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS)
         return {path + ": not readable"};
-    const auto check = [&](const tinyxml2::XMLElement* element, const std::string& text, const std::string& fill) {
+    const auto check = [&](const tinyxml2::XMLElement* element, const std::string& text, const std::string& fill,
+                           const std::string& state = "") {
         if (text.empty() || fill.empty())
             return;
         const double ratio = contrast(text, fill);
         if (luminance(text) < 0 || ratio < kMinContrast)
-            faults.push_back(path + ": " + attribute(element, "name") + ": " + text + " on " + fill + " (" +
+            faults.push_back(path + ": " + attribute(element, "name") + state + ": " + text + " on " + fill + " (" +
                              std::to_string(ratio) + ")");
     };
     eachElement(document.RootElement(), [&](const tinyxml2::XMLElement* element) {
@@ -83,14 +84,20 @@ std::vector<std::string> unreadableTexts(const std::string& path)
         const std::string name = element->Name();
         if (name == "control-button")
         {
-            const auto fill = fills.find(attribute(element, "background"));
-            if (fill == fills.end())
-                return;
-            for (const char* title : {"title-color", "title-color-highlighted", "title-color-selected"})
-                check(element, attribute(element, title), fill->second);
-            const auto off = fills.find(attribute(element, "background-disabled"));
-            if (off != fills.end())
-                check(element, attribute(element, "title-color-disabled"), off->second);
+            // A state without a picture or a title colour of its own shows the normal one.
+            for (const std::string state : {"", "-highlighted", "-disabled", "-selected"})
+            {
+                std::string background = attribute(element, ("background" + state).c_str());
+                if (background.empty())
+                    background = attribute(element, "background");
+                const auto fill = fills.find(background);
+                if (fill == fills.end())
+                    continue;
+                std::string title = attribute(element, ("title-color" + state).c_str());
+                if (title.empty())
+                    title = attribute(element, "title-color");
+                check(element, title, fill->second, state);
+            }
         }
         else if (name == "menu-item-label")
         {
