@@ -1,5 +1,5 @@
-// Button titles and selected tab labels of every shipped layout read on the picture they sit on:
-// a contrast ratio of at least 4.5 between the text colour and the background's fill.
+// Button titles, selected tab labels and the typed text of edit boxes of every shipped layout read
+// on what they sit on: a contrast ratio of at least 4.5 between the text colour and the fill.
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -63,6 +63,24 @@ std::string attribute(const tinyxml2::XMLElement* element, const char* name)
     return value ? value : "";
 }
 
+// The colour an edit box is drawn on: the colour layer just before it with its position and size,
+// or that layer's innermost colour layer (the well inside a frame); empty when there is none.
+std::string editBoxFill(const tinyxml2::XMLElement* box)
+{
+    for (const tinyxml2::XMLElement* before = box->PreviousSiblingElement(); before;
+         before = before->PreviousSiblingElement())
+    {
+        if (std::string(before->Name()) != "layer-color" || attribute(before, "size") != attribute(box, "size") ||
+            attribute(before, "position") != attribute(box, "position"))
+            continue;
+        const tinyxml2::XMLElement* fill = before;
+        while (const tinyxml2::XMLElement* well = fill->FirstChildElement("layer-color"))
+            fill = well;
+        return attribute(fill, "color");
+    }
+    return "";
+}
+
 // "layout: element name[-state]: colour on fill (ratio)" for each text colour below the threshold.
 std::vector<std::string> unreadableTexts(const std::string& path)
 {
@@ -99,6 +117,21 @@ std::vector<std::string> unreadableTexts(const std::string& path)
                 check(element, title, fill->second, state);
             }
         }
+        else if (name == "edit-box")
+        {
+            // The engine's own colours where the layout names none: white text, a grey placeholder.
+            const std::string fill = editBoxFill(element);
+            if (fill.empty())
+            {
+                faults.push_back(path + ": " + attribute(element, "name") + ": no colour layer under the edit box");
+                return;
+            }
+            const std::string text = attribute(element, "font-color");
+            check(element, text.empty() ? "#ffffff" : text, fill);
+            const std::string placeholder = attribute(element, "placeholder-color");
+            if (!attribute(element, "placeholder").empty())
+                check(element, placeholder.empty() ? "#a6a6a6" : placeholder, fill, "-placeholder");
+        }
         else if (name == "menu-item-label")
         {
             // A tab: the label over its own frame, its selected (disabled) colour included.
@@ -126,7 +159,7 @@ TEST(LayoutContrast, TheRatioFollowsTheLuminanceOfBothColours)
     EXPECT_GE(contrast("#ffe4a0", "#a03a22"), kMinContrast);
 }
 
-TEST(LayoutContrast, EveryButtonTitleAndTabLabelReadsOnItsPicture)
+TEST(LayoutContrast, EveryButtonTitleTabLabelAndTypedTextReadsOnItsFill)
 {
     size_t layouts = 0;
     std::vector<std::string> faults;
