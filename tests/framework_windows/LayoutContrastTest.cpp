@@ -4,6 +4,7 @@
 #include <tinyxml2.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -174,4 +175,31 @@ TEST(LayoutContrast, EveryButtonTitleTabLabelAndTypedTextReadsOnItsFill)
     EXPECT_GT(layouts, 100u);
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault;
+}
+
+// The colour table's text colours read on the panels they are meant for: those for light
+// backgrounds on the light wells (the refine attributes' plate), those for deep backgrounds on the
+// dark panels of the pop-ups.
+TEST(LayoutContrast, TheColourTablesTextColoursReadOnTheirPanels)
+{
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.LoadFile((std::string(ZRN_RESOURCES_DIR) + "/config/color_config.xml").c_str()),
+              tinyxml2::XML_SUCCESS);
+    const std::pair<const char*, const char*> lists[] = {{"lightbg_text", "#f2e8d5"}, {"deepbg_text", "#2b2118"}};
+    for (const auto& [list, panel] : lists)
+    {
+        const tinyxml2::XMLElement* colours = document.RootElement()->FirstChildElement(list);
+        ASSERT_NE(colours, nullptr) << list;
+        int quality = 0;
+        for (const tinyxml2::XMLElement* rgba = colours->FirstChildElement("rgba"); rgba;
+             rgba = rgba->NextSiblingElement("rgba"))
+        {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "#%02x%02x%02x", rgba->UnsignedAttribute("r") & 0xff,
+                          rgba->UnsignedAttribute("g") & 0xff, rgba->UnsignedAttribute("b") & 0xff);
+            ++quality;
+            EXPECT_GE(contrast(hex, panel), kMinContrast) << list << " quality " << quality << ": " << hex << " on " << panel;
+        }
+        EXPECT_EQ(quality, 6) << list;
+    }
 }
