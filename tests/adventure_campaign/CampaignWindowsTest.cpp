@@ -383,6 +383,27 @@ void fightReplyWithoutRecord(CampaignFaults& t)
     EXPECT_TRUE(shown) << "the windfall window was shown at once";
 }
 
+// A windfall count beyond the bytes: the one list sent is shown, and no empty list is read for
+// the rest of the count (each would add four icons; a count of 65,535 ran out of memory).
+void windfallCountBeyondTheBytesReadsWhatIsThere(CampaignFaults& t)
+{
+    t.deliver(t.m_pCampaign, t.progress({{1, 100101, 101, 4}}));
+    ZRN_AdventureLayerChapter* map = t.openMap(101);
+    ASSERT_NE(map, nullptr);
+    map->onDungeonChanllenge(map->getChapterData()->getDungeonById(100101));
+    BodyWriter body;
+    body.u8(1).u16(0).u16(0).u8(2).u16(50);
+    body.u32(100).u32(0).u32(0).u32(0).u32(0).u16(0).u16(0);
+    t.deliver(map, body.frame(ZRN_FunctionAbsolved::kFightReply));
+    ZRN_LayerIconRewardMore* more = nullptr;
+    for (engine::Node* child : t.detailLayer(t.m_pScene)->getChildren())
+        if (auto* box = dynamic_cast<ZRN_LayerIconRewardMore*>(child))
+            more = box;
+    ASSERT_NE(more, nullptr);
+    ASSERT_NE(more->getScrollView()->getContainer(), nullptr);
+    EXPECT_EQ(more->getScrollView()->getContainer()->getChildrenCount(), 4u) << "one list's coins, exp, gold, reputation";
+}
+
 // A battle scene that cannot be built (its stage layout unreadable): nothing is pushed, and the
 // queued windows show as after a fight without a record.
 void unbuildableBattleSceneStartsNoBattle(CampaignFaults& t)
@@ -525,6 +546,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, CampaignFaults,
     ::testing::Values(FaultCase{"FightReplyWithoutRecordStartsNoBattle", fightReplyWithoutRecord},
                       FaultCase{"UnbuildableBattleSceneStartsNoBattle", unbuildableBattleSceneStartsNoBattle},
+                      FaultCase{"WindfallCountBeyondTheBytesReadsWhatIsThere", windfallCountBeyondTheBytesReadsWhatIsThere},
                       FaultCase{"EnterChapterIsCancelledWithItsWindow", enterChapterIsCancelledWithItsWindow},
                       FaultCase{"NextChapterWithoutDungeonsKeepsTheDungeon", nextChapterWithoutDungeonsKeepsTheDungeon},
                       FaultCase{"LastDungeonOfTheModeSaysAllCleared", lastDungeonOfTheModeSaysAllCleared},

@@ -491,19 +491,21 @@ void ZRN_AdventureLayerChapter::recvBattleChanllenge(ZRN_MsgBuffer& body)
 
     engine::RefArray* windfall = engine::RefArray::create();
     const uint16_t lists = reader.u16();
-    for (uint16_t i = 0; i < lists && reader.isComplete(); ++i)
+    // As every list: a list cut short is kept and ends the lists; none is read from no bytes.
+    for (uint16_t i = 0; i < lists && reader.isComplete() && body.getRemaining() > 0; ++i)
     {
         engine::RefPtr<ZRN_RewardInfo> list(ZRN_RewardInfo::create());
-        list->readMsgBuffer(body);
+        const bool read = list->readMsgBuffer(body);
         if (engine::RefArray* entries = list->getRewardArray())
             for (engine::Ref* entry : *entries)
                 windfall->addObject(entry);
+        if (!read)
+            break;
     }
     if (windfall->count() > 0)
         if (ZRN_LayerIconRewardMore* box = ZRN_LayerIconRewardMore::create(windfall))
         {
             box->setTitle("天降奇遇");
-            box->setRewardData(windfall, true);
             box->setTag(kTagWindfall);
             box->setCallBack([this](ZRN_LayerIconRewardMore*) { showMsg(); });
             pushMsg(box);
