@@ -2,6 +2,7 @@
 
 #include "NodeSearch.h"
 #include "PopUps.h"
+#include "adventure/ZRN_FunctionAbsolved.h"
 #include "adventure/ZRN_FunctionTrainerRoad.h"
 #include "adventure/ZRN_Road_HeadList.h"
 #include "adventure/ZRN_SupplentmentLayerReset.h"
@@ -10,10 +11,12 @@
 #include "adventure/ZRN_TrainerRoadLayerMain.h"
 #include "adventure/ZRN_TrainerRoadLayerMap.h"
 #include "adventure/ZRN_TrainerRoadNodeBox.h"
+#include "adventure/ZRN_TrainerRoadNodeEntry.h"
 #include "adventure/ZRN_TrainerRoadNodePass.h"
 #include "battle/ZRN_BattleInfo.h"
 #include "battle/ZRN_BattleScene.h"
 #include "battle/ZRN_ResultTrainerProxy.h"
+#include "framework/functions/ZRN_FunctionManager.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "scene/Director.h"
 #include "sprites/Sprite.h"
@@ -281,3 +284,23 @@ TEST_F(TrainerRoadWindows, WithNoResetsLeftThePopupOnlyOffersTheRecharge)
     EXPECT_EQ(m_server.framesOf(ZRN_FunctionTrainerRoad::kResetRequest).size(), 0u);
 }
 } // namespace
+
+// The road's own entrance binds the road controller alone, and a click enters the road.
+TEST_F(TrainerRoadWindows, TheRoadEntranceBindsOnlyTheRoadAndEntersIt)
+{
+    ZRN_Function* campaign = ZRN_FunctionManager::getInstance()->queryFunctionByType(ZRN_FunctionAbsolved::kFunctionType);
+    ASSERT_NE(campaign, nullptr);
+    engine::RefPtr<ZRN_TrainerRoadNodeEntry> other(ZRN_TrainerRoadNodeEntry::create(campaign));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->getTargetFunction(), nullptr);
+    EXPECT_EQ(other->getFunctionItem(), nullptr);
+
+    deliver(m_pRoad, roadInfo(0, 3002, 0, 0));
+    engine::RefPtr<ZRN_TrainerRoadNodeEntry> entry(ZRN_TrainerRoadNodeEntry::create(m_pRoad));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getTargetFunction(), m_pRoad);
+    ASSERT_NE(entry->getFunctionItem(), nullptr);
+    EXPECT_EQ(currentRoadWindow(), nullptr);
+    entry->onEntranceClicked(nullptr);
+    EXPECT_NE(currentRoadWindow(), nullptr);
+}

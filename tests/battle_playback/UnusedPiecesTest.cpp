@@ -1,6 +1,6 @@
 // Pieces of the battle that no flow shows, each on its own: the full-screen picture of a
-// combined skill and the stage's animation that shows it, the fighter's card cover, and the
-// cut-in's attack and hands-up pieces.
+// combined skill and the stage's animation that shows it, the fighter's card cover, the
+// cut-in's attack and hands-up pieces, and the avatar layer of a combined skill.
 #include "StageFixture.h"
 
 #include "battle/ZRN_BattleAniHTAttack.h"
@@ -8,6 +8,9 @@
 #include "battle/ZRN_BattleFighter.h"
 #include "battle/ZRN_BattleLayerMain.h"
 #include "battle/ZRN_LayerCombineSkill.h"
+#include "battle/ZRN_SkillLayerAnimation.h"
+#include "battle/ZRN_BattleAction.h"
+#include "battle/ZRN_BattleActor.h"
 #include "framework/tables/ZRN_Singleton.h"
 #include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_CustomWindow.h"
@@ -170,4 +173,93 @@ TEST_F(UnusedPiecesTest, TheCutInsAttackAndHandsUpPiecesPlayTheirTimeline)
     }
     EXPECT_EQ(ZRN_BattleAniHTAttack::create("res/no_such_piece.ccbi"), nullptr);
     EXPECT_EQ(ZRN_BattleAniHTHandsUp::create("res/no_such_piece.ccbi"), nullptr);
+}
+
+// The avatar layer: points from its five holders (the second set mirrored top to bottom), one
+// card per description gathering at its point in 0.15 s (a delayed one after 0.15 s, in front),
+// the callback 0.3 s later, the veil while one acts, and everything gone when the action is over.
+TEST_F(UnusedPiecesTest, TheAvatarLayerGathersItsCardsActsAndLeaves)
+{
+    zrntest::BattleStep buff;
+    buff.position = 1;
+    buff.type = ZRN_BattleAction::kTypeBuff;
+    buff.addSp = 20;
+    stageOf(smallRecord({buff}));
+    engine::RefPtr<ZRN_SkillLayerAnimation> layer(ZRN_SkillLayerAnimation::create());
+    ASSERT_NE(layer, nullptr);
+    m_stage->addChild(layer.get());
+    const struct
+    {
+        const char* name;
+        engine::Vec2 pos;
+        float scale;
+    } holders[] = {{"point1", {320, 330}, 1.f}, {"point4", {80, 440}, 0.7f}};
+    const size_t index[] = {0, 3};
+    for (size_t i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(layer->getPoint(false, index[i]).getPos(), holders[i].pos);
+        EXPECT_FLOAT_EQ(layer->getPoint(false, index[i]).getScale(), holders[i].scale);
+        EXPECT_EQ(layer->getPoint(true, index[i]).getPos(), engine::Vec2(holders[i].pos.x, 1136 - holders[i].pos.y));
+    }
+    EXPECT_FALSE(layer->getLayerGrey()->isVisible());
+
+    ZRN_AvataDetail caster;
+    caster.actor = fighter(1)->getActor();
+    caster.hp = 400;
+    caster.sp = 30;
+    caster.position = engine::Vec2(100, 100);
+    ZRN_AvataDetail late;
+    late.actor = fighter(-1)->getActor();
+    late.changedBody = 1005;
+    late.hp = 700;
+    late.position = engine::Vec2(500, 900);
+    late.scale = 0.5f;
+    late.delayedEntry = true;
+    layer->push_avata(caster);
+    layer->push_avata(late);
+    int ready = 0;
+    layer->setAnimationCallBack([&](ZRN_SkillLayerAnimation* called) {
+        EXPECT_EQ(called, layer.get());
+        ++ready;
+    });
+    layer->installAllAvatas(true);
+    ASSERT_EQ(layer->getAvatas().size(), 2u);
+    ZRN_BattleFighter* first = layer->getAvata(1001);
+    ZRN_BattleFighter* second = layer->getAvata(1005);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr) << "the changed body's type id";
+    EXPECT_EQ(first->getParent(), layer->getNodeRoot());
+    EXPECT_EQ(first->getCurHp(), 400u);
+    EXPECT_EQ(first->getCurSp(), 30u);
+    EXPECT_EQ(second->getCurHp(), 700u);
+    EXPECT_EQ(second->getLocalZOrder(), ZRN_SkillLayerAnimation::kDelayedZOrder);
+    EXPECT_EQ(first->getLocalZOrder(), 0);
+
+    runGame(0.1f);
+    EXPECT_EQ(second->getPosition(), engine::Vec2(500, 900)) << "the delayed one has not moved yet";
+    runGame(0.1f);
+    EXPECT_EQ(first->getPosition(), layer->getPoint(true, 0).getPos());
+    EXPECT_EQ(ready, 0);
+    runGame(0.15f);
+    EXPECT_EQ(second->getPosition(), layer->getPoint(true, 1).getPos());
+    EXPECT_FLOAT_EQ(second->getScale(), layer->getPoint(true, 1).getScale());
+    EXPECT_EQ(ready, 1);
+    runGame(0.5f);
+    EXPECT_EQ(ready, 1);
+
+    layer->action(step(0), 1001, 0.f);
+    EXPECT_TRUE(layer->getLayerGrey()->isVisible());
+    EXPECT_EQ(first->getCurSp(), 50u) << "the caster's avatar executed the step";
+    EXPECT_EQ(second->getCurSp(), 0u);
+
+    layer->hideAllPlayer();
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_FALSE(layer->getLayerGrey()->isVisible());
+
+    engine::RefPtr<ZRN_BattleFighter> kept(first);
+    layer->onActionOver();
+    EXPECT_TRUE(layer->getAvatas().empty());
+    EXPECT_EQ(kept->getParent(), nullptr);
+    EXPECT_EQ(layer->getParent(), nullptr);
 }

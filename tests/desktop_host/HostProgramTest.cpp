@@ -1433,3 +1433,26 @@ TEST_F(HostProgram, RecruitDiscountWalkLeadsToTheDiscountedBox)
     EXPECT_TRUE(near(shot->pixel(520, 805), Color4B(176, 48, 32, 255), 8)) << "the single draw's discount badge";
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
+
+// From the equipment's debris page the sample account asks where to obtain a debris it lacks:
+// the pop-up shows the debris's icon in its star's frame, the two ways with their rows, and its
+// close button.
+TEST_F(HostProgram, WhereToObtainShowsTheDebrisAndItsWays)
+{
+    ChildProcess services;
+    ChildProcess::Result run;
+    ASSERT_NO_FATAL_FAILURE(walk(services, "where-to-obtain.txt", 760, "where-to-obtain.png", run));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::unique_ptr<SdlImage> shot = image("where-to-obtain.png");
+    ASSERT_NE(shot, nullptr);
+    const Color4B icon = shot->pixel(106, 300);
+    const Color4B row = shot->pixel(300, 600);
+    const Color4B close = shot->pixel(240, 900);
+    EXPECT_TRUE(near(icon, Color4B(139, 79, 192, 255), 8))
+        << "the debris icon's frame: " << int(icon.r) << "," << int(icon.g) << "," << int(icon.b);
+    EXPECT_TRUE(near(row, Color4B(58, 42, 30, 255), 8))
+        << "the second way's row: " << int(row.r) << "," << int(row.g) << "," << int(row.b);
+    EXPECT_TRUE(near(close, Color4B(160, 58, 34, 255), 8))
+        << "the close button: " << int(close.r) << "," << int(close.g) << "," << int(close.b);
+    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+}

@@ -6,6 +6,7 @@
 #include "framework/windows/ZRN_NodeIconProperty.h"
 #include "framework/windows/ZRN_NodePlayerIcon.h"
 #include "framework/windows/ZRN_RoleHeadSource.h"
+#include "framework/windows/ZRN_ItemAblity.h"
 #include "framework/windows/ZRN_ItemNodeIcon.h"
 #include "framework/windows/ZRN_NodeIconUnit.h"
 #include "framework/windows/ZRN_PartnerNodeIcon.h"
@@ -145,6 +146,48 @@ TEST_F(ItemIconTest, PictureShadowTipAndCountFollowTheItemType)
             EXPECT_EQ(icon->getSpriteTipbar()->getSpriteFrameName(), "icon_tipbar_3.png");
         }
     }
+}
+
+// The item binding on its own: an item brings its template, level and rank; a missing item
+// keeps them; a template clears the item; every binding refreshes once.
+TEST_F(ItemIconTest, TheItemBindingTakesTheItemsTemplateLevelAndRankAndKeepsThemForNoItem)
+{
+    struct Binding : ZRN_ItemAblity
+    {
+        int refreshes = 0;
+        void onRefresh() override { ++refreshes; }
+    } binding;
+    EXPECT_EQ(binding.getBoundLevel(), 1);
+    EXPECT_EQ(binding.getBoundRank(), 0);
+
+    FakeItemTemplate sword{101, 4, 1, true, "青锋剑", kPicture};
+    FakeItemTemplate pill{301, 2, 2, false, "回春丹", kPicture};
+    FakeItem worn{9001, &sword, 12, 3, 1};
+    m_items.templates = {{101, &sword}, {301, &pill}};
+    m_items.items = {{9001, &worn}};
+
+    binding.setUid(9001);
+    EXPECT_EQ(binding.getBoundData(), FakeItemSource::cast(&worn));
+    EXPECT_EQ(binding.getBoundTemplate(), FakeItemSource::cast(&sword));
+    EXPECT_EQ(binding.getBoundLevel(), 12);
+    EXPECT_EQ(binding.getBoundRank(), 3);
+    EXPECT_EQ(binding.refreshes, 1);
+
+    binding.setUid(4242);
+    EXPECT_EQ(binding.getBoundData(), nullptr);
+    EXPECT_EQ(binding.getBoundTemplate(), FakeItemSource::cast(&sword)) << "no item keeps the template";
+    EXPECT_EQ(binding.getBoundLevel(), 12);
+    EXPECT_EQ(binding.refreshes, 2);
+
+    binding.setItemData(FakeItemSource::cast(&worn));
+    binding.setTid(301, 5, 2);
+    EXPECT_EQ(binding.getBoundData(), nullptr) << "a template clears the item";
+    EXPECT_EQ(binding.getBoundTemplate(), FakeItemSource::cast(&pill));
+    EXPECT_EQ(binding.getBoundLevel(), 5);
+    EXPECT_EQ(binding.getBoundRank(), 2);
+    binding.setTid(999, 1, 0);
+    EXPECT_EQ(binding.getBoundTemplate(), nullptr);
+    EXPECT_EQ(binding.refreshes, 5);
 }
 
 TEST_F(ItemIconTest, BindingByIdsGoesThroughTheSourceAndUnknownIdsShowTheEmptySlot)

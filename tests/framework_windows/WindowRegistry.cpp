@@ -83,6 +83,7 @@
 #include "adventure/ZRN_TrainerRoadLayerMain.h"
 #include "adventure/ZRN_TrainerRoadLayerMap.h"
 #include "adventure/ZRN_TrainerRoadNodeBox.h"
+#include "adventure/ZRN_TrainerRoadNodeEntry.h"
 #include "adventure/ZRN_TrainerRoadNodePass.h"
 #include "arena/ZRN_BossRewardUnit.h"
 #include "arena/ZRN_PvpLayerMain.h"
@@ -173,6 +174,7 @@
 #include "items/ZRN_ComposeExplore.h"
 #include "items/ZRN_ComposeLayerMain.h"
 #include "items/ZRN_ComposeLayerReward.h"
+#include "items/ZRN_ComposeNodeEntrance.h"
 #include "items/ZRN_EquipLayerUpdate.h"
 #include "items/ZRN_EquipNodeEnhance.h"
 #include "items/ZRN_EquipNodeStrengthen.h"
@@ -216,6 +218,9 @@
 #include "items/ZRN_ItemLayerExchangeEquip.h"
 #include "items/ZRN_LayerListItemEnhance.h"
 #include "items/ZRN_ItemNodeDetailSuit.h"
+#include "items/ZRN_NodeSuitName.h"
+#include "items/ZRN_NodeSuitProperty.h"
+#include "items/ZRN_SuitActivateData.h"
 #include "items/ZRN_NodeStoreHouseEntrance.h"
 #include "items/ZRN_OnekeyNodeEnhance.h"
 #include "items/ZRN_OnekeyNodeStrengthen.h"
@@ -264,6 +269,7 @@
 #include "battle/ZRN_BattleNodeMustKill.h"
 #include "battle/ZRN_BattleNodeSkillName.h"
 #include "battle/ZRN_LayerCombineSkill.h"
+#include "battle/ZRN_SkillLayerAnimation.h"
 #include "battle/ZRN_EffectiveNodeDamage.h"
 #include "partners/ZRN_PartnerTemplateData.h"
 #include "battle/ZRN_BattleRuningLayer.h"
@@ -338,6 +344,7 @@
 #include "TaskMessages.h"
 
 #include <sstream>
+#include <tinyxml2.h>
 
 namespace {
 
@@ -589,6 +596,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
          "the road's stages, read from the server"},
         {"ZRN_TrainerRoadNodePass", [] { return ZRN_TrainerRoadNodePass::create(nullptr); }},
         {"ZRN_TrainerRoadNodeBox", [] { return ZRN_TrainerRoadNodeBox::create(nullptr); }},
+        {"ZRN_TrainerRoadNodeEntry", [] { return ZRN_TrainerRoadNodeEntry::create(nullptr); }},
         // Arena.
         {"ZRN_PvpLayerMain", [] { return ZRN_PvpLayerMain::create(nullptr); }},
         {"ZRN_PvpRankNode", [] { return ZRN_PvpRankNode::create(nullptr); }},
@@ -640,7 +648,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
          }},
         {"ZRN_HandBookNodeEntrance", [] { return ZRN_HandBookNodeEntrance::create(nullptr); }},
         // Item detail windows.
-        {"ZRN_ItemLayerContainer", [] { return ZRN_ItemLayerContainer::create(); }},
+        {"ZRN_ItemLayerContainer",
+         withSamplePlayer([] {
+             ZRN_ItemLayerContainer* container = ZRN_ItemLayerContainer::create();
+             if (container)
+                 container->setItemData(ZRN_ItemDataCenter::getInstance()->queryItemByUid(990032));
+             return container;
+         }),
+         forgetSamplePlayer},
         {"ZRN_ItemLayerMain", [] { return ZRN_ItemLayerMain::create(); }},
         {"ZRN_ItemNodeDetailDesc", [] { return ZRN_ItemNodeDetailDesc::create(); }},
         {"ZRN_ItemNodeDetailScrollIcon",
@@ -678,7 +693,14 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_CardNodeLevelUp", [] { return ZRN_CardNodeLevelUp::create(); }},
         {"ZRN_CardNodeEnhance", [] { return ZRN_CardNodeEnhance::create(); }},
         {"ZRN_CardEnhanceExplore", [] { return ZRN_CardEnhanceExplore::create(); }},
-        {"ZRN_DebrisLayerCollect", [] { return ZRN_DebrisLayerCollect::create(); }},
+        {"ZRN_DebrisLayerCollect",
+         withSamplePlayer([] {
+             ZRN_DebrisLayerCollect* collect = ZRN_DebrisLayerCollect::create();
+             if (collect)
+                 collect->setItemData(ZRN_ItemDataCenter::getInstance()->queryItemByUid(990022));
+             return collect;
+         }),
+         forgetSamplePlayer},
         {"ZRN_CardLayerStore", withSamplePlayer([] { return ZRN_CardLayerStore::create(); }), forgetSamplePlayer},
         {"ZRN_CardNodePolish", [] { return ZRN_CardNodePolish::create(); }},
         {"ZRN_OnekeyNodePolish", [] { return ZRN_OnekeyNodePolish::create(); }},
@@ -725,6 +747,22 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ItemLayerExchangeEquip", [] { return ZRN_ItemLayerExchangeEquip::create(); }},
         {"ZRN_LayerListItemEnhance", [] { return ZRN_LayerListItemEnhance::create(0); }},
         {"ZRN_ItemNodeDetailSuit", [] { return ZRN_ItemNodeDetailSuit::create(); }},
+        {"ZRN_NodeSuitName",
+         [] {
+             ZRN_NodeSuitName* name = ZRN_NodeSuitName::create();
+             if (name)
+                 name->setName("青霜套装", 4);
+             return name;
+         }},
+        {"ZRN_NodeSuitProperty",
+         [] {
+             tinyxml2::XMLDocument bonus;
+             bonus.Parse(R"(<activate needAmount="2"><attr type="1" Value="120"/><attr type="13" Value="550"/></activate>)");
+             ZRN_NodeSuitProperty* node = ZRN_NodeSuitProperty::create(ZRN_SuitActivateData::create(bonus.RootElement()), 4);
+             if (node)
+                 node->activate(true);
+             return node;
+         }},
         // Where-to-obtain rows.
         {"ZRN_ItemNodeCollect", [] { return ZRN_ItemNodeCollect::create(0); }},
         {"ZRN_DebrisNodeNone", [] { return ZRN_DebrisNodeNone::create(); }},
@@ -817,6 +855,7 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
         {"ZRN_ComposeLayerMain", [] { return ZRN_ResWindow::initialised(new ZRN_ComposeLayerMain()); }},
         {"ZRN_ComposeExplore", [] { return ZRN_ComposeExplore::create(nullptr); }},
         {"ZRN_ComposeLayerReward", [] { return ZRN_ComposeLayerReward::create(); }},
+        {"ZRN_ComposeNodeEntrance", [] { return ZRN_ComposeNodeEntrance::create(nullptr); }},
         // The activity centre, its banners and its home entrance.
         {"ZRN_ActivityLayerMainNew", [] { return mainWindowOf(307); }},
         {"ZRN_ActivityNodeEntranceNew", [] { return ZRN_ActivityNodeEntranceNew::create(); }},
@@ -953,6 +992,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
                  picture->setSkillName("伏虎罗汉");
              return picture;
          }},
+        {"ZRN_SkillLayerAnimation", [] { return ZRN_SkillLayerAnimation::create(); }, nullptr,
+         "the avatars and the veil of a combined skill, brought by the stage"},
         {"ZRN_ResultLayerWin", [] { return ZRN_ResultLayerWin::create(); }},
         {"ZRN_ResultLayerLose", [] { return ZRN_ResultLayerLose::create(); }},
         {"ZRN_ResultBannerReward", [] { return ZRN_ResultBannerReward::craeteCoin(); }},

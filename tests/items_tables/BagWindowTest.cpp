@@ -6,6 +6,8 @@
 #include "UpgradeFixture.h"
 
 #include "framework/net/ZRN_MsgBuffer.h"
+#include "framework/windows/NSGameHelper.h"
+#include "framework/windows/ZRN_ItemNodeIcon.h"
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "framework/functions/ZRN_FunctionBuildingEntrance.h"
 #include "adventure/ZRN_AbsolvedEntry.h"
@@ -19,6 +21,8 @@
 #include "items/ZRN_ItemCollection.h"
 #include "items/ZRN_ItemNodeCollect.h"
 #include "items/ZRN_FunctionStoreHouse.h"
+#include "items/ZRN_ItemTemplate.h"
+#include "items/ZRN_ItemTemplateData.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_LayerItemUse.h"
@@ -394,9 +398,72 @@ TEST_F(BagWindow, WhereToObtainComesBackToTheDebrisOrForgetsItOnceGone)
     // the memo is cleared too.
     gear->onCollectItemCallBack(item(990022));
     EXPECT_EQ(memo->getfunctionID(), 106);
-    findOfType<ZRN_DebrisLayerCollect>(gear)->onCloseClicked(nullptr);
+    findOfType<ZRN_DebrisLayerCollect>(gear)->onCloseClicked(nullptr, engine::ControlEvent::TouchUpInside);
     EXPECT_EQ(memo->getfunctionID(), 0);
     EXPECT_EQ(memo->getItemData(), nullptr);
+    ZRN_ItemCollection::destroyInstance();
+}
+
+// The pop-up's heading: the kind's icon at level 1, rank 0, its name in its star's colour, the
+// count owned (a needed item counts only materials, container 19) and "/needed" right after it.
+TEST_F(BagWindow, WhereToObtainShowsTheKindItsCountOwnedAndTheCountNeeded)
+{
+    deliverPlayer();
+    ASSERT_TRUE(ZRN_ItemCollection::getInstance()->load());
+    engine::RefPtr<ZRN_DebrisLayerCollect> popup(ZRN_DebrisLayerCollect::create());
+    ASSERT_NE(popup, nullptr);
+    auto labelOf = [&](const char* name) { return dynamic_cast<engine::Label*>(findNode(popup.get(), name)); };
+    ASSERT_NE(labelOf("have"), nullptr);
+    ASSERT_NE(labelOf("max"), nullptr);
+    auto nameColour = [](uint16_t tid) {
+        engine::RefPtr<engine::Label> probe(engine::Label::createWithSystemFont("", "", 20));
+        NSGameHelper::setLabelColor(probe.get(), NSGameHelper::LABEL_COLOR_LIGHTBG_ITEM,
+                                    ZRN_ItemTemplateData::getInstance()->getItemTemplate(tid)->getItemStar());
+        return probe->getTextColor();
+    };
+    auto iconOf = [&]() -> ZRN_ItemNodeIcon* {
+        engine::Node* holder = findNode(popup.get(), "icon");
+        return holder && holder->getChildrenCount() == 1 ? dynamic_cast<ZRN_ItemNodeIcon*>(holder->getChildren().front())
+                                                         : nullptr;
+    };
+
+    const struct
+    {
+        uint16_t tid;
+        uint32_t cost;
+        const char* have;
+        const char* max;
+    } needed[] = {{1901, 40, "25", "/40"}, {3901, 3, "0", "/3"}};
+    for (const auto& n : needed)
+    {
+        SCOPED_TRACE(n.tid);
+        popup->setTidAndCost(n.tid, n.cost);
+        EXPECT_EQ(text(popup.get(), "name"), ZRN_ItemTemplateData::getInstance()->getItemTemplate(n.tid)->getName());
+        EXPECT_EQ(labelOf("name")->getTextColor(), nameColour(n.tid));
+        EXPECT_EQ(text(popup.get(), "have"), n.have);
+        EXPECT_EQ(text(popup.get(), "max"), n.max);
+        EXPECT_FLOAT_EQ(labelOf("max")->getPositionX(),
+                        labelOf("have")->getPositionX() + labelOf("have")->getContentSize().width);
+        ZRN_ItemNodeIcon* icon = iconOf();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getBoundTemplate(), ZRN_ItemTemplateData::getInstance()->getItemTemplate(n.tid));
+        EXPECT_EQ(icon->getBoundLevel(), 1);
+        EXPECT_EQ(icon->getBoundRank(), 0);
+    }
+    popup->setTidAndCost(4242, 1);
+    EXPECT_EQ(text(popup.get(), "name"), ZRN_ItemTemplateData::getInstance()->getItemTemplate(3901)->getName())
+        << "an unknown kind leaves the name";
+
+    // An owned debris: its own count against its compose count.
+    popup->setItemData(item(990021));
+    EXPECT_EQ(text(popup.get(), "have"), "12");
+    EXPECT_EQ(text(popup.get(), "max"),
+              "/" + std::to_string(item(990021)->getItemTemplate()->getComposeNeedCount()));
+    EXPECT_EQ(labelOf("name")->getTextColor(), nameColour(1201));
+    ASSERT_NE(iconOf(), nullptr);
+    EXPECT_EQ(iconOf()->getBoundData(), nullptr);
+    EXPECT_EQ(iconOf()->getBoundLevel(), 1);
+    popup->onCloseClicked(nullptr, engine::ControlEvent::TouchUpInside);
     ZRN_ItemCollection::destroyInstance();
 }
 

@@ -12,6 +12,7 @@
 #include "framework/windows/ZRN_LayerIconRewardMore.h"
 #include "items/ZRN_ComposeLayerMain.h"
 #include "items/ZRN_ComposeLayerReward.h"
+#include "items/ZRN_ComposeNodeEntrance.h"
 #include "items/ZRN_FunctionCompose.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
@@ -425,3 +426,28 @@ TEST_F(ComposeTest, TheStandInComposesFiveUnwornPiecesForGold)
     EXPECT_TRUE(window->isEmpty());
 }
 } // namespace
+
+// The compose entrance's dot: only on the compose controller, while the function is open and
+// five materials of one star are at hand.
+TEST_F(ComposeTest, TheComposeEntranceDotsOpenComposeWithMaterials)
+{
+    player.level = 30;
+    deliverAll();
+    engine::RefPtr<ZRN_ComposeNodeEntrance> entrance(ZRN_ComposeNodeEntrance::create(controller));
+    ASSERT_NE(entrance, nullptr);
+    ASSERT_NE(entrance->getNodeFlag(), nullptr);
+    entrance->onResetWnd();
+    EXPECT_FALSE(entrance->getNodeFlag()->isVisible()) << "nothing to compose";
+
+    addPieces(7201, 105, 4);
+    ASSERT_TRUE(controller->hasComposeMetrail());
+    entrance->onResetWnd();
+    EXPECT_TRUE(entrance->getNodeFlag()->isVisible());
+
+    // Below the function's level (12) the dot stays off.
+    player.level = 5;
+    deliverPlayer();
+    ASSERT_FALSE(controller->getIsOpened());
+    entrance->onResetWnd();
+    EXPECT_FALSE(entrance->getNodeFlag()->isVisible());
+}

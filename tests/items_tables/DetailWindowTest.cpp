@@ -3,6 +3,7 @@
 #include "framework/app/ZRN_SceneMain.h"
 #include "framework/tables/ZRN_DataConfigure.h"
 #include "framework/windows/ZRN_IconDecorationData.h"
+#include "framework/windows/ZRN_ItemNodeIcon.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemLayerContainer.h"
 #include "items/ZRN_ItemLayerDetailMain.h"
@@ -15,6 +16,8 @@
 #include "scene/Scene.h"
 #include "sprites/NineSliceSprite.h"
 #include "sprites/Sprite.h"
+#include "ui/Menu.h"
+#include "ui/MenuItem.h"
 #include "ui/Label.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +65,21 @@ TEST_F(DetailWindow, ContainerShowsNameIconDescriptionAndTheCountOfItsOwnContain
     EXPECT_EQ(byKind->getItemData(), nullptr);
     EXPECT_EQ(text(byKind, "name"), "小经验丹");
     EXPECT_EQ(text(byKind, "have"), "拥有:0");
+
+    // Both icons show the kind at level 1, rank 0, with no tip and no click of their own.
+    for (ZRN_ItemLayerContainer* shown : {container, byKind})
+    {
+        ASSERT_EQ(findNode(shown, "icon")->getChildrenCount(), 1u);
+        auto* icon = dynamic_cast<ZRN_ItemNodeIcon*>(findNode(shown, "icon")->getChildren().front());
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getBoundData(), nullptr);
+        EXPECT_EQ(icon->getBoundTemplate(), shown->getItemTemplate());
+        EXPECT_EQ(icon->getBoundLevel(), 1);
+        EXPECT_EQ(icon->getBoundRank(), 0);
+        ASSERT_NE(icon->getNodeTip(), nullptr);
+        EXPECT_FALSE(icon->getNodeTip()->isVisible());
+        EXPECT_FALSE(icon->getMenuRoot()->isVisible()) << "the icon opens nothing";
+    }
 }
 
 TEST_F(DetailWindow, CurrenciesShowNoOwnedCount)

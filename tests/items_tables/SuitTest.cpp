@@ -1,7 +1,12 @@
 #include "TablesFixture.h"
 
+#include "framework/app/ZRN_LabelColorLookup.h"
+#include "framework/tables/ZRN_CorlorConfigure.h"
+#include "framework/windows/NSGameHelper.h"
 #include "items/ZRN_ItemTemplate.h"
 #include "items/ZRN_ItemTemplateData.h"
+#include "items/ZRN_NodeSuitName.h"
+#include "items/ZRN_NodeSuitProperty.h"
 #include "items/ZRN_SuitActivateData.h"
 #include "items/ZRN_SuitAttribute.h"
 #include "items/ZRN_SuitEquipmentData.h"
@@ -202,5 +207,111 @@ TEST_F(SuitTable, TheShippedTableHoldsTheSampleSuit)
     EXPECT_GT(suit->getSuitStar(), 0);
     EXPECT_EQ(suit->getSuitStar(), part->getItemStar());
     EXPECT_EQ(suitOf(R"(<set id="9" group="4242,107"/>)").getSuitStar(), 0);
+}
+} // namespace
+
+namespace
+{
+// The shipped colour table installed, as the data centre does.
+class SuitViews : public SuitTable
+{
+protected:
+    void SetUp() override
+    {
+        SuitTable::SetUp();
+        ZRN_CorlorConfigure::getInstance()->load();
+        ZRN_LabelColorSource::install(ZRN_LabelColorLookup::instance());
+    }
+    void destroyExtraSingletons() override
+    {
+        ZRN_LabelColorSource::uninstall(ZRN_LabelColorLookup::instance());
+        ZRN_CorlorConfigure::destroyInstance();
+        SuitTable::destroyExtraSingletons();
+    }
+};
+
+engine::Node* findNode(engine::Node* node, const std::string& name)
+{
+    if (!node || node->getName() == name)
+        return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* found = findNode(child, name))
+            return found;
+    return nullptr;
+}
+
+engine::Color4B textColour(NSGameHelper::LabelTextColor kind, uint8_t quality)
+{
+    engine::RefPtr<engine::Label> probe(engine::Label::createWithSystemFont("", "", 20));
+    NSGameHelper::setLabelColor(probe.get(), kind, quality);
+    return probe->getTextColor();
+}
+
+// The name line keeps a given name in the deep-background colour of the quality and takes
+// its sizing node's size; a null name changes nothing.
+TEST_F(SuitViews, TheNameLineShowsTheNameInTheQualitysColour)
+{
+    engine::RefPtr<ZRN_NodeSuitName> name(ZRN_NodeSuitName::create());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getContentSize(), engine::Size(520, 50));
+    EXPECT_EQ(name->getNodeSize(), engine::Size(520, 50));
+    name->setName("青霜套装", 3);
+    auto* label = dynamic_cast<engine::Label*>(findNode(name.get(), "suit_name"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "青霜套装");
+    EXPECT_EQ(label->getTextColor(), textColour(NSGameHelper::LABEL_COLOR_DEEPBG_ITEM, 3));
+    ASSERT_NE(textColour(NSGameHelper::LABEL_COLOR_DEEPBG_ITEM, 3), textColour(NSGameHelper::LABEL_COLOR_DEEPBG_ITEM, 5));
+    name->setName(nullptr, 5);
+    EXPECT_EQ(label->getString(), "青霜套装");
+    EXPECT_EQ(label->getTextColor(), textColour(NSGameHelper::LABEL_COLOR_DEEPBG_ITEM, 3));
+}
+
+// A bonus node takes the layout of its needed count (2..6, else none); its attributes fill
+// lines 1, 3, 2, 4; grey until activated, then in the quality's colour, every filled line.
+TEST_F(SuitViews, ABonusNodeFillsItsLinesAndLightsThemWhenActivated)
+{
+    const ZRN_SuitTemplate suit = suitOf(R"(<set id="7" name="s" group="2101,2102,2103">
+        <activate needAmount="3"><attr type="1" Value="10"/><attr type="2" Value="20"/><attr type="13" Value="550"/></activate>
+        <activate needAmount="7"><attr type="1" Value="5"/></activate>
+        <activate needAmount="1"><attr type="1" Value="5"/></activate>
+    </set>)");
+    ASSERT_EQ(suit.getActivateOptions().size(), 3u);
+    EXPECT_EQ(ZRN_NodeSuitProperty::create(nullptr, 3), nullptr);
+    EXPECT_EQ(ZRN_NodeSuitProperty::create(suit.getActivateOptions()[1], 3), nullptr) << "seven parts";
+    EXPECT_EQ(ZRN_NodeSuitProperty::create(suit.getActivateOptions()[2], 3), nullptr) << "one part";
+
+    engine::RefPtr<ZRN_NodeSuitProperty> bonus(ZRN_NodeSuitProperty::create(suit.getActivateOptions()[0], 3));
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(dynamic_cast<engine::Label*>(findNode(bonus.get(), "title"))->getString(), "3件效果");
+    EXPECT_EQ(bonus->getContentSize(), engine::Size(520, 110));
+    const char* lines[] = {"攻击+10", "吸血+5%", "生命+20", nullptr};
+    for (int line = 1; line <= 4; ++line)
+    {
+        ASSERT_NE(bonus->getProperty(line), nullptr) << line;
+        const char* expected = lines[line - 1];
+        EXPECT_EQ(bonus->getProperty(line)->isVisible(), expected != nullptr) << line;
+        if (expected)
+        {
+            EXPECT_EQ(bonus->getProperty(line)->getString(), expected) << line;
+        }
+    }
+    auto* lit = findNode(bonus.get(), "activated");
+    auto* grey = findNode(bonus.get(), "unactivated");
+    const engine::Color4B off(127, 127, 127, 127);
+    EXPECT_FALSE(bonus->isActivated());
+    EXPECT_TRUE(grey->isVisible());
+    EXPECT_FALSE(lit->isVisible());
+    for (int line = 1; line <= 4; ++line)
+        EXPECT_EQ(bonus->getProperty(line)->getTextColor(), off) << line;
+
+    bonus->activate(true);
+    EXPECT_FALSE(grey->isVisible());
+    EXPECT_TRUE(lit->isVisible());
+    for (int line = 1; line <= 4; ++line)
+        EXPECT_EQ(bonus->getProperty(line)->getTextColor(), textColour(NSGameHelper::LABEL_COLOR_LIGHTBG_ITEM, 3))
+            << line;
+    bonus->activate(false);
+    EXPECT_EQ(bonus->getProperty(1)->getTextColor(), off);
+    EXPECT_EQ(ZRN_NodeSuitProperty::getNodeSize(), engine::Size(520, 110));
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include "items/ZRN_ItemLayerExchangeEquip.h"
 #include "items/ZRN_LayerEquipExchange.h"
 #include "items/ZRN_ItemNodeDetailSuit.h"
+#include "items/ZRN_LayerSuitDetail.h"
 #include "items/ZRN_SuitEquipmentData.h"
 #include "partners/ZRN_TeamPartner.h"
 #include "scene/Director.h"
@@ -145,5 +146,47 @@ TEST_F(FormationEquipDetail, AWornSuitPieceCountsItsWearersParts)
     ASSERT_NE(suit, nullptr);
     EXPECT_EQ(suit->getWornParts(), 3u) << "with 护心符 all three parts are worn";
     ZRN_SuitEquipmentData::destroyInstance();
+}
+} // namespace
+
+namespace
+{
+// The suit layer keyed by a worn piece knows what its wearer wears; keyed by a template it
+// knows nothing worn; pieces and templates without a suit give no layer.
+TEST_F(FormationEquipDetail, TheSuitLayerOfAWornPieceAsksItsWearersParts)
+{
+    login();
+    // 880001 wears 青霜剑 (102) and 玄铁甲 (104); 护心符 (107) is in the bag.
+    engine::RefPtr<ZRN_LayerSuitDetail> worn(ZRN_LayerSuitDetail::create(990001));
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->getSuitId(), 1);
+    EXPECT_EQ(worn->getTid(), 0);
+    EXPECT_EQ(worn->getContentSize(), engine::Size(520, 50));
+    EXPECT_TRUE(worn->itemHasActivated(104));
+    EXPECT_FALSE(worn->itemHasActivated(107));
+
+    engine::RefPtr<ZRN_LayerSuitDetail> kind(ZRN_LayerSuitDetail::createByTid(104));
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->getUid(), 0u);
+    EXPECT_FALSE(kind->itemHasActivated(104));
+    EXPECT_FALSE(kind->setUid(990013)) << "a piece without a suit";
+    EXPECT_EQ(kind->getTid(), 104) << "a refused key changes nothing";
+
+    EXPECT_EQ(ZRN_LayerSuitDetail::create(990013), nullptr);
+    EXPECT_EQ(ZRN_LayerSuitDetail::create(424242), nullptr);
+    EXPECT_EQ(ZRN_LayerSuitDetail::createByTid(106), nullptr);
+    EXPECT_EQ(ZRN_LayerSuitDetail::createByTid(4242), nullptr);
+
+    // Children stack from the bottom in child order.
+    engine::Node* low = engine::Node::create();
+    low->setContentSize(engine::Size(520, 50));
+    engine::Node* high = engine::Node::create();
+    high->setContentSize(engine::Size(400, 110));
+    kind->addChild(low);
+    kind->addChild(high);
+    kind->adjustGuid();
+    EXPECT_EQ(low->getPosition(), engine::Vec2(260, 25));
+    EXPECT_EQ(high->getPosition(), engine::Vec2(200, 105));
+    EXPECT_EQ(kind->getContentSize(), engine::Size(520, 160));
 }
 } // namespace

@@ -445,7 +445,8 @@ TEST_F(PartnerCultureTest, MissingRankUpItemsOpenWhereToObtainThem)
     ASSERT_NE(collect, nullptr);
     EXPECT_EQ(collect->getTid(), 20001);
     EXPECT_EQ(collect->getNeeded(), 6u);
-    EXPECT_EQ(textOf(collect, "count"), "3/6");
+    EXPECT_EQ(textOf(collect, "have"), "3");
+    EXPECT_EQ(textOf(collect, "max"), "/6");
     EXPECT_FALSE(PopUps::hasLoading());
     EXPECT_FALSE(panel->isBusy());
 }

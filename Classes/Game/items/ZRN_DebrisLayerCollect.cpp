@@ -1,7 +1,7 @@
 #include "items/ZRN_DebrisLayerCollect.h"
 
 #include "framework/windows/NSGameHelper.h"
-#include "framework/windows/ZRN_NodeIconUnit.h"
+#include "framework/windows/ZRN_ItemNodeIcon.h"
 #include "items/ZRN_ItemCollection.h"
 #include "items/ZRN_ItemData.h"
 #include "items/ZRN_ItemDataCenter.h"
@@ -24,7 +24,7 @@ constexpr uint16_t kFormationFunction = 102;
 ZRN_DebrisLayerCollect::ZRN_DebrisLayerCollect() : m_nFlag(0), m_nTid(0), m_nNeeded(0)
 {
     m_szResPath = "res/debris_layer_collect.ccbi";
-    m_nTouchBlockerMode = kBlockerFullScreen;
+    m_nTouchBlockerMode = kBlockerAllButBottom;
 }
 
 ZRN_DebrisLayerCollect::~ZRN_DebrisLayerCollect() = default;
@@ -35,16 +35,17 @@ bool ZRN_DebrisLayerCollect::doAssignCCBMember(engine::Ref* target, const char* 
         return false;
     ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeIcon);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelName);
-    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelCount);
+    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelHave);
+    ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelMax);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeContainer);
     return false;
 }
 
-engine::MenuHandler ZRN_DebrisLayerCollect::onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* name)
+engine::ControlHandler ZRN_DebrisLayerCollect::onResolveCCBCCControlSelector(engine::Ref* target, const char* name)
 {
     if (target != this)
         return nullptr;
-    ZRN_RESOLVE_MENU(name, ZRN_DebrisLayerCollect, onCloseClicked);
+    ZRN_RESOLVE_CONTROL(name, ZRN_DebrisLayerCollect, onCloseClicked);
     return nullptr;
 }
 
@@ -109,17 +110,31 @@ void ZRN_DebrisLayerCollect::show(uint16_t templateId, uint32_t owned, uint32_t 
     if (m_pNodeIcon)
     {
         m_pNodeIcon->removeAllChildren();
-        if (ZRN_NodeIconUnit* unit = ZRN_NodeIconUnit::createByTid(templateId, ZRN_NodeIconUnit::kKindItem))
-            m_pNodeIcon->addChild(unit);
+        if (ZRN_ItemNodeIcon* icon = ZRN_ItemNodeIcon::create())
+        {
+            icon->setTid(templateId, 1, 0);
+            m_pNodeIcon->addChild(icon);
+        }
     }
+    // An unknown kind leaves the name as it was.
     const ZRN_ItemTemplate* itemTemplate = ZRN_ItemTemplateData::getInstance()->getItemTemplate(templateId);
-    if (m_pLabelName)
-        m_pLabelName->setString(itemTemplate ? itemTemplate->getName() : "");
-    if (m_pLabelCount)
-        m_pLabelCount->setString(formatString("%u/%u", owned, needed));
+    if (m_pLabelName && itemTemplate)
+    {
+        m_pLabelName->setString(itemTemplate->getName());
+        NSGameHelper::setLabelColor(m_pLabelName.get(), NSGameHelper::LABEL_COLOR_LIGHTBG_ITEM,
+                                    itemTemplate->getItemStar());
+    }
+    if (m_pLabelHave)
+        m_pLabelHave->setString(formatString("%u", owned));
+    if (m_pLabelMax)
+    {
+        m_pLabelMax->setString(formatString("/%u", needed));
+        if (m_pLabelHave)
+            m_pLabelMax->setPositionX(m_pLabelHave->getPositionX() + m_pLabelHave->getContentSize().width);
+    }
 }
 
-void ZRN_DebrisLayerCollect::onCloseClicked(engine::Ref*)
+void ZRN_DebrisLayerCollect::onCloseClicked(engine::Ref*, engine::ControlEvent)
 {
     if (ZRN_ItemCollection::hasInstance())
     {

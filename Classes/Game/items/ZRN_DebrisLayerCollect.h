@@ -20,11 +20,12 @@ class ZRN_ItemData;
 // it when closed. The caller pushes it as a child window or shows it with pushDetailWindow.
 //
 // Layout "res/debris_layer_collect.ccbi":
-//   m_pNodeIcon       node   holds the item's icon
-//   m_pLabelName      label  the item's name
-//   m_pLabelCount     label  "owned/needed"
+//   m_pNodeIcon       node   holds the item's icon (the kind at level 1, rank 0)
+//   m_pLabelName      label  the item's name, coloured by its star
+//   m_pLabelHave      label  the count owned
+//   m_pLabelMax       label  "/needed", placed right after the count owned
 //   m_pNodeContainer  node   the list of ways
-// Menu handler "onCloseClicked".
+// Control handler "onCloseClicked". Touches pass through a 100-point strip at the bottom.
 class ZRN_DebrisLayerCollect : public ZRN_ResWindow
 {
 public:
@@ -34,7 +35,7 @@ public:
     ~ZRN_DebrisLayerCollect() override;
 
     bool doAssignCCBMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
-    engine::MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* name) override;
+    engine::ControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
 
     // The item of that template, owned in container 19 against `needed`.
     void setTidAndCost(uint16_t templateId, uint32_t needed);
@@ -52,7 +53,7 @@ public:
     uint16_t getTid() const { return m_nTid; }
     uint32_t getNeeded() const { return m_nNeeded; }
 
-    void onCloseClicked(engine::Ref* sender);
+    void onCloseClicked(engine::Ref* sender, engine::ControlEvent event);
 
 protected:
     ZRN_DebrisLayerCollect();
@@ -66,7 +67,8 @@ private:
     uint32_t m_nNeeded;
     engine::RefPtr<engine::Node> m_pNodeIcon;
     engine::RefPtr<engine::Label> m_pLabelName;
-    engine::RefPtr<engine::Label> m_pLabelCount;
+    engine::RefPtr<engine::Label> m_pLabelHave;
+    engine::RefPtr<engine::Label> m_pLabelMax;
     engine::RefPtr<engine::Node> m_pNodeContainer;
     engine::RefPtr<engine::ScrollView> m_pScrollView;
 };

@@ -78,12 +78,10 @@ void ZRN_ItemLayerContainer::showIcon()
     ZRN_ItemNodeIcon* icon = ZRN_ItemNodeIcon::create();
     if (!icon)
         return;
-    // The icon of the window's own item opens nothing further.
+    // The kind itself, without tip; the icon of the window's own item opens nothing further.
+    icon->setItemTemplate(m_pItemTemplate, 1, 0);
     icon->setTouchEnableEx(false);
-    if (m_pItemData)
-        icon->setItemData(m_pItemData);
-    else
-        icon->setItemTemplate(m_pItemTemplate, m_nLevel, m_nRank);
+    icon->enableTip(false);
     const Size size = m_pNodeEquip->getContentSize();
     icon->setPosition(Vec2(size.width / 2, size.height / 2));
     m_pNodeEquip->addChild(icon);

@@ -1,8 +1,8 @@
 #ifndef ZRN_FRAMEWORK_ZRN_ITEMNODEICON_H
 #define ZRN_FRAMEWORK_ZRN_ITEMNODEICON_H
 
-#include "framework/windows/ZRN_IconBinding.h"
 #include "framework/windows/ZRN_IconNodeBase.h"
+#include "framework/windows/ZRN_ItemAblity.h"
 
 class ZRN_ItemData;
 class ZRN_ItemTemplate;
@@ -11,9 +11,8 @@ class ZRN_ItemTemplate;
 // equipment debris in m_pSpriteEquip, the rest in m_pSpriteNoEquip), the debris shadow,
 // and for equipment the level as tip, for other items the owned count. A touch opens the
 // item's detail window unless other callbacks are set. Records come through the installed
-// ZRN_IconItemSource. Layout as ZRN_IconNodeBase.
-class ZRN_ItemNodeIcon : public ZRN_IconNodeBase,
-                         public ZRN_IconBinding<ZRN_ItemNodeIcon, ZRN_ItemTemplate, ZRN_ItemData>
+// ZRN_IconItemSource through its item binding. Layout as ZRN_IconNodeBase.
+class ZRN_ItemNodeIcon : public ZRN_IconNodeBase, public ZRN_ItemAblity
 {
 public:
     ENGINE_CREATE_FUNC(ZRN_ItemNodeIcon)
@@ -25,13 +24,6 @@ public:
     void showThisName() override;
     void invokeIconClick() override;
     void onRefresh() override;
-
-    // The owned item of that unique id (none when unknown).
-    void setUid(uint64_t uid);
-    void setTid(uint16_t templateId, uint16_t level, uint16_t rank);
-    // The item with its template, level and rank.
-    void setItemData(ZRN_ItemData* item);
-    void setItemTemplate(ZRN_ItemTemplate* itemTemplate, uint16_t level, uint16_t rank);
 
     // The default callbacks: the detail window of the template or of the item.
     static void onItemTemplateClicked(ZRN_ItemNodeIcon* icon, ZRN_ItemTemplate* itemTemplate, uint16_t level,
