@@ -1403,8 +1403,9 @@ TEST_F(HostProgram, SampleAccountOpensTheEquipmentAndTheDetailOfAPiece)
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::unique_ptr<SdlImage> shot = image("equip_detail.png");
     ASSERT_NE(shot, nullptr);
-    // The detail window's panel where the equipment list has the plate of its top row.
-    const Color4B panel = shot->pixel(320, 400);
+    // The detail window's panel where the equipment list has the plate of its top row (right of
+    // the piece's framed picture).
+    const Color4B panel = shot->pixel(500, 400);
     EXPECT_TRUE(near(panel, Color4B(43, 33, 24, 255), 12)) << int(panel.r) << "," << int(panel.g) << "," << int(panel.b);
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }

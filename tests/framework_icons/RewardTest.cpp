@@ -203,10 +203,17 @@ TEST_F(RewardShowTest, ResultTextsAndTheirColours)
         c.set();
         EXPECT_EQ(label->getString(), c.text) << row;
         EXPECT_EQ(label->getTextColor().r, c.color) << row;
+        // The light plate the colours are meant for shows under a text, never as an empty band.
+        ASSERT_NE(show->getContentPlate(), nullptr);
+        EXPECT_EQ(show->getContentPlate()->isVisible(), *c.text != '\0') << row;
         ++row;
     }
+    show->setOnekeySweepResult();
     show->visibleContent(false);
     EXPECT_FALSE(label->isVisible());
+    EXPECT_FALSE(show->getContentPlate()->isVisible());
+    show->visibleContent(true);
+    EXPECT_TRUE(show->getContentPlate()->isVisible());
     ZRN_LabelColorSource::uninstall(&colors);
 }
 

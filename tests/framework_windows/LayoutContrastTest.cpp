@@ -1,9 +1,10 @@
-// Button titles and selected tab labels of every shipped layout read on the picture they sit on:
-// a contrast ratio of at least 4.5 between the text colour and the background's fill.
+// Button titles, selected tab labels and the typed text of edit boxes of every shipped layout read
+// on what they sit on: a contrast ratio of at least 4.5 between the text colour and the fill.
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -63,19 +64,38 @@ std::string attribute(const tinyxml2::XMLElement* element, const char* name)
     return value ? value : "";
 }
 
-// "layout: element name: colour on fill (ratio)" for each text colour below the threshold.
+// The colour an edit box is drawn on: the colour layer just before it with its position and size,
+// or that layer's innermost colour layer (the well inside a frame); empty when there is none.
+std::string editBoxFill(const tinyxml2::XMLElement* box)
+{
+    for (const tinyxml2::XMLElement* before = box->PreviousSiblingElement(); before;
+         before = before->PreviousSiblingElement())
+    {
+        if (std::string(before->Name()) != "layer-color" || attribute(before, "size") != attribute(box, "size") ||
+            attribute(before, "position") != attribute(box, "position"))
+            continue;
+        const tinyxml2::XMLElement* fill = before;
+        while (const tinyxml2::XMLElement* well = fill->FirstChildElement("layer-color"))
+            fill = well;
+        return attribute(fill, "color");
+    }
+    return "";
+}
+
+// "layout: element name[-state]: colour on fill (ratio)" for each text colour below the threshold.
 std::vector<std::string> unreadableTexts(const std::string& path)
 {
     std::vector<std::string> faults;
     tinyxml2::XMLDocument document;
     if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS)
         return {path + ": not readable"};
-    const auto check = [&](const tinyxml2::XMLElement* element, const std::string& text, const std::string& fill) {
+    const auto check = [&](const tinyxml2::XMLElement* element, const std::string& text, const std::string& fill,
+                           const std::string& state = "") {
         if (text.empty() || fill.empty())
             return;
         const double ratio = contrast(text, fill);
         if (luminance(text) < 0 || ratio < kMinContrast)
-            faults.push_back(path + ": " + attribute(element, "name") + ": " + text + " on " + fill + " (" +
+            faults.push_back(path + ": " + attribute(element, "name") + state + ": " + text + " on " + fill + " (" +
                              std::to_string(ratio) + ")");
     };
     eachElement(document.RootElement(), [&](const tinyxml2::XMLElement* element) {
@@ -83,14 +103,35 @@ std::vector<std::string> unreadableTexts(const std::string& path)
         const std::string name = element->Name();
         if (name == "control-button")
         {
-            const auto fill = fills.find(attribute(element, "background"));
-            if (fill == fills.end())
+            // A state without a picture or a title colour of its own shows the normal one.
+            for (const std::string state : {"", "-highlighted", "-disabled", "-selected"})
+            {
+                std::string background = attribute(element, ("background" + state).c_str());
+                if (background.empty())
+                    background = attribute(element, "background");
+                const auto fill = fills.find(background);
+                if (fill == fills.end())
+                    continue;
+                std::string title = attribute(element, ("title-color" + state).c_str());
+                if (title.empty())
+                    title = attribute(element, "title-color");
+                check(element, title, fill->second, state);
+            }
+        }
+        else if (name == "edit-box")
+        {
+            // The engine's own colours where the layout names none: white text, a grey placeholder.
+            const std::string fill = editBoxFill(element);
+            if (fill.empty())
+            {
+                faults.push_back(path + ": " + attribute(element, "name") + ": no colour layer under the edit box");
                 return;
-            for (const char* title : {"title-color", "title-color-highlighted", "title-color-selected"})
-                check(element, attribute(element, title), fill->second);
-            const auto off = fills.find(attribute(element, "background-disabled"));
-            if (off != fills.end())
-                check(element, attribute(element, "title-color-disabled"), off->second);
+            }
+            const std::string text = attribute(element, "font-color");
+            check(element, text.empty() ? "#ffffff" : text, fill);
+            const std::string placeholder = attribute(element, "placeholder-color");
+            if (!attribute(element, "placeholder").empty())
+                check(element, placeholder.empty() ? "#a6a6a6" : placeholder, fill, "-placeholder");
         }
         else if (name == "menu-item-label")
         {
@@ -119,7 +160,7 @@ TEST(LayoutContrast, TheRatioFollowsTheLuminanceOfBothColours)
     EXPECT_GE(contrast("#ffe4a0", "#a03a22"), kMinContrast);
 }
 
-TEST(LayoutContrast, EveryButtonTitleAndTabLabelReadsOnItsPicture)
+TEST(LayoutContrast, EveryButtonTitleTabLabelAndTypedTextReadsOnItsFill)
 {
     size_t layouts = 0;
     std::vector<std::string> faults;
@@ -134,4 +175,31 @@ TEST(LayoutContrast, EveryButtonTitleAndTabLabelReadsOnItsPicture)
     EXPECT_GT(layouts, 100u);
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault;
+}
+
+// The colour table's text colours read on the panels they are meant for: those for light
+// backgrounds on the light wells (the refine attributes' plate), those for deep backgrounds on the
+// dark panels of the pop-ups.
+TEST(LayoutContrast, TheColourTablesTextColoursReadOnTheirPanels)
+{
+    tinyxml2::XMLDocument document;
+    ASSERT_EQ(document.LoadFile((std::string(ZRN_RESOURCES_DIR) + "/config/color_config.xml").c_str()),
+              tinyxml2::XML_SUCCESS);
+    const std::pair<const char*, const char*> lists[] = {{"lightbg_text", "#f2e8d5"}, {"deepbg_text", "#2b2118"}};
+    for (const auto& [list, panel] : lists)
+    {
+        const tinyxml2::XMLElement* colours = document.RootElement()->FirstChildElement(list);
+        ASSERT_NE(colours, nullptr) << list;
+        int quality = 0;
+        for (const tinyxml2::XMLElement* rgba = colours->FirstChildElement("rgba"); rgba;
+             rgba = rgba->NextSiblingElement("rgba"))
+        {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "#%02x%02x%02x", rgba->UnsignedAttribute("r") & 0xff,
+                          rgba->UnsignedAttribute("g") & 0xff, rgba->UnsignedAttribute("b") & 0xff);
+            ++quality;
+            EXPECT_GE(contrast(hex, panel), kMinContrast) << list << " quality " << quality << ": " << hex << " on " << panel;
+        }
+        EXPECT_EQ(quality, 6) << list;
+    }
 }

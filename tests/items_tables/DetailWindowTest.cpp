@@ -2,6 +2,7 @@
 
 #include "framework/app/ZRN_SceneMain.h"
 #include "framework/tables/ZRN_DataConfigure.h"
+#include "framework/windows/ZRN_IconDecorationData.h"
 #include "framework/windows/ZRN_ItemNodeIcon.h"
 #include "items/ZRN_ItemDataCenter.h"
 #include "items/ZRN_ItemLayerContainer.h"
@@ -14,11 +15,15 @@
 #include "scene/Director.h"
 #include "scene/Scene.h"
 #include "sprites/NineSliceSprite.h"
+#include "sprites/Sprite.h"
 #include "ui/Menu.h"
 #include "ui/MenuItem.h"
 #include "ui/Label.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace
 {
@@ -167,3 +172,29 @@ TEST_F(DetailWindow, StackingFrameGrowsToItsChildrenUnlessLocked)
     EXPECT_EQ(frame->getFrame()->getContentSize().height, frameHeight);
 }
 } // namespace
+
+// The equipment detail's large picture sits in the back and frame of the piece's quality, not
+// alone on the dark panel.
+TEST_F(DetailWindow, TheLargePictureTakesTheBackAndFrameOfItsQuality)
+{
+    ASSERT_TRUE(ZRN_IconDecorationData::getInstance()->load());
+    auto* detail = dynamic_cast<ZRN_ItemLayerDetailMain*>(ZRN_ItemLayerDetailEntrance::createByItemData(item(13)));
+    ASSERT_NE(detail, nullptr);
+    ZRN_ItemNodeDetailScrollIcon* picture = nullptr;
+    std::function<void(engine::Node*)> find = [&](engine::Node* node) {
+        if (auto* found = dynamic_cast<ZRN_ItemNodeDetailScrollIcon*>(node))
+            picture = found;
+        for (engine::Node* child : node->getChildren())
+            find(child);
+    };
+    find(detail);
+    ASSERT_NE(picture, nullptr);
+    const uint8_t star = kind(102)->getItemStar();
+    ASSERT_GT(star, 1);
+    const auto frameOf = [&](const char* name) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(findNode(picture, name));
+        return sprite ? sprite->getSpriteFrameName() : std::string("<no sprite>");
+    };
+    EXPECT_EQ(frameOf("back"), "icon_back_" + std::to_string(star) + ".png");
+    EXPECT_EQ(frameOf("frame"), "icon_frame_item_" + std::to_string(star) + ".png");
+}

@@ -75,9 +75,13 @@ protected:
 
 TEST_F(BroadcastBanner, PushesWhileATextRunsFollowItInArrivalOrder)
 {
+    // The band shows only while a text runs: idle, nothing darkens the windows under it.
+    ASSERT_NE(m_pBanner->getBar(), nullptr);
     EXPECT_FALSE(m_pBanner->isScrolling());
+    EXPECT_FALSE(m_pBanner->getBar()->isVisible());
     ASSERT_TRUE(push(Broadcast::freeText("第一条"), [this] { return running() == "第一条"; }));
     EXPECT_TRUE(m_pBanner->isScrolling());
+    EXPECT_TRUE(m_pBanner->getBar()->isVisible());
     // Both arrive while the first runs and wait in the store's queue.
     ASSERT_TRUE(push(Broadcast::freeText("第二条"), [] { return ZRN_SystemRemoteMsg::getInstance()->getQueueSize() == 1; }));
     ASSERT_TRUE(push(Broadcast::freeText("第三条"), [] { return ZRN_SystemRemoteMsg::getInstance()->getQueueSize() == 2; }));
@@ -90,6 +94,7 @@ TEST_F(BroadcastBanner, PushesWhileATextRunsFollowItInArrivalOrder)
     // The last one runs out and the bar falls idle with its area empty.
     ASSERT_TRUE(waitUntil([this] { return !m_pBanner->isScrolling(); }));
     EXPECT_EQ(m_pBanner->getRunningArea()->getChildrenCount(), 0u);
+    EXPECT_FALSE(m_pBanner->getBar()->isVisible());
 }
 
 TEST_F(BroadcastBanner, ABroadcastWithNothingToShowGivesWayToTheNextAtOnce)

@@ -217,7 +217,10 @@ void ZRN_ItemLayerDetailMain::rebuildStrip()
         if (!icon)
             continue;
         if (pictures[i].kind)
+        {
             icon->setIcon(pictures[i].kind->getIcon());
+            icon->setStar(pictures[i].kind->getItemStar());
+        }
         icon->setTag(pictures[i].tag);
         // Placed by its centre, so each picture fills its own page of the strip.
         icon->ignoreAnchorPointForPosition(false);

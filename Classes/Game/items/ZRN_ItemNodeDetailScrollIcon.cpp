@@ -1,6 +1,7 @@
 #include "items/ZRN_ItemNodeDetailScrollIcon.h"
 
 #include "framework/windows/NSGameHelper.h"
+#include "framework/windows/ZRN_IconDecorationData.h"
 #include "sprites/Sprite.h"
 
 using namespace engine;
@@ -23,6 +24,13 @@ void ZRN_ItemNodeDetailScrollIcon::setIcon(std::string name)
     NSGameHelper::setSpriteFrame(m_pSprIcon.get(), name.c_str());
 }
 
+void ZRN_ItemNodeDetailScrollIcon::setStar(uint8_t star)
+{
+    const ZRN_IconDecorationData* decorations = ZRN_IconDecorationData::getInstance();
+    decorations->setIconframeback(m_pSprBack.get(), star);
+    decorations->setItemIconFrame(m_pSprFrame.get(), star);
+}
+
 void ZRN_ItemNodeDetailScrollIcon::onResetWnd() {}
 
 void ZRN_ItemNodeDetailScrollIcon::onFinishedInitialize()
@@ -37,5 +45,7 @@ bool ZRN_ItemNodeDetailScrollIcon::doAssignCCBMember(Ref* target, const char* me
         return false;
     ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeSize);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pSprIcon);
+    ZRN_ASSIGN_MEMBER(memberName, node, m_pSprBack);
+    ZRN_ASSIGN_MEMBER(memberName, node, m_pSprFrame);
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "base/RefPtr.h"
@@ -15,6 +16,8 @@ class Sprite;
 // Layout "res/item_node_detail_scrollIcon.ccbi" (no touch blocker):
 //   m_pNodeSize   node     its size is the block's size
 //   m_pSprIcon    sprite   the picture
+//   m_pSprBack    sprite   the quality back under the picture
+//   m_pSprFrame   sprite   the quality frame over it
 class ZRN_ItemNodeDetailScrollIcon : public ZRN_ResWindow
 {
 public:
@@ -25,6 +28,8 @@ public:
 
     // Shows the image file.
     void setIcon(std::string name);
+    // The back and frame of the star's quality around the picture.
+    void setStar(uint8_t star);
 
     void onResetWnd() override;
     void onFinishedInitialize() override;
@@ -35,4 +40,6 @@ public:
 private:
     engine::RefPtr<engine::Node> m_pNodeSize;
     engine::RefPtr<engine::Sprite> m_pSprIcon;
+    engine::RefPtr<engine::Sprite> m_pSprBack;
+    engine::RefPtr<engine::Sprite> m_pSprFrame;
 };

@@ -51,7 +51,13 @@ void ZRN_FormationNodeSelect::onFinishedInitialize()
 {
     m_pLimitLabel = NSGameHelper::createPatnerLimitNum();
     if (m_pLimitLabel && m_pNodeLimit)
+    {
+        // The unlock level in the middle of the locked seat, above its caption.
+        const engine::Size seat = m_pNodeLimit->getContentSize();
+        m_pLimitLabel->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        m_pLimitLabel->setPosition(engine::Vec2(seat.width / 2, seat.height / 2 + 10));
         m_pNodeLimit->addChild(m_pLimitLabel.get());
+    }
     setEnable(m_bEnabled);
     if (m_pNodeEmpty)
         m_pNodeEmpty->setVisible(false);

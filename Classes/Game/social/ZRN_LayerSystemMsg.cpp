@@ -53,6 +53,7 @@ bool ZRN_LayerSystemMsg::doAssignCCBMember(engine::Ref* target, const char* memb
         return false;
     ZRN_ASSIGN_MEMBER(memberName, node, m_pTextTemplate);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pNode);
+    ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeBar);
     return false;
 }
 
@@ -73,6 +74,9 @@ void ZRN_LayerSystemMsg::onMsgScrollOver(engine::Node*)
         if (running)
             return;
     }
+    // Idle: no empty band across the windows under it.
+    if (m_pNodeBar)
+        m_pNodeBar->setVisible(false);
 }
 
 bool ZRN_LayerSystemMsg::scrollMsg(ZRN_SystemRemoteMsgParam* param)
@@ -94,6 +98,8 @@ bool ZRN_LayerSystemMsg::scrollMsg(ZRN_SystemRemoteMsgParam* param)
         engine::MoveTo::create(size.width / kSpeed, engine::Vec2(-size.width, size.height)),
         engine::CallFunc::create([self] { self->onMsgScrollOver(nullptr); }), engine::RemoveSelf::create()));
     m_bScrolling = true;
+    if (m_pNodeBar)
+        m_pNodeBar->setVisible(true);
     return true;
 }
 

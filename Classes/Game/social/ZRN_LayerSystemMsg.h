@@ -21,6 +21,7 @@ class ZRN_SystemRemoteMsgParam;
 // Layout "res/message_layer_header.ccbi":
 //   m_pTextTemplate  label  style sample of the running texts, hidden
 //   m_pNode          node   the running area
+//   m_pNodeBar       node   the band behind the area, shown only while a text runs
 class ZRN_LayerSystemMsg : public ZRN_MsgWindow
 {
 public:
@@ -49,6 +50,7 @@ public:
     bool isScrolling() const { return m_bScrolling; }
     float getRunningWidth() const { return m_fRunningWidth; }
     engine::Node* getRunningArea() const { return m_pNode.get(); }
+    engine::Node* getBar() const { return m_pNodeBar.get(); }
 
     // System-font labels in the font of the bar; a view's name coloured for its star on a
     // deep background, null when its template is unknown.
@@ -64,6 +66,7 @@ public:
 private:
     engine::RefPtr<engine::Label> m_pTextTemplate;
     engine::RefPtr<engine::Node> m_pNode;
+    engine::RefPtr<engine::Node> m_pNodeBar;
     bool m_bScrolling;
     float m_fRunningWidth;
 };

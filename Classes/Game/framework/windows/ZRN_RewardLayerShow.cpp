@@ -31,6 +31,7 @@ void ZRN_RewardLayerShow::onResetWnd() {}
 void ZRN_RewardLayerShow::onFinishedInitialize()
 {
     NSGameHelper::adjustScrollNode(m_pNodeContainer.get(), 1.0f);
+    showContentPlate();
     // Claims every touch; the listener goes with the window.
     EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -53,6 +54,7 @@ bool ZRN_RewardLayerShow::doAssignCCBMember(Ref* target, const char* memberName,
     ZRN_ASSIGN_MEMBER(memberName, node, m_pBtnLeft);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pBtnRight);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelContent);
+    ZRN_ASSIGN_MEMBER(memberName, node, m_pNodeContentPlate);
     ZRN_ASSIGN_MEMBER(memberName, node, m_pLabelTitle);
     return false;
 }
@@ -248,6 +250,14 @@ void ZRN_RewardLayerShow::visibleContent(bool visible)
 {
     if (m_pLabelContent)
         m_pLabelContent->setVisible(visible);
+    showContentPlate();
+}
+
+void ZRN_RewardLayerShow::showContentPlate()
+{
+    if (m_pNodeContentPlate)
+        m_pNodeContentPlate->setVisible(m_pLabelContent && m_pLabelContent->isVisible() &&
+                                        !m_pLabelContent->getString().empty());
 }
 
 void ZRN_RewardLayerShow::setResult(const char* text, int colorIndex)
@@ -258,6 +268,7 @@ void ZRN_RewardLayerShow::setResult(const char* text, int colorIndex)
     if (colorIndex > 0)
         NSGameHelper::setLabelColor(m_pLabelContent.get(), NSGameHelper::LABEL_COLOR_LIGHTBG_TEXT,
                                     static_cast<uint8_t>(colorIndex));
+    showContentPlate();
 }
 
 void ZRN_RewardLayerShow::setOnekeySweepResult()

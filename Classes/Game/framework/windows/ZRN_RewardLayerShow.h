@@ -30,6 +30,8 @@ class Event;
 //   m_pBtnLeft        control button  handler onLeftClicked
 //   m_pBtnRight       control button  handler onRightClicked
 //   m_pLabelContent   label           the result text
+//   m_pNodeContentPlate node          the light plate under it (its colours are for light
+//                                     backgrounds), shown while a result text shows
 //   m_pLabelTitle     label
 //   a menu item                       handler onCloseClicked
 class ZRN_RewardLayerShow : public ZRN_ResWindow, public engine::TableViewDataSource
@@ -87,6 +89,7 @@ public:
     float getCurrentOffset() const { return m_fCurrentOffset; }
     engine::TableView* getTableView() const { return m_pTableView.get(); }
     engine::Label* getLabelContent() const { return m_pLabelContent.get(); }
+    engine::Node* getContentPlate() const { return m_pNodeContentPlate.get(); }
     engine::ControlButton* getBtnComplate() const { return m_pBtnComplate.get(); }
 
     // One step of the show.
@@ -104,6 +107,7 @@ private:
     void onComplate();
     void applyOffset(float offset);
     void setResult(const char* text, int colorIndex);
+    void showContentPlate();
     // The offset that ends the show: the top of a short content, else its last rows.
     float finalOffset() const;
 
@@ -121,6 +125,7 @@ private:
     engine::RefPtr<engine::ControlButton> m_pBtnLeft;
     engine::RefPtr<engine::ControlButton> m_pBtnRight;
     engine::RefPtr<engine::Label> m_pLabelContent;
+    engine::RefPtr<engine::Node> m_pNodeContentPlate;
     engine::RefPtr<engine::Label> m_pLabelTitle;
     ButtonCallback m_leftCallback;
     ButtonCallback m_confirmCallback;
