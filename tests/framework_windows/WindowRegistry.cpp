@@ -355,6 +355,7 @@
 #include "PartnerMessages.h"
 #include "RoleMessages.h"
 #include "ShopMessages.h"
+#include "WorldBossMessages.h"
 #include "SamplePlayer.h"
 #include "TaskMessages.h"
 
@@ -473,6 +474,24 @@ void loadSampleArena()
                                             sampleArena().rewards(), sampleArena().curRank(account),
                                             sampleArena().reports(account)})
         deliverToControllers(frame);
+}
+
+// The world boss open, as the stand-in answers the window's requests for the sample player. Its
+// clock reads as the client's does without a connection (0), so the time left is the event's.
+void loadSampleWorldBoss()
+{
+    loadSamplePlayer();
+    static const std::shared_ptr<zrntest::SampleWorldBoss> boss = [] {
+        auto event = std::make_shared<zrntest::SampleWorldBoss>(
+            zrntest::SampleWorldBoss::readInspires(ZRN_RESOURCES_DIR "/config"), [] { return 0u; });
+        event->open();
+        return event;
+    }();
+    zrntest::Purse purse(samplePlayer());
+    for (uint16_t number : {zrntest::SampleWorldBoss::kOpen, zrntest::SampleWorldBoss::kCurInfo,
+                            zrntest::SampleWorldBoss::kMyRank})
+        for (const zrntest::GameFrame& frame : boss->answer(zrntest::GameFrame{number, 0, {}}, samplePlayer(), &purse, {}))
+            deliverToControllers(frame);
 }
 
 // The filler of the result windows: the sample player's arena fight won against the second
@@ -908,8 +927,8 @@ const std::vector<WindowRegistryEntry>& windowRegistry()
          [] { return ZRN_CheckCaseNodeReward::create(engine::RefPtr<ZRN_CheckCaseRewardData>::adopt(new ZRN_CheckCaseRewardData()).get()); }},
         {"ZRN_OnekeyNodeFishing", [] { return ZRN_OnekeyNodeFishing::create(); }},
         {"ZRN_OnekeyNodeFishingReward", [] { return ZRN_OnekeyNodeFishingReward::create(); }},
-        // World boss: the main window is built by its controller.
-        {"ZRN_WorldBossLayerMain", [] { return mainWindowOf(502); }},
+        // World boss: the main window is built by its controller, over the open event.
+        {"ZRN_WorldBossLayerMain", loadedBy(loadSampleWorldBoss, [] { return mainWindowOf(502); }), forgetSamplePlayer},
         {"ZRN_WorldBossNodeBuffer", [] { return ZRN_WorldBossNodeBuffer::create(); }},
         {"ZRN_WorldBossNodeDamage",
          [] {
