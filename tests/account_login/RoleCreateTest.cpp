@@ -89,9 +89,9 @@ protected:
 };
 
 const std::set<std::string> kMaleFirst = {"萧", "林", "段", "燕"};
-const std::set<std::string> kMaleSecond = {"长风", "破军", "无忌", "少侠"};
+const std::set<std::string> kMaleSecond = {"长风", "破军", "照野", "少侠"};
 const std::set<std::string> kFemaleFirst = {"苏", "白", "柳", "云"};
-const std::set<std::string> kFemaleSecond = {"清影", "若雪", "灵儿", "思思"};
+const std::set<std::string> kFemaleSecond = {"清影", "若雪", "青禾", "思思"};
 
 bool madeOf(const std::string& name, const std::set<std::string>& first, const std::set<std::string>& second)
 {
@@ -100,6 +100,23 @@ bool madeOf(const std::string& name, const std::set<std::string>& first, const s
             if (name == a + b)
                 return true;
     return false;
+}
+
+// The shipped halves are invented: every draw of either sex is one of these pairs, never a name
+// borrowed from a story ("段无忌", "苏灵儿").
+TEST_F(RoleCreate, RandomNamesComeOnlyFromTheInventedHalves)
+{
+    for (int draw = 0; draw < 64; ++draw)
+    {
+        window->onRandomClicked(nullptr);
+        EXPECT_TRUE(madeOf(name(), kMaleFirst, kMaleSecond)) << name();
+    }
+    window->onFamaleClicked(nullptr);
+    for (int draw = 0; draw < 64; ++draw)
+    {
+        window->onRandomClicked(nullptr);
+        EXPECT_TRUE(madeOf(name(), kFemaleFirst, kFemaleSecond)) << name();
+    }
 }
 
 TEST_F(RoleCreate, StartsMaleWithARandomNameThatFollowsTheSexUntilThePlayerTypes)

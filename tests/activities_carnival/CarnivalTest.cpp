@@ -307,7 +307,11 @@ TEST_F(Carnival, AClaimAnsweredAfterTheDaysWereReplacedShowsTheDrawOfTheNewDays)
     // The days are replaced while the claim is on its way: the old draw is freed.
     hear(info(1, {DaySpec{1, {{1}}, {3}, {}}}), window);
     hear(BodyWriter().u8(1).u8(1).u16(10).u16(1).u16(1).u16(0).frame(F::kRevelryDrawReply), window);
-    EXPECT_NE(rewardPopUp(), nullptr);
+    ZRN_LayerIconRewardMore* popUp = rewardPopUp();
+    ASSERT_NE(popUp, nullptr);
+    // The draw's whole list: its 500 coins and its experience, gold and reputation of 0.
+    ASSERT_NE(popUp->getScrollView()->getContainer(), nullptr);
+    EXPECT_EQ(popUp->getScrollView()->getContainer()->getChildrenCount(), 4u);
     EXPECT_FALSE(carnival()->hasActivityData());
     EXPECT_TRUE(PopUps::hasFloatingMessage("领取成功"));
 

@@ -573,6 +573,20 @@ TEST_F(BagWindow, WayRowsOpenByLevelAndJumpToTheirCampaignMode)
     row->setTargetCollectPlace(ways[0]);
     EXPECT_TRUE(row->getGoButton()->isVisible()) << "the campaign itself is always open";
 
+    // A dungeon of the difficult mode below the mode's level: the level, no go button.
+    ZRN_ItemNodeCollect* elite = ZRN_ItemNodeCollect::create(0);
+    ASSERT_NE(elite, nullptr);
+    pushLevel(static_cast<uint16_t>(hard - 1));
+    elite->setTargetCollectPlace(ways[2]);
+    EXPECT_FALSE(elite->getGoButton()->isVisible());
+    EXPECT_EQ(elite->getLimitLabel()->getString(), std::to_string(hard) + "级开启");
+    // A normal dungeon at that level is not held back by it.
+    ZRN_ItemNodeCollect* normal = ZRN_ItemNodeCollect::create(0);
+    ASSERT_NE(normal, nullptr);
+    normal->setTargetCollectPlace(ways[3]);
+    EXPECT_TRUE(normal->getGoButton()->isVisible());
+    pushLevel(hard);
+
     row->setTargetCollectPlace(ways[4]);
     row->onEnterClicked(nullptr, engine::ControlEvent::TouchUpInside);
     ASSERT_FALSE(PopUps::floatingMessages().empty());

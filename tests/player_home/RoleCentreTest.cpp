@@ -274,6 +274,8 @@ TEST_F(RoleCentreTest, CountDownsStopWhenFull)
     EXPECT_EQ(ZRN_RoleLayerCenter::countDown(10, 10, 5000, 1000), "--:--:--");
     // The time has passed.
     EXPECT_EQ(ZRN_RoleLayerCenter::countDown(5, 10, 1000, 1000), "--:--:--");
+    // No server clock yet: not hours counted from the epoch ("500000:06:00").
+    EXPECT_EQ(ZRN_RoleLayerCenter::countDown(5, 10, 1800000360, 0), "--:--:--");
 }
 
 TEST_F(RoleCentreTest, ExperienceWithinTheLevelNeverGoesBelowZero)

@@ -52,11 +52,20 @@ void ZRN_ActivityDraw::print(std::ostream& out) const
         << " can " << m_nCanDrawTimes;
 }
 
+engine::RefVector<ZRN_RewardData> ZRN_ActivityDraw::getRewards() const
+{
+    engine::RefVector<ZRN_RewardData> rewards;
+    for (engine::Ref* object : *m_pRewardInfo->getRewardArray())
+        if (auto* reward = dynamic_cast<ZRN_RewardData*>(object))
+            rewards.pushBack(reward);
+    return rewards;
+}
+
 engine::RefVector<ZRN_RewardData> ZRN_ActivityDraw::getShownRewards() const
 {
     engine::RefVector<ZRN_RewardData> shown;
-    for (engine::Ref* object : *m_pRewardInfo->getRewardArray())
-        if (auto* reward = dynamic_cast<ZRN_RewardData*>(object); reward && reward->getCount() != 0)
+    for (ZRN_RewardData* reward : getRewards())
+        if (reward->getCount() != 0)
             shown.pushBack(reward);
     return shown;
 }

@@ -43,6 +43,8 @@ public:
 
     // One record per cost entry of the message, in order.
     const engine::RefVector<ZRN_RewardInfo>& getCostInfo() const { return m_vCostInfo; }
+    // The reward list's entries, in order, those of amount 0 included.
+    engine::RefVector<ZRN_RewardData> getRewards() const;
     // The reward list's entries whose amount is not 0, in order.
     engine::RefVector<ZRN_RewardData> getShownRewards() const;
     // The first entry of the first cost record, or null.

@@ -443,9 +443,10 @@ void ZRN_MerryOpenServiceLayer::recvRevelryDraw(ZRN_MsgBuffer* body)
         return;
     if (result == ZRN_FunctionMerryOpenService::kResultSuccess && m_pFunction)
     {
-        // Looked up by its ids in the days held now: a 20402 may have replaced them.
+        // Looked up by its ids in the days held now: a 20402 may have replaced them. Every
+        // reward of the draw is shown, those of amount 0 too.
         if (ZRN_ActivityDraw* draw = m_pFunction->getActivityData())
-            if (ZRN_LayerIconRewardMore* popup = ZRN_LayerIconRewardMore::createWithRewards(draw->getShownRewards()))
+            if (ZRN_LayerIconRewardMore* popup = ZRN_LayerIconRewardMore::createWithRewards(draw->getRewards()))
                 ::pushDetailWindow(popup);
         refreshPage();
     }

@@ -92,9 +92,17 @@ void ZRN_ItemNodeCollect::showGate(const ZRN_CollectionInfo& way, Node* goButton
             limit->setString("");
         return;
     }
+    const uint16_t hardLevel = ZRN_GameController::getInstance()->getAbsolvedHardLv();
     if (dungeon == 1)
     {
-        showLevelGate(ZRN_GameController::getInstance()->getAbsolvedHardLv(), goButton, limit);
+        showLevelGate(hardLevel, goButton, limit);
+        return;
+    }
+    // A dungeon of the difficult mode is closed while the mode is: its first dungeon counts as
+    // reached from the start, and the jump would open an empty mode.
+    if (campaignEntryOfDungeon(dungeon).defaultType == 1 && ZRN_RoleData::getInstance()->getLevel() < hardLevel)
+    {
+        showLevelGate(hardLevel, goButton, limit);
         return;
     }
     const ZRN_FunctionAbsolved* campaign = ZRN_FunctionAbsolved::getInstance();

@@ -96,7 +96,8 @@ uint64_t ZRN_RoleLayerCenter::expWithinLevel(uint64_t exp, uint16_t level)
 
 std::string ZRN_RoleLayerCenter::countDown(uint32_t value, uint32_t max, uint32_t nextTime, uint32_t now)
 {
-    if (value < max && now < nextTime)
+    // No heartbeat reply yet (clock 0): a count-down from the epoch would be meaningless.
+    if (value < max && now != 0 && now < nextTime)
         return NSGameHelper::formatTimeStringHMS_colon(static_cast<int>(nextTime - now));
     return "--:--:--";
 }

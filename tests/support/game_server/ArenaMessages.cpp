@@ -24,7 +24,7 @@ constexpr uint16_t kRankItem = 20001;
 constexpr uint32_t kGeneratedRoles = 900001;
 
 const char* const kNames[SampleArena::kGenerated] = {
-    "云中鹤", "铁掌翁", "碧水仙", "寒江客", "赤霞生", "青锋客", "落霞子", "孤舟翁", "踏雪郎", "清风侠",
+    "云间鹭", "铁掌翁", "碧水仙", "寒江客", "赤霞生", "青锋客", "落霞子", "孤舟翁", "踏雪郎", "清风侠",
     "墨竹生", "野鹤僧", "紫电女", "石门客", "飞花女", "松间客", "听雨生", "山樵夫", "渔歌子", "柳下客"};
 
 std::string readFile(const std::string& path)
