@@ -27,10 +27,25 @@ SdlRenderer::~SdlRenderer()
 {
     // Textures go before the renderers that made them.
     dropTextures();
-    if (m_frame)
-        SDL_DestroyTexture(m_frame);
+    dropFrame();
+}
+
+void SdlRenderer::dropFrame()
+{
+    // The renderer drawing into the frame's pixels goes before them, they before the texture.
     if (m_software)
         SDL_DestroyRenderer(m_software);
+    m_software = nullptr;
+    if (m_framePixels)
+        SDL_FreeSurface(m_framePixels);
+    m_framePixels = nullptr;
+    if (m_frame) {
+        if (m_locked)
+            SDL_UnlockTexture(m_frame);
+        SDL_DestroyTexture(m_frame);
+    }
+    m_frame = nullptr;
+    m_locked = false;
 }
 
 void SdlRenderer::dropTextures()
@@ -53,13 +68,9 @@ bool SdlRenderer::drawWith(SDL_Renderer* renderer)
     if (!renderer || !SDL_RenderTargetSupported(renderer))
         return false;
     dropTextures();
-    if (m_frame)
-        SDL_DestroyTexture(m_frame);
-    m_frame = nullptr;
-    if (m_software)
-        SDL_DestroyRenderer(m_software);
-    m_software = nullptr;
+    dropFrame();
     m_window = renderer;
+    m_inMemory = SdlTexture::isSoftware(renderer);
     useRenderer(renderer);
     return true;
 }
@@ -112,10 +123,56 @@ uint32_t SdlRenderer::frameFormat(SDL_Renderer* renderer)
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+bool SdlRenderer::prepareMemoryFrame(int w, int h)
+{
+    int fw = 0, fh = 0;
+    if (m_frame && (SDL_QueryTexture(m_frame, nullptr, nullptr, &fw, &fh) != 0 || fw != w || fh != h)) {
+        dropTextures();
+        dropFrame();
+    }
+    const uint32_t format = frameFormat(m_window);
+    if (!m_frame) {
+        m_frame = SDL_CreateTexture(m_window, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (m_frame)
+            SDL_SetTextureScaleMode(m_frame, SDL_ScaleModeLinear);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!m_frame || SDL_LockTexture(m_frame, nullptr, &pixels, &pitch) != 0) {
+        log(LogLevel::Error, std::string("sdl renderer: no frame texture: ") + SDL_GetError());
+        return false;
+    }
+    m_locked = true;
+    // The software renderer's streaming texture locks its own pixels, the same each frame.
+    if (m_framePixels && (m_framePixels->pixels != pixels || !m_software)) {
+        dropTextures();
+        if (m_software)
+            SDL_DestroyRenderer(m_software);
+        m_software = nullptr;
+        SDL_FreeSurface(m_framePixels);
+        m_framePixels = nullptr;
+    }
+    if (!m_framePixels) {
+        m_framePixels = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format);
+        m_software = m_framePixels ? SDL_CreateSoftwareRenderer(m_framePixels) : nullptr;
+        useRenderer(m_software);
+        if (!m_software) {
+            log(LogLevel::Error, std::string("sdl renderer: cannot draw into the frame: ") + SDL_GetError());
+            SDL_UnlockTexture(m_frame);
+            m_locked = false;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool SdlRenderer::prepareTarget(int w, int h)
 {
     std::string error;
-    if (m_window) {
+    if (m_inMemory) {
+        if (!prepareMemoryFrame(w, h))
+            return false;
+    } else if (m_window) {
         int fw = 0, fh = 0;
         if (m_frame && (SDL_QueryTexture(m_frame, nullptr, nullptr, &fw, &fh) != 0 || fw != w || fh != h)) {
             SDL_DestroyTexture(m_frame);
@@ -152,7 +209,9 @@ bool SdlRenderer::prepareTarget(int w, int h)
     }
     SDL_RenderSetClipRect(m_sink.renderer(), nullptr);
     m_sink.setTargetSize(w, h);
-    if (m_window)
+    if (m_inMemory)
+        m_sink.setTargetPixels(static_cast<uint32_t*>(m_framePixels->pixels), m_framePixels->pitch / 4);
+    else if (m_window)
         m_sink.setTargetPixels(nullptr, 0);
     else
         m_sink.setTargetPixels(m_canvas->row(0), m_canvas->stride());
@@ -173,7 +232,7 @@ void SdlRenderer::endFrame()
     }
     m_list.finish();
     const Mat4 toCanvas = worldToCanvas();
-    m_clipping.begin(m_list, toCanvas, w, h, m_frame, m_sink, m_textures, m_text, m_painter);
+    m_clipping.begin(m_list, toCanvas, w, h, m_inMemory ? nullptr : m_frame, m_sink, m_textures, m_text, m_painter);
     bool clipped = false;
     for (const FrameDrawList::Item* item : m_list.shown()) {
         const ClipRegion* region = m_clipping.regionFor(*item->node);
@@ -194,9 +253,13 @@ void SdlRenderer::endFrame()
     }
     m_sink.setClip(nullptr);
     m_sink.flush();
-    if (m_window)
-        SDL_SetRenderTarget(m_window, nullptr);
     SDL_RenderFlush(m_sink.renderer());
+    if (m_inMemory) {
+        SDL_UnlockTexture(m_frame);
+        m_locked = false;
+    } else if (m_window) {
+        SDL_SetRenderTarget(m_window, nullptr);
+    }
     m_list.clear();
     m_placeholdersInLastFrame = m_textures.placeholders();
     m_textures.endFrame();
@@ -219,6 +282,15 @@ const SdlImage* SdlRenderer::getCanvas()
         m_canvas = SdlImage::create(w, h, error);
     if (!m_canvas)
         return nullptr;
+    if (m_framePixels) {
+        if (SDL_ConvertPixels(w, h, m_framePixels->format->format, m_framePixels->pixels, m_framePixels->pitch,
+                              SDL_PIXELFORMAT_ARGB8888, m_canvas->row(0), m_canvas->stride() * 4)
+            != 0) {
+            log(LogLevel::Error, std::string("sdl renderer: cannot read the frame: ") + SDL_GetError());
+            return nullptr;
+        }
+        return m_canvas.get();
+    }
     SDL_SetRenderTarget(m_window, m_frame);
     const int read = SDL_RenderReadPixels(m_window, nullptr, SDL_PIXELFORMAT_ARGB8888, m_canvas->row(0),
                                           m_canvas->stride() * 4);

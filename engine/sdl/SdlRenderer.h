@@ -15,6 +15,7 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -28,7 +29,9 @@ namespace engine {
 // By default it draws with SDL's software renderer into an offscreen canvas of the director's
 // frame size (needs no video device; a screenshot saves the canvas). drawWith() hands it a
 // window's renderer (accelerated where the machine has one), which then draws into a frame
-// texture that the window shows. Needs TTF_Init (SdlLibraries) for labels.
+// texture that the window shows. Where that renderer is SDL's software one, the frame texture
+// is a streaming one, locked for each frame and drawn into in memory by a software renderer of
+// its own, as the canvas is. Needs TTF_Init (SdlLibraries) for labels.
 class SdlRenderer : public Renderer {
 public:
     // The font of system-font labels and placeholder names (CMake setting ZRN_DEFAULT_FONT).
@@ -75,6 +78,10 @@ private:
     static uint32_t frameFormat(SDL_Renderer* renderer);
     // Makes the target of the frame's size ready and clear; false when there is none.
     bool prepareTarget(int width, int height);
+    // The frame texture of a software window's renderer, locked, with a software renderer
+    // drawing into its pixels; false when it cannot be made.
+    bool prepareMemoryFrame(int width, int height);
+    void dropFrame();
     void useRenderer(SDL_Renderer* renderer);
     void dropTextures();
     // World points (bottom-left origin) to canvas pixels, from the director's resolution.
@@ -86,6 +93,9 @@ private:
     SDL_Renderer* m_software = nullptr; // owned: draws into m_canvas
     SDL_Renderer* m_window = nullptr;   // a window's, after drawWith
     SDL_Texture* m_frame = nullptr;     // owned, on m_window
+    SDL_Surface* m_framePixels = nullptr; // owned: m_frame's locked pixels, m_software's target
+    bool m_locked = false;
+    bool m_inMemory = false; // m_window is SDL's software renderer
     FrameDrawList m_list;
     FrameClipping m_clipping;
     RenderSink m_sink;

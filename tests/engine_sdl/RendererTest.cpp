@@ -763,7 +763,9 @@ TEST_F(SdlRendering, NineSlicesOfMeetingInsetsAndScaledSpritesPastTheFrameAreCop
 
 // SDL's software renderer scales a frame into its window in place only from the window's own
 // pixel format; from another it makes a scratch surface of the window's size for every frame
-// shown. The frame drawn for a window has its format, and reads back as drawn.
+// shown. The frame drawn for a window has its format, and reads back as drawn. It is drawn in
+// memory, as the canvas is (the sink makes its fills there), and shows the canvas's pixels:
+// translucent veils over a backdrop, a soft sprite, a clipping node's mask, frame after frame.
 TEST_F(SdlRendering, FramesForASoftwareWindowHaveTheWindowsPixelFormat)
 {
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -773,6 +775,30 @@ TEST_F(SdlRendering, FramesForASoftwareWindowHaveTheWindowsPixelFormat)
     ASSERT_TRUE(window) << error;
     if (!SdlTexture::isSoftware(window->renderer()))
         GTEST_SKIP() << "the window's renderer is not SDL's software one";
+    const std::string soft = writeImage("soft.png", 16, 16, [](int x, int y) {
+        return Color4B(200, static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), static_cast<uint8_t>(60 + x * 10));
+    });
+    auto veiled = [&](float veil) {
+        Scene* s = Scene::create();
+        s->addChild(box(Color4B(40, 90, 160, 255), 0, 0, 80, 60));
+        s->addChild(box(Color4B(0, 0, 0, 150), veil, 5, 50, 40));
+        s->addChild(box(Color4B(230, 200, 20, 77), 20, veil, 40, 30));
+        Sprite* sprite = Sprite::create(soft);
+        sprite->setPosition(30, 30);
+        s->addChild(sprite);
+        DrawNode* stencil = DrawNode::create();
+        stencil->drawSolidRect(Vec2(5, 5), Vec2(15, 15), Color4F(1, 1, 1, 1));
+        ClippingNode* clip = ClippingNode::create(stencil);
+        clip->setPosition(55, 10);
+        clip->addChild(box(Color4B(10, 220, 90, 200), 0, 0, 20, 20));
+        s->addChild(clip);
+        return s;
+    };
+    auto rgb = [](std::vector<uint32_t> pixels) { // the window's frame has no alpha
+        for (uint32_t& p : pixels)
+            p &= 0xffffffu;
+        return pixels;
+    };
     Scene* scene = Scene::create();
     scene->addChild(box(kRed, 10, 10, 20, 20));
     {
@@ -787,6 +813,17 @@ TEST_F(SdlRendering, FramesForASoftwareWindowHaveTheWindowsPixelFormat)
         ASSERT_NE(frame, nullptr);
         EXPECT_TRUE(ColorNear(frame->pixel(15, kHeight - 15), kRed));
         EXPECT_TRUE(ColorNear(frame->pixel(40, 20), kBlack));
+        for (float veil : {10.f, 14.f}) {
+            SCOPED_TRACE(veil);
+            draw(veiled(veil));
+            const std::vector<uint32_t> canvassed = rgb(pixelsOf(canvas()));
+            drawing.drawTree(veiled(veil));
+            window->present(drawing.getFrameTexture());
+            const SdlImage* shown = drawing.getCanvas();
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->pixel(0, 0).a, 255);
+            EXPECT_EQ(rgb(pixelsOf(*shown)), canvassed);
+        }
     }
 }
 
