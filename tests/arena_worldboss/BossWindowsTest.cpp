@@ -181,8 +181,9 @@ TEST_F(BossWindows, AnEventFromOpenToCloseWithFightsARevivalWaitAndAutomaticFigh
     // Automatic fighting, once the wait is over: exactly one fight, then a 10 s wait of its own.
     window->onAutoBattleClicked(nullptr);
     EXPECT_TRUE(visible(window->getNodeAutoFight()));
-    ASSERT_TRUE(setServerTime(kStart + Server::kReviveSeconds + 1));
+    // Counted before the clock moves: the window's own second may start the fight meanwhile.
     const size_t before = fightsSent();
+    ASSERT_TRUE(setServerTime(kStart + Server::kReviveSeconds + 1));
     window->updateTime(1.f);
     window->updateTime(1.f);
     EXPECT_EQ(boss()->getRebornTime(), serverTime() + ZRN_WorldBossLayerMain::kAutoFightWait);
