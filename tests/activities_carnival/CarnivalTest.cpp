@@ -45,7 +45,7 @@ using F = ZRN_FunctionMerryOpenService;
 
 // One day as 20402 carries it: per group the can-draw counts of its draws, the statuses of
 // the main and daily tasks, the offer's bought flag and left count.
-struct DaySpec
+struct DayFixture
 {
     uint8_t day = 1;
     std::vector<std::vector<uint16_t>> groups;
@@ -70,26 +70,26 @@ void writeTasks(BodyWriter& body, const std::vector<uint8_t>& statuses, uint32_t
     }
 }
 
-void writeDay(BodyWriter& body, const DaySpec& spec)
+void writeDay(BodyWriter& body, const DayFixture& fixture)
 {
-    body.u8(spec.day).str("福利").u16(static_cast<uint16_t>(spec.groups.size()));
-    for (std::size_t g = 0; g < spec.groups.size(); ++g)
+    body.u8(fixture.day).str("福利").u16(static_cast<uint16_t>(fixture.groups.size()));
+    for (std::size_t g = 0; g < fixture.groups.size(); ++g)
     {
-        body.u16(static_cast<uint16_t>(10 + g)).u8(1).u16(static_cast<uint16_t>(spec.groups[g].size()));
-        for (std::size_t d = 0; d < spec.groups[g].size(); ++d)
-            body.u16(static_cast<uint16_t>(d + 1)).str("礼").u16(1).u16(0).u16(spec.groups[g][d])
+        body.u16(static_cast<uint16_t>(10 + g)).u8(1).u16(static_cast<uint16_t>(fixture.groups[g].size()));
+        for (std::size_t d = 0; d < fixture.groups[g].size(); ++d)
+            body.u16(static_cast<uint16_t>(d + 1)).str("礼").u16(1).u16(0).u16(fixture.groups[g][d])
                 .u32(500).u32(0).u32(0).u32(0).u32(0).u16(0).u16(0).u16(0);
     }
-    writeTasks(body, spec.main, 100);
-    writeTasks(body, spec.daily, 200);
-    body.str(spec.offerName).u16(1).u32(5).u32(200).u32(100).u32(100).u32(spec.left).u8(spec.bought ? 1 : 0);
+    writeTasks(body, fixture.main, 100);
+    writeTasks(body, fixture.daily, 200);
+    body.str(fixture.offerName).u16(1).u32(5).u32(200).u32(100).u32(100).u32(fixture.left).u8(fixture.bought ? 1 : 0);
 }
 
-GameFrame info(uint8_t curDay, const std::vector<DaySpec>& days, uint32_t end = 0, uint32_t gold = 0)
+GameFrame info(uint8_t curDay, const std::vector<DayFixture>& days, uint32_t end = 0, uint32_t gold = 0)
 {
     BodyWriter body;
     body.u16(1009).u8(curDay).u32(end).u32(gold).u16(static_cast<uint16_t>(days.size()));
-    for (const DaySpec& day : days)
+    for (const DayFixture& day : days)
         writeDay(body, day);
     return body.frame(F::kRevelryInfoReply);
 }
@@ -176,7 +176,7 @@ TEST_F(Carnival, TheEventReplyGivesSevenDaysOfFourPagesAndAReplyWithoutDaysKeeps
     EXPECT_EQ(carnival()->getTotalGold(), 1234u);
     EXPECT_FALSE(carnival()->actived()) << "from day 8 on the event is over";
     // Days again: the old ones go.
-    deliver(carnival(), info(2, {DaySpec{1, {{1}}, {}, {}}}));
+    deliver(carnival(), info(2, {DayFixture{1, {{1}}, {}, {}}}));
     EXPECT_EQ(carnival()->getDays().size(), 1u);
     deliver(carnival(), info(2, {}));
     EXPECT_EQ(carnival()->getDays().size(), 1u);
@@ -187,7 +187,7 @@ TEST_F(Carnival, RedDotsFollowDrawsTasksAndTheOffer)
     EXPECT_FALSE(carnival()->actived()) << "no day held";
     const struct
     {
-        DaySpec day;
+        DayFixture day;
         bool welfare, main, daily, discount;
     } cases[] = {
         {{1, {{0, 2}, {3}}, {2, 4}, {1}, true, 5}, false, false, false, false},
@@ -200,7 +200,7 @@ TEST_F(Carnival, RedDotsFollowDrawsTasksAndTheOffer)
     };
     for (const auto& c : cases)
     {
-        deliver(carnival(), info(1, {c.day, DaySpec{2, {}, {}, {}}}));
+        deliver(carnival(), info(1, {c.day, DayFixture{2, {}, {}, {}}}));
         const bool any = c.welfare || c.main || c.daily || c.discount;
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         EXPECT_EQ(carnival()->getFlag(1, 1), c.welfare);
@@ -218,20 +218,20 @@ TEST_F(Carnival, RedDotsFollowDrawsTasksAndTheOffer)
 
 TEST_F(Carnival, TheVisibleRowCountsFromTheTopToTheLastActionableEntry)
 {
-    deliver(carnival(), info(1, {DaySpec{1, {{1}, {0}, {2}, {0}}, {4, 3, 4, 4, 1}, {2, 4, 4}}}));
+    deliver(carnival(), info(1, {DayFixture{1, {{1}, {0}, {2}, {0}}, {4, 3, 4, 4, 1}, {2, 4, 4}}}));
     EXPECT_EQ(carnival()->getVisibleIdx(1, 1), 3) << "only the first of four groups has a flag";
     EXPECT_EQ(carnival()->getVisibleIdx(1, 2), 3) << "the claimable task at index 1 of five";
     EXPECT_EQ(carnival()->getVisibleIdx(1, 3), 2);
     EXPECT_EQ(carnival()->getVisibleIdx(1, 4), 0);
     EXPECT_EQ(carnival()->getVisibleIdx(2, 1), 0);
-    deliver(carnival(), info(1, {DaySpec{1, {{0}, {2}}, {4}, {}}}));
+    deliver(carnival(), info(1, {DayFixture{1, {{0}, {2}}, {4}, {}}}));
     EXPECT_EQ(carnival()->getVisibleIdx(1, 1), 0) << "no group flagged";
     EXPECT_EQ(carnival()->getVisibleIdx(1, 2), 0);
 }
 
 TEST_F(Carnival, RepliesChangeOnlyWhatTheyNameAndReReadTextsCanBecomeEmpty)
 {
-    deliver(carnival(), info(2, {DaySpec{1, {{1, 1}}, {2, 2}, {2}, false, 5}}));
+    deliver(carnival(), info(2, {DayFixture{1, {{1, 1}}, {2, 2}, {2}, false, 5}}));
     ZRN_MerryOpenServiceData* day = carnival()->getMerryOpenServiceDataByDay(1);
     ZRN_RevelryDiscount* offer = day->getDisCountData();
 
@@ -295,7 +295,7 @@ TEST_F(Carnival, RepliesChangeOnlyWhatTheyNameAndReReadTextsCanBecomeEmpty)
 
 TEST_F(Carnival, AClaimAnsweredAfterTheDaysWereReplacedShowsTheDrawOfTheNewDays)
 {
-    deliver(carnival(), info(1, {DaySpec{1, {{1}}, {3}, {}}}));
+    deliver(carnival(), info(1, {DayFixture{1, {{1}}, {3}, {}}}));
     ZRN_MerryOpenServiceLayer* window = open();
     ASSERT_NE(window, nullptr);
     const std::vector<ZRN_MerryOpenServiceNode*> welfare = rows<ZRN_MerryOpenServiceNode>(window);
@@ -305,7 +305,7 @@ TEST_F(Carnival, AClaimAnsweredAfterTheDaysWereReplacedShowsTheDrawOfTheNewDays)
     ASSERT_TRUE(m_server.waitForFrame(F::kRevelryDraw, std::chrono::seconds(15)).has_value());
 
     // The days are replaced while the claim is on its way: the old draw is freed.
-    hear(info(1, {DaySpec{1, {{1}}, {3}, {}}}), window);
+    hear(info(1, {DayFixture{1, {{1}}, {3}, {}}}), window);
     hear(BodyWriter().u8(1).u8(1).u16(10).u16(1).u16(1).u16(0).frame(F::kRevelryDrawReply), window);
     ZRN_LayerIconRewardMore* popUp = rewardPopUp();
     ASSERT_NE(popUp, nullptr);
@@ -317,13 +317,13 @@ TEST_F(Carnival, AClaimAnsweredAfterTheDaysWereReplacedShowsTheDrawOfTheNewDays)
 
     // A draw the new days do not hold: no pop-up, and the selection is cleared as well.
     rows<ZRN_MerryOpenServiceNode>(window)[0]->onClickCollect(nullptr, engine::ControlEvent::TouchUpInside);
-    hear(info(1, {DaySpec{1, {}, {3}, {}}}), window);
+    hear(info(1, {DayFixture{1, {}, {3}, {}}}), window);
     detailLayer(m_pScene)->removeAllChildren();
     hear(BodyWriter().u8(1).u8(1).u16(10).u16(1).u16(1).u16(0).frame(F::kRevelryDrawReply), window);
     EXPECT_EQ(rewardPopUp(), nullptr);
     EXPECT_FALSE(carnival()->hasActivityData());
     // A refused claim (code 5) clears it too and tells it.
-    deliver(carnival(), info(1, {DaySpec{1, {{1}}, {3}, {}}}));
+    deliver(carnival(), info(1, {DayFixture{1, {{1}}, {3}, {}}}));
     window->onResetWnd();
     rows<ZRN_MerryOpenServiceNode>(window)[0]->onClickCollect(nullptr, engine::ControlEvent::TouchUpInside);
     hear(BodyWriter().u8(5).frame(F::kRevelryDrawReply), window);
@@ -334,8 +334,8 @@ TEST_F(Carnival, AClaimAnsweredAfterTheDaysWereReplacedShowsTheDrawOfTheNewDays)
 
 TEST_F(Carnival, TheWindowKeepsDaysNotYetOpenAndSwitchesToTheOfferOnlyWhenItArrives)
 {
-    deliver(carnival(), info(3, {DaySpec{1, {{1}}, {3}, {2}, false, 4}, DaySpec{2, {}, {2}, {}},
-                                 DaySpec{3, {}, {}, {}}}, 0));
+    deliver(carnival(), info(3, {DayFixture{1, {{1}}, {3}, {2}, false, 4}, DayFixture{2, {}, {2}, {}},
+                                 DayFixture{3, {}, {}, {}}}, 0));
     ZRN_MerryOpenServiceLayer* window = open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getSelectedDay(), 3);
