@@ -154,6 +154,16 @@ protected:
         EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
     }
 
+    // The reward pop-up's red confirm button stands over the window in the screenshot.
+    void expectConfirmButtonShown(const std::string& shot)
+    {
+        std::unique_ptr<SdlImage> picture = image(shot);
+        ASSERT_NE(picture, nullptr);
+        const Color4B button = picture->pixel(250, 700);
+        EXPECT_GT(button.r, 150) << int(button.r) << "," << int(button.g) << "," << int(button.b);
+        EXPECT_LT(button.b, 100);
+    }
+
     std::string m_dir;
 };
 
@@ -1067,36 +1077,16 @@ TEST_F(HostProgram, SampleAccountDrawsTheFreePartnerOfTheLimitedDraw)
 // day 1 is claimed, the stand-in pays it and the reward pop-up lists its coins and experience.
 TEST_F(HostProgram, SampleAccountClaimsACarnivalTask)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "carnival.txt", 800, "carnival.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(services.waitForOutput("zrnservices: carnival task 1011 claimed", 5s)) << services.output();
-    std::unique_ptr<SdlImage> shot = image("carnival.png");
-    ASSERT_NE(shot, nullptr);
-    // The pop-up's confirm button over the window.
-    const Color4B button = shot->pixel(250, 700);
-    EXPECT_GT(button.r, 150) << int(button.r) << "," << int(button.g) << "," << int(button.b);
-    EXPECT_LT(button.b, 100);
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+    ASSERT_NO_FATAL_FAILURE(walkUntilServicesSay("carnival.txt", "carnival.png", "zrnservices: carnival task 1011 claimed", 800));
+    expectConfirmButtonShown("carnival.png");
 }
 
 // The next-day gift from the home screen's top row: the sample account claims it, the stand-in
 // pays it and the reward pop-up stands over the gift window.
 TEST_F(HostProgram, NextDayGiftWalkClaimsTheGift)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "next-day-gift.txt", 720, "next-day-gift.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(services.waitForOutput("zrnservices: next-day gift claimed", 5s)) << services.output();
-    std::unique_ptr<SdlImage> shot = image("next-day-gift.png");
-    ASSERT_NE(shot, nullptr);
-    // The pop-up's confirm button over the window.
-    const Color4B button = shot->pixel(250, 700);
-    EXPECT_GT(button.r, 150) << int(button.r) << "," << int(button.g) << "," << int(button.b);
-    EXPECT_LT(button.b, 100);
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+    ASSERT_NO_FATAL_FAILURE(walkUntilServicesSay("next-day-gift.txt", "next-day-gift.png", "zrnservices: next-day gift claimed", 720));
+    expectConfirmButtonShown("next-day-gift.png");
 }
 
 // The VIP gift from the activity centre (the strip dragged to its banner): the sample account
@@ -1117,13 +1107,8 @@ TEST_F(HostProgram, SampleAccountBuysTheOpenServerFundAndClaimsATier)
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(services.waitForOutput("zrnservices: fund bought", 5s)) << services.output();
     EXPECT_TRUE(services.waitForOutput("zrnservices: fund tier 1 of page 2 claimed", 5s)) << services.output();
-    std::unique_ptr<SdlImage> shot = image("fund.png");
-    ASSERT_NE(shot, nullptr);
-    // The pop-up's confirm button over the window.
-    const Color4B button = shot->pixel(250, 700);
-    EXPECT_GT(button.r, 150) << int(button.r) << "," << int(button.g) << "," << int(button.b);
-    EXPECT_LT(button.b, 100);
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+    expectConfirmButtonShown("fund.png");
 }
 
 // The handbook from the home screen's drawer, turned to its equipment page: the groups' title
