@@ -17,6 +17,7 @@
 #include "ui/ScrollView.h"
 
 #include <algorithm>
+#include <string>
 
 using namespace engine;
 
@@ -131,6 +132,8 @@ void ZRN_BadgeShopLayer::onResetWnd()
             if (!cell)
                 continue;
             const int k = n - 1 - i;
+            // A name by the slot's place, by which a replayed walk finds it.
+            cell->setName("goods_" + std::to_string(i));
             cell->setProcess(m_pProcess);
             content->addChild(cell);
             cell->setPosition(view.width * (k % 2 == 1 ? 0.25f : 0.75f), (static_cast<float>(k / 2) + 0.5f) * cellHeight);

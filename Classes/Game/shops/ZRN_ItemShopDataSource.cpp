@@ -5,6 +5,8 @@
 #include "ui/TableView.h"
 #include "ui/TableViewCell.h"
 
+#include <string>
+
 using namespace engine;
 
 ZRN_ItemShopDataSource::ZRN_ItemShopDataSource(ZRN_ShopTemplate* shop, std::shared_ptr<ZRN_ShopProcess> process)
@@ -29,14 +31,15 @@ TableViewCell* ZRN_ItemShopDataSource::tableCellAtIndex(TableView* table, ssize_
         return nullptr;
     ZRN_ShopGoodsTemplate* goods = m_pShop->getItemGoods().at(static_cast<size_t>(index));
     TableViewCell* cell = table->dequeueCell();
-    if (cell)
-        if (auto* unit = dynamic_cast<ZRN_NodeItemShopUnit*>(cell->getChildByTag(kUnitTag)))
-        {
-            unit->SetGoodsTemplate(goods);
-            return cell;
-        }
     if (!cell)
         cell = TableViewCell::create();
+    // A name by the goods' place in the list, by which a replayed walk finds it.
+    cell->setName("goods_" + std::to_string(index));
+    if (auto* unit = dynamic_cast<ZRN_NodeItemShopUnit*>(cell->getChildByTag(kUnitTag)))
+    {
+        unit->SetGoodsTemplate(goods);
+        return cell;
+    }
     cell->removeAllChildren();
     ZRN_NodeItemShopUnit* unit = ZRN_NodeItemShopUnit::create(nullptr);
     if (!unit)
