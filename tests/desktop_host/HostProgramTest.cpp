@@ -827,7 +827,7 @@ TEST_F(HostProgram, SampleAccountFightsEachDailyChallengeOnceFromTheHall)
         SCOPED_TRACE(c.walk);
         ChildProcess services;
         ChildProcess::Result run;
-        ASSERT_NO_FATAL_FAILURE(walk(services, c.walk, 2650, "daily.png", run));
+        ASSERT_NO_FATAL_FAILURE(walk(services, c.walk, 1000, "daily.png", run));
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_TRUE(services.waitForOutput(c.line, 5s)) << services.output();
         EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();

@@ -10,6 +10,7 @@
 #include "ui/ScrollView.h"
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
@@ -72,6 +73,7 @@ void ZRN_BattleCoinSelectModeLayer::onResetWnd()
             continue;
         node->setBattleCfg(rows.at(i));
         const uint8_t difficulty = static_cast<uint8_t>(i + 1);
+        node->setName("difficulty_" + std::to_string(difficulty));
         node->setEnterCallback([challenge, difficulty](ZRN_BattleCoinModeNode*) {
             showLoading(kLoadingSeconds, nullptr);
             if (challenge)

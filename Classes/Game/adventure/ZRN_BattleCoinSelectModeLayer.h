@@ -11,9 +11,9 @@ class ScrollView;
 } // namespace engine
 
 // The difficulty list of the daily challenges: one row per difficulty of the mode in a
-// vertical scroll view, the first row highest; a row's button sends the fight request with
-// its 1-based position. The list is as high as its rows, at least four. Any fight reply, of
-// either mode, closes it.
+// vertical scroll view, the first row highest, each named "difficulty_<n>"; a row's button
+// sends the fight request with its 1-based position n. The list is as high as its rows, at
+// least four. Any fight reply, of either mode, closes it.
 //
 // Layout "res/challenge_layer_list.ccbi" (full-screen touch blocker):
 //   m_pNodeContainer  node  the scroll view's area
