@@ -619,7 +619,7 @@ TEST_F(HostProgram, SampleAccountTakesARankInTheArena)
 {
     ChildProcess services;
     ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "arena.txt", 3300, "arena.png", run));
+    ASSERT_NO_FATAL_FAILURE(walk(services, "arena.txt", 900, "arena.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(services.waitForOutput("zrnservices: arena fight won, rank 20", 5s)) << services.output();
 

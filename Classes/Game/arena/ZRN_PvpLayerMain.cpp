@@ -410,6 +410,9 @@ engine::Node* ZRN_PvpLayerMain::createRankNode(ZRN_RankPvpData* row, int index)
         return engine::Node::create();
     node->m_fightCallback = [this](ZRN_RankPvpData* fought) { onRankFightClicked(fought); };
     node->setCompareProcess([this](uint32_t roleId) { onCompareProcess(roleId); });
+    // A name by its rank, by which a replayed walk finds the opponent wherever the list stands.
+    if (row)
+        node->setName("rank_" + std::to_string(row->getRoleRank()));
     const engine::Size unit = ZRN_PvpRankNode::getUnitSize();
     node->setPosition(engine::Vec2(unit.width / 2, unit.height / 2));
     if (index == m_nTutorialIndex)
