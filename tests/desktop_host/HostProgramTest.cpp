@@ -1253,7 +1253,15 @@ protected:
         const ChildProcess::Result run = host({"--headless", "--frames", count, "--script", script, "--screenshot",
                                                m_dir + shot, "--account-url", account[1], "--update-url", update[1]});
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_NE(run.output.find("zrnhost: ran " + count + " frames"), std::string::npos) << run.output;
+        // Every frame of the script ran, besides those its waits held.
+        std::smatch ran, held;
+        if (std::regex_search(run.output, ran, std::regex("zrnhost: ran (\\d+) frames")))
+        {
+            const bool waited = std::regex_search(run.output, held, std::regex("the script's waits held (\\d+) of"));
+            EXPECT_EQ(std::stoi(ran[1]) - (waited ? std::stoi(held[1]) : 0), frames) << run.output;
+        }
+        else
+            ADD_FAILURE() << run.output;
         EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
         return image(shot);
     }

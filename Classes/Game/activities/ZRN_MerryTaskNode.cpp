@@ -1,5 +1,7 @@
 #include "activities/ZRN_MerryTaskNode.h"
 
+#include <string>
+
 #include "activities/ZRN_FunctionMerryOpenService.h"
 #include "adventure/ZRN_AbsolvedEntry.h"
 #include "framework/functions/ZRN_FunctionManager.h"
@@ -22,6 +24,8 @@ engine::Size ZRN_MerryTaskNode::getNodeSize()
 void ZRN_MerryTaskNode::setTaskData(ZRN_TaskData* task)
 {
     m_pTask = task;
+    // Named by its task, by which a replayed walk finds the row wherever the list puts it.
+    setName(task ? "carnival_task_" + std::to_string(task->getTaskID()) : std::string());
     onResetWnd();
 }
 

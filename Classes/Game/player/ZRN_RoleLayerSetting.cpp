@@ -66,20 +66,21 @@ engine::Layer* ZRN_RoleLayerSetting::createSettingList()
     {
         bool isSwitch;
         bool red;
+        const char* name; // the row's node, by which a replayed walk finds it
         const char* description;
         const char* title;
         Handler handler;
     };
     std::vector<Row> table = {
-        {true, false, "游戏音乐", nullptr, &ZRN_RoleLayerSetting::onMusicClicked},
-        {true, false, "游戏音效", nullptr, &ZRN_RoleLayerSetting::onSoundClicked},
-        {false, true, "注销登录", "注销", &ZRN_RoleLayerSetting::onLoginOutClicked},
+        {true, false, "setting_music", "游戏音乐", nullptr, &ZRN_RoleLayerSetting::onMusicClicked},
+        {true, false, "setting_sound", "游戏音效", nullptr, &ZRN_RoleLayerSetting::onSoundClicked},
+        {false, true, "setting_logout", "注销登录", "注销", &ZRN_RoleLayerSetting::onLoginOutClicked},
     };
     ZRN_UnitySdk* sdk = ZRN_SdkManager::getSdkInstance();
     if (sdk->isAppStore() && sdk->getIsGuest())
-        table.push_back({false, false, "游客账号绑定", "绑定", &ZRN_RoleLayerSetting::onGuestAccountBind});
-    table.push_back({false, false, "意见反馈", "反馈", &ZRN_RoleLayerSetting::onFeedbackClicked});
-    table.push_back({false, false, "私人聊天记录", "清除", &ZRN_RoleLayerSetting::onClearMsgClicked});
+        table.push_back({false, false, "setting_bind", "游客账号绑定", "绑定", &ZRN_RoleLayerSetting::onGuestAccountBind});
+    table.push_back({false, false, "setting_feedback", "意见反馈", "反馈", &ZRN_RoleLayerSetting::onFeedbackClicked});
+    table.push_back({false, false, "setting_clear_chat", "私人聊天记录", "清除", &ZRN_RoleLayerSetting::onClearMsgClicked});
 
     engine::Settings* settings = engine::Settings::getInstance();
     engine::Layer* list = engine::Layer::create();
@@ -89,6 +90,7 @@ engine::Layer* ZRN_RoleLayerSetting::createSettingList()
         ZRN_RoleNodeSetting* row = entry.isSwitch ? ZRN_RoleSettingSwitch::create() : ZRN_RoleNodeSetting::create();
         if (!row)
             continue;
+        row->setName(entry.name);
         row->setDescription(entry.description);
         if (entry.title)
             row->setControlName(entry.title);

@@ -1,5 +1,7 @@
 #include "player/ZRN_TaskNodeUnit.h"
 
+#include <string>
+
 #include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_RichText.h"
 #include "player/ZRN_TaskData.h"
@@ -66,6 +68,8 @@ void ZRN_TaskNodeUnit::setData(ZRN_TaskData* task)
 {
     m_pTask = task;
     m_nParam = task ? task->getParam() : 0;
+    // Named by its task, by which a replayed walk finds the row wherever the list puts it.
+    setName(task ? "task_" + std::to_string(task->getTaskID()) : std::string());
     dirtyWindow();
 }
 

@@ -1,5 +1,7 @@
 #include "social/ZRN_MailNodeSystem.h"
 
+#include <string>
+
 #include "framework/windows/NSGameHelper.h"
 #include "framework/windows/ZRN_MeasuredSize.h"
 #include "social/ZRN_MailData.h"
@@ -51,6 +53,8 @@ engine::ControlHandler ZRN_MailNodeSystem::onResolveCCBCCControlSelector(engine:
 void ZRN_MailNodeSystem::setMailData(ZRN_MailData* mail)
 {
     m_pMail = mail;
+    // Named by its mail, by which a replayed walk finds the row wherever the list puts it.
+    setName(mail ? "mail_" + std::to_string(mail->getUID()) : std::string());
     dirtyWindow();
 }
 
