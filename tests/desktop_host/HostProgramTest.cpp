@@ -1213,7 +1213,7 @@ TEST_F(HostProgram, TheRecruitBuildingDrawsAPartnerForTheStorehouse)
 {
     ChildProcess services;
     ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "recruit.txt", 1200, "recruit.png", run));
+    ASSERT_NO_FATAL_FAILURE(walk(services, "recruit.txt", 1000, "recruit.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(services.waitForOutput("zrnservices: recruit drew 1004 for the free single draw", 5s))
         << services.output();
