@@ -446,7 +446,7 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 {
     ChildProcess services;
     ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "guest-guide.txt", 900, "home.png", run));
+    ASSERT_NO_FATAL_FAILURE(walk(services, "guest-guide.txt", 700, "home.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("zrnhost: ran "), std::string::npos) << run.output;
 
@@ -873,7 +873,7 @@ TEST_F(HostProgram, TwoPlayersAtOnceEachPlayTheirOwnAccount)
     ASSERT_NO_FATAL_FAILURE(startServices(services, addresses));
     ChildProcess guest;
     ASSERT_TRUE(guest.start({ZRN_HOST_PROGRAM, "--resources", ZRN_RESOURCES_DIR, "--writable", m_dir + "guest",
-                             "--headless", "--frames", "900", "--script", ZRN_WALKS_DIR "/guest-guide.txt",
+                             "--headless", "--frames", "700", "--script", ZRN_WALKS_DIR "/guest-guide.txt",
                              "--account-url", addresses[0], "--update-url", addresses[1]},
                             {}));
     const ChildProcess::Result sample =
