@@ -30,6 +30,8 @@
 #include "ui/ScrollView.h"
 #include "ui/TableView.h"
 
+#include <string>
+
 using namespace engine;
 
 namespace
@@ -258,6 +260,8 @@ bool ZRN_LayerStoreHouse::resetEquipUnit(Node* node, ZRN_ItemData* item, int ind
     if (!unit || !item || !item->getItemTemplate() || !unit->setData(item, ZRN_NodeItemUnit::kKindEquip))
         return false;
     unit->setUsage(ZRN_NodeItemUnit::kUsageUpgrade);
+    // Named by its piece, by which a replayed walk finds the row wherever the list puts it.
+    unit->setName("equip_" + std::to_string(item->getUid()));
     unit->setSelector(m_pSelector.get());
     unit->setForceTutorial(index == m_nClickIndex);
     return true;
