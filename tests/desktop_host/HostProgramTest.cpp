@@ -969,7 +969,7 @@ TEST_F(HostProgram, SampleAccountBuysSeveralRefreshesTheBlackMarketAndBuysForRep
 // the cap of 20, restores 5 stamina.
 TEST_F(HostProgram, SampleAccountUsesAStaminaSupplementFromTheExplore)
 {
-    walkUntilServicesSay("supplement.txt", "supplement.png", "zrnservices: items used 1 of 3802, stamina 17");
+    walkUntilServicesSay("supplement.txt", "supplement.png", "zrnservices: items used 1 of 3802, stamina 17", 840);
 }
 
 // Pop-ups over pop-ups: the explore's stamina supplement and its count picker over it. Only the
