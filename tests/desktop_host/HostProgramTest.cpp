@@ -446,7 +446,7 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 {
     ChildProcess services;
     ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "guest-guide.txt", 900, "home.png", run));
+    ASSERT_NO_FATAL_FAILURE(walk(services, "guest-guide.txt", 700, "home.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("zrnhost: ran "), std::string::npos) << run.output;
 
@@ -873,7 +873,7 @@ TEST_F(HostProgram, TwoPlayersAtOnceEachPlayTheirOwnAccount)
     ASSERT_NO_FATAL_FAILURE(startServices(services, addresses));
     ChildProcess guest;
     ASSERT_TRUE(guest.start({ZRN_HOST_PROGRAM, "--resources", ZRN_RESOURCES_DIR, "--writable", m_dir + "guest",
-                             "--headless", "--frames", "900", "--script", ZRN_WALKS_DIR "/guest-guide.txt",
+                             "--headless", "--frames", "700", "--script", ZRN_WALKS_DIR "/guest-guide.txt",
                              "--account-url", addresses[0], "--update-url", addresses[1]},
                             {}));
     const ChildProcess::Result sample =
@@ -969,7 +969,7 @@ TEST_F(HostProgram, SampleAccountBuysSeveralRefreshesTheBlackMarketAndBuysForRep
 // the cap of 20, restores 5 stamina.
 TEST_F(HostProgram, SampleAccountUsesAStaminaSupplementFromTheExplore)
 {
-    walkUntilServicesSay("supplement.txt", "supplement.png", "zrnservices: items used 1 of 3802, stamina 17");
+    walkUntilServicesSay("supplement.txt", "supplement.png", "zrnservices: items used 1 of 3802, stamina 17", 840);
 }
 
 // Pop-ups over pop-ups: the explore's stamina supplement and its count picker over it. Only the
@@ -1213,7 +1213,7 @@ TEST_F(HostProgram, TheRecruitBuildingDrawsAPartnerForTheStorehouse)
 {
     ChildProcess services;
     ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "recruit.txt", 1200, "recruit.png", run));
+    ASSERT_NO_FATAL_FAILURE(walk(services, "recruit.txt", 1000, "recruit.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(services.waitForOutput("zrnservices: recruit drew 1004 for the free single draw", 5s))
         << services.output();

@@ -58,15 +58,16 @@ Values sortedDescending(Values values)
     return values;
 }
 
-void addRowLabel(Node* parent, const std::string& text, float x, float y, int colour)
+Label* addRowLabel(Node* parent, const std::string& text, float x, float y, int colour)
 {
     Label* label = Label::createWithSystemFont(text, MESSAGEFONT, 24);
     if (!label)
-        return;
+        return nullptr;
     label->setAnchorPoint(Vec2(0.f, 0.5f));
     label->setPosition(Vec2(x, y));
     NSGameHelper::setLabelColor(label, NSGameHelper::LABEL_COLOR_LIGHTBG_TEXT, static_cast<uint8_t>(colour));
     parent->addChild(label);
+    return label;
 }
 
 // The centre of the screen in the space of the node's parent.
@@ -203,8 +204,12 @@ void ZRN_EquipNodeEnhance::showAttributeTable()
         }
         const auto* change = ZRN_OnekeyEnhanceUpdateStep::findByType(pending, row.type);
         const int delta = change ? static_cast<int>(change->value) : 0;
-        if (delta != 0)
-            addRowLabel(m_pNodeProperty.get(), formatString(delta > 0 ? "+%d" : "%d", delta), 180, y, delta > 0 ? 3 : 4);
+        if (delta == 0)
+            continue;
+        // Named by its row, by which a replayed walk knows the refine's values have come.
+        if (Label* label = addRowLabel(m_pNodeProperty.get(), formatString(delta > 0 ? "+%d" : "%d", delta), 180, y,
+                                       delta > 0 ? 3 : 4))
+            label->setName("refine_change_" + std::to_string(i + 1));
     }
     m_bAllMax = atMaximum >= current.size();
     if (m_pBtnEnhance)

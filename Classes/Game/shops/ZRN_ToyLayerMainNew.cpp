@@ -21,6 +21,7 @@
 #include "ui/ScrollView.h"
 
 #include <memory>
+#include <string>
 
 using namespace engine;
 
@@ -125,6 +126,7 @@ void ZRN_ToyLayerMainNew::onFinishedInitialize()
         if (!box)
             continue;
         box->setShowType(type);
+        box->setName("toy_" + std::to_string(type));
         const std::weak_ptr<ZRN_ToyLayerMainNew*> alive = m_pAlive;
         box->setClickCallback([alive](int shown) {
             if (const auto window = alive.lock())
