@@ -849,7 +849,7 @@ TEST_F(HostProgram, SampleAccountFightsTheWorldBossOnceFromTheHall)
 {
     ChildProcess services;
     ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "world-boss.txt", 2400, "world_boss.png", run));
+    ASSERT_NO_FATAL_FAILURE(walk(services, "world-boss.txt", 840, "world_boss.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(services.waitForOutput("zrnservices: world boss fought for", 5s)) << services.output();
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
