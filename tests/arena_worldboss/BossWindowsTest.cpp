@@ -272,6 +272,22 @@ TEST_F(BossWindows, BroadcastDamageFloatsOverTheBossAndEvenAnEmptyOneShakesIt)
     ASSERT_TRUE(runUntil([&] { return window->getNodeDamageArea()->getChildrenCount() == 0; }, 60 * 5));
 }
 
+TEST_F(BossWindows, DamageFloatingWhenTheFightCoversTheWindowLeavesOnceItIsBack)
+{
+    ASSERT_TRUE(setServerTime(kStart));
+    m_boss->open(600);
+    auto* window = enterBoss();
+    ASSERT_NE(window, nullptr);
+    engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
+    // The other players' hits come just before the fight's reply, which pushes the battle.
+    window->onChanllengeClicked(nullptr);
+    ASSERT_TRUE(waitUntil([] { return runningBattle() != nullptr; }));
+    EXPECT_GT(window->getNodeDamageArea()->getChildrenCount(), 0u);
+    engine::Director::getInstance()->popScene();
+    ASSERT_TRUE(runUntil([&] { return engine::Director::getInstance()->getRunningScene() == mainScene; }, 60 * 5));
+    EXPECT_TRUE(runUntil([&] { return window->getNodeDamageArea()->getChildrenCount() == 0; }, 60 * 5));
+}
+
 TEST_F(BossWindows, TheInspireWindowAsksBeforeGoldAndClosesOnlyOnSuccess)
 {
     auto* window = enterBoss();
