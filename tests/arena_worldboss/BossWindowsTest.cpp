@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using zrntest::BodyWriter;
 using zrntest::GameFrame;
 using Boss = ZRN_FunctionWorldBoss;
@@ -70,6 +72,28 @@ class BossWindows : public BossFixture
 {
 protected:
     size_t fightsSent() const { return m_server.framesOf(Server::kFight).size(); }
+
+    // Opens the event, enters the boss and fights once; `during` looks at the window while the
+    // battle covers it. The window, back on the main scene, or null.
+    ZRN_WorldBossLayerMain* fightOnce(const std::function<void(ZRN_WorldBossLayerMain*)>& during = {})
+    {
+        if (!setServerTime(kStart))
+            return nullptr;
+        m_boss->open(600);
+        auto* window = enterBoss();
+        if (!window)
+            return nullptr;
+        engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
+        window->onChanllengeClicked(nullptr);
+        if (!waitUntil([] { return runningBattle() != nullptr; }))
+            return nullptr;
+        if (during)
+            during(window);
+        engine::Director::getInstance()->popScene();
+        return runUntil([&] { return engine::Director::getInstance()->getRunningScene() == mainScene; }, 60 * 5)
+                   ? window
+                   : nullptr;
+    }
 };
 
 TEST_F(BossWindows, TheHitPointsLabelAndBarFollowTheShareLeftAndNeverDivideByZero)
@@ -272,6 +296,18 @@ TEST_F(BossWindows, BroadcastDamageFloatsOverTheBossAndEvenAnEmptyOneShakesIt)
     ASSERT_TRUE(runUntil([&] { return window->getNodeDamageArea()->getChildrenCount() == 0; }, 60 * 5));
 }
 
+TEST_F(BossWindows, DamageFloatingWhenTheFightCoversTheWindowLeavesOnceItIsBack)
+{
+    // The other players' hits come just before the fight's reply, which pushes the battle.
+    size_t floating = 0;
+    auto* window = fightOnce([&](ZRN_WorldBossLayerMain* covered) {
+        floating = covered->getNodeDamageArea()->getChildrenCount();
+    });
+    ASSERT_NE(window, nullptr);
+    EXPECT_GT(floating, 0u);
+    EXPECT_TRUE(runUntil([&] { return window->getNodeDamageArea()->getChildrenCount() == 0; }, 60 * 5));
+}
+
 TEST_F(BossWindows, TheInspireWindowAsksBeforeGoldAndClosesOnlyOnSuccess)
 {
     auto* window = enterBoss();
@@ -468,15 +504,8 @@ TEST_F(BossWindows, TheRewardButtonShowsTheBossRewardsWithThePlayersRank)
 {
     boss()->onLoading();
     ASSERT_TRUE(waitUntil([] { return boss()->getRankRewards().size() == 3; }));
-    ASSERT_TRUE(setServerTime(kStart));
-    m_boss->open(600);
-    auto* window = enterBoss();
+    auto* window = fightOnce();
     ASSERT_NE(window, nullptr);
-    engine::Scene* mainScene = engine::Director::getInstance()->getRunningScene();
-    window->onChanllengeClicked(nullptr);
-    ASSERT_TRUE(waitUntil([] { return runningBattle() != nullptr; }));
-    engine::Director::getInstance()->popScene();
-    ASSERT_TRUE(runUntil([&] { return engine::Director::getInstance()->getRunningScene() == mainScene; }, 60 * 5));
 
     window->onViewRewardClicked(nullptr);
     auto* view = onScene<ZRN_WorldBossLayerRewardView>();

@@ -844,12 +844,13 @@ TEST_F(HostProgram, SampleAccountFightsEachDailyChallengeOnceFromTheHall)
 }
 
 // The world boss fought once from the challenge hall while the stand-in's event is open: the
-// battle plays, its result closes, and the boss's window shows the revival wait counting in red.
+// battle plays, its result closes, and the boss's window shows the boss's picture and the
+// revival wait counting in red.
 TEST_F(HostProgram, SampleAccountFightsTheWorldBossOnceFromTheHall)
 {
     ChildProcess services;
     ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "world-boss.txt", 2400, "world_boss.png", run));
+    ASSERT_NO_FATAL_FAILURE(walk(services, "world-boss.txt", 900, "world_boss.png", run));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(services.waitForOutput("zrnservices: world boss fought for", 5s)) << services.output();
     EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
@@ -862,6 +863,9 @@ TEST_F(HostProgram, SampleAccountFightsTheWorldBossOnceFromTheHall)
         for (int y = 702; y < 730; ++y)
             counting += near(shot->pixel(x, y), Color4B(255, 102, 102, 255), 24) ? 1 : 0;
     EXPECT_GT(counting, 30) << "the revival wait counting on the boss window";
+    // The boss's picture inside its frame (an empty frame is one dark colour), the other
+    // players' damage floated away by then.
+    EXPECT_GT(spread(*shot, 270, 370, 395, 530), 60) << "the boss's picture in its frame";
 }
 
 // A guest led through the guide and the sample account claiming a task, at the same time on one

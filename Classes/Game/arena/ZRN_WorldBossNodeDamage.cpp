@@ -17,6 +17,17 @@ ZRN_WorldBossNodeDamage::~ZRN_WorldBossNodeDamage()
 
 void ZRN_WorldBossNodeDamage::onFinishedInitialize()
 {
+    leaveWhenTheTimelineEnds();
+}
+
+void ZRN_WorldBossNodeDamage::onEnter()
+{
+    ZRN_ResWindow::onEnter();
+    leaveWhenTheTimelineEnds();
+}
+
+void ZRN_WorldBossNodeDamage::leaveWhenTheTimelineEnds()
+{
     if (engine::AnimationManager* timelines = getAnimationManager())
         timelines->setAnimationCompletedCallback([this] {
             if (engine::AnimationManager* done = getAnimationManager())

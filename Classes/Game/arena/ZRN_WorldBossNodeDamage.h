@@ -23,6 +23,9 @@ public:
     ~ZRN_WorldBossNodeDamage() override;
 
     void onFinishedInitialize() override;
+    // A window leaving the scene drops its completion callback: it is set again on entering, so
+    // a number covered by the battle still leaves once the window is back.
+    void onEnter() override;
     void onResetWnd() override {}
     bool doAssignCCBMember(engine::Ref* target, const char* memberName, engine::Node* node) override;
 
@@ -34,6 +37,8 @@ public:
     engine::Node* getNodeDamage() const { return m_pNodeDamage.get(); }
 
 private:
+    void leaveWhenTheTimelineEnds();
+
     engine::RefPtr<engine::Label> m_pLabelName;
     engine::RefPtr<engine::Node> m_pNodeDamage;
 };

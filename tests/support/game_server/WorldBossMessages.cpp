@@ -16,6 +16,7 @@ namespace zrntest
 namespace
 {
 constexpr uint64_t kBossRole = 91000;
+// The boss fights as this card, whose picture the world boss window shows in its frame.
 constexpr uint16_t kBossType = 1003;
 const char* const kGeneratedNames[] = {"青衫客", "铁掌翁", "白鹭娘", "云中燕"};
 
