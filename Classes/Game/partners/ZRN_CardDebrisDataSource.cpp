@@ -53,7 +53,7 @@ void ZRN_CardDebrisDataSource::refresh()
 
 namespace
 {
-void setData(ZRN_NodeDebrisUnit* unit, ZRN_ItemData* item)
+void showDebris(ZRN_NodeDebrisUnit* unit, ZRN_ItemData* item)
 {
     // Named by the debris, by which a replayed walk finds its row wherever the list puts it.
     unit->setName(item ? "debris_" + std::to_string(item->getTypeID()) : std::string());
@@ -69,7 +69,7 @@ engine::TableViewCell* ZRN_CardDebrisDataSource::tableCellAtIndex(engine::TableV
     {
         if (auto* unit = dynamic_cast<ZRN_NodeDebrisUnit*>(cell->getChildByTag(kUnitTag)))
         {
-            setData(unit, item);
+            showDebris(unit, item);
             return cell;
         }
         cell->removeAllChildren();
@@ -80,7 +80,7 @@ engine::TableViewCell* ZRN_CardDebrisDataSource::tableCellAtIndex(engine::TableV
     {
         unit->setUnitType(kUnitType);
         unit->setSelector(&m_selector);
-        setData(unit, item);
+        showDebris(unit, item);
         unit->setPosition(engine::Vec2(m_cellSize.width / 2, m_cellSize.height / 2));
         cell->addChild(unit, 0, kUnitTag);
     }
