@@ -1,5 +1,7 @@
 #include "arena/ZRN_LayerFinalHistoryRecord.h"
 
+#include <string>
+
 #include "arena/ZRN_NodeFinalRecordLive.h"
 #include "arena/ZRN_PerfectRaceInterface.h"
 #include "arena/ZRN_RaceRecord.h"
@@ -135,5 +137,9 @@ engine::TableViewCell* ZRN_LayerFinalHistoryRecord::tableCellAtIndex(engine::Tab
     auto* round = idx >= 0 && static_cast<size_t>(idx) < m_pRounds->count()
                       ? dynamic_cast<ZRN_RaceRoundRecord*>(m_pRounds->objectAtIndex(static_cast<size_t>(idx)))
                       : nullptr;
-    return cellWith(round ? ZRN_NodeFinalRecordLive::create(round) : nullptr, m_rowSize);
+    ZRN_NodeFinalRecordLive* row = round ? ZRN_NodeFinalRecordLive::create(round) : nullptr;
+    // Named by its round, by which a replayed walk finds the row wherever the list puts it.
+    if (row)
+        row->setName("round_" + std::to_string(idx + 1));
+    return cellWith(row, m_rowSize);
 }

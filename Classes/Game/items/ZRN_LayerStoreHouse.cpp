@@ -1,5 +1,7 @@
 #include "items/ZRN_LayerStoreHouse.h"
 
+#include <string>
+
 #include "base/RefArray.h"
 #include "framework/functions/ZRN_FunctionConfigure.h"
 #include "framework/functions/ZRN_FunctionManager.h"
@@ -295,6 +297,8 @@ bool ZRN_LayerStoreHouse::resetTreasureUnit(Node* node, ZRN_ItemData* item, int 
     const ZRN_ItemTemplate* itemTemplate = item ? item->getItemTemplate() : nullptr;
     if (!unit || !itemTemplate || !unit->setData(item, ZRN_NodeItemUnit::kKindItem))
         return false;
+    // Named by the item, by which a replayed walk finds its row wherever the list puts it.
+    unit->setName("item_" + std::to_string(item->getTypeID()));
     unit->setUsage(itemPageUsage(itemTemplate->getType()));
     unit->setSelector(m_pSelector.get());
     unit->setForceTutorial(index == m_nClickIndex);

@@ -1,5 +1,6 @@
 #include "partners/ZRN_CardDebrisDataSource.h"
 
+#include <string>
 #include <utility>
 
 #include "base/RefArray.h"
@@ -50,6 +51,16 @@ void ZRN_CardDebrisDataSource::refresh()
         m_vItems.pushBack(item);
 }
 
+namespace
+{
+void showDebris(ZRN_NodeDebrisUnit* unit, ZRN_ItemData* item)
+{
+    // Named by the debris, by which a replayed walk finds its row wherever the list puts it.
+    unit->setName(item ? "debris_" + std::to_string(item->getTypeID()) : std::string());
+    unit->setData(item);
+}
+} // namespace
+
 engine::TableViewCell* ZRN_CardDebrisDataSource::tableCellAtIndex(engine::TableView* table, ssize_t index)
 {
     ZRN_ItemData* item = m_vItems.at(static_cast<std::size_t>(index));
@@ -58,7 +69,7 @@ engine::TableViewCell* ZRN_CardDebrisDataSource::tableCellAtIndex(engine::TableV
     {
         if (auto* unit = dynamic_cast<ZRN_NodeDebrisUnit*>(cell->getChildByTag(kUnitTag)))
         {
-            unit->setData(item);
+            showDebris(unit, item);
             return cell;
         }
         cell->removeAllChildren();
@@ -69,7 +80,7 @@ engine::TableViewCell* ZRN_CardDebrisDataSource::tableCellAtIndex(engine::TableV
     {
         unit->setUnitType(kUnitType);
         unit->setSelector(&m_selector);
-        unit->setData(item);
+        showDebris(unit, item);
         unit->setPosition(engine::Vec2(m_cellSize.width / 2, m_cellSize.height / 2));
         cell->addChild(unit, 0, kUnitTag);
     }

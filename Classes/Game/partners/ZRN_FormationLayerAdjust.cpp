@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "events/EventDispatcher.h"
 #include "events/EventListenerTouchOneByOne.h"
@@ -12,6 +13,7 @@
 #include "partners/ZRN_FormationLayerMain.h"
 #include "partners/ZRN_FormationNodeAdjustPartner.h"
 #include "partners/ZRN_FunctionFormation.h"
+#include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_TeamPartner.h"
 #include "scene/Director.h"
 #include "ui/Label.h"
@@ -145,6 +147,9 @@ void ZRN_FormationLayerAdjust::addPartner(uint8_t position)
     if (!card)
         return;
     card->setData(slot->getPartnerData());
+    // Named by its partner, by which a replayed walk finds the card wherever it stands.
+    if (const ZRN_PartnerData* partner = slot->getPartnerData())
+        card->setName("team_partner_" + std::to_string(partner->getUid()));
     card->setPos(position);
     m_pCards->addChild(card);
     card->setPosition(m_pCards->convertToNodeSpace(anchor->getParent()->convertToWorldSpace(anchor->getPosition())));

@@ -4,6 +4,7 @@
 #include "player/ZRN_TutorialSystem.h"
 
 #include <algorithm>
+#include <string>
 
 #include "partners/ZRN_PartnerData.h"
 #include "partners/ZRN_PartnerDataCenter.h"
@@ -70,6 +71,8 @@ void ZRN_PartnerDataSource::sort(const Comparator& less)
 bool ZRN_PartnerDataSource::initCell(ZRN_PartnerNodeMain* cell, ZRN_PartnerData* partner, int index)
 {
     cell->setData(partner);
+    // Named by the partner, by which a replayed walk finds its row wherever the list puts it.
+    cell->setName(partner ? "partner_" + std::to_string(partner->getUid()) : std::string());
     cell->setUsage(m_nUsage);
     cell->setEnhanceCallBack(m_enhanceCallback);
     cell->setUpdateLvCallBack(m_updateLvCallback);

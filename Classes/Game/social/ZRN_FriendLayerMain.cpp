@@ -1,6 +1,7 @@
 #include "social/ZRN_FriendLayerMain.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "account/ZRN_RoleCreateLayerMain.h"
@@ -476,6 +477,9 @@ engine::Node* ZRN_FriendLayerMain::createFriendExploreUnit(ZRN_StrangeFriend* da
     {
         row->setProcessCallBack(m_pProcess.get());
         row->setStrangeFriend(data);
+        // Named by the player, by which a replayed walk finds the row wherever the list puts it.
+        if (data)
+            row->setName("stranger_" + std::to_string(data->getRoleID()));
     }
     return atCentre(row);
 }
