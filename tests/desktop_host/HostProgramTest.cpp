@@ -243,6 +243,16 @@ TEST_F(HostProgram, WaitsHoldTheScriptUntilTheirNodeShowsAndTapnodeTapsItsCentre
     run = host({"--demo", "--headless", "--frames", "3", "--script", file("gone.txt", "2 tapnode no-such-node\n")});
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("gone.txt:1: no node \"no-such-node\" to tap"), std::string::npos) << run.output;
+
+    // "gone" holds while its node shows: a node never there lets the script on at once, the
+    // title that stays fails the run as a wait does.
+    run = host({"--demo", "--headless", "--frames", "3", "--script", file("absent.txt", "1 gone no-such-node\n")});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("zrnhost: ran 3 frames"), std::string::npos) << run.output;
+    run = host({"--demo", "--headless", "--frames", "3", "--script", file("stays.txt", "1 wait title\n2 gone title 5\n")});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("stays.txt:2: waited 5 frames for \"title\", which never went"), std::string::npos)
+        << run.output;
 }
 
 TEST_F(HostProgram, BackKeyEndsTheRun)

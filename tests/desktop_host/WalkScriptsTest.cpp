@@ -36,7 +36,7 @@ std::vector<Line> commands(std::istream& in)
 bool presses(const std::string& command) { return command == "tap" || command == "tapnode" || command == "down"; }
 
 // "<line>: ..." for each press the walk makes without waiting for its screen first: a press is
-// fine right after a wait or after text typed into the box it waited for. A press after a press
+// fine right after a wait (or a gone) or after text typed into the box it waited for. A press after a press
 // guesses how long the first one's answer takes (a run of the same press "until it has come").
 std::vector<std::string> unwaitedPresses(std::istream& in)
 {
@@ -46,7 +46,7 @@ std::vector<std::string> unwaitedPresses(std::istream& in)
         if (!presses(lines[i].command))
             continue;
         const std::string before = i == 0 ? "" : lines[i - 1].command;
-        if (before != "wait" && before != "type")
+        if (before != "wait" && before != "gone" && before != "type")
             faults.push_back(std::to_string(lines[i].number) + ": " + lines[i].command + lines[i].rest +
                              " follows no wait");
     }

@@ -100,13 +100,13 @@ bool InputScript::parse(const std::string& text, const std::string& name, float 
             step.kind = Kind::Back;
             if (words >> extra)
                 return fail("back takes nothing more");
-        } else if (command == "wait") {
-            step.kind = Kind::Wait;
+        } else if (command == "wait" || command == "gone") {
+            step.kind = command == "wait" ? Kind::Wait : Kind::Gone;
             step.limit = kWaitLimit;
             if (!(words >> step.text))
-                return fail("wait needs a node name");
+                return fail(command + " needs a node name");
             if (words >> extra && (!parseFrame(extra, step.limit) || (words >> extra)))
-                return fail("wait takes a node name and at most a number of frames");
+                return fail(command + " takes a node name and at most a number of frames");
         } else if (command == "tapnode") {
             step.kind = Kind::TapNode;
             if (!(words >> step.text) || (words >> extra))
@@ -212,13 +212,17 @@ bool InputScript::apply(const Step& step, engine::FrameInput& input, const engin
         input.back();
         break;
     case Kind::Wait:
-        if (scene && findNode(scene, step.text, m_frameWidth, m_frameHeight, x, y))
+    case Kind::Gone: {
+        const bool shown = scene && findNode(scene, step.text, m_frameWidth, m_frameHeight, x, y);
+        if (shown == (step.kind == Kind::Wait))
             break;
         if (++m_waited < step.limit)
             return false;
         m_failures.push_back(m_name + ":" + std::to_string(step.line) + ": waited " + std::to_string(m_waited) +
-                             " frames for \"" + step.text + "\", which never showed");
+                             " frames for \"" + step.text + "\", which " +
+                             (step.kind == Kind::Wait ? "never showed" : "never went"));
         break;
+    }
     case Kind::TapNode:
         if (scene && findNode(scene, step.text, m_frameWidth, m_frameHeight, x, y))
             input.tap(engine::Vec2(x, y));

@@ -20,11 +20,12 @@ class Node;
 //                           (visible, its centre inside the frame), for at most n frames
 //                           (kWaitLimit by default); "a/b" names a node b under a node a.
 //                           Later steps keep their distance from the wait.
+//   <frame> gone <name> [n] as wait, until no node of that name shows
 //   <frame> tapnode <name>  a tap at the centre of the node of that name drawn last
 // Blank lines and lines starting with '#' are skipped. Steps of one frame run in file order.
 class InputScript {
 public:
-    enum class Kind { Tap, Down, Move, Up, Type, Back, Wait, TapNode };
+    enum class Kind { Tap, Down, Move, Up, Type, Back, Wait, Gone, TapNode };
     struct Step {
         int frame = 0;
         int line = 0;
@@ -44,9 +45,9 @@ public:
     // Applies the steps of the script's next frame to `input`, looking up named nodes under
     // `scene` (may be null); a wait not yet met holds the script's clock instead.
     void play(engine::FrameInput& input, const engine::Node* scene);
-    // Frames the script's clock stood still in waits.
+    // Frames the script's clock stood still in waits (gone included).
     int heldFrames() const { return m_held; }
-    // "<name>:<line>: ..." for each wait that gave up and each tapnode that found no node.
+    // "<name>:<line>: ..." for each wait or gone that gave up and each tapnode that found no node.
     const std::vector<std::string>& failures() const { return m_failures; }
     int lastFrame() const { return m_steps.empty() ? 0 : m_steps.back().frame; }
     const std::vector<Step>& steps() const { return m_steps; }
