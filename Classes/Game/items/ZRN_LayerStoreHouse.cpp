@@ -32,8 +32,6 @@
 #include "ui/ScrollView.h"
 #include "ui/TableView.h"
 
-#include <string>
-
 using namespace engine;
 
 namespace
