@@ -47,6 +47,14 @@ std::unique_ptr<SdlTexture> SdlTexture::create(SDL_Renderer* renderer, const Sdl
         }
     }
     std::unique_ptr<SdlTexture> made(new SdlTexture(renderer, texture, image.width(), image.height(), opaque));
+    // The software renderer's texture is a surface of its own whose pixels stay where they are.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (software && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        made->m_texels = static_cast<const uint32_t*>(pixels);
+        made->m_texelStride = pitch / 4;
+        SDL_UnlockTexture(texture);
+    }
     if (!opaque) {
         made->m_opaqueBits = std::move(bits);
         made->m_bitStride = stride;
