@@ -463,6 +463,8 @@ void RenderSink::run(const Command& c, const SDL_Vertex* vertices, const PixelRe
     switch (c.kind) {
     case Command::Kind::Copy: {
         const bool scaled = c.src.x1 - c.src.x0 != c.dst.x1 - c.dst.x0 || c.src.y1 - c.src.y0 != c.dst.y1 - c.dst.y0;
+        if (m_flushing && m_pixels && copyItself(c, scaled, part))
+            break;
         SDL_Rect src = sdlRect(c.src);
         if (part) { // unscaled: the texels under the part
             src.x += part->x0 - c.dst.x0;
@@ -499,6 +501,40 @@ void RenderSink::run(const Command& c, const SDL_Vertex* vertices, const PixelRe
         break;
     }
     }
+}
+
+bool RenderSink::copyItself(const Command& c, bool scaled, const PixelRect* part)
+{
+    if (!c.texture->texels())
+        return false;
+    // As SdlTexture::drawnWith sets SDL's blending.
+    const CopyBlitter::Mode mode = c.blend == BlendMode::Replace || (c.blend == BlendMode::Normal && c.opaque)
+                                     ? CopyBlitter::Mode::Replace
+                                 : c.blend == BlendMode::Additive ? CopyBlitter::Mode::Add
+                                                                  : CopyBlitter::Mode::Blend;
+    if (!CopyBlitter::generic(mode, c.colour, scaled))
+        return false;
+    const PixelRect r = part ? *part : reach(c);
+    // SDL cuts a scaled copy to its clip by texels of its own reckoning: such copies stay its.
+    if (scaled && (r.x0 != c.dst.x0 || r.y0 != c.dst.y0 || r.x1 != c.dst.x1 || r.y1 != c.dst.y1))
+        return false;
+    SDL_RenderFlush(m_renderer); // what SDL holds goes first
+    CopyBlitter::Copy copy;
+    copy.texels = c.texture->texels();
+    copy.texelStride = c.texture->texelStride();
+    copy.srcX = c.src.x0;
+    copy.srcY = c.src.y0;
+    copy.srcW = c.src.x1 - c.src.x0;
+    copy.srcH = c.src.y1 - c.src.y0;
+    copy.dstX = c.dst.x0;
+    copy.dstY = c.dst.y0;
+    copy.dstW = c.dst.x1 - c.dst.x0;
+    copy.dstH = c.dst.y1 - c.dst.y0;
+    copy.mode = mode;
+    copy.mod = c.colour;
+    m_blitter.draw(m_pixels, m_stride, copy, r.x0, r.y0, r.x1, r.y1);
+    ++m_counts.copiesMade;
+    return true;
 }
 
 PixelRect RenderSink::reach(const Command& c) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdl/CopyBlitter.h"
 #include "sdl/DrawVertex.h"
 #include "sdl/FrameCache.h"
 #include "sdl/SdlTexture.h"
@@ -74,8 +75,9 @@ public:
     // Sends the held frame, covered parts left out, and ends the holding.
     void flush();
     // The target's pixels (ARGB, `stride` pixels a row) where it lies in memory, else null:
-    // the held frame's fills are then made here, to SDL's software renderer's pixels, the
-    // translucent ones several times faster.
+    // the held frame's fills, and the copies SDL's software renderer leaves to its generic
+    // blitters (scaled, modulated or added ones), are then made here to its pixels, several
+    // times faster.
     void setTargetPixels(uint32_t* pixels, int stride)
     {
         m_pixels = pixels;
@@ -102,6 +104,7 @@ public:
     // and fills are blits.
     struct Counts {
         uint64_t geometry = 0, copies = 0, fills = 0;
+        uint64_t copiesMade = 0; // of the copies, those the sink made in the target's pixels
     };
     const Counts& counts() const { return m_counts; }
     void resetCounts() { m_counts = Counts{}; }
@@ -134,6 +137,9 @@ private:
     void send(const Command& c);
     // Sends a command to SDL; `part` (of an unscaled copy or a fill) draws only those pixels.
     void run(const Command& c, const SDL_Vertex* vertices, const PixelRect* part = nullptr);
+    // Makes a copy in the target's pixels as SDL would, where SDL would leave it to its
+    // generic blitters; false (drawing nothing) for the others.
+    bool copyItself(const Command& c, bool scaled, const PixelRect* part);
     // The pixels a command may change, within its clip and the target.
     PixelRect reach(const Command& c) const;
     // True when the command writes every pixel of its reach whatever lay below.
@@ -195,6 +201,7 @@ private:
     std::vector<Piece> m_pieces;
     std::vector<PixelRect> m_covers;
     Culled m_culled;
+    CopyBlitter m_blitter;
     std::vector<DrawVertex> m_scratch;
     std::vector<DrawVertex> m_outline;
     FrameCache<SdlTexture, GradientKey> m_gradients;

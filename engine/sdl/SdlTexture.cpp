@@ -47,6 +47,14 @@ std::unique_ptr<SdlTexture> SdlTexture::create(SDL_Renderer* renderer, const Sdl
         }
     }
     std::unique_ptr<SdlTexture> made(new SdlTexture(renderer, texture, image.width(), image.height(), opaque));
+    // The software renderer's texture is a surface of its own whose pixels stay where they are.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (software && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        made->m_texels = static_cast<const uint32_t*>(pixels);
+        made->m_texelStride = pitch / 4;
+        SDL_UnlockTexture(texture);
+    }
     if (!opaque) {
         made->m_opaqueBits = std::move(bits);
         made->m_bitStride = stride;
@@ -92,16 +100,9 @@ bool SdlTexture::isOpaque(const SDL_Rect& part) const
 
 bool SdlTexture::texel(int x, int y, Color4B& colour) const
 {
-    if (!m_software || x < 0 || y < 0 || x >= m_width || y >= m_height)
+    if (!m_texels || x < 0 || y < 0 || x >= m_width || y >= m_height)
         return false;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(m_texture, nullptr, &pixels, &pitch) != 0)
-        return false;
-    const uint32_t argb = static_cast<const uint32_t*>(pixels)[static_cast<std::size_t>(y) * (pitch / 4) + x];
-    SDL_UnlockTexture(m_texture);
-    colour = Color4B(static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb),
-                     static_cast<uint8_t>(argb >> 24));
+    colour = SdlImage::unpack(m_texels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_texelStride) + x]);
     return true;
 }
 

@@ -48,6 +48,11 @@ public:
     // accelerated renderer's) or the point lies outside.
     bool texel(int x, int y, Color4B& colour) const;
 
+    // The texels where they lie in memory (ARGB, texelStride() a row) on the software
+    // renderer, else null.
+    const uint32_t* texels() const { return m_texels; }
+    int texelStride() const { return m_texelStride; }
+
     // True for SDL's software renderer.
     static bool isSoftware(SDL_Renderer* renderer);
 
@@ -76,6 +81,8 @@ private:
     std::vector<uint64_t> m_opaqueBits;
     int m_bitStride = 0; // words per row
     mutable std::vector<Part> m_parts;
+    const uint32_t* m_texels = nullptr;
+    int m_texelStride = 0;
 };
 
 } // namespace engine

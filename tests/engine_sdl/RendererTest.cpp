@@ -921,6 +921,116 @@ TEST(SdlSinkFills, MakeTheSoftwareRenderersPixels)
     SDL_DestroyRenderer(renderer);
 }
 
+// Copies the sink makes itself in a canvas in memory (those SDL's software renderer leaves to
+// its generic blitters) give SDL's pixels exactly: texels of every alpha over a target of every
+// value, modulated by colour, by alpha and by both, blended, added and replacing, unscaled, cut
+// by a clip, scaled down, up and stretched from one texel, with a table of modulations.
+TEST(SdlSinkCopies, MakeTheSoftwareRenderersPixels)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    constexpr int kSize = 256;
+    std::string error;
+    std::unique_ptr<SdlImage> canvas = SdlImage::create(kSize, kSize, error);
+    ASSERT_TRUE(canvas) << error;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas->surface());
+    ASSERT_NE(renderer, nullptr);
+    auto texture = [&](const std::function<uint32_t(int x, int y)>& texel) {
+        std::unique_ptr<SdlImage> image = SdlImage::create(kSize, kSize, error);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                image->row(y)[x] = texel(x, y);
+        return SdlTexture::create(renderer, *image, error);
+    };
+    // Each pixel's texel and target pairs a channel value with another and a third alpha.
+    auto translucentTexel = [](int x, int y) {
+        return SdlImage::pack(Color4B(static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x * y),
+                                      static_cast<uint8_t>(x + y * 17)));
+    };
+    const std::unique_ptr<SdlTexture> translucent = texture(translucentTexel);
+    const std::unique_ptr<SdlTexture> opaque =
+        texture([&](int x, int y) { return translucentTexel(x, y) | 0xff000000u; });
+    const std::unique_ptr<SdlTexture> below = texture([](int x, int y) {
+        return SdlImage::pack(Color4B(static_cast<uint8_t>(y), static_cast<uint8_t>(x), static_cast<uint8_t>(x ^ y),
+                                      static_cast<uint8_t>(x * 3 + y)));
+    });
+    ASSERT_TRUE(translucent && opaque && below) << error;
+    ASSERT_NE(translucent->texels(), nullptr);
+    RenderSink sink;
+    sink.setRenderer(renderer);
+    sink.setTargetSize(kSize, kSize);
+    auto copy = [&](const SdlTexture& t, const SDL_Rect& src, const SDL_Rect& dst, const Color4B& mod,
+                    BlendMode blend) {
+        DrawVertex c[4]; // bl, br, tl, tr
+        const float x[2] = {float(dst.x), float(dst.x + dst.w)}, y[2] = {float(dst.y + dst.h), float(dst.y)};
+        const float u[2] = {float(src.x) / kSize, float(src.x + src.w) / kSize};
+        const float v[2] = {float(src.y + src.h) / kSize, float(src.y) / kSize};
+        for (int k = 0; k < 4; ++k) {
+            c[k].x = x[k % 2];
+            c[k].y = y[k / 2];
+            c[k].u = u[k % 2];
+            c[k].v = v[k / 2];
+            c[k].color = mod;
+        }
+        sink.quad(c[0], c[1], c[2], c[3], &t, blend);
+    };
+    const SDL_Rect whole{0, 0, kSize, kSize};
+    struct Case {
+        const char* what;
+        bool opaqueTexels;
+        SDL_Rect src, dst;
+        BlendMode blend;
+        bool clipped; // to a rectangle across the copy
+        bool made;    // by the sink
+    };
+    const Case cases[] = {
+        {"unscaled", false, whole, whole, BlendMode::Normal, false, true},
+        {"unscaled, clipped", false, whole, whole, BlendMode::Normal, true, true},
+        {"opaque texels", true, {3, 5, 200, 180}, {40, 50, 200, 180}, BlendMode::Normal, false, true},
+        {"added", false, whole, whole, BlendMode::Additive, false, true},
+        {"replacing", false, {9, 0, 240, 256}, {0, 0, 240, 256}, BlendMode::Replace, false, true},
+        {"scaled down", false, whole, {7, 11, 230, 199}, BlendMode::Normal, false, true},
+        {"scaled up", false, {30, 40, 100, 61}, whole, BlendMode::Normal, false, true},
+        {"stretched from one texel", false, {100, 9, 24, 1}, {20, 10, 24, 230}, BlendMode::Normal, false, true},
+        {"scaled, added", false, {0, 0, 250, 130}, {0, 0, 256, 256}, BlendMode::Additive, false, true},
+        {"scaled, replacing", true, {0, 0, 120, 120}, {60, 60, 108, 108}, BlendMode::Replace, false, true},
+        {"scaled, clipped", false, whole, {7, 11, 230, 199}, BlendMode::Normal, true, false},
+    };
+    const Color4B mods[] = {{255, 255, 255, 255}, {255, 255, 255, 187}, {255, 170, 40, 255}, {10, 60, 10, 255},
+                            {200, 100, 50, 128},  {0, 0, 0, 1},         {254, 1, 128, 254}};
+    auto drawn = [&](const Case& c, const Color4B& mod, bool byTheSink) {
+        sink.setTargetPixels(byTheSink ? canvas->row(0) : nullptr, canvas->stride());
+        sink.resetCounts();
+        sink.beginFrame(Color4B(0, 0, 0, 0));
+        copy(*below, whole, whole, Color4B(255, 255, 255, 255), BlendMode::Replace);
+        const SDL_Rect clip{31, 17, 150, 201};
+        sink.setClip(c.clipped ? &clip : nullptr);
+        copy(c.opaqueTexels ? *opaque : *translucent, c.src, c.dst, mod, c.blend);
+        sink.setClip(nullptr);
+        sink.flush();
+        SDL_RenderFlush(renderer);
+        return pixelsOf(*canvas);
+    };
+    for (const Case& c : cases)
+        for (const Color4B& mod : mods) {
+            SCOPED_TRACE(testing::Message() << c.what << ", modulated by " << int(mod.r) << "," << int(mod.g) << ","
+                                            << int(mod.b) << "," << int(mod.a));
+            const std::vector<uint32_t> bySdl = drawn(c, mod, false);
+            EXPECT_EQ(sink.counts().copiesMade, 0u);
+            const std::vector<uint32_t> bySink = drawn(c, mod, true);
+            const bool generic = c.blend == BlendMode::Additive || !(mod == Color4B(255, 255, 255, 255))
+                              || ((c.src.w != c.dst.w || c.src.h != c.dst.h) && c.blend == BlendMode::Normal
+                                  && !c.opaqueTexels);
+            EXPECT_EQ(sink.counts().copiesMade, c.made && generic ? 1u : 0u);
+            std::size_t first = 0;
+            while (first < bySdl.size() && bySdl[first] == bySink[first])
+                ++first;
+            EXPECT_EQ(first, bySdl.size()) << "first differing pixel " << first % kSize << "," << first / kSize
+                                           << ": SDL " << std::hex << bySdl[first] << ", the sink " << bySink[first];
+        }
+    sink.clear();
+    SDL_DestroyRenderer(renderer);
+}
+
 // What opaque drawing later covers is left out of the frame, and the picture stays the same
 // to the bit: the clear under an opaque backdrop, a picture under an opaque panel, a veil and
 // a sprite cut around the panel, a scroll view's clipped content behind it, and what shows
