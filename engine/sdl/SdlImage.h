@@ -17,7 +17,8 @@ class SdlImage {
 public:
     // Null (with a message) when the surface cannot be made.
     static std::unique_ptr<SdlImage> create(int width, int height, std::string& error);
-    // Decodes an image file's bytes (PNG and the other formats SDL_image reads).
+    // Decodes a PNG file's bytes with libpng (every colour type, bit depth and interlacing);
+    // null with a message for anything else or a broken or cut file.
     static std::unique_ptr<SdlImage> decode(const std::vector<unsigned char>& bytes, std::string& error);
     // Takes over a surface of any format (freed here either way).
     static std::unique_ptr<SdlImage> adopt(SDL_Surface* surface, std::string& error);
@@ -35,6 +36,7 @@ public:
 
     Color4B pixel(int x, int y) const;
     void fill(const Color4B& color);
+    // Writes the picture as an 8-bit RGBA PNG.
     bool savePng(const std::string& path, std::string& error) const;
 
     static uint32_t pack(const Color4B& c)
@@ -47,9 +49,10 @@ public:
     }
 
 private:
-    explicit SdlImage(SDL_Surface* surface);
+    explicit SdlImage(SDL_Surface* surface, uint32_t* owned = nullptr);
 
     SDL_Surface* m_surface;
+    uint32_t* m_owned; // pixels the surface borrows (malloc'd), or null
     uint32_t* m_pixels;
     int m_width;
     int m_height;
