@@ -1,5 +1,7 @@
 #include "sdl/SdlLibraries.h"
 
+#include "sdl/SdlMemory.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -9,6 +11,7 @@ namespace engine {
 // (a program's and a test's) and each ends only what it started.
 SdlLibraries::SdlLibraries()
 {
+    SdlMemory::install();
     if (TTF_Init() != 0) {
         m_error = std::string("SDL_ttf: ") + TTF_GetError();
         return;
