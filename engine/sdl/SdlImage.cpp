@@ -40,13 +40,12 @@ void failPng(png_structp png, png_const_charp message)
 
 void ignorePngWarning(png_structp, png_const_charp) {}
 
-// Decodes a whole PNG into `pixels` (malloc'd here, ARGB8888 in native order: bytes B, G, R, A),
-// every kind widened as SDL_image widens it: palette and tRNS to alpha, grey to RGB, 16-bit
-// channels cut to 8, interlacing undone, no gamma. Only plain C objects live in this frame, so
-// libpng may longjmp out of it; on failure `pixels` is freed and null.
-bool decodePng(PngInput* in, uint32_t** pixels, png_uint_32* width, png_uint_32* height)
+// Decodes a whole PNG into the memory `target` gives for its size (ARGB8888 in native order:
+// bytes B, G, R, A; null refuses), every kind widened as SDL_image widens it: palette and tRNS
+// to alpha, grey to RGB, 16-bit channels cut to 8, interlacing undone, no gamma. Only plain C
+// objects live in this frame, so libpng may longjmp out of it.
+bool readPng(PngInput* in, const SdlImage::PixelTarget& target)
 {
-    *pixels = nullptr;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, in, failPng, ignorePngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
@@ -57,8 +56,6 @@ bool decodePng(PngInput* in, uint32_t** pixels, png_uint_32* width, png_uint_32*
     png_bytep* volatile rows = nullptr;
     if (setjmp(png_jmpbuf(png))) {
         std::free(rows);
-        std::free(*pixels);
-        *pixels = nullptr;
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
@@ -70,8 +67,8 @@ bool decodePng(PngInput* in, uint32_t** pixels, png_uint_32* width, png_uint_32*
 #endif
     png_set_read_fn(png, in, readInput);
     png_read_info(png, info);
-    *width = png_get_image_width(png, info);
-    *height = png_get_image_height(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
     const int colorType = png_get_color_type(png, info);
     png_set_strip_16(png);
     png_set_packing(png);
@@ -82,14 +79,17 @@ bool decodePng(PngInput* in, uint32_t** pixels, png_uint_32* width, png_uint_32*
     png_set_bgr(png);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != std::size_t(*width) * 4)
+    if (png_get_rowbytes(png, info) != std::size_t(width) * 4)
         png_error(png, "unsupported pixel layout");
-    *pixels = static_cast<uint32_t*>(std::malloc(std::size_t(*width) * *height * 4));
-    rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * *height));
-    if (!*pixels || !rows)
+    int stride = 0;
+    uint32_t* pixels = target(int(width), int(height), stride);
+    if (!pixels || stride < int(width))
+        png_error(png, "no memory for the pixels");
+    rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * height));
+    if (!rows)
         png_error(png, "out of memory");
-    for (png_uint_32 y = 0; y < *height; ++y)
-        rows[y] = reinterpret_cast<png_bytep>(*pixels + std::size_t(y) * *width);
+    for (png_uint_32 y = 0; y < height; ++y)
+        rows[y] = reinterpret_cast<png_bytep>(pixels + std::size_t(y) * std::size_t(stride));
     png_read_image(png, rows);
     png_read_end(png, nullptr);
     std::free(rows);
@@ -121,7 +121,7 @@ void failPngWrite(png_structp png, png_const_charp message)
     png_longjmp(png, 1);
 }
 
-// Writes ARGB8888 rows as an 8-bit RGBA PNG; the same plain-C rule as decodePng.
+// Writes ARGB8888 rows as an 8-bit RGBA PNG; the same plain-C rule as readPng.
 bool encodePng(PngOutput* out, const uint32_t* pixels, int width, int height, int stride)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, out, failPngWrite, ignorePngWarning);
@@ -181,19 +181,17 @@ std::unique_ptr<SdlImage> SdlImage::create(int width, int height, std::string& e
 
 std::unique_ptr<SdlImage> SdlImage::decode(const std::vector<unsigned char>& bytes, std::string& error)
 {
-    if (bytes.empty()) {
-        error = "no data";
-        return nullptr;
-    }
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
-        error = "not a PNG image";
-        return nullptr;
-    }
-    PngInput in{bytes.data(), bytes.size(), 0, {}};
     uint32_t* pixels = nullptr;
     png_uint_32 width = 0, height = 0;
-    if (!decodePng(&in, &pixels, &width, &height)) {
-        error = in.message[0] ? in.message : "unreadable image";
+    const bool decoded = decodePng(bytes, [&](int w, int h, int& stride) {
+        width = png_uint_32(w);
+        height = png_uint_32(h);
+        stride = w;
+        pixels = static_cast<uint32_t*>(std::malloc(std::size_t(w) * std::size_t(h) * 4));
+        return pixels;
+    }, error);
+    if (!decoded) {
+        std::free(pixels);
         return nullptr;
     }
     // The surface borrows the decoded pixels (no zeroed copy); the image frees them.
@@ -205,6 +203,20 @@ std::unique_ptr<SdlImage> SdlImage::decode(const std::vector<unsigned char>& byt
         return nullptr;
     }
     return std::unique_ptr<SdlImage>(new SdlImage(surface, pixels));
+}
+
+bool SdlImage::decodePng(const std::vector<unsigned char>& bytes, const PixelTarget& target, std::string& error)
+{
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
+        error = bytes.empty() ? "no data" : "not a PNG image";
+        return false;
+    }
+    PngInput in{bytes.data(), bytes.size(), 0, {}};
+    if (!readPng(&in, target)) {
+        error = in.message[0] ? in.message : "unreadable image";
+        return false;
+    }
+    return true;
 }
 
 std::unique_ptr<SdlImage> SdlImage::adopt(SDL_Surface* surface, std::string& error)

@@ -3,6 +3,7 @@
 #include "base/Color.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ public:
     // Decodes a PNG file's bytes with libpng (every colour type, bit depth and interlacing);
     // null with a message for anything else or a broken or cut file.
     static std::unique_ptr<SdlImage> decode(const std::vector<unsigned char>& bytes, std::string& error);
+    // Where a decoder writes a picture of w x h: its first row, with `stride` (at least w)
+    // pixels from one row to the next; null when there is none.
+    using PixelTarget = std::function<uint32_t*(int w, int h, int& stride)>;
+    // Decodes a PNG file's bytes, as decode() does, straight into the target's memory. False
+    // with a message when the bytes are broken or cut (rows may then be partly written).
+    static bool decodePng(const std::vector<unsigned char>& bytes, const PixelTarget& target, std::string& error);
     // Takes over a surface of any format (freed here either way).
     static std::unique_ptr<SdlImage> adopt(SDL_Surface* surface, std::string& error);
     ~SdlImage();

@@ -31,27 +31,74 @@ std::unique_ptr<SdlTexture> SdlTexture::create(SDL_Renderer* renderer, const Sdl
             SDL_DestroyTexture(texture);
         return nullptr;
     }
+    return made(renderer, texture, image.width(), image.height(), image.row(0), image.stride());
+}
+
+std::unique_ptr<SdlTexture> SdlTexture::decode(SDL_Renderer* renderer, const std::vector<unsigned char>& png,
+                                               std::string& error)
+{
+    if (!renderer) {
+        error = "no renderer";
+        return nullptr;
+    }
+    if (!isSoftware(renderer)) {
+        const std::unique_ptr<SdlImage> image = SdlImage::decode(png, error);
+        return image ? create(renderer, *image, error) : nullptr;
+    }
+    // The software renderer's texture is a surface whose pixels stay where they are: the
+    // picture is decoded into them, with no image of its own to copy from.
+    SDL_Texture* texture = nullptr;
+    uint32_t* texels = nullptr;
+    int width = 0, height = 0, stride = 0;
+    const bool decoded = SdlImage::decodePng(png, [&](int w, int h, int& pitch) -> uint32_t* {
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        void* pixels = nullptr;
+        int bytes = 0;
+        if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &bytes) != 0)
+            return nullptr;
+        width = w;
+        height = h;
+        stride = pitch = bytes / 4;
+        texels = static_cast<uint32_t*>(pixels);
+        return texels;
+    }, error);
+    if (texels)
+        SDL_UnlockTexture(texture);
+    if (!decoded || !texels) {
+        if (decoded)
+            error = SDL_GetError();
+        if (texture)
+            SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return made(renderer, texture, width, height, texels, stride);
+}
+
+std::unique_ptr<SdlTexture> SdlTexture::made(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
+                                             const uint32_t* pixels, int pixelStride)
+{
+    const bool software = isSoftware(renderer);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    const int stride = (image.width() + 63) / 64;
-    std::vector<uint64_t> bits(static_cast<std::size_t>(stride) * image.height(), 0);
+    const int stride = (width + 63) / 64;
+    std::vector<uint64_t> bits(static_cast<std::size_t>(stride) * height, 0);
     bool opaque = true;
-    for (int y = 0; y < image.height(); ++y) {
-        const uint32_t* row = image.row(y);
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = pixels + static_cast<std::size_t>(y) * pixelStride;
         uint64_t* out = bits.data() + static_cast<std::size_t>(y) * stride;
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if ((row[x] >> 24) == 0xff)
                 out[x / 64] |= uint64_t(1) << (x % 64);
             else
                 opaque = false;
         }
     }
-    std::unique_ptr<SdlTexture> made(new SdlTexture(renderer, texture, image.width(), image.height(), opaque));
+    std::unique_ptr<SdlTexture> made(new SdlTexture(renderer, texture, width, height, opaque));
     // The software renderer's texture is a surface of its own whose pixels stay where they are.
-    void* pixels = nullptr;
+    void* texels = nullptr;
     int pitch = 0;
-    if (software && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-        made->m_texels = static_cast<const uint32_t*>(pixels);
+    if (software && SDL_LockTexture(texture, nullptr, &texels, &pitch) == 0) {
+        made->m_texels = static_cast<const uint32_t*>(texels);
         made->m_texelStride = pitch / 4;
         SDL_UnlockTexture(texture);
     }

@@ -28,6 +28,10 @@ class SdlTexture {
 public:
     // Null (with a message) when the renderer cannot take the image.
     static std::unique_ptr<SdlTexture> create(SDL_Renderer* renderer, const SdlImage& image, std::string& error);
+    // The texture of a PNG file's bytes (decoded straight into the texels where the renderer
+    // keeps them in memory); null with a message when the bytes or the renderer fail.
+    static std::unique_ptr<SdlTexture> decode(SDL_Renderer* renderer, const std::vector<unsigned char>& png,
+                                              std::string& error);
     ~SdlTexture();
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
@@ -58,6 +62,9 @@ public:
 
 private:
     SdlTexture(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height, bool opaque);
+    // Takes over a filled texture: its blending, sampling and opaque texels from `pixels`.
+    static std::unique_ptr<SdlTexture> made(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height,
+                                            const uint32_t* pixels, int pixelStride);
     // A copy of the texels in a texture of its own (software renderer only), or null.
     SDL_Texture* copy() const;
     bool scanOpaque(int x0, int y0, int x1, int y1) const;

@@ -31,13 +31,11 @@ const SdlTexture* TextureStore::textureFor(const Texture* texture)
     SdlTexture* found = nullptr;
     if (m_textures.lookup(path, found))
         return found;
-    std::unique_ptr<SdlTexture> made;
-    if (std::unique_ptr<SdlImage> image = decode(path)) {
-        std::string error;
-        made = SdlTexture::create(m_renderer, *image, error);
-        if (!made)
-            log(LogLevel::Warning, "sdl renderer: no texture for \"" + path + "\": " + error);
-    }
+    std::string error;
+    std::unique_ptr<SdlTexture> made =
+        SdlTexture::decode(m_renderer, FileUtils::getInstance()->getDataFromFile(path), error);
+    if (!made)
+        log(LogLevel::Warning, "sdl renderer: cannot decode \"" + path + "\": " + error);
     return m_textures.insert(path, std::move(made));
 }
 
