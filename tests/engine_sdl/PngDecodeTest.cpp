@@ -1,6 +1,8 @@
 // The libpng decoder against SDL_image's reading (the surface converted to ARGB8888): the same
-// pixels for every shipped picture and for every PNG kind, and a clear refusal of broken bytes.
+// pixels for every shipped picture and for every PNG kind, the same in a software texture, and a
+// clear refusal of broken bytes.
 #include "sdl/SdlImage.h"
+#include "sdl/SdlTexture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -212,4 +214,36 @@ TEST(PngDecode, SavedPictureReadsBackThroughBothReaders)
         for (int x = 0; x < 9; ++x)
             EXPECT_EQ(back->row(y)[x], image->row(y)[x]) << x << "," << y;
     EXPECT_FALSE(image->savePng("/nonexistent-dir/x.png", error));
+}
+
+TEST(PngDecode, SoftwareTextureHoldsTheDecodedPixels)
+{
+    std::string error;
+    std::unique_ptr<SdlImage> target = SdlImage::create(4, 4, error);
+    ASSERT_NE(target, nullptr) << error;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target->surface());
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    for (const char* name : {"/ui/partners.png", "/ui/progress_bar.png", "/battle/bg_arena.png"}) {
+        const std::vector<unsigned char> bytes = readFile(std::string(ZRN_RESOURCES_DIR) + name);
+        const std::unique_ptr<SdlImage> image = SdlImage::decode(bytes, error);
+        const std::unique_ptr<engine::SdlTexture> texture = engine::SdlTexture::decode(renderer, bytes, error);
+        ASSERT_NE(image, nullptr) << name;
+        ASSERT_NE(texture, nullptr) << name << ": " << error;
+        ASSERT_EQ(texture->width(), image->width());
+        ASSERT_EQ(texture->height(), image->height());
+        ASSERT_NE(texture->texels(), nullptr);
+        bool opaque = true;
+        for (int y = 0; y < image->height(); ++y)
+            for (int x = 0; x < image->width(); ++x) {
+                ASSERT_EQ(texture->texels()[y * texture->texelStride() + x], image->row(y)[x]) << name << " " << x << "," << y;
+                opaque = opaque && (image->row(y)[x] >> 24) == 0xff;
+            }
+        EXPECT_EQ(texture->isOpaque(), opaque) << name;
+    }
+    std::vector<unsigned char> cut = readFile(std::string(ZRN_RESOURCES_DIR) + "/ui/progress_bar.png");
+    cut.resize(cut.size() / 2);
+    error.clear();
+    EXPECT_EQ(engine::SdlTexture::decode(renderer, cut, error), nullptr);
+    EXPECT_FALSE(error.empty());
+    SDL_DestroyRenderer(renderer);
 }
