@@ -18,7 +18,7 @@ if [[ -n "${CI:-}" ]]; then default_jobs="$cores"; else default_jobs="$(( cores 
 jobs="${JOBS:-$default_jobs}"
 seconds="${2:-${FUZZ_SECONDS:-15}}"
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZRN_FUZZ=ON -DZRN_BUILD_TESTS=OFF >/dev/null
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZRN_FUZZ=ON -DZRN_BUILD_TESTS=OFF -DZRN_WERROR=ON >/dev/null
 cmake --build "$build" --target zrn_fuzzers -j "$jobs"
 mkdir -p "$build/artifacts" "$build/logs"
 

@@ -34,6 +34,14 @@ LAZY_ENTRY(curl, struct curl_slist*, curl_slist_append, (struct curl_slist * lis
            (list, line), nullptr)
 LAZY_ENTRY(curl, void, curl_slist_free_all, (struct curl_slist * list), (list), void())
 
+// libcurl's declarations end the fixed parameters on an enum, which clang counts as promoted;
+// it has the size of an int, so va_start finds what follows it.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+static_assert(sizeof(CURLoption) == sizeof(int) && sizeof(CURLINFO) == sizeof(int), "enums passed as ints");
+
 // The option's type is told by its number's range, as libcurl reads it.
 CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...)
 {
@@ -63,6 +71,10 @@ CURLcode curl_easy_getinfo(CURL* easy, CURLINFO info, ...)
     static const auto real = LAZY_FUNCTION(curl, curl_easy_getinfo);
     return real ? real(easy, info, out) : CURLE_FAILED_INIT;
 }
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 } // extern "C"
 

@@ -35,7 +35,7 @@ public:
     void onResetWnd() override;
 
     void setNomCount(uint8_t type, uint32_t value);
-    void check(float dt);
+    void check(float dt) override;
     void onReChargeClicked(engine::Ref* sender, engine::ControlEvent event);
     void setCallBackProcess(ZRN_ActivityCallBackProcess* callBack);
 

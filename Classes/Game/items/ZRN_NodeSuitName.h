@@ -26,6 +26,7 @@ public:
     void onFinishedInitialize() override;
     void onResetWnd() override;
 
+    using ZRN_ResWindow::setName; // the node's own name, as every node's
     // Nothing for a null text.
     void setName(const char* text, uint8_t quality);
     engine::Size getNodeSize() const;
