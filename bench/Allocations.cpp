@@ -1,5 +1,7 @@
 #include "Allocations.h"
 
+#include "sdl/SdlMemory.h"
+
 #include <cerrno>
 #include <cstddef>
 
@@ -30,7 +32,8 @@ bool available()
 
 uint64_t count()
 {
-    return t_count;
+    // SDL's large blocks are mapped by its allocator, past the C allocator: counted there.
+    return t_count + engine::SdlMemory::mappedOnThisThread();
 }
 } // namespace Allocations
 

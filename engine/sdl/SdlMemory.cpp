@@ -16,6 +16,8 @@ struct alignas(16) Header {
     size_t mapped; // the whole mapping's length, 0 for a block from malloc
 };
 
+thread_local unsigned long long t_mapped = 0;
+
 void* fromHeader(Header* h) { return h + 1; }
 Header* headerOf(void* p) { return static_cast<Header*>(p) - 1; }
 
@@ -26,6 +28,7 @@ void* allocate(size_t size)
         void* map = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
         if (map == MAP_FAILED)
             return nullptr;
+        ++t_mapped;
         auto* h = static_cast<Header*>(map);
         h->size = size;
         h->mapped = length;
@@ -88,6 +91,11 @@ void SDLCALL sdlFree(void* p) { release(p); }
 bool s_installed = false;
 
 } // namespace
+
+unsigned long long SdlMemory::mappedOnThisThread()
+{
+    return t_mapped;
+}
 
 bool SdlMemory::install()
 {

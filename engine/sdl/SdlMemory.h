@@ -12,6 +12,9 @@ public:
     static bool install();
     // The smallest block that is mapped whole.
     static constexpr unsigned long kMappedBlock = 256 * 1024;
+    // The blocks the calling thread has had mapped so far: allocations a counter at the C
+    // allocator does not see.
+    static unsigned long long mappedOnThisThread();
 };
 
 } // namespace engine

@@ -38,3 +38,16 @@ TEST(SdlMemory, BlocksKeepTheirBytesAcrossTheMappedSize)
     EXPECT_EQ(SDL_calloc(static_cast<size_t>(-1) / 4, 8), nullptr);
     SDL_free(nullptr);
 }
+
+// A counter at the C allocator misses mapped blocks; the thread's count of them makes up for it.
+TEST(SdlMemory, CountsTheBlocksItMaps)
+{
+    ASSERT_TRUE(SdlMemory::install());
+    const unsigned long long before = SdlMemory::mappedOnThisThread();
+    void* small = SDL_malloc(1000);
+    EXPECT_EQ(SdlMemory::mappedOnThisThread(), before);
+    void* big = SDL_malloc(SdlMemory::kMappedBlock);
+    EXPECT_EQ(SdlMemory::mappedOnThisThread(), before + 1);
+    SDL_free(big);
+    SDL_free(small);
+}
