@@ -15,7 +15,7 @@ namespace {
 
 // One record of a typical list: ids, counts and a short name.
 constexpr int kRecords = 190; // about 10 KB
-const std::string kName = "逍遥子的徒弟";
+const std::string kName = "青石客的徒弟";
 
 void writeMessage(ZRN_MsgBuffer& buffer)
 {
