@@ -103,8 +103,6 @@ protected:
         return img;
     }
 
-    // Starts the stand-in services program and runs a shipped walk headless against it, with a
-    // screenshot at its end.
     // Starts the stand-in services program; the account and update services' addresses.
     void startServices(ChildProcess& services, std::vector<std::string>& addresses,
                        std::vector<std::string> options = {})
@@ -120,6 +118,8 @@ protected:
         }
     }
 
+    // Starts the stand-in services program and runs a shipped walk headless against it, with a
+    // screenshot at its end.
     void walk(ChildProcess& services, const std::string& name, int frames, const std::string& shot,
               ChildProcess::Result& run, const std::vector<std::string>& serviceOptions = {})
     {
@@ -483,10 +483,7 @@ TEST_F(HostProgram, GuestSignsInThroughTapsAndIsGuidedOverTheHomeScreen)
 // whose rewards the reward pop-up shows.
 TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-tasks.txt", 700, "tasks.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NO_FATAL_FAILURE(walkThrough("sample-tasks.txt", 700, "tasks.png"));
 
     std::unique_ptr<SdlImage> shot = image("tasks.png");
     ASSERT_NE(shot, nullptr);
@@ -501,8 +498,6 @@ TEST_F(HostProgram, SampleAccountOpensTheDailyTasksAndClaimsOne)
         EXPECT_NEAR(frame.g, 160, 8) << "the reward pop-up's frame at " << x;
         EXPECT_NEAR(frame.b, 90, 8) << "the reward pop-up's frame at " << x;
     }
-
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
 // The sample account claims its reward mail from the home screen: the stand-in pays it out and
@@ -706,11 +701,7 @@ TEST_F(HostProgram, SampleAccountClaimsAChaptersFirstStarChest)
 // the new values beside the old ones and "替换" lights up.
 TEST_F(HostProgram, SampleAccountStrengthensAndRefinesAPiece)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "strengthen-refine.txt", 1060, "strengthen_refine.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+    ASSERT_NO_FATAL_FAILURE(walkThrough("strengthen-refine.txt", 1060, "strengthen_refine.png"));
 
     std::unique_ptr<SdlImage> shot = image("strengthen_refine.png");
     ASSERT_NE(shot, nullptr);
@@ -738,11 +729,7 @@ TEST_F(HostProgram, SampleAccountStrengthensAndRefinesAPiece)
 // of 200.
 TEST_F(HostProgram, SampleAccountRaisesAPartnersFateOnce)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "partner-fate.txt", 1100, "partner_fate.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+    ASSERT_NO_FATAL_FAILURE(walkThrough("partner-fate.txt", 1100, "partner_fate.png"));
 
     std::unique_ptr<SdlImage> shot = image("partner_fate.png");
     ASSERT_NE(shot, nullptr);
@@ -759,11 +746,7 @@ TEST_F(HostProgram, SampleAccountRaisesAPartnersFateOnce)
 // popup comes back with its "挑战" lit, no longer under the results or the confirmation.
 TEST_F(HostProgram, SampleAccountResetsASweptOutDungeon)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "dungeon-reset.txt", 1220, "dungeon_reset.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
+    ASSERT_NO_FATAL_FAILURE(walkThrough("dungeon-reset.txt", 1220, "dungeon_reset.png"));
 
     std::unique_ptr<SdlImage> shot = image("dungeon_reset.png");
     ASSERT_NE(shot, nullptr);
@@ -991,16 +974,12 @@ TEST_F(HostProgram, SampleAccountUsesAStaminaSupplementFromTheExplore)
 // picker, its veil lies over the explore window.
 TEST_F(HostProgram, AnUpperPopupHidesTheTextsOfThePopupUnderIt)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "stacked-popups.txt", 780, "stacked.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NO_FATAL_FAILURE(walkThrough("stacked-popups.txt", 780, "stacked.png"));
+
     std::unique_ptr<SdlImage> shot = image("stacked.png");
     ASSERT_NE(shot, nullptr);
     EXPECT_LE(spread(*shot, 44, 596, 344, 374), 8) << "the band between the two panels' top edges";
     EXPECT_GT(spread(*shot, 240, 400, 400, 440), 100) << "the picker's title";
-
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
 // From the home screen's flower building: one explore spends a stamina point of the sample
@@ -1015,10 +994,7 @@ TEST_F(HostProgram, SampleAccountExploresOnceFromTheHomeScreen)
 // opened with.
 TEST_F(HostProgram, SampleAccountOpensTheActivityCentreAndPagesItsBanners)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-activities.txt", 700, "activities.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NO_FATAL_FAILURE(walkThrough("sample-activities.txt", 700, "activities.png"));
 
     std::unique_ptr<SdlImage> shot = image("activities.png");
     ASSERT_NE(shot, nullptr);
@@ -1028,8 +1004,6 @@ TEST_F(HostProgram, SampleAccountOpensTheActivityCentreAndPagesItsBanners)
     EXPECT_FALSE(near(shot->pixel(95, 320), kSelected, 40)) << "the first banner is not";
     // Both banners stand on the strip: the first one's plate below its icon.
     EXPECT_TRUE(near(shot->pixel(40, 455), Color4B(58, 42, 30, 255), 8)) << "the first banner's plate";
-
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
 // The golden eggs from the activity centre: the sample account breaks the middle egg with a
@@ -1129,10 +1103,7 @@ TEST_F(HostProgram, SampleAccountBuysTheOpenServerFundAndClaimsATier)
 // bands stand where the equipment page has them and the partner page has a cell's background.
 TEST_F(HostProgram, SampleAccountOpensTheHandbookOnItsEquipmentPage)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-handbook.txt", 760, "handbook.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NO_FATAL_FAILURE(walkThrough("sample-handbook.txt", 760, "handbook.png"));
 
     std::unique_ptr<SdlImage> shot = image("handbook.png");
     ASSERT_NE(shot, nullptr);
@@ -1145,8 +1116,6 @@ TEST_F(HostProgram, SampleAccountOpensTheHandbookOnItsEquipmentPage)
     const Color4B back = shot->pixel(600, 465);
     EXPECT_LT(back.r, 40);
     EXPECT_LT(back.g, 30);
-
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
 // From a partner's detail window the sample account opens the level-up panel and levels the
@@ -1404,17 +1373,14 @@ TEST_F(HomeWindowWalk, TheBagEntranceOpensTheBagOnItsItemPage)
 
 TEST_F(HostProgram, SampleAccountOpensTheEquipmentAndTheDetailOfAPiece)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "sample-equip-detail.txt", 780, "equip_detail.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NO_FATAL_FAILURE(walkThrough("sample-equip-detail.txt", 780, "equip_detail.png"));
+
     std::unique_ptr<SdlImage> shot = image("equip_detail.png");
     ASSERT_NE(shot, nullptr);
     // The detail window's panel where the equipment list has the plate of its top row (right of
     // the piece's framed picture).
     const Color4B panel = shot->pixel(500, 400);
     EXPECT_TRUE(near(panel, Color4B(43, 33, 24, 255), 12)) << int(panel.r) << "," << int(panel.g) << "," << int(panel.b);
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
 // From the home screen the sample account opens the partners' building: the list of the sample
@@ -1491,29 +1457,23 @@ TEST_F(HostProgram, MealEnergyWalkTakesLunchsEnergy)
 // day, and the card's button greys as drawn.
 TEST_F(HostProgram, MonthCardWalkDrawsTheOwnedCardsGold)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "month-card.txt", 800, "month-card.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NO_FATAL_FAILURE(walkThrough("month-card.txt", 800, "month-card.png"));
+
     std::unique_ptr<SdlImage> shot = image("month-card.png");
     ASSERT_NE(shot, nullptr);
     EXPECT_TRUE(near(shot->pixel(428, 712), Color4B(74, 74, 74, 255), 8)) << "the 25 card's gold is drawn";
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
 // The recruit discount from the activity centre (the strip dragged to its banner): its pane's
 // button leads to the recruit window, whose single draw carries the discount badge.
 TEST_F(HostProgram, RecruitDiscountWalkLeadsToTheDiscountedBox)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "recruit-discount.txt", 820, "recruit-discount.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NO_FATAL_FAILURE(walkThrough("recruit-discount.txt", 820, "recruit-discount.png"));
+
     std::unique_ptr<SdlImage> shot = image("recruit-discount.png");
     ASSERT_NE(shot, nullptr);
     EXPECT_TRUE(near(shot->pixel(100, 100), Color4B(74, 52, 36, 255), 8)) << "the recruit window's title bar";
     EXPECT_TRUE(near(shot->pixel(520, 805), Color4B(176, 48, 32, 255), 8)) << "the single draw's discount badge";
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
 
 // From the equipment's debris page the sample account asks where to obtain a debris it lacks:
@@ -1521,10 +1481,8 @@ TEST_F(HostProgram, RecruitDiscountWalkLeadsToTheDiscountedBox)
 // close button.
 TEST_F(HostProgram, WhereToObtainShowsTheDebrisAndItsWays)
 {
-    ChildProcess services;
-    ChildProcess::Result run;
-    ASSERT_NO_FATAL_FAILURE(walk(services, "where-to-obtain.txt", 760, "where-to-obtain.png", run));
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NO_FATAL_FAILURE(walkThrough("where-to-obtain.txt", 760, "where-to-obtain.png"));
+
     std::unique_ptr<SdlImage> shot = image("where-to-obtain.png");
     ASSERT_NE(shot, nullptr);
     const Color4B icon = shot->pixel(106, 300);
@@ -1536,5 +1494,4 @@ TEST_F(HostProgram, WhereToObtainShowsTheDebrisAndItsWays)
         << "the second way's row: " << int(row.r) << "," << int(row.g) << "," << int(row.b);
     EXPECT_TRUE(near(close, Color4B(160, 58, 34, 255), 8))
         << "the close button: " << int(close.r) << "," << int(close.g) << "," << int(close.b);
-    EXPECT_EQ(services.stop(SIGTERM, 30s), 0) << services.output();
 }
