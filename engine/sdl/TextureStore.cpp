@@ -6,6 +6,14 @@
 #include "textures/Texture.h"
 
 namespace engine {
+namespace {
+
+void warnUndecoded(const std::string& path, const std::string& error)
+{
+    log(LogLevel::Warning, "sdl renderer: cannot decode \"" + path + "\": " + error);
+}
+
+} // namespace
 
 void TextureStore::setRenderer(SDL_Renderer* renderer)
 {
@@ -19,7 +27,7 @@ std::unique_ptr<SdlImage> TextureStore::decode(const std::string& path)
     std::string error;
     std::unique_ptr<SdlImage> decoded = SdlImage::decode(FileUtils::getInstance()->getDataFromFile(path), error);
     if (!decoded)
-        log(LogLevel::Warning, "sdl renderer: cannot decode \"" + path + "\": " + error);
+        warnUndecoded(path, error);
     return decoded;
 }
 
@@ -35,7 +43,7 @@ const SdlTexture* TextureStore::textureFor(const Texture* texture)
     std::unique_ptr<SdlTexture> made =
         SdlTexture::decode(m_renderer, FileUtils::getInstance()->getDataFromFile(path), error);
     if (!made)
-        log(LogLevel::Warning, "sdl renderer: cannot decode \"" + path + "\": " + error);
+        warnUndecoded(path, error);
     return m_textures.insert(path, std::move(made));
 }
 
